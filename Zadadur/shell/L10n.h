@@ -1,0 +1,32 @@
+#pragma once
+// The text lookup for QML. Bindings re-evaluate on a language change when they read `refresh`
+// (always empty):  text: L10n.tr("设置") + L10n.refresh
+#include <QObject>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+class QQmlEngine;
+class QJSEngine;
+
+class L10n : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+    Q_PROPERTY(QString refresh READ refresh NOTIFY languageChanged)
+    Q_PROPERTY(QString languageId READ languageId NOTIFY languageChanged)
+
+public:
+    explicit L10n(QObject *parent = nullptr);
+    static L10n *create(QQmlEngine *, QJSEngine *);
+
+    QString refresh() const { return {}; }
+    QString languageId() const;
+
+    Q_INVOKABLE QString tr(const QString &key) const;
+    // Numbers in `arguments` fill integer or number placeholders, anything else text placeholders.
+    Q_INVOKABLE QString format(const QString &key, const QVariantList &arguments) const;
+
+signals:
+    void languageChanged();
+};

@@ -1,0 +1,30 @@
+#include "system/ResourceLocator.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ResourceLocator {
+
+namespace {
+QString programDirectory()
+{
+    // /proc/self/exe works before QCoreApplication exists, unlike applicationDirPath().
+    const QFileInfo exe(QStringLiteral("/proc/self/exe"));
+    return QFileInfo(exe.symLinkTarget()).absolutePath();
+}
+} // namespace
+
+QString resourcesDirectory()
+{
+    const QByteArray overridden = qgetenv("ZADADUR_RESOURCES_DIR");
+    if (!overridden.isEmpty())
+        return QDir(QString::fromLocal8Bit(overridden)).absolutePath();
+    return QDir(programDirectory()).absoluteFilePath(QStringLiteral("resources"));
+}
+
+QString resourcePath(const QString &relativePath)
+{
+    return QDir(resourcesDirectory()).absoluteFilePath(relativePath);
+}
+
+} // namespace ResourceLocator

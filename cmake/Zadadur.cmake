@@ -1,0 +1,38 @@
+# Shared build helpers.
+
+# Sources of a library folder: every .cpp/.h below DIR. Globbing keeps a new file pair to one step;
+# CONFIGURE_DEPENDS makes the build notice added files.
+function(zadadur_glob_sources out dir)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS
+    ${dir}/*.cpp ${dir}/*.h)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# Compiles every Qt Linguist table below SOURCE_DIR (<folder>/<name>.ts) into
+# ${ZADADUR_RESOURCES_OUTPUT}/translations/<folder>/<name>.qm and adds them to TARGET's build.
+function(zadadur_add_translations target source_dir)
+  file(GLOB_RECURSE ts_files CONFIGURE_DEPENDS ${source_dir}/*.ts)
+  set(qm_files)
+  foreach(ts ${ts_files})
+    file(RELATIVE_PATH rel ${source_dir} ${ts})
+    get_filename_component(rel_dir ${rel} DIRECTORY)
+    get_filename_component(name ${rel} NAME_WE)
+    set(qm ${ZADADUR_RESOURCES_OUTPUT}/translations/${rel_dir}/${name}.qm)
+    add_custom_command(OUTPUT ${qm}
+      COMMAND ${CMAKE_COMMAND} -E make_directory ${ZADADUR_RESOURCES_OUTPUT}/translations/${rel_dir}
+      COMMAND Qt6::lrelease -silent ${ts} -qm ${qm}
+      DEPENDS ${ts} Qt6::lrelease
+      COMMENT "Compiling translation ${rel}")
+    list(APPEND qm_files ${qm})
+  endforeach()
+  add_custom_target(${target}_translations ALL DEPENDS ${qm_files})
+  add_dependencies(${target} ${target}_translations)
+endfunction()
+
+# Copies the runtime resources next to the built program (bin/resources).
+function(zadadur_copy_resources target source_dir)
+  add_custom_target(${target}_resources ALL
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${source_dir} ${ZADADUR_RESOURCES_OUTPUT}
+    COMMENT "Copying resources")
+  add_dependencies(${target} ${target}_resources)
+endfunction()

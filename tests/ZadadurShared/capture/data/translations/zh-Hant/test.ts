@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>Zadadur</name>
+    <message><source>设置</source><translation>設定</translation></message>
+</context>
+</TS>

@@ -1,0 +1,149 @@
+#include "QmlTestHarness.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QtQml/qqmlextensionplugin.h>
+#include <gtest/gtest.h>
+
+Q_IMPORT_QML_PLUGIN(ZadadurPlugin)
+
+namespace {
+QmlTestHarness *g_current = nullptr;
+}
+
+QmlTestHarness::QmlTestHarness() : m_engine(std::make_unique<QQmlEngine>())
+{
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    m_engine->setOutputWarningsToStandardError(false);
+    QObject::connect(m_engine.get(), &QQmlEngine::warnings, [this](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            record(error.toString());
+    });
+    g_current = this;
+    m_previousHandler = qInstallMessageHandler(&QmlTestHarness::messageHandler);
+}
+
+QmlTestHarness::~QmlTestHarness()
+{
+    if (m_ownsWindow && m_window)
+        delete m_window.data();
+    else if (m_root)
+        delete m_root.data();
+    settle(0);
+    m_engine.reset();
+    qInstallMessageHandler(m_previousHandler);
+    g_current = nullptr;
+    QStringList unexpected;
+    for (const QString &warning : m_warnings) {
+        const bool expected = std::any_of(m_expected.begin(), m_expected.end(),
+                                          [&](const QString &s) { return warning.contains(s); });
+        if (!expected)
+            unexpected << warning;
+    }
+    if (!unexpected.isEmpty())
+        ADD_FAILURE() << "QML warnings:\n" << unexpected.join(u'\n').toStdString();
+}
+
+void QmlTestHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();
+    const bool fromQml = category.startsWith("qml") || category.startsWith("js") || category.startsWith("qt.qml")
+                         || category.startsWith("qt.quick");
+    if (g_current && type != QtDebugMsg && type != QtInfoMsg && fromQml)
+        g_current->record(message);
+    if (g_current && g_current->m_previousHandler)
+        g_current->m_previousHandler(type, context, message);
+    else
+        fprintf(stderr, "%s\n", qPrintable(message));
+}
+
+void QmlTestHarness::record(const QString &message)
+{
+    m_warnings << message;
+}
+
+QObject *QmlTestHarness::load(const QString &modulePath, const QVariantMap &initialProperties, QSize size)
+{
+    QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/") + modulePath));
+    if (component.isError()) {
+        for (const QQmlError &error : component.errors())
+            record(error.toString());
+        return nullptr;
+    }
+    QObject *object = component.createWithInitialProperties(initialProperties);
+    if (!object) {
+        for (const QQmlError &error : component.errors())
+            record(error.toString());
+        return nullptr;
+    }
+    m_root = object;
+    if (auto *window = qobject_cast<QQuickWindow *>(object)) {
+        m_window = window;
+        m_ownsWindow = true;
+        if (size.isValid())
+            window->resize(size);
+    } else if (auto *item = qobject_cast<QQuickItem *>(object)) {
+        auto *window = new QQuickWindow();
+        m_window = window;
+        m_ownsWindow = true;
+        item->setParentItem(window->contentItem());
+        item->setParent(window);
+        window->resize(size);
+        item->setSize(size);
+    }
+    if (m_window)
+        m_window->show();
+    settle();
+    return object;
+}
+
+QObject *QmlTestHarness::find(const QString &objectName) const
+{
+    if (!m_root)
+        return nullptr;
+    if (m_root->objectName() == objectName)
+        return m_root;
+    if (QObject *found = m_root->findChild<QObject *>(objectName))
+        return found;
+    // Items created by views and loaders are children of the visual tree, not always QObject children.
+    if (m_window) {
+        const std::function<QObject *(QQuickItem *)> search = [&](QQuickItem *item) -> QObject * {
+            if (item->objectName() == objectName)
+                return item;
+            if (QObject *child = item->findChild<QObject *>(objectName))
+                return child;
+            for (QQuickItem *child : item->childItems())
+                if (QObject *found = search(child))
+                    return found;
+            return nullptr;
+        };
+        return search(m_window->contentItem());
+    }
+    return nullptr;
+}
+
+QVariant QmlTestHarness::property(const QString &objectName, const char *name) const
+{
+    QObject *object = find(objectName);
+    return object ? object->property(name) : QVariant();
+}
+
+void QmlTestHarness::settle(int milliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    do {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    } while (timer.elapsed() < milliseconds);
+}
+
+QImage QmlTestHarness::grab()
+{
+    if (!m_window)
+        return {};
+    settle();
+    return m_window->grabWindow();
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Loads a view of the application's QML module (by its path inside the module, e.g. "shell/Main.qml")
+// with the given initial properties (fake view models are plain QObjects), shows it in a window, finds
+// items by objectName and grabs pictures. Any QML warning or error during the harness's life fails the
+// running test.
+#include <QImage>
+#include <QObject>
+#include <QPointer>
+#include <QQmlEngine>
+#include <QStringList>
+#include <QVariantMap>
+#include <memory>
+
+#include <QQuickWindow>
+class QQuickItem;
+
+class QmlTestHarness
+{
+public:
+    QmlTestHarness();
+    ~QmlTestHarness();
+    QmlTestHarness(const QmlTestHarness &) = delete;
+    QmlTestHarness &operator=(const QmlTestHarness &) = delete;
+
+    QQmlEngine &engine() { return *m_engine; }
+
+    // Returns the root object or nullptr (the errors are recorded as warnings).
+    QObject *load(const QString &modulePath, const QVariantMap &initialProperties = {}, QSize size = {800, 600});
+    QObject *root() const { return m_root; }
+    QQuickWindow *window() const { return m_window; }
+
+    // The first object below the root (the root included) with this objectName, or nullptr.
+    QObject *find(const QString &objectName) const;
+    QVariant property(const QString &objectName, const char *name) const;
+    // Lets pending events, bindings and animations run for the given time.
+    void settle(int milliseconds = 50);
+    QImage grab();
+
+    QStringList warnings() const { return m_warnings; }
+    // Warnings that are expected (matched by substring) are not reported as failures.
+    void expectWarning(const QString &substring) { m_expected << substring; }
+
+private:
+    void record(const QString &message);
+    static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
+
+    std::unique_ptr<QQmlEngine> m_engine;
+    QPointer<QObject> m_root;
+    QPointer<QQuickWindow> m_window;
+    bool m_ownsWindow = false;
+    QStringList m_warnings;
+    QStringList m_expected;
+    QtMessageHandler m_previousHandler = nullptr;
+};

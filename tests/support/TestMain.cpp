@@ -1,0 +1,22 @@
+// GoogleTest entry point with the Qt application object the code under test expects.
+#include "TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#if ZADADUR_TEST_GUI
+#include <QApplication>
+using TestApplication = QApplication;
+#else
+#include <QCoreApplication>
+using TestApplication = QCoreApplication;
+#endif
+
+int main(int argc, char **argv)
+{
+    TestEnvironment::isolate();
+    QCoreApplication::setOrganizationName(QStringLiteral("Zadadur"));
+    QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
+    TestApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
