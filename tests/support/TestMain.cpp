@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#if ZADADUR_TEST_WEBENGINE
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#endif
 #if ZADADUR_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -16,6 +19,9 @@ int main(int argc, char **argv)
     TestEnvironment::isolate();
     QCoreApplication::setOrganizationName(QStringLiteral("Zadadur"));
     QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
+#if ZADADUR_TEST_WEBENGINE
+    QtWebEngineQuick::initialize();
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
