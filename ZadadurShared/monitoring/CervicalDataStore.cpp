@@ -39,7 +39,7 @@ struct Attempt {
 // touching its companions.
 constexpr char kSqliteHeader[] = "SQLite format 3";
 
-bool isSomethingElseThanADatabase(const QString &path)
+bool isNotADatabase(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() == 0)
@@ -174,7 +174,7 @@ struct CervicalDataStore::Writer {
     {
         if (storeType == StoreType::sqlite && !QDir().mkpath(QFileInfo(path).absolutePath()))
             return {Outcome::unavailable, u"cannot create the folder of "_s + path};
-        if (storeType == StoreType::sqlite && isSomethingElseThanADatabase(path))
+        if (storeType == StoreType::sqlite && isNotADatabase(path))
             return {Outcome::corrupt, u"file is not a database"_s};
         database = QSqlDatabase::addDatabase(u"QSQLITE"_s, connectionName);
         database.setDatabaseName(storeType == StoreType::sqlite ? path : u":memory:"_s);
