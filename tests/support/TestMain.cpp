@@ -17,7 +17,7 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     TestEnvironment::isolate();
-    QCoreApplication::setOrganizationName(QStringLiteral("Zadadur"));
+    // No organisation name: the data folder is then ~/.local/share/Zadadur (settings name theirs explicitly).
     QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
 #if ZADADUR_TEST_WEBENGINE
     QtWebEngineQuick::initialize();
