@@ -12,6 +12,8 @@
 //                                  non-zero length, it is normalised) and rotation rate (rad/s)
 //   error <t> <text>               the source reports a device-motion error with that message
 //
+// Motion and error lines play only while the earbuds are connected (after a connect line and before the
+// next disconnect line).
 // <t> is the time in seconds since playback began; it is also the update's motion timestamp. Times
 // never decrease from one event line to the next. Fields are separated by spaces or tabs; numbers are
 // finite decimals with '.' as separator ("1e-3" is allowed). Keywords are lower case. A line that breaks

@@ -138,7 +138,8 @@ void ReplayHeadphoneMotionManager::playNextLocked(std::unique_lock<std::mutex> &
     }
     case HeadphoneMotionEvent::Kind::motion:
     case HeadphoneMotionEvent::Kind::error: {
-        if (!m_motionUpdates || !m_queue || !m_handler)
+        // Disconnected earbuds send nothing.
+        if (!m_connected || !m_motionUpdates || !m_queue || !m_handler)
             return;
         const HeadphoneMotionQueue queue = m_queue;
         const HeadphoneDeviceMotionHandler handler = m_handler;

@@ -5,8 +5,8 @@
 //
 // Playback begins at the first start of connection-status or device-motion updates. Connection events
 // change the earbuds' connected state at all times but reach the delegate only while connection-status
-// updates run; motion and error lines reach the handler only while device-motion updates run and are
-// dropped otherwise. After the last line the state stays as it is.
+// updates run; motion and error lines reach the handler only while device-motion updates run and the
+// earbuds are connected, and are dropped otherwise. After the last line the state stays as it is.
 //
 // Threading: with real-time pacing one thread of the manager's own plays the events; with manual pacing
 // advanceTo() plays them on the calling thread (tests). Members are safe from any thread.

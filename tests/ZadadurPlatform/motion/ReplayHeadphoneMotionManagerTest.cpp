@@ -66,6 +66,7 @@ const char *session = "name Desk Buds\n"
                       "motion 1.0 0 0 0 1 0 0 0\n"
                       "error 1.5 lost\n"
                       "disconnect 2\n"
+                      "motion 2.5 0 0 0 1 0 0 0\n"
                       "connect 3\n"
                       "motion 3.5 0 0 0 1 0 0 0\n";
 
@@ -91,7 +92,7 @@ TEST(ReplayHeadphoneMotionManager, DeliversOnlyWhileUpdatesRun)
     EXPECT_FALSE(manager.simulatedHeadphones()->connected);
 
     manager.stopConnectionStatusUpdates();
-    manager.advanceTo(3); // the connection changes, the delegate is not told
+    manager.advanceTo(3); // disconnected earbuds send no motion; the delegate is not told of the connect
     EXPECT_TRUE(manager.simulatedHeadphones()->connected);
 
     manager.stopDeviceMotionUpdates();
