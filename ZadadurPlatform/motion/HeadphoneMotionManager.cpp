@@ -4,6 +4,7 @@
 #include "motion/ReplayHeadphoneMotionManager.h"
 #include "motion/UnavailableHeadphoneMotionManager.h"
 
+#include <QDebug>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -63,6 +64,7 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager(QString *er
         QString reason;
         if (auto recording = HeadphoneMotionRecording::readFile(path, &reason))
             return std::make_shared<ReplayHeadphoneMotionManager>(std::move(*recording));
+        qWarning().noquote() << "Headphone motion recording not used:" << reason;
         if (error)
             *error = reason;
     }

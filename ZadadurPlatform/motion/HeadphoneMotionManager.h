@@ -111,5 +111,5 @@ inline constexpr char headphoneMotionFileVariable[] = "ZADADUR_HEADPHONE_MOTION_
 
 // The source the application uses: a replay of the file named by ZADADUR_HEADPHONE_MOTION_FILE when the
 // variable is set and the file reads, otherwise the system source (motion unavailable). A file that
-// cannot be used leaves its reason in *error (path and line) and gives the system source.
+// cannot be used is logged, leaves its reason in *error (path and line) and gives the system source.
 std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager(QString *error = nullptr);

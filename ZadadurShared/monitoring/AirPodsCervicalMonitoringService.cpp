@@ -239,6 +239,7 @@ void AirPodsCervicalMonitoringService::stop()
     {
         std::lock_guard lock(m_stateLock);
         touchedUpdates = m_isRunning || m_isMotionUpdatesStarted;
+        ++m_updatesGeneration;
         m_isRunning = false;
         m_isMotionUpdatesStarted = false;
         m_isHeadphonesConnectionConfirmed = false;
@@ -387,11 +388,12 @@ void AirPodsCervicalMonitoringService::runDeviceMotionStartStep()
         return;
     // The queue and handler reach this object only through the motion queue, which the destructor
     // empties before anything else goes.
-    manager.startDeviceMotionUpdates([queue = m_operationQueue](std::function<void()> work) { queue->async(std::move(work)); },
-                                     [this](const std::optional<HeadphoneDeviceMotion> &motion,
-                                            const std::optional<HeadphoneMotionError> &error) {
-                                         handleDeviceMotion(motion, error);
-                                     });
+    manager.startDeviceMotionUpdates(
+        [queue = m_operationQueue](std::function<void()> work) { queue->async(std::move(work)); },
+        [this, generation = m_updatesGeneration](const std::optional<HeadphoneDeviceMotion> &motion,
+                                                 const std::optional<HeadphoneMotionError> &error) {
+            handleDeviceMotion(generation, motion, error);
+        });
     publishStatusIfChanged(m_isHeadphonesConnectionConfirmed ? Status::connected
                                                              : Status::waitingForCompatibleHeadphones);
 }
@@ -476,26 +478,35 @@ void AirPodsCervicalMonitoringService::handleDisconnect()
                                  || m_currentStatus == Status::active;
         if (!wasTracking)
             return;
+        ++m_updatesGeneration;
         m_isMotionUpdatesStarted = false;
         m_isHeadphonesConnectionConfirmed = false;
         clearHeadTrackingLocked();
+        // Under the lock, so that no reading can report a status between the clearing and this one.
+        publishStatus(Status::disconnected);
     }
     m_coreMotionQueue->async([this] {
         if (!m_released)
             m_motionProvider->motionManager->stopDeviceMotionUpdates();
     });
-    publishStatus(Status::disconnected);
     deliverObservation(CervicalMonitoringObservation(CervicalPostureState::noHeadDetected,
                                                      QDateTime::currentDateTime()));
 }
 
 // --- Readings ---------------------------------------------------------------------------------------
 
-void AirPodsCervicalMonitoringService::handleDeviceMotion(const std::optional<HeadphoneDeviceMotion> &motion,
+void AirPodsCervicalMonitoringService::handleDeviceMotion(quint64 generation,
+                                                          const std::optional<HeadphoneDeviceMotion> &motion,
                                                           const std::optional<HeadphoneMotionError> &error)
 {
     if (m_released)
         return;
+    {
+        // Updates still queued from before a stop or a lost connection belong to earbuds that are gone.
+        std::lock_guard lock(m_stateLock);
+        if (generation != m_updatesGeneration)
+            return;
+    }
     if (error) {
         if (!isRunning())
             return;

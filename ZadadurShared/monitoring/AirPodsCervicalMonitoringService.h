@@ -83,7 +83,7 @@ private:
     void handleConnect();
     void handleDisconnect();
     // Motion queue.
-    void handleDeviceMotion(const std::optional<HeadphoneDeviceMotion> &motion,
+    void handleDeviceMotion(quint64 generation, const std::optional<HeadphoneDeviceMotion> &motion,
                             const std::optional<HeadphoneMotionError> &error);
     void processReading(const AirPodsHeadphoneMotionReading &reading);
 
@@ -112,4 +112,6 @@ private:
     AirPodsYawDriftCompensator m_yawDriftCompensator;
     AirPodsVisionYawCompensator m_visionYawCompensator;
     AirPodsMonitoringStatus m_currentStatus = AirPodsMonitoringStatus::idle;
+    // Advanced at every stop and lost connection; each request for updates hands its value to its handler.
+    quint64 m_updatesGeneration = 0;
 };

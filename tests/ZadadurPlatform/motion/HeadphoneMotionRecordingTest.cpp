@@ -80,6 +80,17 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase {"connect 0\nname A\n", "line 2: \"name\" must come before the first event"},
         MalformedCase {"name\n", "line 1: \"name\" needs a text"}));
 
+TEST(HeadphoneMotionRecording, TheSampleRecordingReads)
+{
+    QString error;
+    const auto recording =
+        HeadphoneMotionRecording::readFile(QStringLiteral(HEADPHONE_MOTION_DATA_DIR "/nod-and-turn.motion"), &error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    EXPECT_EQ(recording->events.first().kind, HeadphoneMotionEvent::Kind::connect);
+    EXPECT_EQ(recording->events.last().kind, HeadphoneMotionEvent::Kind::disconnect);
+    EXPECT_EQ(recording->events.size(), 92);
+}
+
 TEST(HeadphoneMotionRecording, FileErrorsNameThePath)
 {
     QTemporaryDir dir;

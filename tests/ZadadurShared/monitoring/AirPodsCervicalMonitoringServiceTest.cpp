@@ -3,6 +3,7 @@
 // connection loss, the availability query, and the system source that has no head motion.
 #include "monitoring/AirPodsCervicalMonitoringService.h"
 
+#include "motion/ReplayHeadphoneMotionManager.h"
 #include "motion/UnavailableHeadphoneMotionManager.h"
 
 #include "ScriptedHeadphoneMotion.h"
@@ -294,6 +295,38 @@ TEST_F(AirPodsService, ADisconnectWhileActiveReportsNoHeadOnceAndNeedsANewCalibr
     EXPECT_EQ(delegate.observations.size(), before + 1);
 }
 
+TEST_F(AirPodsService, ReadingsStillQueuedAtADisconnectOrStopAreDropped)
+{
+    startAndCalibrate();
+    const qsizetype before = delegate.observations.size();
+    HeadphoneDeviceMotion update;
+    update.attitude = HeadphoneAttitude::fromEulerAngles(-30 * kDegree, 0, 0);
+    update.timestamp = motionTime + 0.1;
+    motion->hold(update);
+    motion->disconnect();
+    motion->releaseHeld();
+    settle();
+    // Only the disconnection is reported; the late reading neither observes nor asks for calibration.
+    EXPECT_EQ(statuses.last(), Status::disconnected);
+    ASSERT_EQ(delegate.observations.size(), before + 1);
+    EXPECT_EQ(lastObservation().state(), State::noHeadDetected);
+    service->calibrateNeutralPose();
+    settle();
+    EXPECT_EQ(statuses.last(), Status::calibrationRequired); // no reading to calibrate on
+
+    motion->connect();
+    settle();
+    send(0);
+    service->calibrateNeutralPose();
+    settle();
+    motion->hold(update);
+    service->stop();
+    motion->releaseHeld();
+    settle();
+    EXPECT_EQ(statuses.last(), Status::idle);
+    EXPECT_EQ(delegate.observations.size(), before + 1);
+}
+
 TEST_F(AirPodsService, ConnectionEventsWithoutConfirmedAirPods)
 {
     bluetooth->setAirPodsConnected(false);
@@ -548,6 +581,45 @@ TEST_F(AirPodsService, TheSystemSourceWithoutHeadMotionWaitsAndNeverObserves)
     EXPECT_EQ(statuses.last(), Status::idle);
     EXPECT_TRUE(delegate.observations.isEmpty());
     EXPECT_TRUE(debugSamples.isEmpty());
+}
+
+TEST_F(AirPodsService, ARecordedSessionPlaysThroughEveryStageOnAMachineWithoutBluetooth)
+{
+    QString error;
+    auto recording =
+        HeadphoneMotionRecording::readFile(QStringLiteral(HEADPHONE_MOTION_DATA_DIR "/nod-and-turn.motion"), &error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    auto replay = std::make_shared<ReplayHeadphoneMotionManager>(std::move(*recording),
+                                                                 ReplayHeadphoneMotionManager::Pacing::manual);
+    BluetoothState noBus;
+    noBus.availability = BluetoothState::Availability::noSystemBus;
+    makeService(replay, std::make_shared<SystemBluetoothAccess>(replay, [noBus] { return noBus; }));
+
+    auto playTo = [&](double t) {
+        replay->advanceTo(t);
+        settle();
+    };
+    service->start();
+    settle();
+    EXPECT_EQ(statuses, (QList<Status> {Status::waitingForCompatibleHeadphones}));
+    playTo(0); // the earbuds connect
+    EXPECT_EQ(statuses.last(), Status::connected);
+    playTo(1);
+    EXPECT_EQ(statuses.last(), Status::calibrationRequired);
+    service->calibrateNeutralPose();
+    playTo(3);
+    EXPECT_EQ(statuses.last(), Status::active);
+    ASSERT_FALSE(delegate.observations.isEmpty());
+    EXPECT_EQ(lastObservation().state(), State::lookingStraight(Direction::center));
+    playTo(5); // nodding forward
+    EXPECT_EQ(lastObservation().state(), State::cervicalSpineEmergency);
+    playTo(8); // turned to the left
+    EXPECT_EQ(lastObservation().state(), State::lookingStraight(Direction::left));
+    playTo(10); // the earbuds are taken off
+    EXPECT_EQ(lastObservation().state(), State::noHeadDetected);
+    EXPECT_EQ(statuses, (QList<Status> {Status::waitingForCompatibleHeadphones, Status::connected,
+                                        Status::calibrationRequired, Status::active, Status::disconnected}));
+    EXPECT_TRUE(replay->isFinished());
 }
 
 TEST_F(AirPodsService, ReleasingARunningServiceStopsTheSourceAndDropsPendingReports)

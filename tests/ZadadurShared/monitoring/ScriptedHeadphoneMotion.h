@@ -65,6 +65,26 @@ public:
     // One update onto the service's queue; false when no updates were requested.
     bool send(const HeadphoneDeviceMotion &motion) { return deliver(motion, std::nullopt); }
     bool sendError(const QString &message) { return deliver(std::nullopt, HeadphoneMotionError {message}); }
+    // An update taken with the handler of this moment but handed to the queue only at releaseHeld(), as
+    // when updates pile up in the queue.
+    void hold(const HeadphoneDeviceMotion &motion)
+    {
+        std::lock_guard lock(m_mutex);
+        if (m_queue && m_handler)
+            m_held.push_back([queue = m_queue, handler = m_handler, motion] {
+                queue([handler, motion] { handler(motion, std::nullopt); });
+            });
+    }
+    void releaseHeld()
+    {
+        std::deque<std::function<void()>> held;
+        {
+            std::lock_guard lock(m_mutex);
+            held.swap(m_held);
+        }
+        for (auto &post : held)
+            post();
+    }
 
     int count(const int &counter) const
     {
@@ -102,6 +122,7 @@ private:
     std::weak_ptr<HeadphoneMotionManagerDelegate> m_delegate;
     HeadphoneMotionQueue m_queue;
     HeadphoneDeviceMotionHandler m_handler;
+    std::deque<std::function<void()>> m_held;
 };
 
 class ScriptedBluetooth final : public BluetoothAccessing
