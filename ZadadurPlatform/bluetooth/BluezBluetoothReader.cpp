@@ -82,11 +82,13 @@ BluetoothState unavailable(BluetoothState::Availability availability, const QStr
 
 } // namespace
 
-BluetoothState BluezBluetoothReader::read(int timeoutMilliseconds)
+BluetoothState BluezBluetoothReader::read(int timeoutMilliseconds, const QString &busAddress)
 {
     // A named connection of our own: the default one would be shared with code that may block on it.
-    const QString connectionName = QStringLiteral("zadadur-bluez-reader");
-    QDBusConnection bus = QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName);
+    const QString connectionName = QStringLiteral("zadadur-bluez-reader") + busAddress;
+    QDBusConnection bus = busAddress.isEmpty()
+                              ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName)
+                              : QDBusConnection::connectToBus(busAddress, connectionName);
     if (!bus.isConnected()) {
         const QString reason = bus.lastError().message();
         QDBusConnection::disconnectFromBus(connectionName);

@@ -9,6 +9,7 @@ namespace BluezBluetoothReader {
 
 inline constexpr int defaultTimeoutMilliseconds = 500;
 
-BluetoothState read(int timeoutMilliseconds = defaultTimeoutMilliseconds);
+// busAddress: a D-Bus address to read from instead of the system bus (tests).
+BluetoothState read(int timeoutMilliseconds = defaultTimeoutMilliseconds, const QString &busAddress = {});
 
 } // namespace BluezBluetoothReader

@@ -4,7 +4,17 @@
 #include "bluetooth/BluezBluetoothReader.h"
 #include "motion/ReplayHeadphoneMotionManager.h"
 
+#include <QCoreApplication>
+#include <QDBusConnection>
+#include <QDBusMessage>
+#include <QDBusMetaType>
+#include <QDBusObjectPath>
+#include <QDBusVirtualObject>
+#include <QProcess>
+#include <QStandardPaths>
 #include <gtest/gtest.h>
+
+#include <future>
 
 namespace {
 
@@ -87,6 +97,72 @@ TEST(BluezBluetoothReader, AnswersWithoutErrorsWhereverItRuns)
     if (!access.state().isReady()) {
         EXPECT_TRUE(access.pairedDevices().isEmpty());
     }
+}
+
+using BluezInterfaces = QMap<QString, QVariantMap>;
+using BluezObjects = QMap<QDBusObjectPath, BluezInterfaces>;
+
+// Answers GetManagedObjects on "/" like BlueZ does.
+class FakeBluez : public QDBusVirtualObject
+{
+public:
+    QString introspect(const QString &) const override { return {}; }
+    bool handleMessage(const QDBusMessage &message, const QDBusConnection &connection) override
+    {
+        if (message.interface() != u"org.freedesktop.DBus.ObjectManager" || message.member() != u"GetManagedObjects")
+            return false;
+        BluezObjects objects;
+        const auto tree = bluezTree();
+        for (auto it = tree.cbegin(); it != tree.cend(); ++it)
+            objects.insert(QDBusObjectPath(it.key()), it.value());
+        connection.send(message.createReply(QVariant::fromValue(objects)));
+        return true;
+    }
+};
+
+TEST(BluezBluetoothReader, ReadsBluezFromTheBus)
+{
+    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+    if (daemon.isEmpty())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    QProcess bus;
+    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
+    ASSERT_TRUE(bus.waitForStarted());
+    ASSERT_TRUE(bus.waitForReadyRead(10000));
+    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
+    ASSERT_FALSE(address.isEmpty());
+
+    // Without BlueZ on the bus.
+    auto readAside = [&] {
+        auto pending = std::async(std::launch::async, [&] { return BluezBluetoothReader::read(5000, address); });
+        while (pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+            QCoreApplication::processEvents();
+        return pending.get();
+    };
+    EXPECT_EQ(readAside().availability, BluetoothState::Availability::serviceMissing);
+
+    qDBusRegisterMetaType<BluezInterfaces>();
+    qDBusRegisterMetaType<BluezObjects>();
+    FakeBluez bluez;
+    {
+        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("fake-bluez"));
+        ASSERT_TRUE(service.isConnected());
+        ASSERT_TRUE(service.registerService(QStringLiteral("org.bluez")));
+        ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/"), &bluez));
+    }
+
+    const BluetoothState state = readAside();
+    EXPECT_TRUE(state.isReady()) << state.detail.toStdString();
+    EXPECT_TRUE(state.adapterPowered);
+    ASSERT_EQ(state.devices.size(), 3);
+    EXPECT_EQ(state.devices[1].name, "airpods pro");
+    EXPECT_EQ(state.devices[1].uuids, QStringList {QStringLiteral("0000110B-0000-1000-8000-00805F9B34FB")});
+    EXPECT_TRUE(state.devices[1].isAudio());
+    EXPECT_TRUE(state.devices[0].connected);
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-bluez"));
+    bus.kill();
+    bus.waitForFinished();
 }
 
 } // namespace
