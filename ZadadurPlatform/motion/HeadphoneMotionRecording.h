@@ -4,7 +4,8 @@
 //
 //   # comment                      blank lines and lines starting with '#' are ignored
 //   name <text>                    optional, at most once, before the first event: the earbuds'
-//                                  Bluetooth name (default "AirPods (replay)")
+//                                  Bluetooth name (default "AirPods (replay)"); the earbuds monitoring
+//                                  counts connect events only of names holding "AirPods"
 //   connect <t>                    the earbuds connect
 //   disconnect <t>                 the earbuds disconnect
 //   motion <t> <qx> <qy> <qz> <qw> <rx> <ry> <rz>
