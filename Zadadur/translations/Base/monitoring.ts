@@ -67,5 +67,21 @@
         <source>使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。</source>
         <translation>Uses the AirPods motion sensors and compensates drift automatically; camera-assisted correction is optional.</translation>
     </message>
+    <message>
+        <source>保存会话数据失败：</source>
+        <translation>Failed to save session data: </translation>
+    </message>
+    <message>
+        <source>无法打开会话数据库：%@</source>
+        <translation>Cannot open the session database: %@</translation>
+    </message>
+    <message>
+        <source>会话数据库操作失败：%@</source>
+        <translation>Session database error: %@</translation>
+    </message>
+    <message>
+        <source>会话记录文件无法读取，已移至 %@；新的会话将记录在新文件中。</source>
+        <translation>The session history file could not be read and was moved to %@; new sessions are recorded in a new file.</translation>
+    </message>
 </context>
 </TS>

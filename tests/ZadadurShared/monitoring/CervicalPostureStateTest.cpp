@@ -5,7 +5,11 @@
 #include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/CervicalPostureState.h"
 
+#include "system/ResourceLocator.h"
+
 #include "TestEnvironment.h"
+
+#include <QSvgRenderer>
 
 #include <gtest/gtest.h>
 
@@ -85,6 +89,15 @@ TEST_F(PostureTexts, DescriptionsFollowTheLanguageChosenAtEachRead)
     LocalizationManager::shared().setLanguage(AppLanguage::german);
     EXPECT_EQ(state.description(), QStringLiteral("严重低头 (>20%)"));
     EXPECT_EQ(state.hint(), QStringLiteral("请迅速抬头，避免颈椎受压"));
+}
+
+TEST(CervicalPostureState, EveryImageNameHasAPictureAmongTheResources)
+{
+    for (const State &state : State::allValues()) {
+        const QString path = ResourceLocator::resourcePath(QStringLiteral("images/%1.svg").arg(state.assetName()));
+        QSvgRenderer picture(path);
+        EXPECT_TRUE(picture.isValid()) << path.toStdString();
+    }
 }
 
 TEST(CervicalPostureState, EqualityComparesTheCaseAndTheStraightDirection)
