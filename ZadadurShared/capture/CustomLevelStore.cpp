@@ -16,7 +16,7 @@
 
 namespace fs = std::filesystem;
 
-Q_LOGGING_CATEGORY(customLevelsLog, "zadadur.customlevels")
+Q_LOGGING_CATEGORY(customLevelsLog, "zadadur.customlevels", QtInfoMsg)
 
 namespace {
 fs::path toPath(const QString &path)
