@@ -2,6 +2,7 @@
 // recording it builds, its reports, its failures, cancellation, and the import flow around it.
 #include "capture/CustomLevelStore.h"
 #include "capture/OfflineVideoAnalyzer.h"
+#include "RotatedVideoWriter.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -38,6 +39,19 @@ QString writeClip(const QString &path, int frames, double fps, cv::Size size = {
     return path;
 }
 
+// A clip whose stored picture has a white square in its top-left corner.
+QString writeMarkedClip(const QString &path, int frames, cv::Size size)
+{
+    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, size);
+    if (!writer.isOpened())
+        return {};
+    cv::Mat picture(size, CV_8UC3, cv::Scalar(30, 30, 30));
+    cv::rectangle(picture, cv::Rect(0, 0, 16, 16), cv::Scalar(255, 255, 255), cv::FILLED);
+    for (int i = 0; i < frames; ++i)
+        writer.write(picture);
+    return path;
+}
+
 BodyPoseObservation body(std::initializer_list<std::tuple<BodyJoint2D, double, double, float>> joints)
 {
     BodyPoseObservation observation;
@@ -61,6 +75,8 @@ public:
         std::unique_lock lock(mutex);
         const int call = calls++;
         sizes.push_back(image.bgra.size());
+        if (call == 0)
+            firstImage = image.bgra.clone();
         types.push_back(image.bgra.type());
         orientations.push_back(image.orientation);
         if (call == holdAtCall) {
@@ -98,6 +114,7 @@ public:
     std::vector<cv::Size> sizes;
     std::vector<int> types;
     std::vector<int> orientations;
+    cv::Mat firstImage;
 };
 
 struct ProgressReport
@@ -562,4 +579,42 @@ TEST_F(OfflineVideoAnalyzerTest, ImportFlowFinalizesOrLeavesNothingBehind)
               QStringList{canonicalText(level.id)});
     EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance).size(), 1u);
     CustomLevelStore::setCustomLevelsRootOverride(std::nullopt);
+}
+
+TEST_F(OfflineVideoAnalyzerTest, RotationMetadataTurnsFramesUprightAndSetsTheLayout)
+{
+    const QString stored = writeMarkedClip(folder.filePath(QStringLiteral("stored.avi")), 3, {64, 48});
+    ASSERT_FALSE(stored.isEmpty());
+    struct Case
+    {
+        int degrees;
+        cv::Size upright;
+        const char *layout;
+        cv::Point markerCorner; // where the stored top-left corner ends up, upright
+    };
+    for (const Case &c : std::vector<Case>{{0, {64, 48}, "landscape", {0, 0}},
+                                           {90, {48, 64}, "portrait", {32, 0}},
+                                           {180, {64, 48}, "landscape", {48, 32}},
+                                           {270, {48, 64}, "portrait", {0, 48}}}) {
+        const QString rotated = folder.filePath(QStringLiteral("rotated%1.mov").arg(c.degrees));
+        ASSERT_TRUE(writeRotatedCopy(stored, rotated, c.degrees)) << c.degrees;
+        auto scripted = std::make_shared<ScriptedBodyDetector>();
+        scripted->script = {{smallBody}};
+        auto analyzer = OfflineVideoAnalyzer::create(QUrl::fromLocalFile(rotated), scripted);
+        AnalysisRun run;
+        run.start(*analyzer);
+        ASSERT_TRUE(run.waitForCompletion()) << c.degrees;
+        ASSERT_TRUE(run.succeeded()) << c.degrees;
+        EXPECT_EQ(run.result().orientation, QLatin1String(c.layout)) << c.degrees;
+        EXPECT_EQ(run.result().poseData.totalFrames(), 3);
+        ASSERT_EQ(scripted->sizes.size(), 3u);
+        EXPECT_EQ(scripted->sizes[0], c.upright) << c.degrees;
+        EXPECT_EQ(scripted->orientations[0], 1);
+        // The marker sits where the turn puts it (a 16-pixel square, allowing for JPEG blur).
+        const cv::Mat &image = scripted->firstImage;
+        const cv::Scalar marker = cv::mean(image(cv::Rect(c.markerCorner + cv::Point(4, 4), cv::Size(8, 8))));
+        EXPECT_GT(marker[0], 200) << c.degrees;
+        const cv::Point opposite(image.cols - 16 - c.markerCorner.x, image.rows - 16 - c.markerCorner.y);
+        EXPECT_LT(cv::mean(image(cv::Rect(opposite + cv::Point(4, 4), cv::Size(8, 8))))[0], 100) << c.degrees;
+    }
 }
