@@ -92,12 +92,7 @@ void HeadPoseAnalysis::runBodyPreview(const VideoFrame &frame, const Connection 
         const std::vector<BodyPoseObservation> bodies
             = m_bodyDetector ? m_bodyDetector->detectBodies(VisionImage{frame.bgra, 1})
                              : std::vector<BodyPoseObservation>{};
-        const BodyPoseObservation *best = nullptr;
-        for (const BodyPoseObservation &body : bodies) {
-            if (!best || body.confidence > best->confidence)
-                best = &body;
-        }
-        bodyFrame = makeVision2DDebugFrame(best, frame, connection.isMirrored, now, connection.rotationDegrees);
+        bodyFrame = makeVision2DDebugFrame(mostConfidentBody(bodies), frame, connection.isMirrored, now, connection.rotationDegrees);
     } catch (const std::exception &) {
         // A failed body request is no failure of the tracker: the preview just gets no frame.
     }

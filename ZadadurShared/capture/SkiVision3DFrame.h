@@ -29,3 +29,14 @@ struct SkiVision3DFrame
     QSizeF imageSize{0, 0}; // pixels; 0 by 0 when the frame had no image
     bool isMirrored = false;
 };
+
+struct VideoFrame;
+
+// Body height used when the detector gives none that is finite and above 0 (metres).
+inline constexpr double defaultSkiBodyHeight = 1.8;
+
+// Builds the frame of one 3D body observation found in `frame`: each joint's translation (the fourth
+// column of its position matrices) and image point, the body height (defaultSkiBodyHeight when the
+// observation's is unusable), and the 2D centre of mass of the image points.
+SkiVision3DFrame makeSkiVision3DFrame(const BodyPose3DObservation &observation, const VideoFrame &frame,
+                                      bool isMirrored, double timestamp);

@@ -2,6 +2,7 @@
 
 #include "camera/VideoFrame.h"
 
+#include <algorithm>
 #include <cmath>
 
 Vision2DDebugFrame makeVision2DDebugFrame(const BodyPoseObservation *observation, const VideoFrame &frame,
@@ -21,6 +22,42 @@ Vision2DDebugFrame makeVision2DDebugFrame(const BodyPoseObservation *observation
     }
     result.imageSize = QSizeF(frame.bgra.cols, frame.bgra.rows);
     result.timestamp = timestamp;
+    result.isMirrored = isMirrored;
+    result.imageRotationDegrees = imageRotationDegrees;
+    return result;
+}
+
+const BodyPoseObservation *mostConfidentBody(const std::vector<BodyPoseObservation> &bodies)
+{
+    const BodyPoseObservation *best = nullptr;
+    for (const BodyPoseObservation &body : bodies) {
+        if (!best || body.confidence > best->confidence)
+            best = &body;
+    }
+    return best;
+}
+
+Vision2DDebugFrame makeHandsVision2DDebugFrame(const std::vector<HandPoseObservation> &hands, const VideoFrame &frame,
+                                               bool isMirrored, double timestamp, double imageRotationDegrees)
+{
+    Vision2DDebugFrame result;
+    for (const HandPoseObservation &hand : hands) {
+        result.observationConfidence = std::max(result.observationConfidence, hand.confidence);
+        if (hand.chirality == HandChirality::unknown || !hand.wrist)
+            continue;
+        const Vision2DDebugJoint joint
+            = hand.chirality == HandChirality::left ? Vision2DDebugJoint::leftWrist : Vision2DDebugJoint::rightWrist;
+        const Vision2DDebugPoint point{hand.wrist->location, hand.wrist->confidence};
+        const auto existing = result.points.find(joint);
+        if (existing != result.points.end()) {
+            if (point.confidence > existing->second.confidence)
+                existing->second = point;
+        } else if (point.confidence > 0) {
+            result.points.emplace(joint, point);
+        }
+    }
+    result.timestamp = timestamp;
+    result.imageSize = QSizeF(frame.bgra.cols, frame.bgra.rows);
     result.isMirrored = isMirrored;
     result.imageRotationDegrees = imageRotationDegrees;
     return result;

@@ -8,6 +8,7 @@
 #include <QPointF>
 #include <QSizeF>
 #include <map>
+#include <vector>
 
 struct VideoFrame;
 
@@ -35,3 +36,12 @@ struct Vision2DDebugFrame
 // coordinates is kept, whatever its confidence.
 Vision2DDebugFrame makeVision2DDebugFrame(const BodyPoseObservation *observation, const VideoFrame &frame,
                                           bool isMirrored, double timestamp, double imageRotationDegrees);
+
+// The most confident body (the earlier one on equal confidence), or none.
+const BodyPoseObservation *mostConfidentBody(const std::vector<BodyPoseObservation> &bodies);
+
+// A frame of the hands' wrists: leftWrist and rightWrist by chirality (hands of unknown chirality and
+// hands without a wrist point are left out; of two hands of one side the more confident wrist wins;
+// a wrist of confidence 0 is not added). The observation confidence is the best hand's, 0 without hands.
+Vision2DDebugFrame makeHandsVision2DDebugFrame(const std::vector<HandPoseObservation> &hands, const VideoFrame &frame,
+                                               bool isMirrored, double timestamp, double imageRotationDegrees);

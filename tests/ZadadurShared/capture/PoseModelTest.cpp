@@ -274,3 +274,52 @@ TEST(CanonicalJointName, TurnsRecordedNamesIntoUnifiedKeys)
     }
 }
 } // namespace
+
+namespace {
+HandPoseObservation hand(HandChirality chirality, float confidence, std::optional<RecognizedPoint> wrist)
+{
+    return {confidence, chirality, wrist};
+}
+
+TEST(Vision2DDebugFrame, HandsKeepTheMoreConfidentWristPerSide)
+{
+    const VideoFrame frame{cv::Mat(480, 640, CV_8UC4), 2.0};
+    const Vision2DDebugFrame twoLeft = makeHandsVision2DDebugFrame(
+        {hand(HandChirality::left, 0.6f, RecognizedPoint{{0.2, 0.5}, 0.5f}),
+         hand(HandChirality::left, 0.9f, RecognizedPoint{{0.3, 0.6}, 0.7f}),
+         hand(HandChirality::left, 0.95f, RecognizedPoint{{0.4, 0.6}, 0.7f})}, // not strictly higher
+        frame, true, 2.0, 90);
+    ASSERT_EQ(twoLeft.points.size(), 1u);
+    EXPECT_EQ(twoLeft.points.at(Vision2DDebugJoint::leftWrist), (Vision2DDebugPoint{{0.3, 0.6}, 0.7f}));
+    EXPECT_FLOAT_EQ(twoLeft.observationConfidence, 0.95f);
+    EXPECT_EQ(twoLeft.imageSize, QSizeF(640, 480));
+    EXPECT_TRUE(twoLeft.isMirrored);
+    EXPECT_DOUBLE_EQ(twoLeft.imageRotationDegrees, 90);
+    EXPECT_DOUBLE_EQ(twoLeft.timestamp, 2.0);
+
+    const Vision2DDebugFrame mixed = makeHandsVision2DDebugFrame(
+        {hand(HandChirality::right, 0.5f, RecognizedPoint{{0.7, 0.4}, 0.0f}), // confidence 0: not added
+         hand(HandChirality::unknown, 0.99f, RecognizedPoint{{0.5, 0.5}, 0.9f}),
+         hand(HandChirality::left, 0.3f, std::nullopt),
+         hand(HandChirality::right, 0.2f, RecognizedPoint{{0.8, 0.3}, 0.1f})},
+        VideoFrame{}, false, 1.0, 90);
+    ASSERT_EQ(mixed.points.size(), 1u);
+    EXPECT_EQ(mixed.points.at(Vision2DDebugJoint::rightWrist), (Vision2DDebugPoint{{0.8, 0.3}, 0.1f}));
+    EXPECT_FLOAT_EQ(mixed.observationConfidence, 0.99f) << "every hand counts for the confidence";
+    EXPECT_EQ(mixed.imageSize, QSizeF(0, 0));
+
+    const Vision2DDebugFrame none = makeHandsVision2DDebugFrame({}, frame, false, 1.0, 90);
+    EXPECT_TRUE(none.points.empty());
+    EXPECT_FLOAT_EQ(none.observationConfidence, 0.0f);
+}
+
+TEST(Vision2DDebugFrame, MostConfidentBodyPrefersTheEarlierOnTies)
+{
+    EXPECT_EQ(mostConfidentBody({}), nullptr);
+    std::vector<BodyPoseObservation> bodies(3);
+    bodies[0].confidence = 0.5f;
+    bodies[1].confidence = 0.8f;
+    bodies[2].confidence = 0.8f;
+    EXPECT_EQ(mostConfidentBody(bodies), &bodies[1]);
+}
+} // namespace
