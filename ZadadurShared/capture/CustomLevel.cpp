@@ -63,14 +63,14 @@ CustomLevel CustomLevel::decode(const QJsonValue &value, const QString &path)
         QStringLiteral("^[0-9A-Fa-f]{8}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{4}-[0-9A-Fa-f]{12}$"));
     if (!uuidPattern.match(idText).hasMatch())
         reader.fail(JsonDecodingError::Kind::dataCorrupted, QStringLiteral("id"),
-                    QStringLiteral("key \"id\" is not a UUID: ") + idText);
+            QStringLiteral("key \"id\" is not a UUID: ") + idText);
     level.id = QUuid::fromString(idText);
 
     const QString gameText = reader.string(QStringLiteral("game"));
     const std::optional<CustomLevelGame> game = customLevelGameFromRawValue(gameText);
     if (!game)
         reader.fail(JsonDecodingError::Kind::dataCorrupted, QStringLiteral("game"),
-                    QStringLiteral("key \"game\" names no game: ") + gameText);
+            QStringLiteral("key \"game\" names no game: ") + gameText);
     level.game = *game;
 
     level.title = reader.string(QStringLiteral("title"));

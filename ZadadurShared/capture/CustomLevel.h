@@ -21,8 +21,8 @@ enum class CustomLevelGame { dance, kungFu, workout };
 // Also the name of the game's folder.
 QString rawValue(CustomLevelGame game);
 std::optional<CustomLevelGame> customLevelGameFromRawValue(const QString &text);
-constexpr std::array<CustomLevelGame, 3> allCustomLevelGames{CustomLevelGame::dance, CustomLevelGame::kungFu,
-                                                              CustomLevelGame::workout};
+constexpr std::array<CustomLevelGame, 3> allCustomLevelGames { CustomLevelGame::dance, CustomLevelGame::kungFu,
+    CustomLevelGame::workout };
 
 // Upper-case 8-4-4-4-12 text without braces: the level folder's name.
 QString canonicalText(const QUuid &id);

@@ -90,7 +90,7 @@ std::optional<fs::path> ownLevelFolder(const PendingImport &pendingImport, QStri
     }
     if (!pendingImport.directory.isLocalFile()
         || toPath(QDir::cleanPath(QFileInfo(pendingImport.directory.toLocalFile()).absoluteFilePath()))
-               != expected.lexically_normal()) {
+            != expected.lexically_normal()) {
         *why = QStringLiteral("the pending import does not name its own level folder");
         return std::nullopt;
     }
@@ -104,7 +104,7 @@ std::optional<fs::path> ownLevelFolder(const PendingImport &pendingImport, QStri
 
 CustomLevelStoreError::CustomLevelStoreError(Kind kind, QString underlyingError)
     : std::runtime_error(std::string(kindName(kind))
-                         + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
+        + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
     , m_kind(kind)
     , m_underlyingError(std::move(underlyingError))
 {
@@ -117,8 +117,8 @@ QString applicationSupportRoot()
 {
     const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     if (root.isEmpty()) {
-        throw fs::filesystem_error("no data folder for this user", fs::path(),
-                                   std::make_error_code(std::errc::no_such_file_or_directory));
+        throw fs::filesystem_error(
+            "no data folder for this user", fs::path(), std::make_error_code(std::errc::no_such_file_or_directory));
     }
     return fromPath(ensureFolder(toPath(root)));
 }
@@ -235,8 +235,7 @@ std::optional<QUrl> CustomLevelStore::poseURL(const CustomLevel &level) const
 }
 
 PendingImport CustomLevelStore::stageImport(const QUrl &sourceVideoURL, CustomLevelGame game,
-                                            const std::optional<QString> &title,
-                                            const std::vector<QString> &inheritedLandmarks) const
+    const std::optional<QString> &title, const std::vector<QString> &inheritedLandmarks) const
 {
     const QString sourcePath = sourceVideoURL.toLocalFile();
     const QFileInfo source(sourcePath);
@@ -260,7 +259,7 @@ PendingImport CustomLevelStore::stageImport(const QUrl &sourceVideoURL, CustomLe
         std::error_code ignored;
         fs::remove_all(levelFolder, ignored);
         throw CustomLevelStoreError(CustomLevelStoreError::Kind::videoCopyFailed,
-                                    QString::fromStdString(error.message()) + QStringLiteral(": ") + sourcePath);
+            QString::fromStdString(error.message()) + QStringLiteral(": ") + sourcePath);
     }
 
     PendingImport pending;
@@ -275,9 +274,8 @@ PendingImport CustomLevelStore::stageImport(const QUrl &sourceVideoURL, CustomLe
 }
 
 void CustomLevelStore::stageImportAsync(const QUrl &sourceVideoURL, CustomLevelGame game,
-                                        const std::optional<QString> &title,
-                                        const std::vector<QString> &inheritedLandmarks, QObject *context,
-                                        std::function<void(StageImportResult)> completion) const
+    const std::optional<QString> &title, const std::vector<QString> &inheritedLandmarks, QObject *context,
+    std::function<void(StageImportResult)> completion) const
 {
     QPointer<QObject> receiver(context);
     CustomLevelStore store(m_now);
@@ -291,14 +289,13 @@ void CustomLevelStore::stageImportAsync(const QUrl &sourceVideoURL, CustomLevelG
         if (!receiver)
             return;
         QMetaObject::invokeMethod(
-            receiver.data(),
-            [completion = std::move(completion), result = std::move(result)]() { completion(result); },
+            receiver.data(), [completion = std::move(completion), result = std::move(result)]() { completion(result); },
             Qt::QueuedConnection);
     });
 }
 
-CustomLevel CustomLevelStore::finalizeImport(const PendingImport &pendingImport, const VideoPoseData &poseData,
-                                             const QString &orientation) const
+CustomLevel CustomLevelStore::finalizeImport(
+    const PendingImport &pendingImport, const VideoPoseData &poseData, const QString &orientation) const
 {
     QString refusal;
     const std::optional<fs::path> folder = ownLevelFolder(pendingImport, &refusal);
@@ -307,7 +304,7 @@ CustomLevel CustomLevelStore::finalizeImport(const PendingImport &pendingImport,
     std::error_code error;
     if (fs::symlink_status(*folder, error).type() != fs::file_type::directory) {
         throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed,
-                                    QStringLiteral("the level folder is missing: ") + fromPath(*folder));
+            QStringLiteral("the level folder is missing: ") + fromPath(*folder));
     }
 
     try {
@@ -329,8 +326,8 @@ CustomLevel CustomLevelStore::finalizeImport(const PendingImport &pendingImport,
     try {
         writeAtomically(*folder / "meta.json", level.toJson());
     } catch (const std::exception &failure) {
-        throw CustomLevelStoreError(CustomLevelStoreError::Kind::metadataWriteFailed,
-                                    QString::fromUtf8(failure.what()));
+        throw CustomLevelStoreError(
+            CustomLevelStoreError::Kind::metadataWriteFailed, QString::fromUtf8(failure.what()));
     }
     return level;
 }

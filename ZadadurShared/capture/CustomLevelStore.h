@@ -30,7 +30,7 @@ struct PendingImport
     QUuid id;
     CustomLevelGame game = CustomLevelGame::dance;
     QUrl directory; // the level folder
-    QUrl videoURL;  // the copied video inside it
+    QUrl videoURL; // the copied video inside it
     QString proposedTitle;
     QString videoExtension; // lower case
     std::vector<QString> inheritedLandmarks;
@@ -90,7 +90,7 @@ public:
     // Copies the video into a new level folder. title: none = the file's name without its extension.
     // Throws CustomLevelStoreError (invalidExtension, videoCopyFailed) or std::filesystem::filesystem_error.
     PendingImport stageImport(const QUrl &sourceVideoURL, CustomLevelGame game, const std::optional<QString> &title,
-                              const std::vector<QString> &inheritedLandmarks) const;
+        const std::vector<QString> &inheritedLandmarks) const;
 
     struct StageImportResult
     {
@@ -100,13 +100,13 @@ public:
     // stageImport on a worker thread; completion is called once on context's thread, unless context is
     // gone by then. Cancelling nothing: the copy always runs to its end.
     void stageImportAsync(const QUrl &sourceVideoURL, CustomLevelGame game, const std::optional<QString> &title,
-                          const std::vector<QString> &inheritedLandmarks, QObject *context,
-                          std::function<void(StageImportResult)> completion) const;
+        const std::vector<QString> &inheritedLandmarks, QObject *context,
+        std::function<void(StageImportResult)> completion) const;
 
     // Writes "pose.json", then "meta.json". Throws CustomLevelStoreError poseWriteFailed (also for a pending
     // import that is not this store's own) or metadataWriteFailed (then "pose.json" stays; cancel the import).
-    CustomLevel finalizeImport(const PendingImport &pendingImport, const VideoPoseData &poseData,
-                               const QString &orientation) const;
+    CustomLevel finalizeImport(
+        const PendingImport &pendingImport, const VideoPoseData &poseData, const QString &orientation) const;
 
     // Removes the import's level folder. Never fails; a pending import that does not name its own level
     // folder removes nothing.

@@ -58,8 +58,8 @@ QString format(const QDateTime &dateTime)
 
 QDateTime parse(const QString &text, bool allowFraction)
 {
-    static const QRegularExpression pattern(QStringLiteral(
-        R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d+)?(Z|([+-])(\d{2}):(\d{2}))$)"));
+    static const QRegularExpression pattern(
+        QStringLiteral(R"(^(\d{4})-(\d{2})-(\d{2})T(\d{2}):(\d{2}):(\d{2})(\.\d+)?(Z|([+-])(\d{2}):(\d{2}))$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return {};
@@ -94,7 +94,7 @@ void JsonRecordWriter::beginObject()
 {
     beforeValue();
     m_out.append('{');
-    m_levels.push_back({true, 0, {}});
+    m_levels.push_back({ true, 0, {} });
 }
 
 void JsonRecordWriter::endObject()
@@ -114,7 +114,7 @@ void JsonRecordWriter::beginArray()
 {
     beforeValue();
     m_out.append('[');
-    m_levels.push_back({false, 0, {}});
+    m_levels.push_back({ false, 0, {} });
 }
 
 void JsonRecordWriter::endArray()
@@ -200,13 +200,12 @@ void JsonRecordWriter::value(const QString &text)
     writeString(text);
 }
 
-template<typename Number>
-void JsonRecordWriter::writeNumber(Number number)
+template <typename Number> void JsonRecordWriter::writeNumber(Number number)
 {
     if constexpr (std::is_floating_point_v<Number>) {
         if (!std::isfinite(number)) {
-            throw JsonEncodingError("a number that is not finite cannot be written (key \""
-                                    + m_pendingKey.toStdString() + "\")");
+            throw JsonEncodingError(
+                "a number that is not finite cannot be written (key \"" + m_pendingKey.toStdString() + "\")");
         }
     }
     beforeValue();
@@ -217,9 +216,18 @@ void JsonRecordWriter::writeNumber(Number number)
     m_out.append(buffer, qsizetype(result.ptr - buffer));
 }
 
-void JsonRecordWriter::value(double number) { writeNumber(number); }
-void JsonRecordWriter::value(float number) { writeNumber(number); }
-void JsonRecordWriter::value(qint64 number) { writeNumber(number); }
+void JsonRecordWriter::value(double number)
+{
+    writeNumber(number);
+}
+void JsonRecordWriter::value(float number)
+{
+    writeNumber(number);
+}
+void JsonRecordWriter::value(qint64 number)
+{
+    writeNumber(number);
+}
 
 void JsonRecordWriter::value(const std::vector<QString> &texts)
 {
@@ -244,7 +252,7 @@ JsonRecordReader::JsonRecordReader(const QJsonValue &value, QString path)
 {
     if (!value.isObject()) {
         throw JsonDecodingError(JsonDecodingError::Kind::typeMismatch, {}, m_path,
-                                QStringLiteral("expected an object but found %1").arg(jsonTypeName(value)));
+            QStringLiteral("expected an object but found %1").arg(jsonTypeName(value)));
     }
     m_object = value.toObject();
 }
@@ -255,11 +263,11 @@ QJsonValue JsonRecordReader::parseDocument(const QByteArray &json)
     const QJsonDocument document = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError) {
         throw JsonDecodingError(JsonDecodingError::Kind::dataCorrupted, {}, {},
-                                QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
+            QStringLiteral("not valid JSON at offset %1: %2").arg(error.offset).arg(error.errorString()));
     }
     if (!document.isObject()) {
-        throw JsonDecodingError(JsonDecodingError::Kind::typeMismatch, {}, {},
-                                QStringLiteral("expected an object at the top level"));
+        throw JsonDecodingError(
+            JsonDecodingError::Kind::typeMismatch, {}, {}, QStringLiteral("expected an object at the top level"));
     }
     return QJsonValue(document.object());
 }
@@ -306,7 +314,7 @@ float JsonRecordReader::float32(const QString &key) const
     const double value = number(key);
     if (std::isfinite(value) && std::abs(value) > double(std::numeric_limits<float>::max())) {
         fail(JsonDecodingError::Kind::dataCorrupted, key,
-             QStringLiteral("key \"%1\": the number %2 does not fit a 32-bit float").arg(key).arg(value));
+            QStringLiteral("key \"%1\": the number %2 does not fit a 32-bit float").arg(key).arg(value));
     }
     return static_cast<float>(value);
 }
@@ -324,7 +332,7 @@ qint64 JsonRecordReader::integer(const QString &key) const
     constexpr double limit = 9223372036854775808.0; // 2^63
     if (!std::isfinite(number) || std::trunc(number) != number || number < -limit || number >= limit) {
         fail(JsonDecodingError::Kind::dataCorrupted, key,
-             QStringLiteral("key \"%1\": the number %2 is not a 64-bit integer").arg(key).arg(number));
+            QStringLiteral("key \"%1\": the number %2 is not a 64-bit integer").arg(key).arg(number));
     }
     return static_cast<qint64>(number);
 }
@@ -355,10 +363,10 @@ std::vector<QString> JsonRecordReader::strings(const QString &key) const
         const QJsonValue item = items.at(i);
         if (!item.isString()) {
             fail(JsonDecodingError::Kind::typeMismatch, key,
-                 QStringLiteral("key \"%1\" element %2 should be a string but is %3")
-                     .arg(key)
-                     .arg(i)
-                     .arg(jsonTypeName(item)));
+                QStringLiteral("key \"%1\" element %2 should be a string but is %3")
+                    .arg(key)
+                    .arg(i)
+                    .arg(jsonTypeName(item)));
         }
         texts.push_back(item.toString());
     }

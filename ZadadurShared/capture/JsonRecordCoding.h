@@ -83,8 +83,7 @@ private:
     void beforeValue();
     void writeIndent();
     void writeString(const QString &text);
-    template<typename Number>
-    void writeNumber(Number number);
+    template <typename Number> void writeNumber(Number number);
 
     QByteArray m_out;
     std::vector<Level> m_levels;
@@ -110,8 +109,7 @@ public:
     std::vector<QString> strings(const QString &key) const;
 
     // Each element handed to fn(value, elementPath).
-    template<typename Fn>
-    void forEach(const QString &key, Fn &&fn) const
+    template <typename Fn> void forEach(const QString &key, Fn &&fn) const
     {
         const QJsonArray items = array(key);
         for (qsizetype i = 0; i < items.size(); ++i)

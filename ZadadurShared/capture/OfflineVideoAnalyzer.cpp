@@ -1,5 +1,7 @@
 #include "capture/OfflineVideoAnalyzer.h"
 
+#include "capture/Pose.h"
+
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
@@ -61,7 +63,7 @@ cv::Mat toBgra(const cv::Mat &frame)
 
 OfflineAnalysisError::OfflineAnalysisError(Kind kind, QString underlyingError)
     : std::runtime_error(std::string(kindName(kind))
-                         + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
+        + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
     , m_kind(kind)
     , m_underlyingError(std::move(underlyingError))
 {
@@ -91,39 +93,11 @@ QString OfflineVideoAnalyzer::layoutLabel(int naturalWidth, int naturalHeight, i
     case 90: s = 1; break;
     case 180: c = -1; break;
     case 270: s = -1; break;
-    default:
-        c = std::cos(degrees * M_PI / 180.0);
-        s = std::sin(degrees * M_PI / 180.0);
+    default: c = std::cos(degrees * M_PI / 180.0); s = std::sin(degrees * M_PI / 180.0);
     }
     const double width = c * naturalWidth - s * naturalHeight;
     const double height = s * naturalWidth + c * naturalHeight;
     return std::abs(height) > std::abs(width) ? QStringLiteral("portrait") : QStringLiteral("landscape");
-}
-
-QString OfflineVideoAnalyzer::jointKey(BodyJoint2D joint)
-{
-    switch (joint) {
-    case BodyJoint2D::root: return QStringLiteral("root");
-    case BodyJoint2D::neck: return QStringLiteral("neck_1");
-    case BodyJoint2D::nose: return QStringLiteral("nose");
-    case BodyJoint2D::leftEye: return QStringLiteral("left_eye_1");
-    case BodyJoint2D::rightEye: return QStringLiteral("right_eye_1");
-    case BodyJoint2D::leftEar: return QStringLiteral("left_ear_1");
-    case BodyJoint2D::rightEar: return QStringLiteral("right_ear_1");
-    case BodyJoint2D::leftShoulder: return QStringLiteral("left_shoulder_1");
-    case BodyJoint2D::rightShoulder: return QStringLiteral("right_shoulder_1");
-    case BodyJoint2D::leftElbow: return QStringLiteral("left_elbow_1");
-    case BodyJoint2D::rightElbow: return QStringLiteral("right_elbow_1");
-    case BodyJoint2D::leftWrist: return QStringLiteral("left_wrist_1");
-    case BodyJoint2D::rightWrist: return QStringLiteral("right_wrist_1");
-    case BodyJoint2D::leftHip: return QStringLiteral("left_hip_1");
-    case BodyJoint2D::rightHip: return QStringLiteral("right_hip_1");
-    case BodyJoint2D::leftKnee: return QStringLiteral("left_knee_1");
-    case BodyJoint2D::rightKnee: return QStringLiteral("right_knee_1");
-    case BodyJoint2D::leftAnkle: return QStringLiteral("left_ankle_1");
-    case BodyJoint2D::rightAnkle: return QStringLiteral("right_ankle_1");
-    }
-    return {};
 }
 
 std::optional<PoseDataRecord> OfflineVideoAnalyzer::poseRecord(const BodyPoseObservation &observation)
@@ -132,8 +106,8 @@ std::optional<PoseDataRecord> OfflineVideoAnalyzer::poseRecord(const BodyPoseObs
     for (const auto &[joint, point] : observation.points) {
         if (!(point.confidence >= 0.2f)) // also drops NaN
             continue;
-        landmarks.emplace_back(jointKey(joint), float(point.location.x()), float(point.location.y()),
-                               point.confidence);
+        landmarks.emplace_back(
+            bodyJointKeyText(joint), float(point.location.x()), float(point.location.y()), point.confidence);
     }
     if (landmarks.empty())
         return std::nullopt;
@@ -164,15 +138,14 @@ std::optional<PoseDataRecord> OfflineVideoAnalyzer::largestPose(const std::vecto
 
 // MARK: the run
 
-std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(const QUrl &videoURL,
-                                                                   std::shared_ptr<BodyPoseDetecting> detector,
-                                                                   QObject *context)
+std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(
+    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
 {
     return std::shared_ptr<OfflineVideoAnalyzer>(new OfflineVideoAnalyzer(videoURL, std::move(detector), context));
 }
 
-OfflineVideoAnalyzer::OfflineVideoAnalyzer(const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector,
-                                           QObject *context)
+OfflineVideoAnalyzer::OfflineVideoAnalyzer(
+    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
     : m_videoURL(videoURL)
     , m_detector(std::move(detector))
     , m_context(context ? context : QCoreApplication::instance())
@@ -200,7 +173,7 @@ void OfflineVideoAnalyzer::start(Progress progress, Completion completion)
         m_state = RunState::starting;
     }
     m_workThread = std::thread([self = shared_from_this(), progress = std::move(progress),
-                                completion = std::move(completion)]() mutable {
+                                   completion = std::move(completion)]() mutable {
         std::optional<OfflineAnalysisOutcome> outcome;
         try {
             outcome.emplace(self->analyze(progress));
@@ -342,6 +315,6 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     const QDateTime recordedAt = QDateTime::currentDateTimeUtc();
     const QDateTime analyzedAt = QDateTime::currentDateTimeUtc();
     VideoPoseData poseData(QFileInfo(path).fileName(), recordedAt, duration, frameRate(framesRead, duration),
-                           framesRead, std::move(frames), analyzedAt, applicationVersion(), 1);
-    return OfflineAnalysisResult{std::move(poseData), orientation};
+        framesRead, std::move(frames), analyzedAt, applicationVersion(), 1);
+    return OfflineAnalysisResult { std::move(poseData), orientation };
 }

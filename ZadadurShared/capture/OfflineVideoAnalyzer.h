@@ -11,7 +11,8 @@
 // analyser alive until its completion is issued; only cancel() stops it early.
 //
 // Units: times in seconds from the start of the video; landmarks normalized 0 to 1 in the upright frame,
-// origin at the lower left, y up; landmark names are the unified joint keys ("left_shoulder_1", "root").
+// origin at the lower left, y up; landmark names are the detector's joint key text
+// ("left_shoulder_1_joint", "root": bodyJointKeyText), which readers turn into unified keys.
 #include "capture/VideoPoseData.h"
 #include "vision/VisionRequests.h"
 
@@ -63,9 +64,8 @@ public:
     // An idle analyser; nothing is opened yet. detector: the body detector, used on the worker thread
     // only (none: the run fails with visionUnavailable). context: where reports are delivered; the
     // application object when null. Reports for a context that is gone are dropped.
-    static std::shared_ptr<OfflineVideoAnalyzer> create(const QUrl &videoURL,
-                                                        std::shared_ptr<BodyPoseDetecting> detector,
-                                                        QObject *context = nullptr);
+    static std::shared_ptr<OfflineVideoAnalyzer> create(
+        const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context = nullptr);
     ~OfflineVideoAnalyzer();
 
     const QUrl &videoURL() const { return m_videoURL; }
@@ -81,12 +81,11 @@ public:
     static qint64 frameRate(qint64 framesRead, double duration);
     // "portrait" when the picture, turned by the rotation, is taller than wide; a square is "landscape".
     static QString layoutLabel(int naturalWidth, int naturalHeight, int rotationDegrees);
-    // The joints of at least 0.2 confidence (a NaN is dropped), in the detector's order, with their
+    // The joints of at least 0.2 confidence (a NaN is dropped; the root counts), in the detector's order, with their
     // bounding-box area (0 for a negative or NaN product); none when no joint is kept.
     static std::optional<PoseDataRecord> poseRecord(const BodyPoseObservation &observation);
     // The largest of the frame's poses; the first one reported wins a tie.
     static std::optional<PoseDataRecord> largestPose(const std::vector<BodyPoseObservation> &observations);
-    static QString jointKey(BodyJoint2D joint);
 
 private:
     enum class RunState { idle, starting, reading, cancelled, finished };

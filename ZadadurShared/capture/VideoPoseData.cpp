@@ -1,16 +1,14 @@
 #include "capture/VideoPoseData.h"
 
 namespace {
-template<typename Record>
-QByteArray encodeDocument(const Record &record)
+template <typename Record> QByteArray encodeDocument(const Record &record)
 {
     JsonRecordWriter writer;
     record.encode(writer);
     return writer.takeDocument();
 }
 
-template<typename Record>
-Record decodeDocument(const QByteArray &json)
+template <typename Record> Record decodeDocument(const QByteArray &json)
 {
     return Record::decode(JsonRecordReader::parseDocument(json), {});
 }
@@ -20,7 +18,7 @@ Record decodeDocument(const QByteArray &json)
 
 QPointF LandmarkData::toCGPoint(const QSizeF &size) const
 {
-    return {double(m_x) * size.width(), (1.0 - double(m_y)) * size.height()};
+    return { double(m_x) * size.width(), (1.0 - double(m_y)) * size.height() };
 }
 
 void LandmarkData::encode(JsonRecordWriter &writer) const
@@ -37,7 +35,7 @@ LandmarkData LandmarkData::decode(const QJsonValue &value, const QString &path)
 {
     const JsonRecordReader reader(value, path);
     return LandmarkData(reader.string(QStringLiteral("name")), reader.float32(QStringLiteral("x")),
-                        reader.float32(QStringLiteral("y")), reader.float32(QStringLiteral("confidence")));
+        reader.float32(QStringLiteral("y")), reader.float32(QStringLiteral("confidence")));
 }
 
 // MARK: PoseDataRecord
@@ -92,8 +90,8 @@ FrameData FrameData::decode(const QJsonValue &value, const QString &path)
 // MARK: VideoPoseData
 
 VideoPoseData::VideoPoseData(QString videoFilename, QDateTime recordedAt, double duration, qint64 frameRate,
-                             qint64 totalFrames, std::vector<FrameData> frames, QDateTime analyzedAt,
-                             QString appVersion, qint64 compressionVersion)
+    qint64 totalFrames, std::vector<FrameData> frames, QDateTime analyzedAt, QString appVersion,
+    qint64 compressionVersion)
     : m_videoFilename(std::move(videoFilename))
     , m_recordedAt(std::move(recordedAt))
     , m_duration(duration)
@@ -154,23 +152,46 @@ VideoPoseData VideoPoseData::decode(const QJsonValue &value, const QString &path
     const qint64 frameRate = reader.integer(QStringLiteral("frameRate"));
     const qint64 totalFrames = reader.integer(QStringLiteral("totalFrames"));
     std::vector<FrameData> frames;
-    reader.forEach(QStringLiteral("frames"), [&](const QJsonValue &item, const QString &itemPath) {
-        frames.push_back(FrameData::decode(item, itemPath));
-    });
+    reader.forEach(QStringLiteral("frames"),
+        [&](const QJsonValue &item, const QString &itemPath) { frames.push_back(FrameData::decode(item, itemPath)); });
     const QDateTime analyzedAt = reader.date(QStringLiteral("analyzedAt"), false);
     const QString appVersion = reader.string(QStringLiteral("appVersion"));
     const qint64 compressionVersion = reader.integer(QStringLiteral("compressionVersion"));
     return VideoPoseData(videoFilename, recordedAt, duration, frameRate, totalFrames, std::move(frames), analyzedAt,
-                         appVersion, compressionVersion);
+        appVersion, compressionVersion);
 }
 
 // MARK: documents
 
-QByteArray LandmarkData::toJson() const { return encodeDocument(*this); }
-QByteArray PoseDataRecord::toJson() const { return encodeDocument(*this); }
-QByteArray FrameData::toJson() const { return encodeDocument(*this); }
-QByteArray VideoPoseData::toJson() const { return encodeDocument(*this); }
-LandmarkData LandmarkData::fromJson(const QByteArray &json) { return decodeDocument<LandmarkData>(json); }
-PoseDataRecord PoseDataRecord::fromJson(const QByteArray &json) { return decodeDocument<PoseDataRecord>(json); }
-FrameData FrameData::fromJson(const QByteArray &json) { return decodeDocument<FrameData>(json); }
-VideoPoseData VideoPoseData::fromJson(const QByteArray &json) { return decodeDocument<VideoPoseData>(json); }
+QByteArray LandmarkData::toJson() const
+{
+    return encodeDocument(*this);
+}
+QByteArray PoseDataRecord::toJson() const
+{
+    return encodeDocument(*this);
+}
+QByteArray FrameData::toJson() const
+{
+    return encodeDocument(*this);
+}
+QByteArray VideoPoseData::toJson() const
+{
+    return encodeDocument(*this);
+}
+LandmarkData LandmarkData::fromJson(const QByteArray &json)
+{
+    return decodeDocument<LandmarkData>(json);
+}
+PoseDataRecord PoseDataRecord::fromJson(const QByteArray &json)
+{
+    return decodeDocument<PoseDataRecord>(json);
+}
+FrameData FrameData::fromJson(const QByteArray &json)
+{
+    return decodeDocument<FrameData>(json);
+}
+VideoPoseData VideoPoseData::fromJson(const QByteArray &json)
+{
+    return decodeDocument<VideoPoseData>(json);
+}

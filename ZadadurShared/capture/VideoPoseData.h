@@ -24,7 +24,10 @@ class LandmarkData
 {
 public:
     LandmarkData(QString name, float x, float y, float confidence)
-        : m_name(std::move(name)), m_x(x), m_y(y), m_confidence(confidence)
+        : m_name(std::move(name))
+        , m_x(x)
+        , m_y(y)
+        , m_confidence(confidence)
     {
     }
 
@@ -54,7 +57,8 @@ class PoseDataRecord
 {
 public:
     PoseDataRecord(std::vector<LandmarkData> landmarks, float area)
-        : m_landmarks(std::move(landmarks)), m_area(area)
+        : m_landmarks(std::move(landmarks))
+        , m_area(area)
     {
     }
 
@@ -77,7 +81,9 @@ class FrameData
 {
 public:
     FrameData(double timestamp, qint64 frameIndex, std::vector<PoseDataRecord> poses)
-        : m_timestamp(timestamp), m_frameIndex(frameIndex), m_poses(std::move(poses))
+        : m_timestamp(timestamp)
+        , m_frameIndex(frameIndex)
+        , m_poses(std::move(poses))
     {
     }
 
@@ -101,9 +107,8 @@ private:
 class VideoPoseData
 {
 public:
-    VideoPoseData(QString videoFilename, QDateTime recordedAt, double duration, qint64 frameRate,
-                  qint64 totalFrames, std::vector<FrameData> frames, QDateTime analyzedAt, QString appVersion,
-                  qint64 compressionVersion);
+    VideoPoseData(QString videoFilename, QDateTime recordedAt, double duration, qint64 frameRate, qint64 totalFrames,
+        std::vector<FrameData> frames, QDateTime analyzedAt, QString appVersion, qint64 compressionVersion);
 
     const QString &videoFilename() const { return m_videoFilename; }
     const QDateTime &recordedAt() const { return m_recordedAt; }

@@ -45,9 +45,8 @@ QByteArray readFile(const QString &path)
 VideoPoseData recording()
 {
     return VideoPoseData(QStringLiteral("video.mp4"), utc("2024-05-01T08:00:00Z"), 1.0, 2, 2,
-                         {FrameData(0, 0, {PoseDataRecord({LandmarkData("nose", 0.5f, 0.5f, 1)}, 0)}),
-                          FrameData(0.5, 1, {})},
-                         utc("2024-05-01T08:00:00Z"), QStringLiteral("1.0.0"), 1);
+        { FrameData(0, 0, { PoseDataRecord({ LandmarkData("nose", 0.5f, 0.5f, 1) }, 0) }), FrameData(0.5, 1, {}) },
+        utc("2024-05-01T08:00:00Z"), QStringLiteral("1.0.0"), 1);
 }
 
 // A clock the test moves by hand.
@@ -80,8 +79,8 @@ protected:
 
     CustomLevel importLevel(CustomLevelGame game, const QString &title)
     {
-        const PendingImport pending = store.stageImport(source(title + QStringLiteral(".mp4")), game, std::nullopt,
-                                                        {QStringLiteral("nose")});
+        const PendingImport pending
+            = store.stageImport(source(title + QStringLiteral(".mp4")), game, std::nullopt, { QStringLiteral("nose") });
         return store.finalizeImport(pending, recording(), QStringLiteral("landscape"));
     }
 
@@ -92,11 +91,10 @@ protected:
 
     QTemporaryDir sources;
     ManualClock clock;
-    CustomLevelStore store{clock.function()};
+    CustomLevelStore store { clock.function() };
 };
 
-template<typename Fn>
-CustomLevelStoreError::Kind storeErrorOf(Fn &&fn)
+template <typename Fn> CustomLevelStoreError::Kind storeErrorOf(Fn &&fn)
 {
     try {
         fn();
@@ -121,9 +119,9 @@ TEST(CustomLevelGameTest, RawValuesAreTheFolderNames)
 
 TEST(CustomLevelTest, ExtensionRule)
 {
-    for (const char *good : {"mp4", "mov", "webm", "mpeg4", "3gp", "ts"})
+    for (const char *good : { "mp4", "mov", "webm", "mpeg4", "3gp", "ts" })
         EXPECT_TRUE(CustomLevel::isValidVideoExtension(QString::fromLatin1(good))) << good;
-    for (const char *bad : {"", "m", "quicktime", "mp_4", "MP4", "Mov", "mp.4", "../x", "mp 4", "mp4é"})
+    for (const char *bad : { "", "m", "quicktime", "mp_4", "MP4", "Mov", "mp.4", "../x", "mp 4", "mp4é" })
         EXPECT_FALSE(CustomLevel::isValidVideoExtension(QString::fromUtf8(bad))) << bad;
 }
 
@@ -137,7 +135,7 @@ TEST(CustomLevelTest, MetaRoundTripWritesSortedKeysAndWholeSeconds)
     level.videoExtension = QStringLiteral("mp4");
     level.orientation = QStringLiteral("portrait");
     level.device = QStringLiteral("mac");
-    level.landmarks = {QStringLiteral("left_wrist_1"), QStringLiteral("nose")};
+    level.landmarks = { QStringLiteral("left_wrist_1"), QStringLiteral("nose") };
 
     const QString json = QString::fromUtf8(level.toJson());
     EXPECT_EQ(json, QStringLiteral(R"({
@@ -168,7 +166,7 @@ TEST(CustomLevelTest, MetaDecodingErrorsNameTheKey)
         "title":"t","videoExtension":"mp4","unknown":1})")
                                   .object();
     EXPECT_EQ(CustomLevel::fromJson(QJsonDocument(valid).toJson()).createdAt,
-              QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 250), QTimeZone::utc()));
+        QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 250), QTimeZone::utc()));
 
     struct Case
     {
@@ -178,14 +176,14 @@ TEST(CustomLevelTest, MetaDecodingErrorsNameTheKey)
         const char *message;
     };
     using K = JsonDecodingError::Kind;
-    const std::vector<Case> cases{
-        {"createdAt", QStringLiteral("2024-05-01 08:00:00"), K::dataCorrupted, "bad iso8601: 2024-05-01 08:00:00"},
-        {"game", QStringLiteral("tennis"), K::dataCorrupted, nullptr},
-        {"id", QStringLiteral("not-a-uuid"), K::dataCorrupted, nullptr},
-        {"device", QJsonValue::Undefined, K::keyNotFound, nullptr},
-        {"landmarks", QJsonArray{1}, K::typeMismatch, nullptr},
-        {"title", QJsonValue::Null, K::valueNotFound, nullptr},
-        {"videoExtension", 4, K::typeMismatch, nullptr},
+    const std::vector<Case> cases {
+        { "createdAt", QStringLiteral("2024-05-01 08:00:00"), K::dataCorrupted, "bad iso8601: 2024-05-01 08:00:00" },
+        { "game", QStringLiteral("tennis"), K::dataCorrupted, nullptr },
+        { "id", QStringLiteral("not-a-uuid"), K::dataCorrupted, nullptr },
+        { "device", QJsonValue::Undefined, K::keyNotFound, nullptr },
+        { "landmarks", QJsonArray { 1 }, K::typeMismatch, nullptr },
+        { "title", QJsonValue::Null, K::valueNotFound, nullptr },
+        { "videoExtension", 4, K::typeMismatch, nullptr },
     };
     for (const Case &c : cases) {
         QJsonObject broken = valid;
@@ -208,52 +206,51 @@ TEST(CustomLevelTest, MetaDecodingErrorsNameTheKey)
 
 TEST_F(CustomLevelStoreTest, StagingCopiesTheVideoIntoANewUnlistedLevelFolder)
 {
-    const PendingImport pending =
-        store.stageImport(source(QStringLiteral("Clip.MP4"), "frames"), CustomLevelGame::dance, std::nullopt,
-                          {QStringLiteral("nose"), QStringLiteral("neck_1")});
+    const PendingImport pending = store.stageImport(source(QStringLiteral("Clip.MP4"), "frames"),
+        CustomLevelGame::dance, std::nullopt, { QStringLiteral("nose"), QStringLiteral("neck_1") });
     const QString folder = levelFolder(CustomLevelGame::dance, pending.id);
     EXPECT_EQ(pending.directory, QUrl::fromLocalFile(folder));
     EXPECT_EQ(pending.videoURL, QUrl::fromLocalFile(folder + QStringLiteral("/video.mp4")));
     EXPECT_EQ(readFile(folder + QStringLiteral("/video.mp4")), QByteArray("frames"));
     EXPECT_EQ(pending.proposedTitle, QStringLiteral("Clip"));
     EXPECT_EQ(pending.videoExtension, QStringLiteral("mp4"));
-    EXPECT_EQ(pending.inheritedLandmarks, (std::vector<QString>{"nose", "neck_1"}));
+    EXPECT_EQ(pending.inheritedLandmarks, (std::vector<QString> { "nose", "neck_1" }));
     EXPECT_EQ(pending.game, CustomLevelGame::dance);
     EXPECT_EQ(QFileInfo(folder).fileName(), canonicalText(pending.id));
     EXPECT_EQ(canonicalText(pending.id), canonicalText(pending.id).toUpper());
     EXPECT_TRUE(store.listCustomLevels(CustomLevelGame::dance).empty());
 
-    const PendingImport noExtension =
-        store.stageImport(source(QStringLiteral("clip")), CustomLevelGame::workout, QString(), {});
+    const PendingImport noExtension
+        = store.stageImport(source(QStringLiteral("clip")), CustomLevelGame::workout, QString(), {});
     EXPECT_TRUE(noExtension.videoURL.toLocalFile().endsWith(QStringLiteral("/video.mov")));
     EXPECT_TRUE(QFile::exists(noExtension.videoURL.toLocalFile()));
     EXPECT_EQ(noExtension.proposedTitle, QString()); // a given empty title stays empty
 
-    const PendingImport titled =
-        store.stageImport(source(QStringLiteral("a.b.webm")), CustomLevelGame::kungFu, QStringLiteral("Mine"), {});
+    const PendingImport titled
+        = store.stageImport(source(QStringLiteral("a.b.webm")), CustomLevelGame::kungFu, QStringLiteral("Mine"), {});
     EXPECT_EQ(titled.proposedTitle, QStringLiteral("Mine"));
     EXPECT_NE(titled.id, pending.id);
 }
 
 TEST_F(CustomLevelStoreTest, BadExtensionOrMissingSourceLeavesNothingBehind)
 {
-    for (const char *name : {"clip.m", "clip.quicktime", "clip.mp_4"}) {
+    for (const char *name : { "clip.m", "clip.quicktime", "clip.mp_4" }) {
         EXPECT_EQ(storeErrorOf([&] {
-                      store.stageImport(source(QString::fromLatin1(name)), CustomLevelGame::dance, std::nullopt, {});
-                  }),
-                  CustomLevelStoreError::Kind::invalidExtension)
+            store.stageImport(source(QString::fromLatin1(name)), CustomLevelGame::dance, std::nullopt, {});
+        }),
+            CustomLevelStoreError::Kind::invalidExtension)
             << name;
     }
     EXPECT_FALSE(QDir(customLevelsRoot()).exists()); // not even the game folder
 
     const QUrl missing = QUrl::fromLocalFile(sources.filePath(QStringLiteral("gone.mp4")));
     EXPECT_EQ(storeErrorOf([&] { store.stageImport(missing, CustomLevelGame::dance, std::nullopt, {}); }),
-              CustomLevelStoreError::Kind::videoCopyFailed);
+        CustomLevelStoreError::Kind::videoCopyFailed);
     EXPECT_EQ(storeErrorOf([&] {
-                  store.stageImport(QUrl::fromLocalFile(sources.path() + QStringLiteral("/dir.mp4")),
-                                    CustomLevelGame::dance, std::nullopt, {});
-              }),
-              CustomLevelStoreError::Kind::videoCopyFailed);
+        store.stageImport(
+            QUrl::fromLocalFile(sources.path() + QStringLiteral("/dir.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    }),
+        CustomLevelStoreError::Kind::videoCopyFailed);
     EXPECT_TRUE(QDir(customLevelsRoot() + QStringLiteral("/dance"))
                     .entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)
                     .isEmpty());
@@ -262,8 +259,8 @@ TEST_F(CustomLevelStoreTest, BadExtensionOrMissingSourceLeavesNothingBehind)
 TEST_F(CustomLevelStoreTest, FinalizeWritesPoseThenMetaAndTheLevelIsListed)
 {
     *clock.now = QDateTime(QDate(2024, 6, 1), QTime(9, 30, 15, 750), QTimeZone::utc());
-    const PendingImport pending = store.stageImport(source(QStringLiteral("Jump.mov")), CustomLevelGame::workout,
-                                                    std::nullopt, {QStringLiteral("left_knee_1")});
+    const PendingImport pending = store.stageImport(
+        source(QStringLiteral("Jump.mov")), CustomLevelGame::workout, std::nullopt, { QStringLiteral("left_knee_1") });
     const CustomLevel level = store.finalizeImport(pending, recording(), QStringLiteral("portrait"));
     EXPECT_EQ(level.id, pending.id);
     EXPECT_EQ(level.game, CustomLevelGame::workout);
@@ -272,13 +269,13 @@ TEST_F(CustomLevelStoreTest, FinalizeWritesPoseThenMetaAndTheLevelIsListed)
     EXPECT_EQ(level.videoExtension, QStringLiteral("mov"));
     EXPECT_EQ(level.orientation, QStringLiteral("portrait"));
     EXPECT_EQ(level.device, QStringLiteral("mac"));
-    EXPECT_EQ(level.landmarks, std::vector<QString>{QStringLiteral("left_knee_1")});
+    EXPECT_EQ(level.landmarks, std::vector<QString> { QStringLiteral("left_knee_1") });
 
     const QString folder = levelFolder(CustomLevelGame::workout, level.id);
     EXPECT_EQ(VideoPoseData::fromJson(readFile(folder + QStringLiteral("/pose.json"))), recording());
     EXPECT_EQ(readFile(folder + QStringLiteral("/pose.json")), recording().toJson());
     EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-              (QStringList{"meta.json", "pose.json", "video.mov"})); // no temporary file left
+        (QStringList { "meta.json", "pose.json", "video.mov" })); // no temporary file left
 
     const std::vector<CustomLevel> listed = store.listCustomLevels(CustomLevelGame::workout);
     ASSERT_EQ(listed.size(), 1u);
@@ -308,8 +305,8 @@ TEST_F(CustomLevelStoreTest, ListingIsNewestFirstWithTiesByIdText)
     const CustomLevel oldest = importLevel(CustomLevelGame::dance, QStringLiteral("oldest"));
 
     std::sort(sameSecond.begin(), sameSecond.end(),
-              [](const CustomLevel &a, const CustomLevel &b) { return canonicalText(a.id) < canonicalText(b.id); });
-    QStringList expected{newest.title};
+        [](const CustomLevel &a, const CustomLevel &b) { return canonicalText(a.id) < canonicalText(b.id); });
+    QStringList expected { newest.title };
     for (const CustomLevel &level : sameSecond)
         expected << level.title;
     expected << oldest.title;
@@ -332,7 +329,7 @@ TEST_F(CustomLevelStoreTest, ListingSkipsBrokenLevelsAndListsTheRest)
         meta[QStringLiteral("id")] = canonicalText(id);
         edit(meta);
         writeFile(gameFolder + QLatin1Char('/') + canonicalText(id) + QStringLiteral("/meta.json"),
-                  QJsonDocument(meta).toJson());
+            QJsonDocument(meta).toJson());
         return id;
     };
     const QUuid fractional = variant([](QJsonObject &m) { m["createdAt"] = "2024-05-01T08:00:00.250Z"; });
@@ -340,17 +337,17 @@ TEST_F(CustomLevelStoreTest, ListingSkipsBrokenLevelsAndListsTheRest)
     variant([](QJsonObject &m) { m["game"] = "tennis"; });
     variant([](QJsonObject &m) { m.remove("device"); });
     variant([](QJsonObject &m) { m["videoExtension"] = "MP4"; });
-    variant([](QJsonObject &m) { m["game"] = "workout"; });          // in the wrong game's folder
+    variant([](QJsonObject &m) { m["game"] = "workout"; }); // in the wrong game's folder
     variant([](QJsonObject &m) { m["id"] = "0A1B2C3D-4E5F-6789-ABCD-EF0123456789"; }); // names another folder
     writeFile(gameFolder + QStringLiteral("/notes.txt"), "a file, not a level");
     writeFile(gameFolder + QStringLiteral("/") + canonicalText(QUuid::createUuid()) + QStringLiteral("/meta.json"),
-              "{ not json");
+        "{ not json");
     store.stageImport(source(QStringLiteral("staged.mp4")), CustomLevelGame::dance, std::nullopt, {});
 
     std::vector<QUuid> ids;
     for (const CustomLevel &level : store.listCustomLevels(CustomLevelGame::dance))
         ids.push_back(level.id);
-    EXPECT_EQ(ids, (std::vector<QUuid>{fractional, good.id})); // .250 s is the later one
+    EXPECT_EQ(ids, (std::vector<QUuid> { fractional, good.id })); // .250 s is the later one
 }
 
 TEST_F(CustomLevelStoreTest, ACopiedLevelFolderIsNotListedSoDeletingCannotHitTheOriginal)
@@ -375,8 +372,8 @@ TEST_F(CustomLevelStoreTest, DeleteAndCancel)
     EXPECT_FALSE(QDir(levelFolder(CustomLevelGame::dance, level.id)).exists());
     EXPECT_EQ(storeErrorOf([&] { store.deleteLevel(level); }), CustomLevelStoreError::Kind::levelNotFound);
 
-    const PendingImport pending =
-        store.stageImport(source(QStringLiteral("c.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport pending
+        = store.stageImport(source(QStringLiteral("c.mp4")), CustomLevelGame::dance, std::nullopt, {});
     store.cancelImport(pending);
     EXPECT_FALSE(QDir(pending.directory.toLocalFile()).exists());
     store.cancelImport(pending); // already gone: nothing happens
@@ -386,33 +383,32 @@ TEST_F(CustomLevelStoreTest, DeleteAndCancel)
 TEST_F(CustomLevelStoreTest, FailedWritesLeaveTheLevelUnlistedUntilCancelled)
 {
     // meta.json cannot replace a folder of that name.
-    const PendingImport metaFails =
-        store.stageImport(source(QStringLiteral("m.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport metaFails
+        = store.stageImport(source(QStringLiteral("m.mp4")), CustomLevelGame::dance, std::nullopt, {});
     const QString metaFolder = metaFails.directory.toLocalFile();
     QDir().mkpath(metaFolder + QStringLiteral("/meta.json/blocker"));
     EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(metaFails, recording(), QStringLiteral("landscape")); }),
-              CustomLevelStoreError::Kind::metadataWriteFailed);
+        CustomLevelStoreError::Kind::metadataWriteFailed);
     EXPECT_TRUE(QFile::exists(metaFolder + QStringLiteral("/pose.json")));
     EXPECT_TRUE(store.listCustomLevels(CustomLevelGame::dance).empty());
     store.cancelImport(metaFails);
     EXPECT_FALSE(QDir(metaFolder).exists());
 
-    const PendingImport poseFails =
-        store.stageImport(source(QStringLiteral("p.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport poseFails
+        = store.stageImport(source(QStringLiteral("p.mp4")), CustomLevelGame::dance, std::nullopt, {});
     QDir().mkpath(poseFails.directory.toLocalFile() + QStringLiteral("/pose.json/blocker"));
     EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(poseFails, recording(), QStringLiteral("landscape")); }),
-              CustomLevelStoreError::Kind::poseWriteFailed);
+        CustomLevelStoreError::Kind::poseWriteFailed);
     EXPECT_FALSE(QFile::exists(poseFails.directory.toLocalFile() + QStringLiteral("/meta.json")));
 
     // A recording that cannot be encoded is a pose failure too, and writes nothing.
-    const PendingImport nanPose =
-        store.stageImport(source(QStringLiteral("n.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport nanPose
+        = store.stageImport(source(QStringLiteral("n.mp4")), CustomLevelGame::dance, std::nullopt, {});
     const VideoPoseData nanDuration(QStringLiteral("v"), utc("2024-01-01T00:00:00Z"), std::nan(""), 30, 0, {},
-                                    utc("2024-01-01T00:00:00Z"), QStringLiteral("1"), 1);
+        utc("2024-01-01T00:00:00Z"), QStringLiteral("1"), 1);
     EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(nanPose, nanDuration, QStringLiteral("landscape")); }),
-              CustomLevelStoreError::Kind::poseWriteFailed);
-    EXPECT_EQ(QDir(nanPose.directory.toLocalFile()).entryList(QDir::Files | QDir::Hidden),
-              QStringList{"video.mp4"});
+        CustomLevelStoreError::Kind::poseWriteFailed);
+    EXPECT_EQ(QDir(nanPose.directory.toLocalFile()).entryList(QDir::Files | QDir::Hidden), QStringList { "video.mp4" });
 }
 
 TEST_F(CustomLevelStoreTest, AForgedPendingImportTouchesNothing)
@@ -420,39 +416,41 @@ TEST_F(CustomLevelStoreTest, AForgedPendingImportTouchesNothing)
     QTemporaryDir victim;
     writeFile(victim.filePath(QStringLiteral("precious.txt")), "keep me");
     const CustomLevel other = importLevel(CustomLevelGame::dance, QStringLiteral("other"));
-    const PendingImport real =
-        store.stageImport(source(QStringLiteral("r.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport real
+        = store.stageImport(source(QStringLiteral("r.mp4")), CustomLevelGame::dance, std::nullopt, {});
 
     struct Case
     {
         const char *name;
         std::function<void(PendingImport &)> forge;
     };
-    const std::vector<Case> cases{
-        {"folder outside the store", [&](PendingImport &p) { p.directory = QUrl::fromLocalFile(victim.path()); }},
-        {"another level's folder",
-         [&](PendingImport &p) {
-             p.directory = QUrl::fromLocalFile(levelFolder(CustomLevelGame::dance, other.id));
-         }},
-        {"the game folder",
-         [&](PendingImport &p) { p.directory = QUrl::fromLocalFile(customLevelsRoot() + QStringLiteral("/dance")); }},
-        {"climbing out with ..",
-         [&](PendingImport &p) {
-             p.directory = QUrl::fromLocalFile(p.directory.toLocalFile() + QStringLiteral("/../.."));
-         }},
-        {"another game", [&](PendingImport &p) { p.game = CustomLevelGame::workout; }},
-        {"a web address", [&](PendingImport &p) { p.directory = QUrl(QStringLiteral("https://example.com/x")); }},
-        {"a bad extension", [&](PendingImport &p) { p.videoExtension = QStringLiteral("../x"); }},
+    const std::vector<Case> cases {
+        { "folder outside the store", [&](PendingImport &p) { p.directory = QUrl::fromLocalFile(victim.path()); } },
+        { "another level's folder",
+            [&](PendingImport &p) {
+                p.directory = QUrl::fromLocalFile(levelFolder(CustomLevelGame::dance, other.id));
+            } },
+        { "the game folder",
+            [&](PendingImport &p) {
+                p.directory = QUrl::fromLocalFile(customLevelsRoot() + QStringLiteral("/dance"));
+            } },
+        { "climbing out with ..",
+            [&](PendingImport &p) {
+                p.directory = QUrl::fromLocalFile(p.directory.toLocalFile() + QStringLiteral("/../.."));
+            } },
+        { "another game", [&](PendingImport &p) { p.game = CustomLevelGame::workout; } },
+        { "a web address", [&](PendingImport &p) { p.directory = QUrl(QStringLiteral("https://example.com/x")); } },
+        { "a bad extension", [&](PendingImport &p) { p.videoExtension = QStringLiteral("../x"); } },
     };
     for (const Case &c : cases) {
         PendingImport forged = real;
         c.forge(forged);
         store.cancelImport(forged);
         EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(forged, recording(), QStringLiteral("landscape")); }),
-                  CustomLevelStoreError::Kind::poseWriteFailed)
+            CustomLevelStoreError::Kind::poseWriteFailed)
             << c.name;
         EXPECT_EQ(readFile(victim.filePath(QStringLiteral("precious.txt"))), QByteArray("keep me")) << c.name;
-        EXPECT_EQ(QDir(victim.path()).entryList(QDir::Files), QStringList{"precious.txt"}) << c.name;
+        EXPECT_EQ(QDir(victim.path()).entryList(QDir::Files), QStringList { "precious.txt" }) << c.name;
         EXPECT_TRUE(QDir(real.directory.toLocalFile()).exists()) << c.name;
         EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance).size(), 1u) << c.name;
     }
@@ -461,8 +459,8 @@ TEST_F(CustomLevelStoreTest, AForgedPendingImportTouchesNothing)
 
     // The same import, written by another spelling of its own folder, is still its own.
     PendingImport respelled = real;
-    respelled.directory =
-        QUrl::fromLocalFile(customLevelsRoot() + QStringLiteral("/dance/./x/../") + canonicalText(real.id));
+    respelled.directory
+        = QUrl::fromLocalFile(customLevelsRoot() + QStringLiteral("/dance/./x/../") + canonicalText(real.id));
     store.finalizeImport(respelled, recording(), QStringLiteral("landscape"));
     EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance).size(), 2u);
 }
@@ -470,18 +468,18 @@ TEST_F(CustomLevelStoreTest, AForgedPendingImportTouchesNothing)
 TEST_F(CustomLevelStoreTest, ALevelFolderReplacedByALinkIsNotWrittenThrough)
 {
     QTemporaryDir elsewhere;
-    const PendingImport pending =
-        store.stageImport(source(QStringLiteral("l.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const PendingImport pending
+        = store.stageImport(source(QStringLiteral("l.mp4")), CustomLevelGame::dance, std::nullopt, {});
     const std::filesystem::path folder = pending.directory.toLocalFile().toStdString();
     std::filesystem::remove_all(folder);
     std::filesystem::create_directory_symlink(elsewhere.path().toStdString(), folder);
     writeFile(elsewhere.filePath(QStringLiteral("keep.txt")), "keep");
 
     EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(pending, recording(), QStringLiteral("landscape")); }),
-              CustomLevelStoreError::Kind::poseWriteFailed);
+        CustomLevelStoreError::Kind::poseWriteFailed);
     store.cancelImport(pending); // takes the link away, not what it points at
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder)));
-    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList{"keep.txt"});
+    EXPECT_EQ(QDir(elsewhere.path()).entryList(QDir::Files), QStringList { "keep.txt" });
 }
 
 TEST_F(CustomLevelStoreTest, ListingAMissingGameFolderCreatesIt)
@@ -498,7 +496,7 @@ TEST_F(CustomLevelStoreTest, AnUnusableDataFolderGivesEmptyListsAndPlatformError
     writeFile(customLevelsRoot(), "in the way");
     EXPECT_TRUE(store.listCustomLevels(CustomLevelGame::dance).empty());
     EXPECT_THROW(store.stageImport(source(QStringLiteral("x.mp4")), CustomLevelGame::dance, std::nullopt, {}),
-                 std::filesystem::filesystem_error);
+        std::filesystem::filesystem_error);
     CustomLevel level;
     level.id = QUuid::createUuid();
     level.videoExtension = QStringLiteral("mp4");
@@ -512,8 +510,8 @@ TEST_F(CustomLevelStoreTest, RootOverrideKeepsTheDataFolderUntouched)
     QTemporaryDir root;
     CustomLevelStore::setCustomLevelsRootOverride(root.path());
     const CustomLevel level = importLevel(CustomLevelGame::workout, QStringLiteral("over"));
-    EXPECT_TRUE(QFile::exists(root.path() + QStringLiteral("/workout/") + canonicalText(level.id)
-                              + QStringLiteral("/meta.json")));
+    EXPECT_TRUE(QFile::exists(
+        root.path() + QStringLiteral("/workout/") + canonicalText(level.id) + QStringLiteral("/meta.json")));
     EXPECT_EQ(store.listCustomLevels(CustomLevelGame::workout).size(), 1u);
     EXPECT_FALSE(QDir(customLevelsRoot()).exists());
     // CustomLevelPaths ignores the override.
@@ -532,10 +530,10 @@ TEST_F(CustomLevelStoreTest, StageImportAsyncAnswersOnceOnTheContextThread)
         answeredOn = QThread::currentThreadId();
         results.push_back(std::move(result));
     };
-    store.stageImportAsync(source(QStringLiteral("async.mp4")), CustomLevelGame::dance, std::nullopt, {}, &context,
-                           collect);
-    store.stageImportAsync(source(QStringLiteral("async.quicktime")), CustomLevelGame::dance, std::nullopt, {},
-                           &context, collect);
+    store.stageImportAsync(
+        source(QStringLiteral("async.mp4")), CustomLevelGame::dance, std::nullopt, {}, &context, collect);
+    store.stageImportAsync(
+        source(QStringLiteral("async.quicktime")), CustomLevelGame::dance, std::nullopt, {}, &context, collect);
     const QDeadlineTimer deadline(10000);
     while (results.size() < 2 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
@@ -551,7 +549,7 @@ TEST_F(CustomLevelStoreTest, StageImportAsyncAnswersOnceOnTheContextThread)
         } else {
             ++failed;
             EXPECT_EQ(storeErrorOf([&] { std::rethrow_exception(result.error); }),
-                      CustomLevelStoreError::Kind::invalidExtension);
+                CustomLevelStoreError::Kind::invalidExtension);
         }
     }
     EXPECT_EQ(staged, 1);

@@ -1,8 +1,9 @@
 // Offline analysis on small videos written here with OpenCV, with a scripted body detector: the
 // recording it builds, its reports, its failures, cancellation, and the import flow around it.
-#include "capture/CustomLevelStore.h"
 #include "capture/OfflineVideoAnalyzer.h"
 #include "RotatedVideoWriter.h"
+#include "capture/CustomLevelStore.h"
+#include "capture/Pose.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,15 +26,15 @@
 
 namespace {
 // Writes an MJPG/AVI clip of `frames` pictures; each frame has a bar whose position follows its index.
-QString writeClip(const QString &path, int frames, double fps, cv::Size size = {64, 48})
+QString writeClip(const QString &path, int frames, double fps, cv::Size size = { 64, 48 })
 {
     cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps, size);
     if (!writer.isOpened())
         return {};
     for (int i = 0; i < frames; ++i) {
         cv::Mat picture(size, CV_8UC3, cv::Scalar(40, 80, 120));
-        cv::rectangle(picture, cv::Rect((i * 5) % size.width, 0, 4, size.height), cv::Scalar(255, 255, 255),
-                      cv::FILLED);
+        cv::rectangle(
+            picture, cv::Rect((i * 5) % size.width, 0, 4, size.height), cv::Scalar(255, 255, 255), cv::FILLED);
         writer.write(picture);
     }
     return path;
@@ -57,7 +58,7 @@ BodyPoseObservation body(std::initializer_list<std::tuple<BodyJoint2D, double, d
     BodyPoseObservation observation;
     observation.confidence = 1;
     for (const auto &[joint, x, y, confidence] : joints)
-        observation.points[joint] = RecognizedPoint{QPointF(x, y), confidence};
+        observation.points[joint] = RecognizedPoint { QPointF(x, y), confidence };
     return observation;
 }
 
@@ -86,7 +87,7 @@ public:
         }
         if (failingCalls.count(call))
             throw VisionRequestError("scripted failure");
-        return size_t(call) < script.size() ? script[size_t(call)] : std::vector<BodyPoseObservation>{};
+        return size_t(call) < script.size() ? script[size_t(call)] : std::vector<BodyPoseObservation> {};
     }
 
     void waitUntilHeld()
@@ -135,7 +136,7 @@ struct AnalysisRun
     {
         return [this](double fraction, qint64 read, qint64 total) {
             reportsOnMainThread = reportsOnMainThread && QThread::currentThread() == qApp->thread();
-            progress.push_back({fraction, read, total});
+            progress.push_back({ fraction, read, total });
         };
     }
     OfflineVideoAnalyzer::Completion completionHandler()
@@ -179,7 +180,7 @@ class OfflineVideoAnalyzerTest : public ::testing::Test
 protected:
     void SetUp() override { ASSERT_TRUE(folder.isValid()); }
 
-    QUrl clip(const QString &name, int frames, double fps, cv::Size size = {64, 48})
+    QUrl clip(const QString &name, int frames, double fps, cv::Size size = { 64, 48 })
     {
         const QString path = writeClip(folder.filePath(name), frames, fps, size);
         EXPECT_FALSE(path.isEmpty()) << "cannot write " << name.toStdString();
@@ -190,7 +191,8 @@ protected:
     std::shared_ptr<ScriptedBodyDetector> detector = std::make_shared<ScriptedBodyDetector>();
 };
 
-const BodyPoseObservation smallBody = body({{BodyJoint2D::nose, 0.5, 0.8, 0.9f}, {BodyJoint2D::root, 0.6, 0.4, 0.5f}});
+const BodyPoseObservation smallBody
+    = body({ { BodyJoint2D::nose, 0.5, 0.8, 0.9f }, { BodyJoint2D::root, 0.6, 0.4, 0.5f } });
 } // namespace
 
 TEST(OfflineAnalysisSteps, FrameRateIsFramesOverDurationRoundedHalfAway)
@@ -202,8 +204,8 @@ TEST(OfflineAnalysisSteps, FrameRateIsFramesOverDurationRoundedHalfAway)
         qint64 expected;
     };
     const double nan = std::numeric_limits<double>::quiet_NaN();
-    for (const Case &c : std::vector<Case>{{10, 0.4, 25}, {7, 0.6, 12}, {5, 2.0, 3}, {1, 0, 30}, {0, 5, 30},
-                                           {3, -1, 30}, {3, nan, 30}, {3, 1e-300, 30}, {300, 10.01, 30}}) {
+    for (const Case &c : std::vector<Case> { { 10, 0.4, 25 }, { 7, 0.6, 12 }, { 5, 2.0, 3 }, { 1, 0, 30 }, { 0, 5, 30 },
+             { 3, -1, 30 }, { 3, nan, 30 }, { 3, 1e-300, 30 }, { 300, 10.01, 30 } }) {
         EXPECT_EQ(OfflineVideoAnalyzer::frameRate(c.frames, c.duration), c.expected) << c.frames << " / " << c.duration;
     }
 }
@@ -215,16 +217,10 @@ TEST(OfflineAnalysisSteps, LayoutLabelFollowsTheTurnedSize)
         int width, height, degrees;
         const char *expected;
     };
-    for (const Case &c : std::vector<Case>{{1920, 1080, 0, "landscape"},
-                                           {1920, 1080, 90, "portrait"},
-                                           {1920, 1080, 270, "portrait"},
-                                           {1920, 1080, -90, "portrait"},
-                                           {1920, 1080, 180, "landscape"},
-                                           {1080, 1920, 0, "portrait"},
-                                           {1080, 1920, 90, "landscape"},
-                                           {1080, 1080, 90, "landscape"},
-                                           {1080, 1080, 0, "landscape"},
-                                           {1920, 1080, 45, "portrait"}}) {
+    for (const Case &c : std::vector<Case> { { 1920, 1080, 0, "landscape" }, { 1920, 1080, 90, "portrait" },
+             { 1920, 1080, 270, "portrait" }, { 1920, 1080, -90, "portrait" }, { 1920, 1080, 180, "landscape" },
+             { 1080, 1920, 0, "portrait" }, { 1080, 1920, 90, "landscape" }, { 1080, 1080, 90, "landscape" },
+             { 1080, 1080, 0, "landscape" }, { 1920, 1080, 45, "portrait" } }) {
         EXPECT_EQ(OfflineVideoAnalyzer::layoutLabel(c.width, c.height, c.degrees), QLatin1String(c.expected))
             << c.width << "x" << c.height << " @" << c.degrees;
     }
@@ -234,78 +230,84 @@ TEST(OfflineAnalysisSteps, PoseRecordKeepsConfidentJointsUnderTheirKeys)
 {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const std::optional<PoseDataRecord> pose = OfflineVideoAnalyzer::poseRecord(body({
-        {BodyJoint2D::root, 0.5, 0.2, 0.2f},
-        {BodyJoint2D::nose, 0.4, 0.9, 0.8f},
-        {BodyJoint2D::leftShoulder, 0.3, 0.7, 0.19999f},
-        {BodyJoint2D::rightWrist, 0.7, 0.5, nan},
-        {BodyJoint2D::leftAnkle, 0.45, 0.1, 1.0f},
+        { BodyJoint2D::root, 0.5, 0.2, 0.2f },
+        { BodyJoint2D::nose, 0.4, 0.9, 0.8f },
+        { BodyJoint2D::leftShoulder, 0.3, 0.7, 0.19999f },
+        { BodyJoint2D::rightWrist, 0.7, 0.5, nan },
+        { BodyJoint2D::leftAnkle, 0.45, 0.1, 1.0f },
     }));
     ASSERT_TRUE(pose);
     std::vector<QString> names;
     for (const LandmarkData &landmark : pose->landmarks())
         names.push_back(landmark.name());
-    EXPECT_EQ(names, (std::vector<QString>{"root", "nose", "left_ankle_1"}));
+    EXPECT_EQ(names, (std::vector<QString> { "root", "nose_joint", "left_ankle_1_joint" }));
     EXPECT_FLOAT_EQ(pose->area(), (0.5f - 0.4f) * (0.9f - 0.1f));
-    EXPECT_EQ(pose->landmarks()[1], LandmarkData("nose", 0.4f, 0.9f, 0.8f));
+    EXPECT_EQ(pose->landmarks()[1], LandmarkData("nose_joint", 0.4f, 0.9f, 0.8f));
 
-    const std::optional<PoseDataRecord> single = OfflineVideoAnalyzer::poseRecord(body({{BodyJoint2D::neck, 0.5, 0.5, 0.3f}}));
+    const std::optional<PoseDataRecord> single
+        = OfflineVideoAnalyzer::poseRecord(body({ { BodyJoint2D::neck, 0.5, 0.5, 0.3f } }));
     ASSERT_TRUE(single);
     EXPECT_EQ(single->area(), 0.0f);
 
-    EXPECT_FALSE(OfflineVideoAnalyzer::poseRecord(body({{BodyJoint2D::nose, 0.5, 0.5, 0.1f}})));
-    EXPECT_FALSE(OfflineVideoAnalyzer::poseRecord(BodyPoseObservation{}));
-    const std::optional<PoseDataRecord> nanPosition =
-        OfflineVideoAnalyzer::poseRecord(body({{BodyJoint2D::nose, nan, 0.5, 0.9f}, {BodyJoint2D::neck, 0.2, 0.1, 0.9f}}));
+    EXPECT_FALSE(OfflineVideoAnalyzer::poseRecord(body({ { BodyJoint2D::nose, 0.5, 0.5, 0.1f } })));
+    EXPECT_FALSE(OfflineVideoAnalyzer::poseRecord(BodyPoseObservation {}));
+    const std::optional<PoseDataRecord> nanPosition = OfflineVideoAnalyzer::poseRecord(
+        body({ { BodyJoint2D::nose, nan, 0.5, 0.9f }, { BodyJoint2D::neck, 0.2, 0.1, 0.9f } }));
     ASSERT_TRUE(nanPosition);
     EXPECT_EQ(nanPosition->area(), 0.0f);
 }
 
-TEST(OfflineAnalysisSteps, EveryJointHasItsUnifiedKey)
+TEST(OfflineAnalysisSteps, RecordedNamesAreTheDetectorsKeysAndReadBackAsUnifiedKeys)
 {
-    const std::map<BodyJoint2D, const char *> keys{
-        {BodyJoint2D::root, "root"}, {BodyJoint2D::neck, "neck_1"}, {BodyJoint2D::nose, "nose"},
-        {BodyJoint2D::leftEye, "left_eye_1"}, {BodyJoint2D::rightEye, "right_eye_1"},
-        {BodyJoint2D::leftEar, "left_ear_1"}, {BodyJoint2D::rightEar, "right_ear_1"},
-        {BodyJoint2D::leftShoulder, "left_shoulder_1"}, {BodyJoint2D::rightShoulder, "right_shoulder_1"},
-        {BodyJoint2D::leftElbow, "left_elbow_1"}, {BodyJoint2D::rightElbow, "right_elbow_1"},
-        {BodyJoint2D::leftWrist, "left_wrist_1"}, {BodyJoint2D::rightWrist, "right_wrist_1"},
-        {BodyJoint2D::leftHip, "left_hip_1"}, {BodyJoint2D::rightHip, "right_hip_1"},
-        {BodyJoint2D::leftKnee, "left_knee_1"}, {BodyJoint2D::rightKnee, "right_knee_1"},
-        {BodyJoint2D::leftAnkle, "left_ankle_1"}, {BodyJoint2D::rightAnkle, "right_ankle_1"}};
-    ASSERT_EQ(keys.size(), 19u);
-    for (const auto &[joint, key] : keys)
-        EXPECT_EQ(OfflineVideoAnalyzer::jointKey(joint), QLatin1String(key));
+    BodyPoseObservation everyJoint;
+    for (int j = int(BodyJoint2D::root); j <= int(BodyJoint2D::rightAnkle); ++j)
+        everyJoint.points[BodyJoint2D(j)] = RecognizedPoint { QPointF(0.5, 0.5), 1 };
+    const std::optional<PoseDataRecord> pose = OfflineVideoAnalyzer::poseRecord(everyJoint);
+    ASSERT_TRUE(pose);
+    ASSERT_EQ(pose->landmarks().size(), 19u);
+    for (int j = 0; j < 19; ++j) {
+        const BodyJoint2D joint = BodyJoint2D(j);
+        const QString &name = pose->landmarks()[size_t(j)].name();
+        EXPECT_EQ(name, bodyJointKeyText(joint));
+        EXPECT_EQ(canonicalJointName(name), *Pose::unifiedName(joint)) << name.toStdString();
+    }
+    EXPECT_EQ(pose->landmarks()[0].name(), QStringLiteral("root"));
+    EXPECT_EQ(pose->landmarks()[7].name(), QStringLiteral("left_shoulder_1_joint"));
 }
 
 TEST(OfflineAnalysisSteps, LargestPoseWinsAndTheFirstWinsATie)
 {
     // Landmarks come in joint order (root, neck, nose, eyes, ...), whatever order the test lists them in.
     // Binary fractions, so that equal areas are equal in 32 bits.
-    const BodyPoseObservation small = body({{BodyJoint2D::nose, 0.25, 0.25, 1}, {BodyJoint2D::neck, 0.5, 0.5, 1}});
-    const BodyPoseObservation large = body({{BodyJoint2D::nose, 0.25, 0.25, 1}, {BodyJoint2D::root, 0.75, 0.75, 1}});
-    const BodyPoseObservation sameAsLarge = body({{BodyJoint2D::neck, 0, 0, 1}, {BodyJoint2D::leftEye, 0.5, 0.5, 1}});
-    const BodyPoseObservation nobody = body({{BodyJoint2D::root, 0.1, 0.1, 0.1f}});
+    const BodyPoseObservation small
+        = body({ { BodyJoint2D::nose, 0.25, 0.25, 1 }, { BodyJoint2D::neck, 0.5, 0.5, 1 } });
+    const BodyPoseObservation large
+        = body({ { BodyJoint2D::nose, 0.25, 0.25, 1 }, { BodyJoint2D::root, 0.75, 0.75, 1 } });
+    const BodyPoseObservation sameAsLarge
+        = body({ { BodyJoint2D::neck, 0, 0, 1 }, { BodyJoint2D::leftEye, 0.5, 0.5, 1 } });
+    const BodyPoseObservation nobody = body({ { BodyJoint2D::root, 0.1, 0.1, 0.1f } });
     const auto firstJoint = [](const std::vector<BodyPoseObservation> &bodies) {
         return OfflineVideoAnalyzer::largestPose(bodies)->landmarks()[0].name();
     };
 
-    EXPECT_EQ(firstJoint({small, large}), QStringLiteral("root"));
-    EXPECT_EQ(firstJoint({large, small}), QStringLiteral("root"));
-    EXPECT_EQ(firstJoint({large, sameAsLarge}), QStringLiteral("root"));
-    EXPECT_EQ(firstJoint({sameAsLarge, large}), QStringLiteral("neck_1"));
-    EXPECT_EQ(firstJoint({nobody, small}), QStringLiteral("neck_1"));
-    EXPECT_FALSE(OfflineVideoAnalyzer::largestPose({nobody}));
+    EXPECT_EQ(firstJoint({ small, large }), QStringLiteral("root"));
+    EXPECT_EQ(firstJoint({ large, small }), QStringLiteral("root"));
+    EXPECT_EQ(firstJoint({ large, sameAsLarge }), QStringLiteral("root"));
+    EXPECT_EQ(firstJoint({ sameAsLarge, large }), QStringLiteral("neck_1_joint"));
+    EXPECT_EQ(firstJoint({ nobody, small }), QStringLiteral("neck_1_joint"));
+    EXPECT_FALSE(OfflineVideoAnalyzer::largestPose({ nobody }));
     EXPECT_FALSE(OfflineVideoAnalyzer::largestPose({}));
 }
 
 TEST_F(OfflineVideoAnalyzerTest, BuildsTheRecordingFrameByFrame)
 {
     const QUrl video = clip(QStringLiteral("ten frames.avi"), 10, 25);
-    const BodyPoseObservation bigger = body({{BodyJoint2D::leftWrist, 0.1, 0.1, 0.7f}, {BodyJoint2D::rightAnkle, 0.9, 0.9, 0.6f}});
+    const BodyPoseObservation bigger
+        = body({ { BodyJoint2D::leftWrist, 0.1, 0.1, 0.7f }, { BodyJoint2D::rightAnkle, 0.9, 0.9, 0.6f } });
     detector->script.resize(10);
-    detector->script[0] = {smallBody};
-    detector->script[3] = {smallBody, bigger};
-    detector->script[9] = {body({{BodyJoint2D::nose, 0.5, 0.5, 0.1f}})}; // nobody confident
+    detector->script[0] = { smallBody };
+    detector->script[3] = { smallBody, bigger };
+    detector->script[9] = { body({ { BodyJoint2D::nose, 0.5, 0.5, 0.1f } }) }; // nobody confident
 
     const QDateTime before = QDateTime::currentDateTimeUtc().addSecs(-1);
     auto analyzer = OfflineVideoAnalyzer::create(video, detector);
@@ -334,7 +336,7 @@ TEST_F(OfflineVideoAnalyzerTest, BuildsTheRecordingFrameByFrame)
         EXPECT_NEAR(frame.timestamp(), double(i) * 0.04, 1e-6) << i;
         EXPECT_EQ(frame.poses().size(), (i == 0 || i == 3) ? 1u : 0u) << i;
     }
-    EXPECT_EQ(data.frames()[3].poses()[0].landmarks()[0].name(), QStringLiteral("left_wrist_1"));
+    EXPECT_EQ(data.frames()[3].poses()[0].landmarks()[0].name(), QStringLiteral("left_wrist_1_joint"));
     EXPECT_FLOAT_EQ(data.frames()[3].poses()[0].area(), 0.8f * 0.8f);
 
     // The detector saw every frame upright, as BGRA.
@@ -363,8 +365,8 @@ TEST_F(OfflineVideoAnalyzerTest, BuildsTheRecordingFrameByFrame)
 
 TEST_F(OfflineVideoAnalyzerTest, ProgressIsThrottledToHalfPercentSteps)
 {
-    const QUrl video = clip(QStringLiteral("long.avi"), 600, 30, {32, 24});
-    detector->script = {{smallBody}};
+    const QUrl video = clip(QStringLiteral("long.avi"), 600, 30, { 32, 24 });
+    detector->script = { { smallBody } };
     auto analyzer = OfflineVideoAnalyzer::create(video, detector);
     AnalysisRun run;
     run.start(*analyzer);
@@ -381,8 +383,8 @@ TEST_F(OfflineVideoAnalyzerTest, ProgressIsThrottledToHalfPercentSteps)
 TEST_F(OfflineVideoAnalyzerTest, DetectionFailuresLeaveFramesWithoutPoses)
 {
     const QUrl video = clip(QStringLiteral("flaky.avi"), 5, 10);
-    detector->script = {{smallBody}, {smallBody}, {smallBody}, {smallBody}, {smallBody}};
-    detector->failingCalls = {1, 3};
+    detector->script = { { smallBody }, { smallBody }, { smallBody }, { smallBody }, { smallBody } };
+    detector->failingCalls = { 1, 3 };
     auto analyzer = OfflineVideoAnalyzer::create(video, detector);
     AnalysisRun run;
     run.start(*analyzer);
@@ -391,7 +393,7 @@ TEST_F(OfflineVideoAnalyzerTest, DetectionFailuresLeaveFramesWithoutPoses)
     std::vector<size_t> poseCounts;
     for (const FrameData &frame : run.result().poseData.frames())
         poseCounts.push_back(frame.poses().size());
-    EXPECT_EQ(poseCounts, (std::vector<size_t>{1, 0, 1, 0, 1}));
+    EXPECT_EQ(poseCounts, (std::vector<size_t> { 1, 0, 1, 0, 1 }));
 }
 
 TEST_F(OfflineVideoAnalyzerTest, NobodyInAnyFrameFailsAfterReadingThemAll)
@@ -425,7 +427,7 @@ TEST_F(OfflineVideoAnalyzerTest, UnreadableFilesAndAMissingDetector)
     }
     QDir(folder.path()).mkpath(QStringLiteral("folder.avi"));
 
-    const std::vector<QUrl> unreadable{
+    const std::vector<QUrl> unreadable {
         QUrl::fromLocalFile(folder.filePath(QStringLiteral("missing.avi"))),
         QUrl::fromLocalFile(text.fileName()),
         QUrl::fromLocalFile(truncated.fileName()),
@@ -452,7 +454,7 @@ TEST_F(OfflineVideoAnalyzerTest, UnreadableFilesAndAMissingDetector)
 TEST_F(OfflineVideoAnalyzerTest, CancelWhileReadingStopsAfterTheCurrentFrame)
 {
     const QUrl video = clip(QStringLiteral("cancel.avi"), 50, 25);
-    detector->script.assign(50, {smallBody});
+    detector->script.assign(50, { smallBody });
     detector->holdAtCall = 3;
     auto analyzer = OfflineVideoAnalyzer::create(video, detector);
     AnalysisRun run;
@@ -483,7 +485,7 @@ TEST_F(OfflineVideoAnalyzerTest, CancelBeforeStartMeansItNeverRuns)
 TEST_F(OfflineVideoAnalyzerTest, ASecondStartDoesNothingAndTheRunOutlivesTheCallersReference)
 {
     const QUrl video = clip(QStringLiteral("twice.avi"), 6, 10);
-    detector->script.assign(6, {smallBody});
+    detector->script.assign(6, { smallBody });
     detector->holdAtCall = 1;
     auto analyzer = OfflineVideoAnalyzer::create(video, detector);
     AnalysisRun first;
@@ -491,7 +493,7 @@ TEST_F(OfflineVideoAnalyzerTest, ASecondStartDoesNothingAndTheRunOutlivesTheCall
     first.start(*analyzer);
     detector->waitUntilHeld();
     second.start(*analyzer); // during the run
-    analyzer.reset();        // the caller lets go
+    analyzer.reset(); // the caller lets go
     detector->release();
     ASSERT_TRUE(first.waitForCompletion());
     EXPECT_TRUE(first.succeeded());
@@ -503,8 +505,8 @@ TEST_F(OfflineVideoAnalyzerTest, ASecondStartDoesNothingAndTheRunOutlivesTheCall
 TEST_F(OfflineVideoAnalyzerTest, TwoAnalysersRunSideBySide)
 {
     auto detectorB = std::make_shared<ScriptedBodyDetector>();
-    detector->script.assign(4, {smallBody});
-    detectorB->script.assign(4, {smallBody});
+    detector->script.assign(4, { smallBody });
+    detectorB->script.assign(4, { smallBody });
     detector->holdAtCall = 0;
     auto a = OfflineVideoAnalyzer::create(clip(QStringLiteral("a.avi"), 4, 10), detector);
     auto b = OfflineVideoAnalyzer::create(clip(QStringLiteral("b.avi"), 4, 10), detectorB);
@@ -523,7 +525,7 @@ TEST_F(OfflineVideoAnalyzerTest, TwoAnalysersRunSideBySide)
 
 TEST_F(OfflineVideoAnalyzerTest, ReportsForAContextThatIsGoneAreDropped)
 {
-    detector->script.assign(3, {smallBody});
+    detector->script.assign(3, { smallBody });
     auto context = std::make_unique<QObject>();
     auto analyzer = OfflineVideoAnalyzer::create(clip(QStringLiteral("gone.avi"), 3, 10), detector, context.get());
     AnalysisRun run;
@@ -539,10 +541,10 @@ TEST_F(OfflineVideoAnalyzerTest, ImportFlowFinalizesOrLeavesNothingBehind)
     QTemporaryDir root;
     CustomLevelStore::setCustomLevelsRootOverride(root.path());
     CustomLevelStore store;
-    const QUrl video = clip(QStringLiteral("My Dance.avi"), 12, 24, {48, 64});
-    detector->script.assign(12, {smallBody});
+    const QUrl video = clip(QStringLiteral("My Dance.avi"), 12, 24, { 48, 64 });
+    detector->script.assign(12, { smallBody });
 
-    const PendingImport pending = store.stageImport(video, CustomLevelGame::dance, std::nullopt, {"nose"});
+    const PendingImport pending = store.stageImport(video, CustomLevelGame::dance, std::nullopt, { "nose" });
     auto analyzer = OfflineVideoAnalyzer::create(pending.videoURL, detector);
     AnalysisRun run;
     run.start(*analyzer);
@@ -558,15 +560,15 @@ TEST_F(OfflineVideoAnalyzerTest, ImportFlowFinalizesOrLeavesNothingBehind)
     ASSERT_TRUE(pose.open(QIODevice::ReadOnly));
     // Equal but for the dates, which the file holds in whole seconds.
     EXPECT_EQ(VideoPoseData::fromJson(pose.readAll()).toJson(), run.result().poseData.toJson());
-    EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance), std::vector<CustomLevel>{[&] {
-                  CustomLevel onDisk = level;
-                  onDisk.createdAt = QDateTime::fromSecsSinceEpoch(level.createdAt.toSecsSinceEpoch(), QTimeZone::utc());
-                  return onDisk;
-              }()});
+    EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance), std::vector<CustomLevel> { [&] {
+        CustomLevel onDisk = level;
+        onDisk.createdAt = QDateTime::fromSecsSinceEpoch(level.createdAt.toSecsSinceEpoch(), QTimeZone::utc());
+        return onDisk;
+    }() });
 
     // Cancelled mid-way: the import is cancelled too, and nothing of it stays.
     detector = std::make_shared<ScriptedBodyDetector>();
-    detector->script.assign(12, {smallBody});
+    detector->script.assign(12, { smallBody });
     detector->holdAtCall = 5;
     const PendingImport second = store.stageImport(video, CustomLevelGame::dance, QStringLiteral("second"), {});
     auto cancelled = OfflineVideoAnalyzer::create(second.videoURL, detector);
@@ -575,15 +577,16 @@ TEST_F(OfflineVideoAnalyzerTest, ImportFlowFinalizesOrLeavesNothingBehind)
     EXPECT_EQ(cancelRun.errorKind(), OfflineAnalysisError::Kind::cancelled);
     store.cancelImport(second);
     EXPECT_FALSE(QDir(second.directory.toLocalFile()).exists());
-    EXPECT_EQ(QDir(root.path() + QStringLiteral("/dance")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
-              QStringList{canonicalText(level.id)});
+    EXPECT_EQ(
+        QDir(root.path() + QStringLiteral("/dance")).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+        QStringList { canonicalText(level.id) });
     EXPECT_EQ(store.listCustomLevels(CustomLevelGame::dance).size(), 1u);
     CustomLevelStore::setCustomLevelsRootOverride(std::nullopt);
 }
 
 TEST_F(OfflineVideoAnalyzerTest, RotationMetadataTurnsFramesUprightAndSetsTheLayout)
 {
-    const QString stored = writeMarkedClip(folder.filePath(QStringLiteral("stored.avi")), 3, {64, 48});
+    const QString stored = writeMarkedClip(folder.filePath(QStringLiteral("stored.avi")), 3, { 64, 48 });
     ASSERT_FALSE(stored.isEmpty());
     struct Case
     {
@@ -592,14 +595,13 @@ TEST_F(OfflineVideoAnalyzerTest, RotationMetadataTurnsFramesUprightAndSetsTheLay
         const char *layout;
         cv::Point markerCorner; // where the stored top-left corner ends up, upright
     };
-    for (const Case &c : std::vector<Case>{{0, {64, 48}, "landscape", {0, 0}},
-                                           {90, {48, 64}, "portrait", {32, 0}},
-                                           {180, {64, 48}, "landscape", {48, 32}},
-                                           {270, {48, 64}, "portrait", {0, 48}}}) {
+    for (const Case &c :
+        std::vector<Case> { { 0, { 64, 48 }, "landscape", { 0, 0 } }, { 90, { 48, 64 }, "portrait", { 32, 0 } },
+            { 180, { 64, 48 }, "landscape", { 48, 32 } }, { 270, { 48, 64 }, "portrait", { 0, 48 } } }) {
         const QString rotated = folder.filePath(QStringLiteral("rotated%1.mov").arg(c.degrees));
         ASSERT_TRUE(writeRotatedCopy(stored, rotated, c.degrees)) << c.degrees;
         auto scripted = std::make_shared<ScriptedBodyDetector>();
-        scripted->script = {{smallBody}};
+        scripted->script = { { smallBody } };
         auto analyzer = OfflineVideoAnalyzer::create(QUrl::fromLocalFile(rotated), scripted);
         AnalysisRun run;
         run.start(*analyzer);

@@ -21,16 +21,16 @@ VideoPoseData sampleRecording()
 {
     std::vector<FrameData> frames;
     frames.emplace_back(0.0, 0,
-                        std::vector<PoseDataRecord>{PoseDataRecord(
-                            {LandmarkData(QStringLiteral("left_shoulder_1"), 0.25f, 0.75f, 0.9f),
-                             LandmarkData(QStringLiteral("nose"), 0.1f, 0.3f, 0.2f)},
-                            0.0675f)});
-    frames.emplace_back(0.04, 1, std::vector<PoseDataRecord>{});
+        std::vector<PoseDataRecord> {
+            PoseDataRecord({ LandmarkData(QStringLiteral("left_shoulder_1"), 0.25f, 0.75f, 0.9f),
+                               LandmarkData(QStringLiteral("nose"), 0.1f, 0.3f, 0.2f) },
+                0.0675f) });
+    frames.emplace_back(0.04, 1, std::vector<PoseDataRecord> {});
     frames.emplace_back(1.0 / 3.0, 2,
-                        std::vector<PoseDataRecord>{PoseDataRecord(
-                            {LandmarkData(QStringLiteral("root"), 1.0f, 0.0f, 1.0f)}, 0.0f)});
+        std::vector<PoseDataRecord> {
+            PoseDataRecord({ LandmarkData(QStringLiteral("root"), 1.0f, 0.0f, 1.0f) }, 0.0f) });
     return VideoPoseData(QStringLiteral("Clip \"one\".mp4"), utc("2024-05-01T08:00:00Z"), 12.5, 25, 3,
-                         std::move(frames), utc("2024-05-01T08:00:01Z"), QStringLiteral("1.0.0"), 1);
+        std::move(frames), utc("2024-05-01T08:00:01Z"), QStringLiteral("1.0.0"), 1);
 }
 
 // A valid document to break one key at a time.
@@ -61,10 +61,9 @@ TEST(PoseRecording, RoundTripIsLosslessAndByteStable)
 TEST(PoseRecording, WritesSortedIndentedKeysWholeSecondUtcDatesAndShortFloats)
 {
     const VideoPoseData recording(QStringLiteral("a.mov"),
-                                  QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 999), QTimeZone(7200)), 2, 30, 1,
-                                  {FrameData(0.5, 0, {PoseDataRecord({LandmarkData("nose", 0.1f, 0.2f, 0.3f)}, 0)})},
-                                  QDateTime(QDate(2024, 5, 1), QTime(8, 0, 1), QTimeZone::utc()),
-                                  QStringLiteral("1.0"), 1);
+        QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 999), QTimeZone(7200)), 2, 30, 1,
+        { FrameData(0.5, 0, { PoseDataRecord({ LandmarkData("nose", 0.1f, 0.2f, 0.3f) }, 0) }) },
+        QDateTime(QDate(2024, 5, 1), QTime(8, 0, 1), QTimeZone::utc()), QStringLiteral("1.0"), 1);
     const QString json = QString::fromUtf8(recording.toJson());
     const QString expected = QStringLiteral(R"({
   "analyzedAt": "2024-05-01T08:00:01Z",
@@ -120,7 +119,7 @@ TEST(PoseRecording, EveryFloat32SurvivesTheTextForm)
 TEST(PoseRecording, EmptyRecordingIsValid)
 {
     const VideoPoseData empty(QStringLiteral("v.mp4"), utc("2024-01-01T00:00:00Z"), 0, 30, 0, {},
-                              utc("2024-01-01T00:00:00Z"), QStringLiteral("unknown"), 1);
+        utc("2024-01-01T00:00:00Z"), QStringLiteral("unknown"), 1);
     const VideoPoseData decoded = VideoPoseData::fromJson(empty.toJson());
     EXPECT_EQ(decoded, empty);
     EXPECT_TRUE(decoded.frames().empty());
@@ -156,7 +155,8 @@ void PrintTo(const MalformedCase &c, std::ostream *os)
 }
 
 class PoseRecordingMalformed : public ::testing::TestWithParam<MalformedCase>
-{};
+{
+};
 
 TEST_P(PoseRecordingMalformed, FailsNamingTheKey)
 {
@@ -204,58 +204,55 @@ std::function<void(QJsonObject &)> inLandmark(std::function<void(QJsonObject &)>
 using K = JsonDecodingError::Kind;
 } // namespace
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PoseRecordingMalformed,
-    ::testing::Values(
-        MalformedCase{"MissingVideoFilename", [](QJsonObject &d) { d.remove("videoFilename"); }, K::keyNotFound,
-                      "videoFilename", ""},
-        MalformedCase{"NullDuration", [](QJsonObject &d) { d["duration"] = QJsonValue::Null; }, K::valueNotFound,
-                      "duration", ""},
-        MalformedCase{"DurationAsText", [](QJsonObject &d) { d["duration"] = "12.5"; }, K::typeMismatch, "duration",
-                      ""},
-        MalformedCase{"FractionalFrameRate", [](QJsonObject &d) { d["frameRate"] = 29.97; }, K::dataCorrupted,
-                      "frameRate", ""},
-        MalformedCase{"FramesNotAnArray", [](QJsonObject &d) { d["frames"] = QJsonObject(); }, K::typeMismatch,
-                      "frames", ""},
-        MalformedCase{"FractionalSecondsInDate",
-                      [](QJsonObject &d) { d["analyzedAt"] = "2024-05-01T08:00:01.500Z"; }, K::dataCorrupted,
-                      "analyzedAt", ""},
-        MalformedCase{"DateWithoutZone", [](QJsonObject &d) { d["recordedAt"] = "2024-05-01T08:00:00"; },
-                      K::dataCorrupted, "recordedAt", ""},
-        MalformedCase{"MissingAppVersion", [](QJsonObject &d) { d.remove("appVersion"); }, K::keyNotFound,
-                      "appVersion", ""},
-        MalformedCase{"MissingCompressionVersion", [](QJsonObject &d) { d.remove("compressionVersion"); },
-                      K::keyNotFound, "compressionVersion", ""},
-        MalformedCase{"FrameWithoutPoses", inFrame([](QJsonObject &f) { f.remove("poses"); }), K::keyNotFound,
-                      "poses", "frames[0]"},
-        MalformedCase{"FrameIndexAsText", inFrame([](QJsonObject &f) { f["frameIndex"] = "0"; }), K::typeMismatch,
-                      "frameIndex", "frames[0]"},
-        MalformedCase{"FrameNotAnObject",
-                      [](QJsonObject &d) {
-                          QJsonArray frames = d["frames"].toArray();
-                          frames[1] = 5;
-                          d["frames"] = frames;
-                      },
-                      K::typeMismatch, "", "frames[1]"},
-        MalformedCase{"LandmarkWithoutConfidence", inLandmark([](QJsonObject &l) { l.remove("confidence"); }),
-                      K::keyNotFound, "confidence", "frames[0].poses[0].landmarks[1]"},
-        MalformedCase{"LandmarkNameAsNumber", inLandmark([](QJsonObject &l) { l["name"] = 3; }), K::typeMismatch,
-                      "name", "frames[0].poses[0].landmarks[1]"},
-        MalformedCase{"LandmarkBeyondFloat", inLandmark([](QJsonObject &l) { l["x"] = 1e300; }), K::dataCorrupted,
-                      "x", "frames[0].poses[0].landmarks[1]"},
-        MalformedCase{"PoseWithoutArea", inFrame([](QJsonObject &f) {
-                          QJsonArray poses = f["poses"].toArray();
-                          QJsonObject pose = poses[0].toObject();
-                          pose.remove("area");
-                          poses[0] = pose;
-                          f["poses"] = poses;
-                      }),
-                      K::keyNotFound, "area", "frames[0].poses[0]"}),
+INSTANTIATE_TEST_SUITE_P(Cases, PoseRecordingMalformed,
+    ::testing::Values(MalformedCase { "MissingVideoFilename", [](QJsonObject &d) { d.remove("videoFilename"); },
+                          K::keyNotFound, "videoFilename", "" },
+        MalformedCase { "NullDuration", [](QJsonObject &d) { d["duration"] = QJsonValue::Null; }, K::valueNotFound,
+            "duration", "" },
+        MalformedCase {
+            "DurationAsText", [](QJsonObject &d) { d["duration"] = "12.5"; }, K::typeMismatch, "duration", "" },
+        MalformedCase {
+            "FractionalFrameRate", [](QJsonObject &d) { d["frameRate"] = 29.97; }, K::dataCorrupted, "frameRate", "" },
+        MalformedCase {
+            "FramesNotAnArray", [](QJsonObject &d) { d["frames"] = QJsonObject(); }, K::typeMismatch, "frames", "" },
+        MalformedCase { "FractionalSecondsInDate", [](QJsonObject &d) { d["analyzedAt"] = "2024-05-01T08:00:01.500Z"; },
+            K::dataCorrupted, "analyzedAt", "" },
+        MalformedCase { "DateWithoutZone", [](QJsonObject &d) { d["recordedAt"] = "2024-05-01T08:00:00"; },
+            K::dataCorrupted, "recordedAt", "" },
+        MalformedCase {
+            "MissingAppVersion", [](QJsonObject &d) { d.remove("appVersion"); }, K::keyNotFound, "appVersion", "" },
+        MalformedCase { "MissingCompressionVersion", [](QJsonObject &d) { d.remove("compressionVersion"); },
+            K::keyNotFound, "compressionVersion", "" },
+        MalformedCase { "FrameWithoutPoses", inFrame([](QJsonObject &f) { f.remove("poses"); }), K::keyNotFound,
+            "poses", "frames[0]" },
+        MalformedCase { "FrameIndexAsText", inFrame([](QJsonObject &f) { f["frameIndex"] = "0"; }), K::typeMismatch,
+            "frameIndex", "frames[0]" },
+        MalformedCase { "FrameNotAnObject",
+            [](QJsonObject &d) {
+                QJsonArray frames = d["frames"].toArray();
+                frames[1] = 5;
+                d["frames"] = frames;
+            },
+            K::typeMismatch, "", "frames[1]" },
+        MalformedCase { "LandmarkWithoutConfidence", inLandmark([](QJsonObject &l) { l.remove("confidence"); }),
+            K::keyNotFound, "confidence", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "LandmarkNameAsNumber", inLandmark([](QJsonObject &l) { l["name"] = 3; }), K::typeMismatch,
+            "name", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "LandmarkBeyondFloat", inLandmark([](QJsonObject &l) { l["x"] = 1e300; }), K::dataCorrupted,
+            "x", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "PoseWithoutArea", inFrame([](QJsonObject &f) {
+                           QJsonArray poses = f["poses"].toArray();
+                           QJsonObject pose = poses[0].toObject();
+                           pose.remove("area");
+                           poses[0] = pose;
+                           f["poses"] = poses;
+                       }),
+            K::keyNotFound, "area", "frames[0].poses[0]" }),
     [](const ::testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
 
 TEST(PoseRecording, NotJsonOrNotAnObjectFails)
 {
-    for (const QByteArray &text : {QByteArray("{"), QByteArray("[]"), QByteArray(""), QByteArray("null")}) {
+    for (const QByteArray &text : { QByteArray("{"), QByteArray("[]"), QByteArray(""), QByteArray("null") }) {
         try {
             VideoPoseData::fromJson(text);
             ADD_FAILURE() << text.constData();
@@ -268,8 +265,7 @@ TEST(PoseRecording, NotJsonOrNotAnObjectFails)
 TEST(PoseRecording, NonFiniteNumbersAreNotWritten)
 {
     const VideoPoseData nanDuration(QStringLiteral("v"), utc("2024-01-01T00:00:00Z"),
-                                    std::numeric_limits<double>::quiet_NaN(), 30, 0, {},
-                                    utc("2024-01-01T00:00:00Z"), QStringLiteral("1"), 1);
+        std::numeric_limits<double>::quiet_NaN(), 30, 0, {}, utc("2024-01-01T00:00:00Z"), QStringLiteral("1"), 1);
     EXPECT_THROW(nanDuration.toJson(), JsonEncodingError);
     const LandmarkData infinite(QStringLiteral("nose"), std::numeric_limits<float>::infinity(), 0, 1);
     EXPECT_THROW(infinite.toJson(), JsonEncodingError);
@@ -287,19 +283,20 @@ TEST(PoseRecording, GetFrameIsByPosition)
 
 TEST(PoseRecording, PrimaryPoseIsTheFirstLargest)
 {
-    const auto pose = [](float area, const char *name) { return PoseDataRecord({LandmarkData(name, 0, 0, 1)}, area); };
+    const auto pose
+        = [](float area, const char *name) { return PoseDataRecord({ LandmarkData(name, 0, 0, 1) }, area); };
     const float nan = std::numeric_limits<float>::quiet_NaN();
     struct Case
     {
         std::vector<PoseDataRecord> poses;
         const char *expected; // landmark name of the primary pose, nullptr for none
     };
-    const std::vector<Case> cases{
-        {{}, nullptr},
-        {{pose(0, "only")}, "only"},
-        {{pose(0.2f, "a"), pose(0.5f, "b"), pose(0.5f, "c")}, "b"},
-        {{pose(0.2f, "a"), pose(nan, "b"), pose(0.1f, "c")}, "a"},
-        {{pose(nan, "a"), pose(0.9f, "b")}, "a"},
+    const std::vector<Case> cases {
+        { {}, nullptr },
+        { { pose(0, "only") }, "only" },
+        { { pose(0.2f, "a"), pose(0.5f, "b"), pose(0.5f, "c") }, "b" },
+        { { pose(0.2f, "a"), pose(nan, "b"), pose(0.1f, "c") }, "a" },
+        { { pose(nan, "a"), pose(0.9f, "b") }, "a" },
     };
     for (const Case &c : cases) {
         const std::optional<PoseDataRecord> primary = VideoPoseData::getPrimaryPose(FrameData(0, 0, c.poses));
@@ -323,10 +320,10 @@ TEST(Iso8601, ParsesInternetDateTimeOnly)
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00Z", false), utc("2024-05-01T08:00:00Z"));
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00-01:30", false), utc("2024-05-01T09:30:00Z"));
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00.250Z", true), utc("2024-05-01T08:00:00.250Z"));
-    for (const char *bad : {"2024-05-01T08:00:00.250Z", "2024-05-01 08:00:00", "2024-05-01", "2024-13-01T08:00:00Z",
-                            "2024-02-30T08:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T08:00:00+25:00", ""}) {
+    for (const char *bad : { "2024-05-01T08:00:00.250Z", "2024-05-01 08:00:00", "2024-05-01", "2024-13-01T08:00:00Z",
+             "2024-02-30T08:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T08:00:00+25:00", "" }) {
         EXPECT_FALSE(Iso8601::parse(QString::fromLatin1(bad), false).isValid()) << bad;
     }
     EXPECT_EQ(Iso8601::format(QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 999), QTimeZone::utc())),
-              QStringLiteral("2024-05-01T08:00:00Z"));
+        QStringLiteral("2024-05-01T08:00:00Z"));
 }
