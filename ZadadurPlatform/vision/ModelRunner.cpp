@@ -31,6 +31,18 @@ const float *ModelRunner::outputWithSize(size_t elements) const
         QStringLiteral("vision model %1 has no output of %2 values").arg(m_fileName).arg(elements).toStdString());
 }
 
+const float *ModelRunner::outputNamed(const std::string &name, size_t elements) const
+{
+    for (int i = 0; i < static_cast<int>(m_interpreter->model().outputs().size()); ++i) {
+        if (m_interpreter->outputInfo(i).name == name && m_interpreter->outputSize(i) == elements)
+            return m_interpreter->output(i);
+    }
+    throw ModelLoadError(QStringLiteral("vision model %1 has no output %2 of %3 values")
+                             .arg(m_fileName, QString::fromStdString(name))
+                             .arg(elements)
+                             .toStdString());
+}
+
 SsdDetector::SsdDetector(const SsdDetectorSettings &settings, int threads)
     : m_settings(settings)
     , m_runner(settings.modelFile, threads)

@@ -30,6 +30,8 @@ public:
 
     // The output with exactly `elements` values; throws VisionRequestError naming the model otherwise.
     const float *outputWithSize(size_t elements) const;
+    // The output of that name with exactly `elements` values; throws VisionRequestError otherwise.
+    const float *outputNamed(const std::string &name, size_t elements) const;
 
 private:
     QString m_fileName;
