@@ -48,7 +48,7 @@ QString sampleClip(const QString &target)
 // An empty room: a still gradient with a little noise.
 QString emptyClip(const QString &target)
 {
-    cv::VideoWriter writer(target.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, {640, 480});
+    cv::VideoWriter writer(target.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, { 640, 480 });
     if (!writer.isOpened())
         return {};
     cv::Mat background(480, 640, CV_8UC3);
