@@ -98,7 +98,7 @@ public:
         std::exception_ptr error; // set when pendingImport is not
     };
     // stageImport on a worker thread; completion is called once on context's thread, unless context is
-    // gone by then. Cancelling nothing: the copy always runs to its end.
+    // gone by then. The copy cannot be stopped; it always runs to its end.
     void stageImportAsync(const QUrl &sourceVideoURL, CustomLevelGame game, const std::optional<QString> &title,
         const std::vector<QString> &inheritedLandmarks, QObject *context,
         std::function<void(StageImportResult)> completion) const;
