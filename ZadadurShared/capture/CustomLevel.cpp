@@ -96,15 +96,7 @@ CustomLevel CustomLevel::fromJson(const QByteArray &json)
 
 size_t qHash(const CustomLevel &level, size_t seed)
 {
-    QtPrivate::QHashCombine combine;
-    seed = combine(seed, level.id);
-    seed = combine(seed, int(level.game));
-    seed = combine(seed, level.title);
-    seed = combine(seed, level.createdAt);
-    seed = combine(seed, level.videoExtension);
-    seed = combine(seed, level.orientation);
-    seed = combine(seed, level.device);
-    for (const QString &landmark : level.landmarks)
-        seed = combine(seed, landmark);
-    return seed;
+    const size_t landmarks = qHashRange(level.landmarks.begin(), level.landmarks.end(), seed);
+    return qHashMulti(seed, level.id, int(level.game), level.title, level.createdAt, level.videoExtension,
+        level.orientation, level.device, landmarks);
 }
