@@ -26,6 +26,13 @@ RowLayout {
         model: ShellCatalogue.displayModes
         font: root.font
         implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, root.font.pixelSize * 2.2)
+        // Wide enough for the longest row in the current language.
+        implicitWidth: {
+            let widest = 0
+            for (let i = 0; i < model.length; ++i)
+                widest = Math.max(widest, metrics.advanceWidth(L10n.tr(model[i].title) + L10n.refresh))
+            return Math.ceil(widest) + leftPadding + rightPadding + (indicator ? indicator.width : 0) + spacing + 8
+        }
         currentIndex: {
             for (let i = 0; i < model.length; ++i) {
                 if (model[i].id === ShellSettings.displayMode)
@@ -44,6 +51,11 @@ RowLayout {
             text: L10n.tr(modelData.title) + L10n.refresh
             font: combo.font
             highlighted: combo.highlightedIndex === index
+        }
+
+        FontMetrics {
+            id: metrics
+            font: combo.font
         }
 
         ToolTip.visible: hovered

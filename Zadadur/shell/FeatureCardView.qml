@@ -32,6 +32,7 @@ Rectangle {
     border.color: Qt.rgba(secondaryColor.r, secondaryColor.g, secondaryColor.b, 0.1)
 
     component IconTile: Rectangle {
+        objectName: "iconTile"
         readonly property bool training: root.feature.iconKind === "trainingAsset"
         implicitWidth: root.iconSide + 2 * root.metrics.iconPadding
         implicitHeight: implicitWidth

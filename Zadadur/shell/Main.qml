@@ -36,6 +36,7 @@ ApplicationWindow {
 
         StackView {
             id: stack
+            objectName: "mainStack"
             anchors.fill: parent
 
             initialItem: ColumnLayout {
@@ -69,6 +70,7 @@ ApplicationWindow {
                         }
                     }
                     FeatureSectionView {
+                        objectName: "trainingSection"
                         section: "training"
                         features: ShellCatalogue.headMotionFeatures
                         onOpenFeature: feature => {

@@ -165,8 +165,10 @@ Item {
                             Button {
                                 id: option
                                 objectName: "appearanceOption_" + modelData.id
-                                checkable: true
-                                checked: ShellSettings.appearance === modelData.id
+                                // The stored value decides; a click only writes it.
+                                readonly property bool selected: ShellSettings.appearance === modelData.id
+                                Accessible.checkable: true
+                                Accessible.checked: selected
                                 font.pixelSize: root.pt(15)
                                 text: L10n.tr(modelData.title) + L10n.refresh
                                 onClicked: ShellSettings.appearance = modelData.id
@@ -174,19 +176,19 @@ Item {
                                     spacing: 6
                                     SymbolIcon {
                                         name: modelData.symbolName
-                                        color: option.checked ? root.palette.highlightedText : root.palette.buttonText
+                                        color: option.selected ? root.palette.highlightedText : root.palette.buttonText
                                         Layout.preferredWidth: root.pt(15)
                                         Layout.preferredHeight: root.pt(15)
                                     }
                                     Label {
                                         text: option.text
                                         font: option.font
-                                        color: option.checked ? root.palette.highlightedText : root.palette.buttonText
+                                        color: option.selected ? root.palette.highlightedText : root.palette.buttonText
                                     }
                                 }
                                 background: Rectangle {
                                     implicitHeight: root.pt(15) * 2.2
-                                    color: option.checked ? root.palette.highlight : root.palette.button
+                                    color: option.selected ? root.palette.highlight : root.palette.button
                                     border.width: 1
                                     border.color: root.palette.mid
                                     radius: 6
@@ -222,6 +224,16 @@ Item {
                         textRole: "displayName"
                         font.pixelSize: root.pt(17)
                         implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, font.pixelSize * 2.2)
+                        implicitWidth: {
+                            let widest = 0
+                            for (let i = 0; i < model.length; ++i)
+                                widest = Math.max(widest, languageMetrics.advanceWidth(model[i].displayName))
+                            return Math.ceil(widest) + leftPadding + rightPadding + (indicator ? indicator.width : 0) + spacing + 8
+                        }
+                        FontMetrics {
+                            id: languageMetrics
+                            font: languagePicker.font
+                        }
                         currentIndex: {
                             for (let i = 0; i < model.length; ++i) {
                                 if (model[i].id === L10n.languageId)
