@@ -3,7 +3,9 @@
 // and, with the stored display size (or a fixed mode), computes the multiplier. Views read it through
 // the attached property `AppDisplayLayout.displayPointMultiplier`, which follows the nearest enclosing
 // layout and is 1.0 outside any (as in windows other than the main one). Popups are not inside their
-// opener's item tree: their delegates take the opener's value by id. Main thread only.
+// opener's item tree: their delegates take the opener's value by id. A size of s points at multiplier 1
+// is Math.round(s * AppDisplayLayout.displayPointMultiplier) in a view (the nearest whole point; sizes
+// are positive, so halves go away from zero as displayScaled() does). Main thread only.
 #include "shell/AppDisplayMode.h"
 
 #include <QPointer>

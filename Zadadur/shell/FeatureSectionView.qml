@@ -69,6 +69,7 @@ Item {
                         readonly property bool pending: root.pendingFeatureID === modelData.id
                         enabled: root.pendingFeatureID === ""
                         hoverEnabled: true
+                        focusPolicy: Qt.StrongFocus
                         padding: 0
                         Accessible.name: L10n.tr(modelData.title) + L10n.refresh
                         Layout.preferredWidth: root.grid.cardWidth
@@ -82,8 +83,11 @@ Item {
                             style: root.grid.cardStyle
                             availableWidth: root.grid.cardWidth
                             opacity: cell.enabled || cell.pending ? 1 : 0.6
-                            border.color: cell.hovered && cell.enabled ? root.palette.highlight
-                                                                       : Qt.rgba(card.secondaryColor.r, card.secondaryColor.g, card.secondaryColor.b, 0.1)
+                            // Hover and keyboard focus show on the card's border.
+                            border.width: cell.visualFocus ? 2 : 1
+                            border.color: (cell.hovered || cell.visualFocus) && cell.enabled
+                                          ? root.palette.highlight
+                                          : Qt.rgba(card.secondaryColor.r, card.secondaryColor.g, card.secondaryColor.b, 0.1)
                         }
                         background: null
 

@@ -16,6 +16,12 @@ ApplicationWindow {
         id: navigation
     }
 
+    Component.onCompleted: ShellSettings.applyAppearance()
+    Connections {
+        target: ShellSettings
+        function onAppearanceChanged() { ShellSettings.applyAppearance() }
+    }
+
     menuBar: MainMenuBar {
         window: window
         onAboutRequested: {

@@ -3,6 +3,7 @@
 #include "system/StandardSettings.h"
 
 #include <QDebug>
+#include <QGuiApplication>
 #include <QJSEngine>
 
 ShellSettings::ShellSettings()
@@ -89,4 +90,10 @@ void ShellSettings::setAppearanceRawValue(const QString &rawValue)
         return;
     }
     setAppearance(*appearance);
+}
+
+void ShellSettings::applyAppearance() const
+{
+    if (auto *application = qobject_cast<QGuiApplication *>(QCoreApplication::instance()))
+        m_appearance.apply(*application);
 }

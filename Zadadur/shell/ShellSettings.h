@@ -36,6 +36,9 @@ public:
 
     // Reads the store again (after it was changed behind this object's back, as tests do).
     Q_INVOKABLE void reload();
+    // Applies the stored appearance to the application (the main window does so when it appears and
+    // whenever the choice changes).
+    Q_INVOKABLE void applyAppearance() const;
 
 signals:
     void displayModeChanged();

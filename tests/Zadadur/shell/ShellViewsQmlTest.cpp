@@ -4,6 +4,7 @@
 #include "TestEnvironment.h"
 #include "capture/AppVersion.h"
 #include "capture/LocalizationManager.h"
+#include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
@@ -213,6 +214,11 @@ TEST_F(ShellViews, TrainingGridChoosesColumnsAndOpensTheClickedFeature)
     click(harness, beta);
     ASSERT_EQ(opened.count(), 1);
     EXPECT_EQ(opened[0][0].toMap().value("id"), "beta");
+    gamma->forceActiveFocus(Qt::TabFocusReason);
+    QTest::keyClick(harness.window(), Qt::Key_Space);
+    harness.settle();
+    ASSERT_EQ(opened.count(), 2) << "a focused card opens with the keyboard";
+    EXPECT_EQ(opened[1][0].toMap().value("id"), "gamma");
 
     layout->setSize({1000, 800});
     view->setProperty("width", 1000);
@@ -299,6 +305,25 @@ TEST_F(ShellViews, SettingsPageWritesTheChoicesAndShowsTheVersion)
     EXPECT_EQ(harness.property("settingsTitle", "text").toString(), "Settings");
     EXPECT_EQ(languagePicker->property("currentText").toString(), "English");
     EXPECT_TRUE(harness.property("versionText", "text").toString().startsWith("Version "));
+}
+
+TEST_F(ShellViews, ChosenAppearanceReachesTheViewsPalette)
+{
+    QmlTestHarness harness;
+    ASSERT_NE(harness.load("shell/AboutWindow.qml"), nullptr);
+    ShellSettings::shared().setAppearanceRawValue("dark");
+    ShellSettings::shared().applyAppearance();
+    harness.settle();
+    const QColor darkWindow = AppAppearance::darkPalette().color(QPalette::Window);
+    EXPECT_EQ(harness.root()->property("palette").value<QObject *>()->property("window").value<QColor>(), darkWindow);
+    EXPECT_EQ(harness.grab().pixelColor(2, 2).rgb(), darkWindow.rgb());
+
+    ShellSettings::shared().setAppearanceRawValue("light");
+    ShellSettings::shared().applyAppearance();
+    harness.settle();
+    EXPECT_EQ(harness.grab().pixelColor(2, 2).rgb(), AppAppearance::lightPalette().color(QPalette::Window).rgb());
+    ShellSettings::shared().setAppearanceRawValue("system");
+    ShellSettings::shared().applyAppearance();
 }
 
 TEST_F(ShellViews, DisplayPickerShowsTheStoredChoiceAndTreatsUnknownValuesAsAutomatic)
