@@ -101,7 +101,8 @@ Rectangle {
         id: content
         objectName: "cardContent"
         x: root.metrics.padding
-        y: root.metrics.padding
+        // Centred vertically when the minimum height leaves room.
+        y: Math.max(root.metrics.padding, (root.height - height) / 2)
         width: root.width - 2 * root.metrics.padding
         sourceComponent: root.sideBySide ? sideBySideLayout : stackedLayout
     }

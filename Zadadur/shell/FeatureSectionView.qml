@@ -72,7 +72,7 @@ Item {
                         focusPolicy: Qt.StrongFocus
                         padding: 0
                         Accessible.name: L10n.tr(modelData.title) + L10n.refresh
-                        Layout.preferredWidth: root.grid.cardWidth
+                        Layout.preferredWidth: root.grid.cellWidth
                         Layout.alignment: Qt.AlignTop
                         onClicked: root.openFeature(modelData)
 

@@ -17,6 +17,9 @@ Item {
 
     signal dismissRequested()
 
+    // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
+    StackView.onRemoved: destroy()
+
     function dismiss() {
         if (root.StackView.view)
             root.StackView.view.pop()

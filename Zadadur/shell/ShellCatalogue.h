@@ -36,8 +36,10 @@ public:
     QVariantList appearances() const;
 
     Q_INVOKABLE QVariantMap section(const QString &id) const;
-    // A new root screen of the feature, owned by the caller's JavaScript (a stack view pushes it);
-    // null for an unknown id or a screen that cannot be created.
+    // A new root screen of the feature, owned by the caller's JavaScript; null for an unknown id or a
+    // screen that cannot be created. A stack view does not destroy items it did not create, so screens
+    // destroy themselves when removed from the stack (StackView.onRemoved), which releases the camera
+    // and whatever else the game holds at once rather than at the next garbage collection.
     Q_INVOKABLE QObject *createScreen(const QString &featureId) const;
     // The file of an image of resources/images ("head-starship" → .../images/head-starship.svg).
     Q_INVOKABLE QUrl imageUrl(const QString &name) const;

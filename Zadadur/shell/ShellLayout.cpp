@@ -19,7 +19,12 @@ QVariantMap ShellLayout::gridLayout(const QString &sectionId, qreal width, qreal
     int columns = style.itemCount();
     if (style.kind() == FeatureGridStyle::adaptive)
         columns = std::max(1, int((width - 32 + style.spacing()) / (style.minimum() + style.spacing())));
+    // The cells of an adaptive grid share the row; a card still decides its layout on cardWidth.
+    const double cellWidth = style.kind() == FeatureGridStyle::adaptive
+                                 ? std::max((width - 32 - style.spacing() * (columns - 1)) / columns, 1.0)
+                                 : style.cardWidth(width);
     return {{u"columns"_s, columns},
+            {u"cellWidth"_s, cellWidth},
             {u"spacing"_s, style.spacing()},
             {u"minimum"_s, style.minimum()},
             {u"cardWidth"_s, style.cardWidth(width)},

@@ -256,6 +256,21 @@ TEST_F(ShellViews, PendingOpeningDisablesEveryCardAndMarksOnlyThePendingOne)
     EXPECT_FALSE(harness.property("pendingIndicator_beta", "visible").toBool());
 }
 
+TEST_F(ShellViews, OtherSectionsUseThePlainerAdaptiveGrid)
+{
+    QmlTestHarness harness;
+    ASSERT_NE(harness.load("shell/FeatureSectionView.qml", {{"section", "statistics"}, {"features", fakeFeatures()}}), nullptr);
+    placeInLayout(harness, {1200, 800});
+    EXPECT_EQ(harness.root()->property("title").toString(), "统计分析");
+    EXPECT_TRUE(harness.property("emptyStateSymbol", "visible").toBool());
+    EXPECT_FALSE(harness.property("emptyStateAsset", "visible").toBool());
+    // Columns of at least 320 points, 16 apart, in the 1168 points inside the padding.
+    EXPECT_EQ(harness.property("featureGrid", "columns").toInt(), 3);
+    EXPECT_EQ(harness.property("featureGrid", "columnSpacing").toDouble(), 16);
+    EXPECT_EQ(harness.property("featureCard_alpha", "style").toString(), "standard");
+    EXPECT_NEAR(harness.property("featureCell_alpha", "width").toDouble(), (1168 - 32) / 3.0, 0.01);
+}
+
 TEST_F(ShellViews, RealCatalogueGridShowsTheFourHeadMotionGames)
 {
     QmlTestHarness harness;
@@ -427,9 +442,12 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->property("title").toString(), "体感滑雪");
     EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
+    QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
     harness.settle(500);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
+    EXPECT_TRUE(pushed.isNull()) << "a screen taken off the stack is destroyed";
 }
 
 } // namespace
