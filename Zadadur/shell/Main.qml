@@ -14,6 +14,7 @@ ApplicationWindow {
 
     AppNavigationModel {
         id: navigation
+        objectName: "navigation"
     }
 
     Component.onCompleted: ShellSettings.applyAppearance()
