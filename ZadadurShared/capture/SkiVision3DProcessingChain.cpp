@@ -43,21 +43,13 @@ void SkiVision3DProcessingChain::startProcessing(int64_t generation)
 {
     auto session = std::make_shared<ProcessingSession>(
         ProcessingSession{generation, m_detectors ? m_detectors() : nullptr, SkiBalanceEstimator(balanceConfiguration())});
-    {
-        std::lock_guard lock(m_stateLock);
-        m_processingSession = std::move(session);
-    }
-    if (m_videoCapture->delegate() != this)
-        m_videoCapture->setDelegate(this);
-    m_videoCapture->setEnabled(true);
+    m_processingSession.replace(std::move(session));
+    resumeCapture(*m_videoCapture, this);
 }
 
 void SkiVision3DProcessingChain::stopProcessing()
 {
-    {
-        std::lock_guard lock(m_stateLock);
-        m_processingSession.reset();
-    }
+    m_processingSession.replace(nullptr);
     // Disabling an enabled capture stops its session.
     m_videoCapture->setEnabled(false);
 }
@@ -72,11 +64,7 @@ void SkiVision3DProcessingChain::videoCapture(VideoCapture &, const FramePublish
 
 void SkiVision3DProcessingChain::process(const VideoFrame &frame)
 {
-    std::shared_ptr<ProcessingSession> session;
-    {
-        std::lock_guard lock(m_stateLock);
-        session = m_processingSession;
-    }
+    const std::shared_ptr<ProcessingSession> session = m_processingSession.take();
     if (!session)
         return;
     const double time = frame.presentationTime;
@@ -90,8 +78,7 @@ void SkiVision3DProcessingChain::process(const VideoFrame &frame)
             throw VisionRequestError("no 3D body detector");
         bodies = session->request->detectBodies3D(VisionImage{frame.bgra, 1});
     } catch (const std::exception &error) {
-        const auto *visionError = dynamic_cast<const VisionRequestError *>(&error);
-        postToMainThread([weakSelf = weak_from_this(), error = visionError ? *visionError : VisionRequestError(error.what()),
+        postToMainThread([weakSelf = weak_from_this(), error = asVisionRequestError(error),
                           generation = session->generation] {
             const std::shared_ptr<SkiVision3DProcessingChain> self = weakSelf.lock();
             if (!self)

@@ -13,6 +13,7 @@
 // Threads: start, stop and the delegate on the main thread; frames are processed one at a time on the
 // capture's video queue, each keeping the run it took; the run's detector and estimator are used there
 // alone. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
+#include "capture/CurrentRun.h"
 #include "capture/PipelineLatencyTracker.h"
 #include "capture/SkiBalanceEstimator.h"
 #include "capture/SkiVision3DFrame.h"
@@ -21,7 +22,6 @@
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -85,6 +85,5 @@ private:
     std::shared_ptr<VideoCapture> m_videoCapture;
     const DetectorFactory m_detectors;
     std::vector<FrameSubscription> m_cancellables; // main thread
-    std::mutex m_stateLock;
-    std::shared_ptr<ProcessingSession> m_processingSession;
+    CurrentRun<ProcessingSession> m_processingSession;
 };

@@ -1,5 +1,6 @@
 #include "capture/VideoProcessingChain.h"
 
+#include "capture/CurrentRun.h"
 #include "capture/MainThread.h"
 #include "system/MediaClock.h"
 
@@ -31,9 +32,7 @@ VideoProcessingChain::~VideoProcessingChain()
 
 void VideoProcessingChain::startProcessing()
 {
-    if (m_videoCapture->delegate() != this)
-        m_videoCapture->setDelegate(this);
-    m_videoCapture->setEnabled(true);
+    resumeCapture(*m_videoCapture, this);
 }
 
 void VideoProcessingChain::stopProcessing()
@@ -61,10 +60,8 @@ void VideoProcessingChain::process(const VideoFrame &frame)
     try {
         // The camera layer delivers upright pictures.
         observations = m_detector->detectBodies(VisionImage{frame.bgra, 1});
-    } catch (const VisionRequestError &error) {
-        failure = error;
     } catch (const std::exception &error) {
-        failure = VisionRequestError(error.what());
+        failure = asVisionRequestError(error);
     }
     const double visionDone = currentMediaTime();
     m_latencyTracker->recordStageDuration(PipelineLatencyTracker::Stage::captureToVisionDone,

@@ -34,21 +34,13 @@ void Vision2DDebugProcessingChain::startProcessing(int64_t generation)
         session->handRequest = m_detectors.hands ? m_detectors.hands() : nullptr;
     else
         session->bodyRequest = m_detectors.body ? m_detectors.body() : nullptr;
-    {
-        std::lock_guard lock(m_stateLock);
-        m_processingSession = std::move(session);
-    }
-    if (m_videoCapture->delegate() != this)
-        m_videoCapture->setDelegate(this);
-    m_videoCapture->setEnabled(true);
+    m_processingSession.replace(std::move(session));
+    resumeCapture(*m_videoCapture, this);
 }
 
 void Vision2DDebugProcessingChain::stopProcessing()
 {
-    {
-        std::lock_guard lock(m_stateLock);
-        m_processingSession.reset();
-    }
+    m_processingSession.replace(nullptr);
     m_videoCapture->setEnabled(false);
 }
 
@@ -63,11 +55,7 @@ void Vision2DDebugProcessingChain::videoCapture(VideoCapture &, const FramePubli
 
 void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
 {
-    std::shared_ptr<const ProcessingSession> session;
-    {
-        std::lock_guard lock(m_stateLock);
-        session = m_processingSession;
-    }
+    const std::shared_ptr<const ProcessingSession> session = m_processingSession.take();
     if (!session)
         return;
     const double time = frame.presentationTime;
@@ -90,8 +78,7 @@ void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
             result = makeHandsVision2DDebugFrame(hands, frame, mirrored, time, imageRotationDegrees);
         }
     } catch (const std::exception &error) {
-        const auto *visionError = dynamic_cast<const VisionRequestError *>(&error);
-        postToMainThread([weakSelf = weak_from_this(), error = visionError ? *visionError : VisionRequestError(error.what()),
+        postToMainThread([weakSelf = weak_from_this(), error = asVisionRequestError(error),
                           generation = session->generation] {
             const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock();
             if (!self)

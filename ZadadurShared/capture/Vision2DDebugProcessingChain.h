@@ -11,13 +11,13 @@
 // Threads: start, stop and the delegate on the main thread; frames are analysed on the capture's video
 // queue, a frame keeping the run it took for its whole analysis; deliveries reach the delegate on the
 // main thread. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
+#include "capture/CurrentRun.h"
 #include "capture/VideoCapture.h"
 #include "capture/Vision2DDebugFrame.h"
 #include "capture/WeakDelegate.h"
 
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -88,7 +88,6 @@ private:
     std::shared_ptr<VideoCapture> m_videoCapture;
     const DetectionMode m_detectionMode;
     const DetectorFactories m_detectors;
-    std::mutex m_stateLock;
-    std::shared_ptr<const ProcessingSession> m_processingSession;
+    CurrentRun<const ProcessingSession> m_processingSession;
     std::vector<FrameSubscription> m_cancellables; // main thread
 };
