@@ -5,7 +5,6 @@
 #include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
 
-#include <atomic>
 
 namespace {
 
@@ -167,16 +166,12 @@ TEST_F(SkiVision3DProcessingChainTest, RestartBeginsANewRunWithAFreshEstimator)
     chain->startProcessing(1);
     ASSERT_TRUE(analyse(1));
 
-    std::atomic<bool> entered = false, release = false;
-    detector->script.onCall = [&](const VisionImage &) {
-        entered = true;
-        while (!release)
-            QThread::msleep(1);
-    };
+    DetectorGate gate;
+    detector->script.onCall = gate.hook();
     camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+    ASSERT_TRUE(gate.waitUntilEntered());
     chain->startProcessing(2);
-    release = true;
+    gate.open();
     detector->script.onCall = nullptr;
     ASSERT_TRUE(waitUntil([&] { return recorder.deliveries.size() == 2; }));
     EXPECT_EQ(recorder.deliveries.at(1).generation, 1);

@@ -1,12 +1,8 @@
 // The 2D body pose chain on the real capture road with a scripted camera and a scripted detector.
 #include "capture/VideoProcessingChain.h"
 
-#include "fakes/ScriptedCamera.h"
+#include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
-
-#include <gtest/gtest.h>
-
-#include <atomic>
 
 namespace {
 
@@ -39,35 +35,22 @@ struct Recorder : VideoProcessingChainDelegate {
     }
 };
 
-class VideoProcessingChainTest : public ::testing::Test
+class VideoProcessingChainTest : public ChainFixture
 {
 protected:
-    std::shared_ptr<ScriptedCamera> camera = std::make_shared<ScriptedCamera>();
     std::shared_ptr<ScriptedBodyDetector> detector = std::make_shared<ScriptedBodyDetector>();
     std::shared_ptr<PipelineLatencyTracker> tracker = std::make_shared<PipelineLatencyTracker>(60);
-    cv::Mat picture = cv::Mat(48, 64, CV_8UC4, cv::Scalar(10, 20, 30, 255));
-    double clock = 1000;
     Recorder recorder;
 
     std::shared_ptr<VideoProcessingChain> makeChain(bool startsEnabled = false)
     {
-        auto capture = VideoCapture::create(30, startsEnabled);
-        capture->setPreferredCameraDevice(camera);
-        auto chain = VideoProcessingChain::create(capture, tracker, detector);
+        auto chain = VideoProcessingChain::create(makeCapture(startsEnabled), tracker, detector);
         chain->setDelegate(&recorder);
         return chain;
     }
-
-    // Pushes pictures until one reaches the detector (those before the chain subscribed are lost).
     bool pushUntilAnalysed()
     {
-        const int before = detector->script.calls();
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            camera->push(picture, clock += 1.0 / 30);
-            if (waitUntil([&] { return detector->script.calls() > before; }, 10))
-                return true;
-        }
-        return false;
+        return pushUntil([this] { return detector->script.calls(); });
     }
     bool analyse(size_t deliveriesExpected)
     {
@@ -183,17 +166,12 @@ TEST_F(VideoProcessingChainTest, ReleasedChainDeliversNothing)
 
     // The owner lets go of the chain while a frame is being analysed; the frame's main-thread step
     // then finds no chain.
-    std::atomic<bool> entered = false;
-    std::atomic<bool> release = false;
-    detector->script.onCall = [&](const VisionImage &) {
-        entered = true;
-        while (!release)
-            QThread::msleep(1);
-    };
+    DetectorGate gate;
+    detector->script.onCall = gate.hook();
     camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+    ASSERT_TRUE(gate.waitUntilEntered());
     chain.reset();
-    release = true;
+    gate.open();
     settle(200);
     EXPECT_EQ(recorder.detections.size(), delivered);
     EXPECT_EQ(tracker->stat(PipelineLatencyTracker::Stage::visionDoneToMainPublish)->sampleCount, samples);

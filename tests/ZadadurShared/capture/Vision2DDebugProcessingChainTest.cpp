@@ -5,7 +5,6 @@
 #include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
 
-#include <atomic>
 
 namespace {
 
@@ -127,17 +126,13 @@ TEST_F(Vision2DDebugProcessingChainTest, GenerationsFollowTheRunThatAnalysedTheF
     EXPECT_EQ(bodyRuns, 1);
 
     // A frame in analysis while the run is replaced still carries its own run's generation.
-    std::atomic<bool> entered = false, release = false;
-    bodies->script.onCall = [&](const VisionImage &) {
-        entered = true;
-        while (!release)
-            QThread::msleep(1);
-    };
+    DetectorGate gate;
+    bodies->script.onCall = gate.hook();
     camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(waitUntil([&] { return entered.load(); }));
+    ASSERT_TRUE(gate.waitUntilEntered());
     chain->stopProcessing();
     chain->startProcessing(5);
-    release = true;
+    gate.open();
     bodies->script.onCall = nullptr;
     ASSERT_TRUE(waitUntil([&] { return recorder.deliveries.size() == 2; }));
     EXPECT_EQ(recorder.deliveries.at(1).generation, 1);

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
+
 class ChainFixture : public ::testing::Test
 {
 protected:
@@ -32,4 +34,25 @@ protected:
         }
         return false;
     }
+};
+
+// Holds a detector inside its call until opened, so that a test can act while a frame is in analysis:
+// install hook() as the script's onCall, push a picture, waitUntilEntered(), act, then open().
+class DetectorGate
+{
+public:
+    std::function<void(const VisionImage &)> hook()
+    {
+        return [this](const VisionImage &) {
+            m_entered = true;
+            while (!m_open)
+                QThread::msleep(1);
+        };
+    }
+    bool waitUntilEntered() { return waitUntil([this] { return m_entered.load(); }); }
+    void open() { m_open = true; }
+
+private:
+    std::atomic<bool> m_entered = false;
+    std::atomic<bool> m_open = false;
 };
