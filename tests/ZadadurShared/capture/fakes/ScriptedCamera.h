@@ -31,11 +31,19 @@ public:
     {
         return {makeFrameRateRange(1, 60)};
     }
-    std::unique_ptr<CaptureSource> makeSource(QString *) override
+    std::unique_ptr<CaptureSource> makeSource(QString *error) override
     {
+        if (refusesToOpen) {
+            if (error)
+                *error = QStringLiteral("permission denied");
+            return nullptr;
+        }
         ++m_state->sourcesMade;
         return std::make_unique<Source>(m_state);
     }
+
+    // The device cannot be opened (as without the rights to it).
+    std::atomic<bool> refusesToOpen = false;
 
     // Hands one picture to the running session, on the calling thread; false when not running.
     bool push(const cv::Mat &bgra, double presentationTime)
