@@ -118,3 +118,63 @@ TEST(PoseRealData, ThreeDJointsAreMetricAndUpright)
     EXPECT_LT(std::abs(balance->normalizedLateralOffset), 3);
 }
 } // namespace
+
+#include "capture/HeadPoseTracker.h"
+
+#include <QTemporaryDir>
+#include <opencv2/videoio.hpp>
+
+namespace {
+
+struct PoseWatcher : HeadPoseTrackerDelegate {
+    std::vector<HeadPoseTrackerPose> poses;
+    std::vector<QString> errors;
+    void headPoseTracker(HeadPoseTracker &, const HeadPoseTrackerPose &pose) override { poses.push_back(pose); }
+    void headPoseTracker(HeadPoseTracker &, const QString &error) override { errors.push_back(error); }
+};
+
+// A short portrait video made from scikit-image's astronaut picture (she looks into the camera).
+QString makePortraitVideo(const QTemporaryDir &folder)
+{
+    cv::Mat portrait = cv::imread(TestData::path("astronaut.png").toStdString());
+    if (portrait.empty())
+        return {};
+    cv::resize(portrait, portrait, cv::Size(480, 480));
+    const QString path = folder.filePath("portrait.avi");
+    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15, portrait.size());
+    if (!writer.isOpened())
+        return {};
+    for (int i = 0; i < 30; ++i)
+        writer.write(portrait);
+    return path;
+}
+
+TEST(PoseRealData, HeadTrackerReportsTheFaceOfAPortraitVideo)
+{
+    if (!TestData::exists("astronaut.png"))
+        GTEST_FAIL() << TestData::missingMessage("astronaut.png").toStdString();
+    QTemporaryDir folder;
+    const QString video = makePortraitVideo(folder);
+    ASSERT_FALSE(video.isEmpty()) << "could not write the portrait video";
+
+    HeadPoseAnalyzer::Environment environment = HeadPoseAnalyzer::Environment::standard();
+    const auto camera = std::make_shared<FileCaptureDevice>(video);
+    environment.chooseCamera = [camera] { return camera; };
+    HeadPoseTracker tracker(0.25f, environment,
+                            {[] { return CameraAuthorizationStatus::authorized; }, [](auto answer) { answer(true); }});
+    PoseWatcher watcher;
+    tracker.setDelegate(&watcher);
+    tracker.startTracking();
+    ASSERT_TRUE(waitUntil([&] { return watcher.poses.size() >= 5; }, 20000)) << watcher.errors.size() << " errors";
+    tracker.stopTracking();
+
+    EXPECT_TRUE(watcher.errors.empty());
+    for (const HeadPoseTrackerPose &pose : watcher.poses) {
+        EXPECT_LT(std::abs(pose.rawYaw), 15);
+        EXPECT_LT(std::abs(pose.rawPitch), 15);
+        // The same picture over and over: the calibrated angles stay at the neutral pose.
+        EXPECT_LT(std::abs(pose.normalizedYaw), 1);
+        EXPECT_LT(std::abs(pose.smoothedPitch), 1);
+    }
+}
+} // namespace
