@@ -173,7 +173,10 @@ QtCaptureDevice::QtCaptureDevice(const QCameraDevice &camera)
     , m_type(isUsbDevice(devicePathOf(camera)) ? CaptureDeviceType::externalCamera
                                               : CaptureDeviceType::builtInWideAngleCamera)
 {
-    const QSize size = activeResolution(camera.videoFormats());
+    QList<QSize> sizes;
+    for (const QCameraFormat &format : camera.videoFormats())
+        sizes.append(format.resolution());
+    const QSize size = activeResolution(sizes);
     for (const QCameraFormat &format : camera.videoFormats()) {
         if (format.resolution() == size)
             m_activeFormats.append(format);
@@ -253,14 +256,13 @@ bool QtCaptureDevice::isUsbDevice(const QString &devicePath, const QString &clas
     return device.contains(QLatin1String("/usb"));
 }
 
-QSize QtCaptureDevice::activeResolution(const QList<QCameraFormat> &formats)
+QSize QtCaptureDevice::activeResolution(const QList<QSize> &sizes)
 {
     constexpr qint64 limit = 1280LL * 720LL;
     QSize best;
     QSize smallest;
     auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
-    for (const QCameraFormat &format : formats) {
-        const QSize size = format.resolution();
+    for (const QSize &size : sizes) {
         if (size.isEmpty())
             continue;
         if (area(size) <= limit && (!best.isValid() || area(size) > area(best)))
