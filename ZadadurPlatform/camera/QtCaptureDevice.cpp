@@ -13,9 +13,11 @@
 #include <QThread>
 #include <QVideoSink>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -63,12 +65,15 @@ struct FrameGate
     CapturedSampleHandler handler;
     double minimumInterval = 0;
     double lastDelivered = -1;
+    // The media layer feeds the sink placeholder pictures while the camera is not running; only the
+    // pictures of an active camera count.
+    std::atomic<bool> cameraActive = false;
 
     void receive(const QVideoFrame &videoFrame)
     {
         const double now = currentMediaTime();
         std::lock_guard lock(mutex);
-        if (!handler || !videoFrame.isValid())
+        if (!handler || !cameraActive || !videoFrame.isValid())
             return;
         // A quarter period of slack keeps jittery arrivals at the asked rate from being let go.
         if (lastDelivered >= 0 && now - lastDelivered < minimumInterval * 0.75)
@@ -99,6 +104,7 @@ public:
             m_gate->handler = std::move(handler);
             m_gate->lastDelivered = -1;
         }
+        m_gate->cameraActive = false;
         cameraThread().run([this] {
             m_camera = new QCamera(m_cameraDevice);
             if (!m_format.isNull())
@@ -107,17 +113,25 @@ public:
             m_sink = new QVideoSink;
             m_session->setCamera(m_camera);
             m_session->setVideoSink(m_sink);
+            QObject::connect(m_camera, &QCamera::activeChanged, m_camera,
+                             [gate = m_gate](bool active) { gate->cameraActive = active; });
             QObject::connect(m_sink, &QVideoSink::videoFrameChanged, m_sink,
                              [gate = m_gate](const QVideoFrame &frame) { gate->receive(frame); },
                              Qt::DirectConnection);
-            const QString name = m_cameraDevice.description();
-            QObject::connect(m_camera, &QCamera::errorOccurred, m_camera,
-                             [name, reported = false](QCamera::Error error, const QString &text) mutable {
-                                 if (error == QCamera::NoError || reported)
-                                     return;
-                                 reported = true;
-                                 printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(name, text));
-                             });
+            // One line per start, whether Qt refuses the camera at once or fails later.
+            auto report = [name = m_cameraDevice.description(), reported = std::make_shared<bool>(false)](const QString &text) {
+                if (std::exchange(*reported, true))
+                    return;
+                printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(name, text));
+            };
+            QObject::connect(m_camera, &QCamera::errorOccurred, m_camera, [report](QCamera::Error error, const QString &text) {
+                if (error != QCamera::NoError)
+                    report(text);
+            });
+            if (m_camera->error() != QCamera::NoError) {
+                report(m_camera->errorString());
+                return;
+            }
             m_camera->start();
         });
     }

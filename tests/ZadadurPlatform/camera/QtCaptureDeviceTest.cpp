@@ -4,6 +4,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QThread>
+
+#include <atomic>
 
 #include <gtest/gtest.h>
 
@@ -77,6 +80,28 @@ TEST(QtCaptureDevice, DiscoveryFindsWhatTheMachineHasWithoutFailing)
         EXPECT_FALSE(camera->uniqueID().isEmpty());
         EXPECT_FALSE(camera->localizedName().isEmpty());
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtCaptureDevice, ACameraThatCannotStartPrintsOneLineAndStopsCleanly)
+{
+    // No such camera: Qt refuses it at start; the source reports it and delivers nothing.
+    QtCaptureDevice missing{QCameraDevice()};
+    QString error;
+    std::unique_ptr<CaptureSource> source = missing.makeSource(&error);
+    ASSERT_TRUE(source) << error.toStdString();
+    std::atomic<int> frames = 0;
+    testing::internal::CaptureStdout();
+    source->start([&](const std::shared_ptr<CapturedSample> &) { ++frames; });
+    QThread::msleep(100);
+    source->stop();
+    source->stop();
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(frames, 0);
+    EXPECT_EQ(printed, "[Camera] Capture from '' failed: No camera detected\n");
 }
 
 } // namespace
