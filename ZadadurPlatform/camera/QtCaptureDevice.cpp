@@ -1,5 +1,6 @@
 #include "camera/QtCaptureDevice.h"
 
+#include "camera/FramePacer.h"
 #include "camera/VideoFrameConversion.h"
 #include "system/DiagnosticLine.h"
 #include "system/MediaClock.h"
@@ -63,8 +64,7 @@ struct FrameGate
 {
     std::mutex mutex;
     CapturedSampleHandler handler;
-    double minimumInterval = 0;
-    double lastDelivered = -1;
+    FramePacer pacer;
     // The media layer feeds the sink placeholder pictures while the camera is not running; only the
     // pictures of an active camera count.
     std::atomic<bool> cameraActive = false;
@@ -75,10 +75,8 @@ struct FrameGate
         std::lock_guard lock(mutex);
         if (!handler || !cameraActive || !videoFrame.isValid())
             return;
-        // A quarter period of slack keeps jittery arrivals at the asked rate from being let go.
-        if (lastDelivered >= 0 && now - lastDelivered < minimumInterval * 0.75)
+        if (!pacer.admit(now))
             return;
-        lastDelivered = now;
         handler(std::make_shared<CapturedSample>(now, [videoFrame] { return convertVideoFrameToBGRA(videoFrame); }));
     }
 };
@@ -89,9 +87,9 @@ public:
     QtCaptureSource(QCameraDevice camera, QCameraFormat format, double minimumInterval)
         : m_cameraDevice(std::move(camera))
         , m_format(std::move(format))
+        , m_minimumInterval(minimumInterval)
         , m_gate(std::make_shared<FrameGate>())
     {
-        m_gate->minimumInterval = minimumInterval;
     }
 
     ~QtCaptureSource() override { stop(); }
@@ -102,7 +100,7 @@ public:
         {
             std::lock_guard lock(m_gate->mutex);
             m_gate->handler = std::move(handler);
-            m_gate->lastDelivered = -1;
+            m_gate->pacer = FramePacer(m_minimumInterval);
         }
         m_gate->cameraActive = false;
         cameraThread().run([this] {
@@ -158,6 +156,7 @@ public:
 private:
     QCameraDevice m_cameraDevice;
     QCameraFormat m_format;
+    double m_minimumInterval;
     std::shared_ptr<FrameGate> m_gate;
     QCamera *m_camera = nullptr;
     QMediaCaptureSession *m_session = nullptr;
@@ -241,7 +240,10 @@ std::unique_ptr<CaptureSource> QtCaptureDevice::makeSource(QString *error)
         return nullptr;
     }
     const MediaTime duration = activeVideoMinFrameDuration();
-    return std::make_unique<QtCaptureSource>(m_camera, formatFor(duration), duration.seconds());
+    const QCameraFormat format = formatFor(duration);
+    // Pictures are let go only when the format runs faster than the rate asked for.
+    const bool faster = duration.isValid() && !format.isNull() && format.maxFrameRate() * duration.seconds() > 1.05;
+    return std::make_unique<QtCaptureSource>(m_camera, format, faster ? duration.seconds() : 0.0);
 }
 
 QString QtCaptureDevice::stableIdentifier(const QString &devicePath, const QString &byIdFolder,

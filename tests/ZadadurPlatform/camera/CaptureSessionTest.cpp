@@ -1,6 +1,7 @@
 // The capture session: late pictures let go, stops that stop, and what a connection supports.
 #include "CameraTestSupport.h"
 #include "camera/CaptureSession.h"
+#include "camera/FramePacer.h"
 #include "system/SerialQueue.h"
 
 #include <gtest/gtest.h>
@@ -223,6 +224,32 @@ TEST(CaptureDeviceInput, ReportsWhyADeviceCannotBeOpened)
     EXPECT_FALSE(CaptureDeviceInput::make(camera, &error));
     EXPECT_EQ(error, QStringLiteral("Permission denied"));
     EXPECT_FALSE(CaptureDeviceInput::make(nullptr, &error));
+}
+
+} // namespace
+
+namespace {
+
+// Arrival times in milliseconds and which of them a pacer lets through.
+std::vector<int> admitted(double intervalMs, const std::vector<double> &arrivalsMs)
+{
+    FramePacer pacer(intervalMs / 1000.0);
+    std::vector<int> through;
+    for (double at : arrivalsMs)
+        through.push_back(pacer.admit(at / 1000.0) ? 1 : 0);
+    return through;
+}
+
+TEST(FramePacer, HoldsAFasterCameraToTheAskedRate)
+{
+    // 60 pictures a second held to 30: every other one.
+    EXPECT_EQ(admitted(33.333, {0, 16.7, 33.3, 50, 66.7, 83.3, 100}), (std::vector<int>{1, 0, 1, 0, 1, 0, 1}));
+    // Arrivals at the asked rate with jitter all pass.
+    EXPECT_EQ(admitted(33.333, {0, 38, 64, 101, 130, 168}), (std::vector<int>{1, 1, 1, 1, 1, 1}));
+    // After a gap a new schedule starts instead of a burst.
+    EXPECT_EQ(admitted(33.333, {0, 500, 510, 533.4}), (std::vector<int>{1, 1, 0, 1}));
+    // No interval: everything.
+    EXPECT_EQ(admitted(0, {0, 1, 2}), (std::vector<int>{1, 1, 1}));
 }
 
 } // namespace
