@@ -9,7 +9,7 @@ Q_IMPORT_QML_PLUGIN(ZadadurPlugin)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setOrganizationName(QStringLiteral("Zadadur"));
+    // No organisation name: the data folder is then ~/.local/share/Zadadur (settings name theirs explicitly).
     QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
     {
         // The stored language must reach the settings before the application object reads them.

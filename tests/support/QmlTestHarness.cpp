@@ -68,6 +68,18 @@ void QmlTestHarness::record(const QString &message)
 QObject *QmlTestHarness::load(const QString &modulePath, const QVariantMap &initialProperties, QSize size)
 {
     QQmlComponent component(m_engine.get(), QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/") + modulePath));
+    return create(component, initialProperties, size);
+}
+
+QObject *QmlTestHarness::loadInline(const QByteArray &qml, const QVariantMap &initialProperties, QSize size)
+{
+    QQmlComponent component(m_engine.get());
+    component.setData(qml, QUrl(QStringLiteral("inline.qml")));
+    return create(component, initialProperties, size);
+}
+
+QObject *QmlTestHarness::create(QQmlComponent &component, const QVariantMap &initialProperties, QSize size)
+{
     if (component.isError()) {
         for (const QQmlError &error : component.errors())
             record(error.toString());
@@ -138,6 +150,18 @@ void QmlTestHarness::settle(int milliseconds)
     do {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
     } while (timer.elapsed() < milliseconds);
+}
+
+bool QmlTestHarness::waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!predicate()) {
+        if (timer.elapsed() > timeoutMilliseconds)
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
 }
 
 QImage QmlTestHarness::grab()

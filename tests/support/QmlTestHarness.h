@@ -9,10 +9,12 @@
 #include <QQmlEngine>
 #include <QStringList>
 #include <QVariantMap>
+#include <functional>
 #include <memory>
 
 #include <QQuickWindow>
 class QQuickItem;
+class QQmlComponent;
 
 class QmlTestHarness
 {
@@ -26,6 +28,8 @@ public:
 
     // Returns the root object or nullptr (the errors are recorded as warnings).
     QObject *load(const QString &modulePath, const QVariantMap &initialProperties = {}, QSize size = {800, 600});
+    // The same for QML text that is not part of the module (environment checks, small fixtures).
+    QObject *loadInline(const QByteArray &qml, const QVariantMap &initialProperties = {}, QSize size = {800, 600});
     QObject *root() const { return m_root; }
     QQuickWindow *window() const { return m_window; }
 
@@ -34,6 +38,8 @@ public:
     QVariant property(const QString &objectName, const char *name) const;
     // Lets pending events, bindings and animations run for the given time.
     void settle(int milliseconds = 50);
+    // Processes events until the predicate holds or the time runs out; returns whether it held.
+    bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 5000);
     QImage grab();
 
     QStringList warnings() const { return m_warnings; }
@@ -41,6 +47,7 @@ public:
     void expectWarning(const QString &substring) { m_expected << substring; }
 
 private:
+    QObject *create(QQmlComponent &component, const QVariantMap &initialProperties, QSize size);
     void record(const QString &message);
     static void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message);
 

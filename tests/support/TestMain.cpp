@@ -3,6 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#if ZADADUR_TEST_WEBENGINE
+#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#endif
 #if ZADADUR_TEST_GUI
 #include <QApplication>
 using TestApplication = QApplication;
@@ -14,8 +17,11 @@ using TestApplication = QCoreApplication;
 int main(int argc, char **argv)
 {
     TestEnvironment::isolate();
-    QCoreApplication::setOrganizationName(QStringLiteral("Zadadur"));
+    // No organisation name: the data folder is then ~/.local/share/Zadadur (settings name theirs explicitly).
     QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
+#if ZADADUR_TEST_WEBENGINE
+    QtWebEngineQuick::initialize();
+#endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

@@ -31,7 +31,8 @@ TEST(TranslationTables, KeepTheSourcePlaceholdersAndTheLookupContext)
             else if (xml.name() == u"translation") {
                 const QString translation = xml.readElementText();
                 EXPECT_EQ(context, "Zadadur") << path.toStdString();
-                if (!translation.isEmpty() && source.contains(u'%')) {
+                // A key that is no format text (a plain "(<10%)") is only ever looked up, never formatted.
+                if (!translation.isEmpty() && source.contains(u'%') && placeholderSignature(source)) {
                     EXPECT_TRUE(placeholdersMatch(source, translation))
                         << path.toStdString() << ": " << source.toStdString() << " -> " << translation.toStdString();
                 }

@@ -1,0 +1,29 @@
+#pragma once
+// The source a monitoring session uses. title() and guideText() are the lookup keys themselves (the
+// screens pass them through localized()); systemImageName() names an icon of the symbol set.
+#include <QString>
+
+#include <array>
+#include <optional>
+
+class CervicalMonitoringSource
+{
+public:
+    enum Value { camera, airPods };
+
+    constexpr CervicalMonitoringSource(Value value = camera) : m_value(value) {}
+    constexpr operator Value() const { return m_value; }
+
+    static const std::array<CervicalMonitoringSource, 2> &allCases();
+    // "camera" or "airPods", matched case-sensitively.
+    static std::optional<CervicalMonitoringSource> fromRawValue(const QString &rawValue);
+
+    QString rawValue() const;
+    QString id() const { return rawValue(); }
+    QString title() const;
+    QString systemImageName() const;
+    QString guideText() const;
+
+private:
+    Value m_value;
+};
