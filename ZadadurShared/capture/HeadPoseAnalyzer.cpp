@@ -2,71 +2,17 @@
 
 #include "camera/VideoFrame.h"
 #include "capture/CameraDeviceInfo.h"
+#include "capture/LazyDetector.h"
 #include "capture/MainThread.h"
 #include "system/MediaClock.h"
 #include "system/SerialQueue.h"
-#include "vision/BodyPoseDetector.h"
-#include "vision/FaceDetector.h"
 
-namespace {
-// Makes the real detector on first use, so that a missing model shows as a failure of the frames
-// instead of a failure to create the tracker.
-template<typename Interface>
-class LazyDetector
-{
-public:
-    explicit LazyDetector(std::function<std::shared_ptr<Interface>()> make) : m_make(std::move(make)) {}
-
-    Interface &get()
-    {
-        if (!m_detector) {
-            if (!m_make)
-                throw std::runtime_error("no detector");
-            m_detector = m_make();
-            if (!m_detector)
-                throw std::runtime_error("no detector");
-        }
-        return *m_detector;
-    }
-
-private:
-    std::function<std::shared_ptr<Interface>()> m_make;
-    std::shared_ptr<Interface> m_detector;
-};
-
-class LazyFaceDetector : public FaceRectanglesDetecting, LazyDetector<FaceRectanglesDetecting>
-{
-public:
-    using LazyDetector::LazyDetector;
-    std::vector<FaceObservation> detectFaces(const VisionImage &image) override
-    {
-        FaceRectanglesDetecting *detector = nullptr;
-        try {
-            detector = &get();
-        } catch (const std::exception &error) {
-            // Not a result of the request itself: the request could not be performed.
-            throw std::runtime_error(error.what());
-        }
-        return detector->detectFaces(image);
-    }
-};
-
-class LazyBodyDetector : public BodyPoseDetecting, LazyDetector<BodyPoseDetecting>
-{
-public:
-    using LazyDetector::LazyDetector;
-    std::vector<BodyPoseObservation> detectBodies(const VisionImage &image) override
-    {
-        return get().detectBodies(image);
-    }
-};
-} // namespace
 
 HeadPoseAnalyzer::Environment HeadPoseAnalyzer::Environment::standard()
 {
     Environment environment;
-    environment.makeFaceDetector = [] { return std::make_shared<FaceDetector>(); };
-    environment.makeBodyDetector = [] { return std::make_shared<BodyPoseDetector>(); };
+    environment.makeFaceDetector = LazyFaceDetector::standard;
+    environment.makeBodyDetector = LazyBodyDetector::standard;
     environment.mediaTime = currentMediaTime;
     environment.chooseCamera = []() -> CaptureDevicePointer {
         const std::optional<CameraDeviceInfo> camera = resolvePreferredOrBestCamera(getAllVideoDevices());
@@ -95,8 +41,8 @@ HeadPoseAnalyzer::HeadPoseAnalyzer(float smoothingFactor, Environment environmen
     , m_visionQueue(std::make_shared<SerialQueue>(QStringLiteral("HeadPoseTracker.VisionQueue")))
     , m_environment(std::move(environment))
     , m_analysis(std::make_unique<HeadPoseAnalysis>(
-          smoothingFactor, std::make_shared<LazyFaceDetector>(m_environment.makeFaceDetector),
-          std::make_shared<LazyBodyDetector>(m_environment.makeBodyDetector),
+          smoothingFactor, m_environment.makeFaceDetector ? m_environment.makeFaceDetector() : nullptr,
+          m_environment.makeBodyDetector ? m_environment.makeBodyDetector() : nullptr,
           m_environment.mediaTime ? m_environment.mediaTime : std::function<double()>(currentMediaTime)))
 {
     // The analysis reports on the analysis queue; the tracker hears of it on the main thread.

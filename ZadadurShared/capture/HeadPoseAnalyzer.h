@@ -30,7 +30,8 @@ public:
     // What the analyser works with; the defaults are the real ones.
     struct Environment
     {
-        // Made on first use, on the analysis queue (a detector loads its models).
+        // Called once, at creation; the standard ones make the real detectors on first use, on the
+        // analysis queue (LazyDetector.h).
         std::function<std::shared_ptr<FaceRectanglesDetecting>()> makeFaceDetector;
         std::function<std::shared_ptr<BodyPoseDetecting>()> makeBodyDetector;
         // Host media time, seconds.

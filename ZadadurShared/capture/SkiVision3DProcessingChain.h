@@ -14,6 +14,7 @@
 // capture's video queue, each keeping the run it took; the run's detector and estimator are used there
 // alone. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
 #include "capture/CurrentRun.h"
+#include "capture/LazyDetector.h"
 #include "capture/PipelineLatencyTracker.h"
 #include "capture/SkiBalanceEstimator.h"
 #include "capture/SkiVision3DFrame.h"
@@ -50,8 +51,9 @@ public:
     static constexpr float minimumConfidence = 0.5f;
     static SkiBalanceEstimator::Configuration balanceConfiguration();
 
+    // The standard detector is the real one, made at the first frame of each run.
     static std::shared_ptr<SkiVision3DProcessingChain> create(std::shared_ptr<VideoCapture> videoCapture,
-                                                              DetectorFactory detectors);
+                                                              DetectorFactory detectors = LazyBody3DDetector::standard);
 
     // Becomes the capture's delegate (which schedules a rebuild). Use create().
     SkiVision3DProcessingChain(std::shared_ptr<VideoCapture> videoCapture, DetectorFactory detectors);

@@ -9,6 +9,7 @@
 // time on the capture's video queue. Owned through a std::shared_ptr (create()); queued work and the
 // frame receivers hold the chain weakly. The delegate is held weakly. The detector is used on the video
 // queue only.
+#include "capture/LazyDetector.h"
 #include "capture/PipelineLatencyTracker.h"
 #include "capture/Pose.h"
 #include "capture/VideoCapture.h"
@@ -39,9 +40,11 @@ public:
 class VideoProcessingChain : public std::enable_shared_from_this<VideoProcessingChain>, public VideoCaptureDelegate
 {
 public:
+    // The standard detector is the real one, made at the first frame.
     static std::shared_ptr<VideoProcessingChain> create(std::shared_ptr<VideoCapture> videoCapture,
                                                         std::shared_ptr<PipelineLatencyTracker> latencyTracker,
-                                                        std::shared_ptr<BodyPoseDetecting> detector);
+                                                        std::shared_ptr<BodyPoseDetecting> detector
+                                                        = LazyBodyDetector::standard());
 
     // Makes itself the capture's delegate, which schedules a rebuild: a capture created enabled starts
     // the camera at once. Use create().

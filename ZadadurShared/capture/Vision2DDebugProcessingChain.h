@@ -12,6 +12,7 @@
 // queue, a frame keeping the run it took for its whole analysis; deliveries reach the delegate on the
 // main thread. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
 #include "capture/CurrentRun.h"
+#include "capture/LazyDetector.h"
 #include "capture/VideoCapture.h"
 #include "capture/Vision2DDebugFrame.h"
 #include "capture/WeakDelegate.h"
@@ -49,6 +50,8 @@ public:
         std::function<std::shared_ptr<BodyPoseDetecting>()> body;
         std::function<std::shared_ptr<HandPoseDetecting>()> hands;
     };
+    // The real detectors, each made at the first frame of its run.
+    static DetectorFactories standardDetectors() { return {LazyBodyDetector::standard, LazyHandDetector::standard}; }
 
     static constexpr double imageRotationDegrees = 90;
     static constexpr int maximumHands = 2;
@@ -56,6 +59,11 @@ public:
     static std::shared_ptr<Vision2DDebugProcessingChain> create(std::shared_ptr<VideoCapture> videoCapture,
                                                                 DetectionMode detectionMode,
                                                                 DetectorFactories detectors);
+    static std::shared_ptr<Vision2DDebugProcessingChain> create(std::shared_ptr<VideoCapture> videoCapture,
+                                                                DetectionMode detectionMode)
+    {
+        return create(std::move(videoCapture), detectionMode, standardDetectors());
+    }
 
     // Becomes the capture's delegate (which schedules a rebuild). Use create().
     Vision2DDebugProcessingChain(std::shared_ptr<VideoCapture> videoCapture, DetectionMode detectionMode,

@@ -44,7 +44,8 @@ TEST(PoseRealData, BodyChainFindsPedestriansInTheSampleVideo)
     auto capture = VideoCapture::create(30, false);
     capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(TestData::path("vtest.avi")));
     auto tracker = std::make_shared<PipelineLatencyTracker>(60);
-    auto chain = VideoProcessingChain::create(capture, tracker, std::make_shared<BodyPoseDetector>());
+    // The standard detector: the real one, made at the first frame.
+    auto chain = VideoProcessingChain::create(capture, tracker);
     PoseCollector collector;
     chain->setDelegate(&collector);
     chain->startProcessing();

@@ -4,6 +4,8 @@
 #include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
 
+#include <atomic>
+
 namespace {
 
 BodyPoseObservation body(double noseX)
@@ -153,6 +155,33 @@ TEST_F(VideoProcessingChainTest, EnabledCaptureStartsWithTheChain)
     EXPECT_TRUE(waitUntil([&] { return camera->isRunning(); }));
     detector->script.push({body(0.5)});
     EXPECT_TRUE(analyse(1));
+}
+
+TEST_F(VideoProcessingChainTest, DetectorThatCannotBeMadeFailsEachFrameUntilItCan)
+{
+    std::atomic<int> attempts = 0;
+    std::atomic<bool> modelInstalled = false;
+    auto lazy = std::make_shared<LazyBodyDetector>([&]() -> std::shared_ptr<BodyPoseDetecting> {
+        ++attempts;
+        if (!modelInstalled)
+            throw VisionRequestError("pose_landmark_lite.tflite is missing");
+        return detector;
+    });
+    auto chain = VideoProcessingChain::create(makeCapture(), tracker, lazy);
+    chain->setDelegate(&recorder);
+    chain->startProcessing();
+    ASSERT_TRUE(pushUntil([&] { return attempts.load(); }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.failures.size() == 1; }));
+    EXPECT_EQ(recorder.failures[0], "pose_landmark_lite.tflite is missing");
+
+    modelInstalled = true;
+    detector->script.push({body(0.5)});
+    ASSERT_TRUE(pushUntil([&] { return detector->script.calls(); }));
+    ASSERT_TRUE(waitUntil([&] { return recorder.detections.size() == 1; }));
+    EXPECT_EQ(recorder.detections[0].poses.size(), 1u);
+    const int made = attempts;
+    ASSERT_TRUE(pushUntil([&] { return detector->script.calls(); }));
+    EXPECT_EQ(attempts, made) << "made once";
 }
 
 TEST_F(VideoProcessingChainTest, ReleasedChainDeliversNothing)
