@@ -19,13 +19,6 @@ constexpr int kLeftEyeCorner = 263;
 // A detection this much like a followed face is that face.
 constexpr double kSameFaceOverlap = 0.3;
 
-double overlap(const cv::Rect2d &a, const cv::Rect2d &b)
-{
-    const double intersection = (a & b).area();
-    const double unionArea = a.area() + b.area() - intersection;
-    return unionArea > 0 ? intersection / unionArea : 0.0;
-}
-
 QRectF normalizedBox(const cv::Rect2d &box, double width, double height)
 {
     return QRectF(box.x / width, 1.0 - (box.y + box.height) / height, box.width / width, box.height / height);
@@ -113,7 +106,7 @@ std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &vision
     for (const RotatedRegion &region : m_tracked) {
         std::optional<Face> face = landmarksIn(image, region);
         const bool seen = face && std::any_of(faces.begin(), faces.end(), [&](const Face &other) {
-            return overlap(other.box, face->box) > kSameFaceOverlap;
+            return boxOverlap(other.box, face->box) > kSameFaceOverlap;
         });
         if (face && !seen)
             faces.push_back(std::move(*face));
@@ -128,7 +121,7 @@ std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &vision
                          [](const PictureDetection &a, const PictureDetection &b) { return a.box.area() > b.box.area(); });
         for (const PictureDetection &d : detections) {
             const bool followed = std::any_of(faces.begin(), faces.end(), [&](const Face &face) {
-                return face.next && overlap(face.box, d.box) > kSameFaceOverlap;
+                return face.next && boxOverlap(face.box, d.box) > kSameFaceOverlap;
             });
             if (followed)
                 continue;

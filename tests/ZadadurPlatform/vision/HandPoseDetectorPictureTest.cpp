@@ -8,11 +8,6 @@
 
 using namespace PictureSupport;
 
-namespace {
-
-
-} // namespace
-
 TEST(HandPoseDetector, ChiralityFromTheHandednessScore)
 {
     EXPECT_EQ(HandPoseDetector::chiralityFromHandedness(0.9f), HandChirality::left);
