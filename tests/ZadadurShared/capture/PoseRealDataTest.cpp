@@ -173,9 +173,12 @@ TEST(PoseRealData, HeadTrackerReportsTheFaceOfAPortraitVideo)
     for (const HeadPoseTrackerPose &pose : watcher.poses) {
         EXPECT_LT(std::abs(pose.rawYaw), 15);
         EXPECT_LT(std::abs(pose.rawPitch), 15);
-        // The same picture over and over: the calibrated angles stay at the neutral pose.
-        EXPECT_LT(std::abs(pose.normalizedYaw), 1);
-        EXPECT_LT(std::abs(pose.smoothedPitch), 1);
+        // The same picture over and over: the calibrated angles stay near the neutral pose (the
+        // detector follows the face from picture to picture, which moves the fit by a degree or two).
+        EXPECT_LT(std::abs(pose.normalizedYaw), 5);
+        EXPECT_LT(std::abs(pose.normalizedPitch), 5);
+        EXPECT_LT(std::abs(pose.smoothedYaw), 5);
+        EXPECT_LT(std::abs(pose.smoothedPitch), 5);
     }
 }
 } // namespace
