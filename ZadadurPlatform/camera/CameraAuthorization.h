@@ -1,0 +1,20 @@
+#pragma once
+// Camera permission. Linux asks no question: access is a matter of the rights on the camera device
+// nodes. The status is "authorized" unless cameras exist and none of them can be opened for want of
+// rights, which is "denied". Safe from any thread.
+#include <QString>
+
+#include <functional>
+
+enum class CameraAuthorizationStatus { notDetermined, restricted, denied, authorized };
+
+namespace CameraAuthorization {
+
+// `deviceFolder` holds the video device nodes (video0, video1 …).
+CameraAuthorizationStatus status(const QString &deviceFolder = QStringLiteral("/dev"));
+
+// Answers with whether access is authorized, on the thread of the application object (later, never
+// from within the call). There is nothing to ask the user.
+void requestAccess(std::function<void(bool granted)> completion);
+
+} // namespace CameraAuthorization
