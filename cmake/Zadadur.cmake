@@ -36,3 +36,13 @@ function(zadadur_copy_resources target source_dir)
     COMMENT "Copying resources")
   add_dependencies(${target} ${target}_resources)
 endfunction()
+
+# Test data fetched by scripts/setup.d/testdata.sh; the same rule picks the folder there.
+if(DEFINED ENV{ZADADUR_TESTDATA_DIR})
+  set(default_testdata $ENV{ZADADUR_TESTDATA_DIR})
+elseif(DEFINED ENV{XDG_CACHE_HOME})
+  set(default_testdata $ENV{XDG_CACHE_HOME}/zadadur-testdata)
+else()
+  set(default_testdata $ENV{HOME}/.cache/zadadur-testdata)
+endif()
+set(ZADADUR_TESTDATA_DIR ${default_testdata} CACHE PATH "Folder of the test images and videos from Debian packages")

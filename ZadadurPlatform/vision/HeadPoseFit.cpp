@@ -1,0 +1,72 @@
+#include "vision/HeadPoseFit.h"
+
+#include <algorithm>
+#include <cmath>
+
+HeadAngles headAnglesFromRotation(const cv::Matx33d &r)
+{
+    // R = Ry Rx Rz: R(1,2) = -sin(pitch); R(0,2), R(2,2) carry the yaw, R(1,0), R(1,1) the roll.
+    HeadAngles angles;
+    angles.pitch = std::asin(std::clamp(-r(1, 2), -1.0, 1.0));
+    angles.yaw = std::atan2(r(0, 2), r(2, 2));
+    angles.roll = std::atan2(r(1, 0), r(1, 1));
+    return angles;
+}
+
+cv::Matx33d rotationFromHeadAngles(const HeadAngles &a)
+{
+    const double cy = std::cos(a.yaw), sy = std::sin(a.yaw);
+    const double cp = std::cos(a.pitch), sp = std::sin(a.pitch);
+    const double cr = std::cos(a.roll), sr = std::sin(a.roll);
+    const cv::Matx33d ry(cy, 0, sy, 0, 1, 0, -sy, 0, cy);
+    const cv::Matx33d rx(1, 0, 0, 0, cp, -sp, 0, sp, cp);
+    const cv::Matx33d rz(cr, -sr, 0, sr, cr, 0, 0, 0, 1);
+    return ry * rx * rz;
+}
+
+cv::Matx33d weightedProcrustesRotation(const std::vector<cv::Point3d> &model, const std::vector<cv::Point3d> &observed,
+                                       const std::vector<double> &weights)
+{
+    const size_t n = std::min({model.size(), observed.size(), weights.size()});
+    double total = 0;
+    cv::Point3d modelMean, observedMean;
+    for (size_t i = 0; i < n; ++i) {
+        total += weights[i];
+        modelMean += model[i] * weights[i];
+        observedMean += observed[i] * weights[i];
+    }
+    if (!(total > 0))
+        return cv::Matx33d::eye();
+    modelMean *= 1.0 / total;
+    observedMean *= 1.0 / total;
+    cv::Matx33d covariance = cv::Matx33d::zeros(); // sum w * (observed - mean)(model - mean)^T
+    for (size_t i = 0; i < n; ++i) {
+        const cv::Vec3d o = observed[i] - observedMean, m = model[i] - modelMean;
+        covariance += weights[i] * (cv::Matx31d(o) * cv::Matx13d(m[0], m[1], m[2]));
+    }
+    cv::Matx33d u, vt;
+    cv::Matx31d singular;
+    cv::SVD::compute(covariance, singular, u, vt);
+    if (!(singular(1) > 1e-12 * std::max(1.0, singular(0))))
+        return cv::Matx33d::eye();
+    // Keep a proper rotation: flip the weakest axis when the best orthogonal map is a reflection.
+    const double d = cv::determinant(u * vt) < 0 ? -1.0 : 1.0;
+    return u * cv::Matx33d(1, 0, 0, 0, 1, 0, 0, 0, d) * vt;
+}
+
+HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face)
+{
+    std::vector<cv::Point3d> model, observed;
+    std::vector<double> weights;
+    for (const CanonicalFaceModel::Weight &w : face.procrustesWeights) {
+        if (w.landmark >= static_cast<int>(pictureLandmarks.size())
+            || w.landmark >= static_cast<int>(face.vertices.size()))
+            continue;
+        const cv::Point3f &p = pictureLandmarks[w.landmark];
+        // Picture axes (y down, depth away from the camera) into the camera frame (y up, z to the viewer).
+        observed.emplace_back(p.x, -p.y, -p.z);
+        model.emplace_back(face.vertices[w.landmark]);
+        weights.push_back(w.weight);
+    }
+    return headAnglesFromRotation(weightedProcrustesRotation(model, observed, weights));
+}

@@ -1,0 +1,110 @@
+#include "vision/PoseLandmarkRunner.h"
+
+#include <cmath>
+
+#include "vision/ModelRunner.h"
+
+namespace {
+
+constexpr int kAllLandmarks = 39; // 33 body landmarks, 2 for the next region, 4 unused
+constexpr int kValuesPerLandmark = 5; // x, y, z, visibility logit, presence logit
+constexpr int kBodyCentre = 33;
+constexpr int kScalePoint = 34;
+// Detector keypoints: 0 the hips' midpoint, 1 a point whose distance and direction give the body's
+// size and tilt.
+constexpr int kDetectedHips = 0;
+constexpr int kDetectedScale = 1;
+
+double sigmoid(double x)
+{
+    return 1.0 / (1.0 + std::exp(-x));
+}
+
+} // namespace
+
+PoseLandmarkRunner::PoseLandmarkRunner(const Settings &settings)
+    : m_settings(settings)
+{
+    SsdDetectorSettings detector;
+    detector.modelFile = QStringLiteral("pose_detection.tflite");
+    detector.strides = {8, 16, 32, 32, 32};
+    detector.keypoints = 4;
+    detector.inputLow = -1;
+    detector.inputHigh = 1;
+    detector.minimumScore = settings.minimumDetectionScore;
+    m_detector = std::make_unique<SsdDetector>(detector, settings.threads);
+    m_landmarks = std::make_unique<ModelRunner>(settings.model == Model::full ? QStringLiteral("pose_landmark_full.tflite")
+                                                                              : QStringLiteral("pose_landmark_lite.tflite"),
+                                                settings.threads);
+    m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
+    m_landmarks->outputWithSize(kAllLandmarks * 3);
+    m_landmarks->outputWithSize(1);
+}
+
+PoseLandmarkRunner::~PoseLandmarkRunner() = default;
+
+void PoseLandmarkRunner::reset()
+{
+    m_tracked.reset();
+}
+
+RotatedRegion PoseLandmarkRunner::trackingRegion(cv::Point2d bodyCentre, cv::Point2d scalePoint)
+{
+    // The model was trained on squares 1.25 times the aligned body square, upright along the body.
+    return transformRegion(alignedRegion(bodyCentre, scalePoint, M_PI / 2), 1.25, 1.25);
+}
+
+std::optional<PoseLandmarks> PoseLandmarkRunner::process(const OrientedImage &image)
+{
+    const cv::Size size(image.width(), image.height());
+    if (m_tracked && m_trackedPictureSize == size) {
+        const RotatedRegion region = *m_tracked;
+        if (std::optional<PoseLandmarks> pose = landmarksIn(image, region))
+            return pose;
+    }
+    m_tracked.reset();
+    const std::vector<PictureDetection> detections = m_detector->detect(image);
+    if (detections.empty() || detections[0].keypoints.size() <= kDetectedScale)
+        return std::nullopt;
+    const PictureDetection &best = detections[0];
+    const RotatedRegion region = trackingRegion(best.keypoints[kDetectedHips], best.keypoints[kDetectedScale]);
+    return landmarksIn(image, region);
+}
+
+std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage &image, const RotatedRegion &region)
+{
+    m_tracked.reset();
+    if (!(region.width >= 8 && region.height >= 8) || !std::isfinite(region.centerX + region.centerY + region.rotation))
+        return std::nullopt;
+    const int w = m_landmarks->inputWidth(), h = m_landmarks->inputHeight();
+    const cv::Matx23d toPicture = regionToPicture(region, w, h);
+    m_landmarks->run(image, toPicture, 0, 1);
+    const float score = m_landmarks->outputWithSize(1)[0];
+    if (!(score >= m_settings.minimumPresence))
+        return std::nullopt;
+    const float *raw = m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
+    const float *world = m_landmarks->outputWithSize(kAllLandmarks * 3);
+
+    PoseLandmarks pose;
+    pose.score = score;
+    pose.pictureWidth = image.width();
+    pose.pictureHeight = image.height();
+    const double depthScale = region.width / w;
+    const double c = std::cos(region.rotation), s = std::sin(region.rotation);
+    for (int i = 0; i < PoseLandmarks::count; ++i) {
+        const float *v = raw + i * kValuesPerLandmark;
+        PoseLandmark &l = pose.landmarks[i];
+        l.picture = applyAffine(toPicture, {v[0], v[1]});
+        l.depth = v[2] * depthScale;
+        l.visibility = sigmoid(v[3]);
+        l.presence = sigmoid(v[4]);
+        // The metric landmarks come in the region's axes; turn them back like the picture ones.
+        const float *m = world + i * 3;
+        pose.world[i] = {c * m[0] - s * m[1], s * m[0] + c * m[1], m[2]};
+    }
+    const cv::Point2d centre = applyAffine(toPicture, {raw[kBodyCentre * kValuesPerLandmark], raw[kBodyCentre * kValuesPerLandmark + 1]});
+    const cv::Point2d scale = applyAffine(toPicture, {raw[kScalePoint * kValuesPerLandmark], raw[kScalePoint * kValuesPerLandmark + 1]});
+    m_tracked = trackingRegion(centre, scale);
+    m_trackedPictureSize = cv::Size(image.width(), image.height());
+    return pose;
+}

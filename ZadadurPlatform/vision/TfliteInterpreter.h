@@ -1,0 +1,54 @@
+#pragma once
+// Runs a TfliteModel: fill the float inputs (NHWC, the shapes of TfliteModel::inputs()), call invoke(),
+// read the outputs. The default engine is XNNPACK, which runs the same graph as TensorFlow Lite's own
+// CPU path; the reference engine is a plain, slow evaluation used as the test oracle.
+//
+// Threading: an interpreter is used by one thread at a time (it owns its buffers and its worker pool);
+// give each thread or detector chain its own. The model can be shared by any number of interpreters.
+// `threads` > 1 runs each invoke on that many threads (the caller's included).
+#include <memory>
+#include <vector>
+
+#include "vision/TfliteModel.h"
+
+class TfliteInterpreter
+{
+public:
+    enum class Engine { xnnpack, reference };
+
+    // Throws VisionRequestError when the engine cannot build the graph (naming the model file).
+    explicit TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads = 1, Engine engine = Engine::xnnpack);
+    ~TfliteInterpreter();
+    TfliteInterpreter(const TfliteInterpreter &) = delete;
+    TfliteInterpreter &operator=(const TfliteInterpreter &) = delete;
+
+    // Buffer of input `index`, TfliteModel::inputs()[index].shape elements; it stays valid and keeps
+    // its contents between invokes.
+    float *input(int index);
+    // Throws VisionRequestError if the engine fails.
+    void invoke();
+    // Output `index`, valid until the next invoke.
+    const float *output(int index) const;
+    const TfliteModel::TensorInfo &inputInfo(int index) const;
+    const TfliteModel::TensorInfo &outputInfo(int index) const;
+    size_t outputSize(int index) const;
+
+    const TfliteModel &model() const { return *m_model; }
+    Engine engine() const { return m_engine; }
+    int threads() const { return m_threads; }
+
+    // The thread count to use when nothing else is asked for: the machine's cores.
+    static int defaultThreadCount();
+
+private:
+    struct Xnnpack;
+    void buildXnnpack();
+
+    std::shared_ptr<const TfliteModel> m_model;
+    Engine m_engine;
+    int m_threads;
+    std::vector<std::vector<float>> m_inputs;  // with slack at the end: XNNPACK may read past the last element
+    std::vector<std::vector<float>> m_outputs;
+    std::vector<std::vector<float>> m_referenceValues;
+    std::unique_ptr<Xnnpack> m_xnnpack;
+};

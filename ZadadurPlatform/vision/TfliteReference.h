@@ -1,0 +1,15 @@
+#pragma once
+// A plain, slow evaluation of a TfliteModel's graph: straightforward loops over NHWC tensors with
+// double accumulators, written to follow TensorFlow Lite's reference kernels rather than to be fast.
+// It is the oracle the XNNPACK engine is tested against, and a fallback for debugging a model.
+#include <vector>
+
+class TfliteModel;
+
+namespace TfliteReference {
+
+// `values` holds one vector per tensor of the model; the graph inputs must be filled in (each with
+// the tensor's element count). Computes every operation in order, filling in the other tensors.
+void evaluate(const TfliteModel &model, std::vector<std::vector<float>> &values);
+
+} // namespace TfliteReference

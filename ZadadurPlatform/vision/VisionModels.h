@@ -1,0 +1,23 @@
+#pragma once
+// Where the vision models live: resources/models/<file>, placed there by the build from the pinned npm
+// packages. Every file is checked once per process against the SHA-256 compiled into the program, so
+// a missing, truncated or altered model fails at start with an error naming it, not with odd results.
+// Thread-safe.
+#include <QString>
+#include <QStringList>
+
+#include "vision/TfliteModel.h"
+
+namespace VisionModels {
+
+// Absolute path of a known model file, verified. Throws ModelLoadError naming the file when it is not
+// one of the recorded models, is missing, or its content differs from the recorded hash.
+QString path(const QString &fileName);
+
+// Checks `filePath` against the hash recorded for `fileName` (no caching). Throws ModelLoadError.
+void verify(const QString &filePath, const QString &fileName);
+
+// The recorded file names.
+QStringList knownFiles();
+
+} // namespace VisionModels

@@ -1,0 +1,160 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "PictureSupport.h"
+#include "vision/BodyPoseDetector.h"
+
+using namespace PictureSupport;
+
+namespace {
+
+QPointF at(const BodyPoseObservation &body, BodyJoint2D joint)
+{
+    const auto found = body.points.find(joint);
+    if (found == body.points.end()) {
+        ADD_FAILURE() << "joint " << static_cast<int>(joint) << " missing";
+        return {};
+    }
+    return found->second.location;
+}
+
+cv::Vec3d translationOf(const QMatrix4x4 &m)
+{
+    return {m(0, 3), m(1, 3), m(2, 3)};
+}
+
+double distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
+}
+
+} // namespace
+
+// messi5.jpg: Messi faces the camera, his right arm stretched to the upper left of the picture, his
+// left hand at the right, his left leg stretched to the right, his right foot at the bottom.
+TEST(BodyPoseDetectorPicture, MessiJointsLieWhereHisBodyIs)
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    ASSERT_FALSE(picture.empty());
+    BodyPoseDetector detector;
+    const std::vector<BodyPoseObservation> bodies = detector.detectBodies({picture, 1});
+    ASSERT_EQ(bodies.size(), 1u);
+    const BodyPoseObservation &body = bodies[0];
+    EXPECT_GT(body.confidence, 0.8f);
+    EXPECT_EQ(body.points.size(), 19u);
+    for (const auto &[joint, point] : body.points)
+        EXPECT_GT(point.confidence, 0.5f) << static_cast<int>(joint);
+
+    using J = BodyJoint2D;
+    // y up: nose above neck above root.
+    EXPECT_GT(at(body, J::nose).y(), at(body, J::neck).y() + 0.03);
+    EXPECT_GT(at(body, J::neck).y(), at(body, J::root).y() + 0.15);
+    // Facing the camera: his left side is on the picture's right.
+    EXPECT_GT(at(body, J::leftShoulder).x(), at(body, J::rightShoulder).x());
+    EXPECT_GT(at(body, J::leftHip).x(), at(body, J::rightHip).x());
+    // Wrists at the ends of the arms.
+    for (auto [elbow, wrist] : {std::pair(J::leftElbow, J::leftWrist), std::pair(J::rightElbow, J::rightWrist)}) {
+        EXPECT_GT(distance(at(body, elbow), at(body, wrist)), 0.05);
+        EXPECT_LT(distance(at(body, elbow), at(body, wrist)), 0.25);
+    }
+    EXPECT_GT(at(body, J::leftWrist).x(), 0.55);
+    EXPECT_NEAR(at(body, J::leftWrist).y(), 0.5, 0.1);
+    EXPECT_LT(at(body, J::rightWrist).x(), 0.25);
+    EXPECT_GT(at(body, J::rightWrist).y(), 0.6);
+    EXPECT_GT(at(body, J::leftAnkle).x(), 0.7);
+    EXPECT_LT(at(body, J::rightAnkle).y(), 0.15);
+    // The flat keypoints carry the same values.
+    const size_t nose = static_cast<size_t>(J::nose) * 3;
+    EXPECT_FLOAT_EQ(body.keypoints[nose], static_cast<float>(at(body, J::nose).x()));
+    EXPECT_FLOAT_EQ(body.keypoints[nose + 1], static_cast<float>(at(body, J::nose).y()));
+}
+
+TEST(BodyPoseDetectorPicture, MessiIn3DIsMetric)
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    ASSERT_FALSE(picture.empty());
+    BodyPoseDetector detector;
+    const auto [bodies, bodies3D] = detector.detectBodiesIn2DAnd3D({picture, 1});
+    ASSERT_EQ(bodies3D.size(), 1u);
+    const BodyPose3DObservation &body = bodies3D[0];
+    ASSERT_EQ(body.joints.size(), 17u);
+    EXPECT_GT(body.confidence, 0.8f);
+    EXPECT_DOUBLE_EQ(body.bodyHeight, 1.8);
+    EXPECT_FALSE(body.heightIsMeasured);
+
+    const auto position = [&](BodyJoint3D joint) { return translationOf(body.joints.at(joint).position); };
+    using J = BodyJoint3D;
+    EXPECT_LT(cv::norm(position(J::root)), 1e-6);
+    const std::tuple<J, J, double, double> bones[] = {
+        {J::leftShoulder, J::rightShoulder, 0.25, 0.5}, {J::leftShoulder, J::leftElbow, 0.2, 0.4},
+        {J::leftElbow, J::leftWrist, 0.18, 0.35},        {J::leftHip, J::leftKnee, 0.3, 0.55},
+        {J::leftKnee, J::leftAnkle, 0.3, 0.55},          {J::root, J::centerShoulder, 0.4, 0.65},
+    };
+    for (const auto &[a, b, shortest, longest] : bones) {
+        const double length = cv::norm(position(a) - position(b));
+        EXPECT_GT(length, shortest) << static_cast<int>(a) << "-" << static_cast<int>(b);
+        EXPECT_LT(length, longest) << static_cast<int>(a) << "-" << static_cast<int>(b);
+    }
+    // y up, and his left is the picture's right.
+    EXPECT_GT(position(J::topHead)[1], position(J::centerHead)[1]);
+    EXPECT_GT(position(J::centerHead)[1], position(J::centerShoulder)[1]);
+    EXPECT_GT(position(J::leftShoulder)[0], position(J::rightShoulder)[0]);
+    // In front of the camera, a few metres away.
+    const cv::Vec3d root = translationOf(body.joints.at(J::root).cameraRelativePosition);
+    EXPECT_LT(root[2], -1.0);
+    EXPECT_GT(root[2], -10.0);
+    // The image points are the 2D joints.
+    EXPECT_NEAR(body.joints.at(J::leftWrist).imagePoint.x(), at(bodies[0], BodyJoint2D::leftWrist).x(), 1e-6);
+    EXPECT_NEAR(body.joints.at(J::leftWrist).imagePoint.y(), at(bodies[0], BodyJoint2D::leftWrist).y(), 1e-6);
+}
+
+TEST(BodyPoseDetectorPicture, NoBodyInAnEmptyPicture)
+{
+    BodyPoseDetector detector;
+    const cv::Mat empty(480, 640, CV_8UC4, cv::Scalar(90, 90, 90, 255));
+    EXPECT_TRUE(detector.detectBodies({empty, 1}).empty());
+    EXPECT_TRUE(detector.detectBodies3D({empty, 1}).empty());
+}
+
+TEST(BodyPoseDetectorPicture, TracksThenFindsTheBodyAgainWhenLost)
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    ASSERT_FALSE(picture.empty());
+    const cv::Mat empty(picture.rows, picture.cols, CV_8UC4, cv::Scalar(90, 90, 90, 255));
+    BodyPoseDetector detector;
+    const std::vector<BodyPoseObservation> first = detector.detectBodies({picture, 1});
+    ASSERT_EQ(first.size(), 1u);
+    // The second picture is looked at in the region the first one gave.
+    const std::vector<BodyPoseObservation> tracked = detector.detectBodies({picture, 1});
+    ASSERT_EQ(tracked.size(), 1u);
+    for (const auto &[joint, point] : first[0].points)
+        EXPECT_LT(distance(point.location, at(tracked[0], joint)), 0.05) << static_cast<int>(joint);
+    EXPECT_TRUE(detector.detectBodies({empty, 1}).empty());
+    EXPECT_EQ(detector.detectBodies({picture, 1}).size(), 1u);
+}
+
+TEST(BodyPoseDetectorPicture, OrientationAndMirroring)
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    ASSERT_FALSE(picture.empty());
+    BodyPoseDetector detector;
+    const std::vector<BodyPoseObservation> upright = detector.detectBodies({picture, 1});
+    ASSERT_EQ(upright.size(), 1u);
+
+    // Stored turned clockwise, marked as needing a counterclockwise turn: the same joints.
+    cv::Mat turned;
+    cv::rotate(picture, turned, cv::ROTATE_90_CLOCKWISE);
+    detector.resetTracking();
+    const std::vector<BodyPoseObservation> fromTurned = detector.detectBodies({turned, 8});
+    ASSERT_EQ(fromTurned.size(), 1u);
+    for (const auto &[joint, point] : upright[0].points)
+        EXPECT_LT(distance(point.location, at(fromTurned[0], joint)), 0.03) << static_cast<int>(joint);
+
+    // A mirrored picture shows a person facing the camera with the sides swapped.
+    detector.resetTracking();
+    const std::vector<BodyPoseObservation> fromMirrored = detector.detectBodies({mirrored(picture), 1});
+    ASSERT_EQ(fromMirrored.size(), 1u);
+    const QPointF rightWrist = at(upright[0], BodyJoint2D::rightWrist);
+    EXPECT_LT(distance(at(fromMirrored[0], BodyJoint2D::leftWrist), QPointF(1 - rightWrist.x(), rightWrist.y())), 0.05);
+}

@@ -1,0 +1,98 @@
+#include <gtest/gtest.h>
+
+#include "PictureSupport.h"
+#include "vision/FaceDetector.h"
+
+using namespace PictureSupport;
+
+namespace {
+
+// Messi's head from messi5.jpg, enlarged: he looks down at the ball, turned to his own left (the
+// picture's right).
+cv::Mat messiHead()
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    if (picture.empty())
+        return {};
+    cv::Mat head;
+    cv::resize(picture(cv::Rect(170, 30, 140, 140)), head, {420, 420}, 0, 0, cv::INTER_CUBIC);
+    return head;
+}
+
+} // namespace
+
+TEST(FaceDetectorPicture, AstronautLooksIntoTheCamera)
+{
+    const cv::Mat picture = bgraPicture("astronaut.png");
+    ASSERT_FALSE(picture.empty());
+    FaceDetector detector;
+    const std::vector<FaceObservation> faces = detector.detectFaces({picture, 1});
+    ASSERT_EQ(faces.size(), 1u);
+    const FaceObservation &face = faces[0];
+    EXPECT_GT(face.confidence, 0.5f);
+    // Her face is in the upper middle of the picture (y up).
+    EXPECT_NEAR(face.boundingBox.center().x(), 0.44, 0.05);
+    EXPECT_NEAR(face.boundingBox.center().y(), 0.75, 0.05);
+    EXPECT_NEAR(face.boundingBox.width(), 0.18, 0.05);
+    ASSERT_TRUE(face.yaw && face.pitch && face.roll);
+    EXPECT_LT(std::abs(*face.yaw), 15 * kDegree);
+    EXPECT_LT(std::abs(*face.pitch), 15 * kDegree);
+    EXPECT_LT(std::abs(*face.roll), 15 * kDegree);
+}
+
+TEST(FaceDetectorPicture, SignsFollowWhatThePersonDoesAndMirroringFlipsYaw)
+{
+    const cv::Mat head = messiHead();
+    ASSERT_FALSE(head.empty());
+    FaceDetector detector;
+    const std::vector<FaceObservation> faces = detector.detectFaces({head, 1});
+    ASSERT_EQ(faces.size(), 1u);
+    ASSERT_TRUE(faces[0].yaw && faces[0].pitch && faces[0].roll);
+    EXPECT_GT(*faces[0].pitch, 10 * kDegree); // head bent down
+    EXPECT_GT(*faces[0].yaw, 10 * kDegree);   // turned to his own left
+
+    const std::vector<FaceObservation> mirroredFaces = detector.detectFaces({mirrored(head), 1});
+    ASSERT_EQ(mirroredFaces.size(), 1u);
+    ASSERT_TRUE(mirroredFaces[0].yaw && mirroredFaces[0].pitch && mirroredFaces[0].roll);
+    EXPECT_LT(*mirroredFaces[0].yaw, -10 * kDegree);
+    EXPECT_NEAR(*mirroredFaces[0].yaw, -*faces[0].yaw, 5 * kDegree);
+    EXPECT_NEAR(*mirroredFaces[0].pitch, *faces[0].pitch, 5 * kDegree);
+    EXPECT_NEAR(*mirroredFaces[0].roll, -*faces[0].roll, 5 * kDegree);
+}
+
+TEST(FaceDetectorPicture, OrientationIsAppliedBeforeDetection)
+{
+    const cv::Mat upright = messiHead();
+    ASSERT_FALSE(upright.empty());
+    FaceDetector detector;
+    const std::vector<FaceObservation> reference = detector.detectFaces({upright, 1});
+    ASSERT_EQ(reference.size(), 1u);
+    cv::Mat turnedLeft, upsideDown, flipped;
+    cv::rotate(upright, turnedLeft, cv::ROTATE_90_COUNTERCLOCKWISE); // needs a clockwise turn: 6
+    cv::rotate(upright, upsideDown, cv::ROTATE_180);
+    cv::flip(upright, flipped, 1);
+    const std::pair<cv::Mat, int> stored[] = {{turnedLeft, 6}, {upsideDown, 3}, {flipped, 2}};
+    for (const auto &[pixels, orientation] : stored) {
+        const std::vector<FaceObservation> faces = detector.detectFaces({pixels, orientation});
+        ASSERT_EQ(faces.size(), 1u) << orientation;
+        EXPECT_NEAR(faces[0].boundingBox.x(), reference[0].boundingBox.x(), 0.02) << orientation;
+        EXPECT_NEAR(faces[0].boundingBox.y(), reference[0].boundingBox.y(), 0.02) << orientation;
+        ASSERT_TRUE(faces[0].yaw && faces[0].pitch);
+        EXPECT_NEAR(*faces[0].yaw, *reference[0].yaw, 3 * kDegree) << orientation;
+        EXPECT_NEAR(*faces[0].pitch, *reference[0].pitch, 3 * kDegree) << orientation;
+    }
+}
+
+TEST(FaceDetectorPicture, NoFaceInAnEmptyPicture)
+{
+    FaceDetector detector;
+    for (const cv::Scalar &colour : {cv::Scalar(0, 0, 0, 255), cv::Scalar(128, 128, 128, 255)})
+        EXPECT_TRUE(detector.detectFaces({cv::Mat(480, 640, CV_8UC4, colour), 1}).empty());
+}
+
+TEST(FaceDetectorPicture, BadPicturesAreErrors)
+{
+    FaceDetector detector;
+    EXPECT_THROW(detector.detectFaces({cv::Mat(), 1}), VisionRequestError);
+    EXPECT_THROW(detector.detectFaces({cv::Mat(10, 10, CV_8UC4), 0}), VisionRequestError);
+}
