@@ -4,13 +4,11 @@
 #include "monitoring/CervicalMonitoringService.h"
 #include "vision/FaceDetector.h"
 
+#include "CameraTestSupport.h"
 #include "TestData.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -60,18 +58,6 @@ public:
     QStringList errors;
 };
 
-bool waitFor(const std::function<bool()> &condition, int timeoutMs)
-{
-    QDeadlineTimer deadline(timeoutMs);
-    while (!condition()) {
-        if (deadline.hasExpired())
-            return condition();
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QThread::msleep(5);
-    }
-    return true;
-}
-
 class CameraMonitoringVideo : public testing::Test
 {
 protected:
@@ -94,7 +80,7 @@ protected:
         QElapsedTimer clock;
         clock.start();
         service.start();
-        const bool enough = waitFor([&] { return observations.states.size() >= observationsWanted; }, 30000);
+        const bool enough = CameraTest::waitFor([&] { return observations.states.size() >= observationsWanted; }, 30000);
         const double elapsed = clock.nsecsElapsed() * 1e-9;
         service.stop();
         EXPECT_TRUE(enough) << "only " << observations.states.size() << " observations in 30 s";
