@@ -17,6 +17,21 @@ QString L10n::languageId() const
     return LocalizationManager::shared().languageId();
 }
 
+QVariantList L10n::languages() const
+{
+    QVariantList list;
+    for (AppLanguage language : AppLanguage::allCases()) {
+        list.append(QVariantMap{{QStringLiteral("id"), language.id()},
+                                {QStringLiteral("displayName"), language.displayName()}});
+    }
+    return list;
+}
+
+void L10n::setLanguageId(const QString &identifier)
+{
+    LocalizationManager::shared().setLanguageId(identifier);
+}
+
 QString L10n::tr(const QString &key) const
 {
     return localized(key);

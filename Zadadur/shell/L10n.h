@@ -15,6 +15,8 @@ class L10n : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString refresh READ refresh NOTIFY languageChanged)
     Q_PROPERTY(QString languageId READ languageId NOTIFY languageChanged)
+    // {id, displayName} per language choice, in picker order.
+    Q_PROPERTY(QVariantList languages READ languages NOTIFY languageChanged)
 
 public:
     explicit L10n(QObject *parent = nullptr);
@@ -22,6 +24,9 @@ public:
 
     QString refresh() const { return {}; }
     QString languageId() const;
+    QVariantList languages() const;
+    // Stores and publishes the choice; an unknown identifier selects "system".
+    Q_INVOKABLE void setLanguageId(const QString &identifier);
 
     Q_INVOKABLE QString tr(const QString &key) const;
     // Numbers in `arguments` fill integer or number placeholders, anything else text placeholders.

@@ -30,6 +30,11 @@ struct NameCase
     QString displayName;
 };
 
+void PrintTo(const NameCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class CameraNameRules : public testing::TestWithParam<NameCase>
 {
 };

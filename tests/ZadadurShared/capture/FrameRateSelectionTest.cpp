@@ -25,6 +25,11 @@ struct SelectionCase
     MediaTime duration;
 };
 
+void PrintTo(const SelectionCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class FrameRateChoice : public testing::TestWithParam<SelectionCase>
 {
 };

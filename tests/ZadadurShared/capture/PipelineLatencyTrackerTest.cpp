@@ -21,6 +21,11 @@ struct StatisticsCase
     Stat expected;
 };
 
+void PrintTo(const StatisticsCase &c, std::ostream *out)
+{
+    *out << c.label;
+}
+
 class LatencyStatistics : public testing::TestWithParam<StatisticsCase>
 {
 };

@@ -4,6 +4,7 @@
 #include "TestVideo.h"
 #include "capture/CameraDeviceInfo.h"
 #include "capture/VideoCapture.h"
+#include "capture/VideoDataOutputPixelFormat.h"
 
 #include <QTemporaryDir>
 #include <QThread>
@@ -368,6 +369,25 @@ TEST_F(VideoCaptureTest, APendingStopKeepsTheSourceAliveAndAGoneDelegateIsNotCal
     capture.reset();
     ASSERT_TRUE(waitFor([&] { return !session->isRunning(); }));
     spin(50);
+}
+
+} // namespace
+
+namespace {
+
+TEST(VideoDataOutputPixelFormat, MakesABGRAOutputAndStopsOnAWrongConstant)
+{
+    const auto output = makeVideoDataOutput(VideoDataOutput::pixelFormat32BGRA);
+    ASSERT_TRUE(output);
+    EXPECT_EQ(output->videoPixelFormat(), VideoDataOutput::pixelFormat32BGRA);
+
+    EXPECT_EQ(unsupportedPixelFormatMessage(875704438, {0x42475241, 0x34323066}).toStdString(),
+              "`AVCaptureVideoDataOutput` doesn't support pixel format type: 875704438\n"
+              "Please use one of these instead:\n"
+              " availableVideoPixelFormatTypes[0] (0x42475241)\n"
+              " availableVideoPixelFormatTypes[1] (0x34323066)\n");
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_DEATH(makeVideoDataOutput(875704438), "doesn't support pixel format type: 875704438");
 }
 
 } // namespace

@@ -1,0 +1,7 @@
+import QtQuick
+import Zadadur
+
+// The Marathon runner game; a placeholder until the game exists.
+GamePlaceholderScreen {
+    titleKey: "zavir"
+}

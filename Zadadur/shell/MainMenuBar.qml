@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls
+import Zadadur
+
+// The application's menu bar, for the main window. Its actions work on `window` (the window that holds
+// the menu bar) and its focused item; "关于 Zadadur" is handed to the owner through aboutRequested().
+// The Command shortcuts of other desktops are Ctrl here.
+MenuBar {
+    id: root
+
+    property var window: null
+
+    signal aboutRequested()
+
+    function focusedItemCall(method) {
+        const item = root.window ? root.window.activeFocusItem : null
+        if (item && typeof item[method] === "function")
+            item[method]()
+    }
+
+    Menu {
+        objectName: "applicationMenu"
+        title: "Zadadur"
+        Action {
+            objectName: "aboutAction"
+            text: L10n.tr("关于 Zadadur") + L10n.refresh
+            onTriggered: root.aboutRequested()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "hideAction"
+            text: L10n.tr("隐藏 Zadadur") + L10n.refresh
+            shortcut: "Ctrl+H"
+            onTriggered: WindowActions.hideApplication()
+        }
+        Action {
+            objectName: "showAllAction"
+            text: L10n.tr("全部显示") + L10n.refresh
+            onTriggered: WindowActions.showAll()
+        }
+        MenuSeparator {}
+        Action {
+            objectName: "quitAction"
+            text: L10n.tr("退出 Zadadur") + L10n.refresh
+            shortcut: "Ctrl+Q"
+            onTriggered: Qt.quit()
+        }
+    }
+
+    Menu {
+        objectName: "fileMenu"
+        title: L10n.tr("文件") + L10n.refresh
+        Action {
+            objectName: "closeWindowAction"
+            text: L10n.tr("关闭窗口") + L10n.refresh
+            shortcut: "Ctrl+W"
+            onTriggered: if (root.window) root.window.close()
+        }
+    }
+
+    Menu {
+        objectName: "editMenu"
+        title: L10n.tr("编辑") + L10n.refresh
+        Action {
+            text: L10n.tr("剪切") + L10n.refresh
+            shortcut: "Ctrl+X"
+            onTriggered: root.focusedItemCall("cut")
+        }
+        Action {
+            text: L10n.tr("拷贝") + L10n.refresh
+            shortcut: "Ctrl+C"
+            onTriggered: root.focusedItemCall("copy")
+        }
+        Action {
+            text: L10n.tr("粘贴") + L10n.refresh
+            shortcut: "Ctrl+V"
+            onTriggered: root.focusedItemCall("paste")
+        }
+        Action {
+            text: L10n.tr("全选") + L10n.refresh
+            shortcut: "Ctrl+A"
+            onTriggered: root.focusedItemCall("selectAll")
+        }
+    }
+
+    Menu {
+        objectName: "viewMenu"
+        title: L10n.tr("显示") + L10n.refresh
+        Action {
+            objectName: "fullScreenAction"
+            text: L10n.tr("进入全屏") + L10n.refresh
+            shortcut: "Ctrl+F"
+            onTriggered: {
+                if (!root.window)
+                    return
+                root.window.visibility = root.window.visibility === Window.FullScreen ? Window.Windowed : Window.FullScreen
+            }
+        }
+    }
+
+    Menu {
+        objectName: "windowMenu"
+        title: L10n.tr("窗口") + L10n.refresh
+        Action {
+            text: L10n.tr("最小化") + L10n.refresh
+            shortcut: "Ctrl+M"
+            onTriggered: if (root.window) root.window.showMinimized()
+        }
+        Action {
+            text: L10n.tr("缩放") + L10n.refresh
+            onTriggered: {
+                if (!root.window)
+                    return
+                if (root.window.visibility === Window.Maximized)
+                    root.window.showNormal()
+                else
+                    root.window.showMaximized()
+            }
+        }
+        MenuSeparator {}
+        Action {
+            text: L10n.tr("全部置于前面") + L10n.refresh
+            onTriggered: WindowActions.arrangeInFront()
+        }
+    }
+}

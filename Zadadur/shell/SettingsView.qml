@@ -1,0 +1,294 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The settings page: display size, appearance, language and the version, on one scrolling column at
+// most 760 points wide. It only writes the stored settings; the main window and the localization apply
+// them.
+Item {
+    id: root
+
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string title: L10n.tr("设置") + L10n.refresh
+    readonly property color secondaryColor: palette.placeholderText
+    readonly property var appearanceInfo: {
+        const all = ShellCatalogue.appearances
+        for (let i = 0; i < all.length; ++i) {
+            if (all[i].id === ShellSettings.appearance)
+                return all[i]
+        }
+        return all[0]
+    }
+
+    function pt(size) { return Math.round(size * m) }
+
+    component SectionCard: Rectangle {
+        id: card
+        property string heading
+        property string symbol
+        property real spacing: 18
+        default property alias content: body.data
+
+        Layout.fillWidth: true
+        implicitHeight: body.implicitHeight + 2 * 24
+        radius: 16
+        color: root.palette.base
+        border.width: 1
+        border.color: root.palette.mid
+
+        ColumnLayout {
+            id: body
+            x: 24
+            y: 24
+            width: card.width - 48
+            spacing: card.spacing
+
+            RowLayout {
+                spacing: 8
+                SymbolIcon {
+                    name: card.symbol
+                    color: root.palette.text
+                    Layout.preferredWidth: root.pt(18)
+                    Layout.preferredHeight: root.pt(18)
+                }
+                Label {
+                    text: card.heading
+                    font.pixelSize: root.pt(18)
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+    }
+
+    component BodyText: Label {
+        property real size: 17
+        property bool secondary: false
+        font.pixelSize: root.pt(size)
+        color: secondary ? root.secondaryColor : root.palette.text
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+
+    Flickable {
+        objectName: "settingsScroll"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 2 * 32
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+        ColumnLayout {
+            id: column
+            objectName: "settingsColumn"
+            width: Math.min(root.width - 64, 760)
+            x: (root.width - width) / 2
+            y: 32
+            spacing: 24
+
+            RowLayout {
+                spacing: 16
+                Rectangle {
+                    objectName: "settingsHeaderTile"
+                    Layout.preferredWidth: 56
+                    Layout.preferredHeight: 56
+                    radius: 14
+                    color: Qt.rgba(root.palette.highlight.r, root.palette.highlight.g, root.palette.highlight.b, 0.12)
+                    SymbolIcon {
+                        anchors.centerIn: parent
+                        // The tile stays 56 points whatever the display size; the symbol stays inside it.
+                        width: Math.min(root.pt(40), 44)
+                        height: width
+                        name: "gearshape.fill"
+                        color: root.palette.highlight
+                    }
+                }
+                ColumnLayout {
+                    spacing: 4
+                    Layout.fillWidth: true
+                    Label {
+                        objectName: "settingsTitle"
+                        text: root.title
+                        font.pixelSize: root.pt(32)
+                        font.weight: Font.Bold
+                    }
+                    BodyText {
+                        objectName: "settingsSubtitle"
+                        text: L10n.tr("调整 Zadadur 的外观和偏好。") + L10n.refresh
+                        secondary: true
+                    }
+                }
+            }
+
+            SectionCard {
+                objectName: "displaySection"
+                heading: L10n.tr("大屏与远距离使用") + L10n.refresh
+                symbol: "tv"
+
+                AppDisplayPicker {
+                    font.pixelSize: root.pt(17)
+                    Layout.fillWidth: true
+                }
+                BodyText {
+                    text: L10n.tr("大号（1×）相当于原先的「电视 · 远距离」，特大为它的 1.5 倍，最大为它的 2 倍。字号、图标和按钮使用实际尺寸重新排版。") + L10n.refresh
+                }
+                BodyText {
+                    text: L10n.tr("建议使用全屏。空间不足时，卡片会换行，较长内容可以滚动。三档尺寸均以当前窗口的大号尺寸为基准。") + L10n.refresh
+                    size: 15
+                    secondary: true
+                }
+            }
+
+            SectionCard {
+                objectName: "appearanceSection"
+                heading: L10n.tr("外观") + L10n.refresh
+                symbol: "circle.lefthalf.filled"
+
+                ColumnLayout {
+                    spacing: 8
+                    Layout.fillWidth: true
+
+                    Label {
+                        text: L10n.tr("系统主题") + L10n.refresh
+                        font.pixelSize: root.pt(17)
+                        font.weight: Font.DemiBold
+                    }
+                    RowLayout {
+                        objectName: "appearancePicker"
+                        spacing: 0
+                        Accessible.role: Accessible.PageTabList
+                        Accessible.name: L10n.tr("系统主题") + L10n.refresh
+
+                        Repeater {
+                            model: ShellCatalogue.appearances
+                            Button {
+                                id: option
+                                objectName: "appearanceOption_" + modelData.id
+                                // The stored value decides; a click only writes it.
+                                readonly property bool selected: ShellSettings.appearance === modelData.id
+                                Accessible.checkable: true
+                                Accessible.checked: selected
+                                font.pixelSize: root.pt(15)
+                                text: L10n.tr(modelData.title) + L10n.refresh
+                                onClicked: ShellSettings.appearance = modelData.id
+                                contentItem: RowLayout {
+                                    spacing: 6
+                                    SymbolIcon {
+                                        name: modelData.symbolName
+                                        color: option.selected ? root.palette.highlightedText : root.palette.buttonText
+                                        Layout.preferredWidth: root.pt(15)
+                                        Layout.preferredHeight: root.pt(15)
+                                    }
+                                    Label {
+                                        text: option.text
+                                        font: option.font
+                                        color: option.selected ? root.palette.highlightedText : root.palette.buttonText
+                                    }
+                                }
+                                background: Rectangle {
+                                    implicitHeight: root.pt(15) * 2.2
+                                    color: option.selected ? root.palette.highlight : root.palette.button
+                                    border.width: 1
+                                    border.color: root.palette.mid
+                                    radius: 6
+                                }
+                            }
+                        }
+                    }
+                    BodyText {
+                        objectName: "appearanceDescription"
+                        text: L10n.tr(root.appearanceInfo.description) + L10n.refresh
+                        size: 15
+                        secondary: true
+                    }
+                }
+            }
+
+            SectionCard {
+                objectName: "languageSection"
+                heading: L10n.tr("语言") + L10n.refresh
+                symbol: "globe"
+
+                RowLayout {
+                    spacing: 12
+                    Layout.fillWidth: true
+                    Label {
+                        text: L10n.tr("语言") + L10n.refresh
+                        font.pixelSize: root.pt(17)
+                    }
+                    ComboBox {
+                        id: languagePicker
+                        objectName: "languagePicker"
+                        model: L10n.languages
+                        textRole: "displayName"
+                        font.pixelSize: root.pt(17)
+                        implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, font.pixelSize * 2.2)
+                        implicitWidth: {
+                            let widest = 0
+                            for (let i = 0; i < model.length; ++i)
+                                widest = Math.max(widest, languageMetrics.advanceWidth(model[i].displayName))
+                            return Math.ceil(widest) + leftPadding + rightPadding + (indicator ? indicator.width : 0) + spacing + 8
+                        }
+                        FontMetrics {
+                            id: languageMetrics
+                            font: languagePicker.font
+                        }
+                        currentIndex: {
+                            for (let i = 0; i < model.length; ++i) {
+                                if (model[i].id === L10n.languageId)
+                                    return i
+                            }
+                            return 0
+                        }
+                        onActivated: index => L10n.setLanguageId(model[index].id)
+                        delegate: ItemDelegate {
+                            required property var modelData
+                            required property int index
+                            width: languagePicker.width
+                            text: modelData.displayName
+                            font: languagePicker.font
+                            highlighted: languagePicker.highlightedIndex === index
+                        }
+                    }
+                }
+                BodyText {
+                    text: L10n.tr("选择“跟随系统”会使用桌面环境的首选语言。手动选择后，重启应用即可完整应用语言。") + L10n.refresh
+                    size: 15
+                    secondary: true
+                }
+            }
+
+            SectionCard {
+                objectName: "aboutSection"
+                heading: L10n.tr("关于 Zadadur") + L10n.refresh
+                symbol: "info.circle.fill"
+                spacing: 16
+
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        text: L10n.tr("版本") + L10n.refresh
+                        font.pixelSize: root.pt(17)
+                    }
+                    Item { Layout.fillWidth: true }
+                    Label {
+                        objectName: "versionText"
+                        text: AppInfo.versionText
+                        font.pixelSize: root.pt(17)
+                        color: root.secondaryColor
+                    }
+                }
+                Rectangle {
+                    Layout.fillWidth: true
+                    implicitHeight: 1
+                    color: root.palette.mid
+                }
+                BodyText {
+                    text: L10n.tr("专注脊柱健康") + L10n.refresh
+                    secondary: true
+                }
+            }
+        }
+    }
+}
