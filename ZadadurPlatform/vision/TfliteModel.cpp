@@ -21,7 +21,10 @@ enum BuiltinOptions : uint8_t {
 };
 enum TensorType : uint8_t { typeFloat32 = 0, typeFloat16 = 1, typeInt32 = 2 };
 
-constexpr size_t maxTensorElements = size_t(1) << 27;
+// Far above what the shipped models use (1.6 M elements in one tensor, 35 M in all computed ones),
+// low enough that a damaged shape cannot make the engines allocate without bound.
+constexpr size_t maxTensorElements = size_t(1) << 24;
+constexpr size_t maxComputedElements = size_t(1) << 27;
 constexpr int maxRank = 6;
 
 const char *operatorName(int32_t code)
@@ -547,6 +550,11 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
             std::find(out.m_inputs.begin(), out.m_inputs.end(), index) != out.m_inputs.end())
             fail("graph output " + std::to_string(index) + " is not computed by the graph");
     }
+    size_t computed = 0;
+    for (const auto &tensor : out.m_tensors)
+        computed += tensor.isConstant ? 0 : tensor.elementCount();
+    if (computed > maxComputedElements)
+        fail("the graph's tensors are too large");
     for (int index : out.m_inputs)
         out.m_inputInfos.push_back({out.m_tensors[index].name, out.m_tensors[index].shape});
     for (int index : out.m_outputs)
