@@ -73,6 +73,12 @@ QString path(const QString &fileName)
     return filePath;
 }
 
+void verifyAll()
+{
+    for (const RecordedHash &entry : recordedHashes)
+        path(QString::fromLatin1(entry.file));
+}
+
 QStringList knownFiles()
 {
     QStringList files;

@@ -17,6 +17,10 @@ QString path(const QString &fileName);
 // Checks `filePath` against the hash recorded for `fileName` (no caching). Throws ModelLoadError.
 void verify(const QString &filePath, const QString &fileName);
 
+// Verifies every recorded file (path() of each), so that a broken installation is reported when the
+// program starts rather than when a detector is first built. Throws ModelLoadError naming the file.
+void verifyAll();
+
 // The recorded file names.
 QStringList knownFiles();
 
