@@ -287,9 +287,11 @@ std::vector<float> TfliteReader::densify(const RawTensor &tensor, size_t index) 
     const int blockDims = levels - rank;
     if (rank == 0 || blockDims < 0 || int(s.blockMap.size()) != blockDims || int(s.dimensions.size()) != levels)
         fail(label + " has inconsistent sparsity parameters");
+    // A permutation of the tensor's dimensions, then of its block dimensions.
     std::vector<bool> seen(levels, false);
-    for (int order : s.traversalOrder) {
-        if (order < 0 || order >= levels || seen[order])
+    for (int level = 0; level < levels; ++level) {
+        const int order = s.traversalOrder[level];
+        if (order < 0 || order >= levels || seen[order] || (level < rank) != (order < rank))
             fail(label + " has a bad traversal order");
         seen[order] = true;
     }
@@ -546,6 +548,8 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
     }
     for (int index : out.m_outputs) {
         checkIndex(index, "a graph output");
+        if (std::count(out.m_outputs.begin(), out.m_outputs.end(), index) > 1)
+            fail("graph output " + std::to_string(index) + " is listed twice");
         if (!available[index] || out.m_tensors[index].isConstant ||
             std::find(out.m_inputs.begin(), out.m_inputs.end(), index) != out.m_inputs.end())
             fail("graph output " + std::to_string(index) + " is not computed by the graph");
@@ -942,7 +946,11 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
 std::shared_ptr<const TfliteModel> TfliteModel::fromBytes(const std::vector<uint8_t> &bytes, const QString &name)
 {
     TfliteReader reader(bytes.data(), bytes.size(), name);
-    return reader.read();
+    try {
+        return reader.read();
+    } catch (const std::bad_alloc &) {
+        throw ModelLoadError(QStringLiteral("%1: the model does not fit in memory").arg(name).toStdString());
+    }
 }
 
 std::shared_ptr<const TfliteModel> TfliteModel::load(const QString &path)
