@@ -72,7 +72,7 @@ struct TfliteInterpreter::Xnnpack
 
 int TfliteInterpreter::defaultThreadCount()
 {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
 TfliteInterpreter::TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads, Engine engine)

@@ -37,7 +37,10 @@ public:
     Engine engine() const { return m_engine; }
     int threads() const { return m_threads; }
 
-    // The thread count to use when nothing else is asked for: the machine's cores.
+    // The thread count to use when nothing else is asked for: half the machine's cores, at most 4.
+    // Each layer ends in a barrier, so a pool runs only as fast as its most delayed worker: with more
+    // threads than idle cores (the camera, the interface and a second detector chain run alongside)
+    // an invoke slows down by orders of magnitude instead of speeding up.
     static int defaultThreadCount();
 
 private:
