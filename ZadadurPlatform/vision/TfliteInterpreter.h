@@ -7,6 +7,8 @@
 // give each thread or detector chain its own. The model can be shared by any number of interpreters.
 // `threads` > 1 runs each invoke on that many threads (the caller's included).
 #include <memory>
+
+#include <opencv2/core/mat.hpp>
 #include <vector>
 
 #include "vision/TfliteModel.h"
@@ -25,6 +27,9 @@ public:
     // Buffer of input `index`, TfliteModel::inputs()[index].shape elements; it stays valid and keeps
     // its contents between invokes.
     float *input(int index);
+    // The same buffer as an image (rows = height, cols = width, CV_32FC(channels)) for a [1, H, W, C]
+    // input, so that OpenCV can resize or warp straight into it. Throws VisionRequestError for other shapes.
+    cv::Mat inputImage(int index);
     // Throws VisionRequestError if the engine fails.
     void invoke();
     // Output `index`, valid until the next invoke.

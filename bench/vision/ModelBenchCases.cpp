@@ -23,7 +23,7 @@ std::vector<VisionBenchCase> modelBenchCases()
                                  cv::Mat rgb;
                                  cv::resize(frame, rgb, cv::Size(shape[2], shape[1]), 0, 0, cv::INTER_LINEAR);
                                  cv::cvtColor(rgb, rgb, cv::COLOR_BGR2RGB);
-                                 cv::Mat input(shape[1], shape[2], CV_32FC3, interpreter->input(0));
+                                 cv::Mat input = interpreter->inputImage(0);
                                  rgb.convertTo(input, CV_32FC3, 2.0 / 255.0, -1.0);
                                  interpreter->invoke();
                              };
