@@ -5,6 +5,7 @@
 // Thread-safe.
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "vision/TfliteModel.h"
 
@@ -13,6 +14,11 @@ namespace VisionModels {
 // Absolute path of a known model file, verified. Throws ModelLoadError naming the file when it is not
 // one of the recorded models, is missing, or its content differs from the recorded hash.
 QString path(const QString &fileName);
+
+// The model in a known .tflite file (path(), then TfliteModel::load), shared: while any holder keeps it,
+// every further load of the same file returns the same immutable model instead of a second copy of
+// its weights. Throws ModelLoadError naming the file.
+std::shared_ptr<const TfliteModel> load(const QString &fileName);
 
 // Checks `filePath` against the hash recorded for `fileName` (no caching). Throws ModelLoadError.
 void verify(const QString &filePath, const QString &fileName);

@@ -37,6 +37,20 @@ TEST(VisionModelsTest, EveryRecordedModelIsInPlaceAndVerifies)
     EXPECT_NO_THROW(VisionModels::verifyAll());
 }
 
+TEST(VisionModelsTest, LoadedModelsAreSharedWhileHeld)
+{
+    auto first = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    auto second = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, VisionModels::load(QStringLiteral("face_landmark.tflite")));
+    first.reset();
+    second.reset();
+    auto again = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->inputs()[0].shape, (std::vector<int>{1, 128, 128, 3}));
+    EXPECT_THROW(VisionModels::load(QStringLiteral("handedness.txt")), ModelLoadError);
+}
+
 TEST(VisionModelsTest, AlteredMissingAndUnknownFilesAreRefusedByName)
 {
     QTemporaryDir resources;
