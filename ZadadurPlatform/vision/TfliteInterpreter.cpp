@@ -72,7 +72,7 @@ struct TfliteInterpreter::Xnnpack
 
 int TfliteInterpreter::defaultThreadCount()
 {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
 TfliteInterpreter::TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads, Engine engine)
@@ -94,6 +94,15 @@ TfliteInterpreter::~TfliteInterpreter() = default;
 float *TfliteInterpreter::input(int index)
 {
     return m_inputs.at(size_t(index)).data();
+}
+
+cv::Mat TfliteInterpreter::inputImage(int index)
+{
+    const std::vector<int> &shape = inputInfo(index).shape;
+    if (shape.size() != 4 || shape[0] != 1 || shape[3] > CV_CN_MAX)
+        throw VisionRequestError(m_model->fileName().toStdString() + ": input " + std::to_string(index) +
+                                 " is not one image");
+    return cv::Mat(shape[1], shape[2], CV_32FC(shape[3]), input(index));
 }
 
 const float *TfliteInterpreter::output(int index) const

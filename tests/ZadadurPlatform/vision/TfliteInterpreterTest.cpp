@@ -101,8 +101,10 @@ float bestDetectionScore(const char *modelFile, const cv::Mat &bgr)
     cv::Mat rgb;
     cv::resize(bgr, rgb, cv::Size(shape[2], shape[1]), 0, 0, cv::INTER_AREA);
     cv::cvtColor(rgb, rgb, cv::COLOR_BGR2RGB);
-    cv::Mat input(shape[1], shape[2], CV_32FC3, interpreter.input(0));
+    cv::Mat input = interpreter.inputImage(0);
     rgb.convertTo(input, CV_32FC3, 2.0 / 255.0, -1.0);
+    if (input.data != reinterpret_cast<uchar *>(interpreter.input(0)))
+        ADD_FAILURE() << "the input image does not share the input buffer";
     interpreter.invoke();
     const float *scores = interpreter.output(1);
     const float best = *std::max_element(scores, scores + interpreter.outputSize(1));
