@@ -157,6 +157,9 @@ TEST(FaceDetectorPicture, NoFaceInAnEmptyPicture)
     FaceDetector detector;
     for (const cv::Scalar &colour : {cv::Scalar(0, 0, 0, 255), cv::Scalar(128, 128, 128, 255)})
         EXPECT_TRUE(detector.detectFaces({cv::Mat(480, 640, CV_8UC4, colour), 1}).empty());
+    // Pictures of odd shapes are looked at like any other.
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(3000, 2), cv::Size(2, 3000)})
+        EXPECT_TRUE(detector.detectFaces({cv::Mat(size, CV_8UC4, cv::Scalar(50, 60, 70, 255)), 6}).empty());
 }
 
 TEST(FaceDetectorPicture, BadPicturesAreErrors)
