@@ -352,7 +352,7 @@ void TfliteInterpreter::buildXnnpack()
         check(status, label);
     }
     for (size_t index = 0; index < tensors.size(); ++index)
-        if (sliceOf[index] && (ids[index] == XNN_INVALID_VALUE_ID || !(tensors[index].isConstant == false)))
+        if (sliceOf[index] && (ids[index] == XNN_INVALID_VALUE_ID || tensors[index].isConstant))
             fail("a joined output part is not computed by the graph");
     for (int index : model.inputTensors())
         if (sliceOf[index])
