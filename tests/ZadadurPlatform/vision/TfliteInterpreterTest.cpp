@@ -155,6 +155,28 @@ TEST(TfliteInterpreterTest, OneModelServesInterpretersOnSeveralThreads)
     EXPECT_EQ(mismatches, std::vector<int>(4, 0));
 }
 
+// A result that nothing reads (a head the converter kept) must not stop the graph from running.
+TEST(TfliteInterpreterTest, OperationsLeadingNowhereDoNotDisturbTheRest)
+{
+    tiny::Model m;
+    const int in = m.tensor({"in", {1, 2, 2, 1}});
+    const int used = m.tensor({"used", {1, 2, 2, 1}});
+    const int unused = m.tensor({"unused", {1, 1}});
+    const int axes = m.tensor({"axes", {2}, tiny::int32, tiny::ints({1, 2})});
+    m.ops.push_back({40, {in, axes}, {unused}});
+    m.ops.push_back({19, {in}, {used}});
+    m.inputs = {in};
+    m.outputs = {used};
+    const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("unused.tflite"));
+    for (auto engine : {TfliteInterpreter::Engine::xnnpack, TfliteInterpreter::Engine::reference}) {
+        TfliteInterpreter interpreter(model, 1, engine);
+        const std::vector<float> input = {-1, 2, -3, 4};
+        std::copy(input.begin(), input.end(), interpreter.input(0));
+        interpreter.invoke();
+        EXPECT_EQ(std::vector<float>(interpreter.output(0), interpreter.output(0) + 4), (std::vector<float>{0, 2, 0, 4}));
+    }
+}
+
 // This XNNPACK has no concatenation: joining heads into an output works, a join that feeds further
 // operations is refused with a clear error (the reference engine still runs it).
 TEST(TfliteInterpreterTest, ConcatenationInsideTheGraphIsRefusedByXnnpack)

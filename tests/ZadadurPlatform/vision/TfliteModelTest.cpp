@@ -300,6 +300,40 @@ TEST(TfliteModelTest, SparseWeightsAreDensified)
     }
 }
 
+// Block-sparse weights [2,4] in 1x2 blocks, as converters write them for sparse fully connected layers:
+// [[1, 2, 0, 0], [0, 0, 3, 4]] kept as one block per row.
+TEST(TfliteModelTest, BlockSparseWeightsAreDensified)
+{
+    tiny::Model m;
+    const int in = m.tensor({"in", {1, 4}});
+    auto rows = tiny::table();
+    rows->set(0, tiny::u8(0)).set(1, tiny::i32(2));
+    auto blockColumns = tiny::table();
+    blockColumns->set(0, tiny::u8(1))
+        .set(2, tiny::u8(1)).set(3, sparseIndexVector(std::vector<int32_t>{0, 1, 2}))
+        .set(4, tiny::u8(1)).set(5, sparseIndexVector(std::vector<int32_t>{0, 1}));
+    auto inBlock = tiny::table();
+    inBlock->set(0, tiny::u8(0)).set(1, tiny::i32(2));
+    auto sparsity = tiny::table();
+    sparsity->set(0, std::vector<int32_t>{0, 1, 2})
+        .set(1, std::vector<int32_t>{1})
+        .set(2, std::vector<tiny::TablePtr>{rows, blockColumns, inBlock});
+    const int weights = m.tensor({"w", {2, 4}, tiny::float32, tiny::floats({1, 2, 3, 4}), sparsity});
+    const int dense = m.tensor({"dense", {2, 4}});
+    const int out = m.tensor({"out", {1, 2}});
+    m.ops.push_back({124, {weights}, {dense}});
+    m.ops.push_back({9, {in, dense, -1}, {out}});
+    m.inputs = {in};
+    m.outputs = {out};
+    const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("blocks.tflite"));
+    EXPECT_EQ(model->tensors()[dense].values, (std::vector<float>{1, 2, 0, 0, 0, 0, 3, 4}));
+    TfliteInterpreter interpreter(model);
+    std::copy_n(std::vector<float>{1, 10, 100, 1000}.begin(), 4, interpreter.input(0));
+    interpreter.invoke();
+    EXPECT_FLOAT_EQ(interpreter.output(0)[0], 21.0f);
+    EXPECT_FLOAT_EQ(interpreter.output(0)[1], 4300.0f);
+}
+
 // Hand-computed results for the operators whose conventions are easy to get subtly wrong.
 TEST(TfliteModelTest, OperatorConventionsMatchTensorFlowLite)
 {
