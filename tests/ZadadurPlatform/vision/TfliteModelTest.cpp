@@ -63,9 +63,15 @@ TEST(TfliteModelTest, ShippedModelsLoadWithTheirInputsAndOutputs)
         ASSERT_EQ(model->outputs().size(), expected.outputShapes.size());
         for (size_t i = 0; i < expected.outputShapes.size(); ++i)
             EXPECT_EQ(model->outputs()[i].shape, expected.outputShapes[i]) << "output " << i;
-        // Weights are folded: only float tensors and computing operations remain.
-        for (const auto &tensor : model->tensors())
-            EXPECT_TRUE(!tensor.isConstant || tensor.values.size() == tensor.elementCount() || !tensor.ints.empty());
+        // Weights are folded: every constant an operation reads is there in full, as floats except
+        // for the few integer parameters (sizes, paddings, axes).
+        for (const auto &op : model->operations())
+            for (int index : op.inputs) {
+                if (index < 0 || !model->tensors()[index].isConstant)
+                    continue;
+                const auto &tensor = model->tensors()[index];
+                EXPECT_EQ(std::max(tensor.values.size(), tensor.ints.size()), tensor.elementCount()) << tensor.name;
+            }
     }
 }
 
@@ -213,6 +219,7 @@ TEST(TfliteModelTest, HalfPrecisionWeightsAreExpandedExactly)
     m.outputs = {out};
     const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("half.tflite"));
     ASSERT_EQ(model->operations().size(), 1u); // DEQUANTIZE folded
+    EXPECT_TRUE(model->tensors()[half].values.empty()); // its half-precision source is not kept
     const std::vector<float> &w = model->tensors()[weights].values;
     EXPECT_EQ(w, (std::vector<float>{1, 2, 0.5f, -1, 65504, 0x1p-24f}));
 
