@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -367,17 +368,22 @@ TEST(TfliteModelTest, OperatorConventionsMatchTensorFlowLite)
             input[i] = float(i + 1);
         cases.push_back({"conv SAME stride 2", m, input, {54, 45, 72, 54}});
     }
-    { // Half-pixel centers: [0, 1] widened to four samples.
+    // [0, 1] widened by the three sampling conventions: half-pixel centers, aligned corners, and
+    // the legacy one (source = output x scale).
+    for (const auto &[name, alignCorners, halfPixel, width, expected] :
+         {std::tuple<const char *, int, int, int, std::vector<float>>{"resize half-pixel", 0, 1, 4, {0, 0.25f, 0.75f, 1}},
+          {"resize aligned corners", 1, 0, 3, {0, 0.5f, 1}},
+          {"resize legacy", 0, 0, 4, {0, 0.5f, 1, 1}}}) {
         tiny::Model m;
         const int in = m.tensor({"in", {1, 1, 2, 1}});
-        const int size = m.tensor({"size", {2}, tiny::int32, tiny::ints({1, 4})});
-        const int out = m.tensor({"out", {1, 1, 4, 1}});
+        const int size = m.tensor({"size", {2}, tiny::int32, tiny::ints({1, width})});
+        const int out = m.tensor({"out", {1, 1, width, 1}});
         auto options = tiny::table();
-        options->set(3, tiny::u8(1));
+        options->set(2, tiny::u8(alignCorners)).set(3, tiny::u8(halfPixel));
         m.ops.push_back({23, {in, size}, {out}, 15, options});
         m.inputs = {in};
         m.outputs = {out};
-        cases.push_back({"resize half-pixel", m, {0, 1}, {0, 0.25f, 0.75f, 1}});
+        cases.push_back({name, m, {0, 1}, expected});
     }
     { // Depth to space: channels (by, bx) of each pixel spread into a 2x2 block.
         tiny::Model m;
