@@ -5,7 +5,9 @@
 //
 // Threading: an interpreter is used by one thread at a time (it owns its buffers and its worker pool);
 // give each thread or detector chain its own. The model can be shared by any number of interpreters.
-// `threads` > 1 runs each invoke on that many threads (the caller's included).
+// `threads` > 1 runs each invoke on that many threads (the caller's included). Interpreters asking for
+// the same count share one worker pool in the process: when several run at once, their layers take
+// turns on it instead of asking for more threads than there are cores.
 #include <memory>
 
 #include <opencv2/core/mat.hpp>
