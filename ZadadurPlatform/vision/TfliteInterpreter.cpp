@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstring>
 #include <list>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <string>
@@ -50,13 +51,32 @@ void initializeXnnpack()
                                  std::to_string(int(status)) + ")");
 }
 
+// One worker pool per thread count for the whole process. Two pools busy at once would ask for more
+// threads than there are cores, and a pool is only as fast as its most delayed worker (every layer
+// ends in a barrier): invokes then take a hundred times longer. On a shared pool, interpreters running
+// at once on different threads take turns layer by layer (the pool serializes its callers).
+std::shared_ptr<pthreadpool> sharedPool(int threads)
+{
+    static std::mutex mutex;
+    static std::map<int, std::weak_ptr<pthreadpool>> pools;
+    std::lock_guard lock(mutex);
+    if (auto pool = pools[threads].lock())
+        return pool;
+    pthreadpool_t created = pthreadpool_create(size_t(threads));
+    if (!created)
+        return nullptr;
+    std::shared_ptr<pthreadpool> pool(created, pthreadpool_destroy);
+    pools[threads] = pool;
+    return pool;
+}
+
 } // namespace
 
 struct TfliteInterpreter::Xnnpack
 {
+    std::shared_ptr<pthreadpool> pool; // declared first: released after the runtime that uses it
     xnn_subgraph_t subgraph = nullptr;
     xnn_runtime_t runtime = nullptr;
-    pthreadpool_t pool = nullptr;
     std::list<std::vector<float>> ownedConstants; // zero biases; must outlive the runtime
 
     ~Xnnpack()
@@ -65,8 +85,6 @@ struct TfliteInterpreter::Xnnpack
             xnn_delete_runtime(runtime);
         if (subgraph)
             xnn_delete_subgraph(subgraph);
-        if (pool)
-            pthreadpool_destroy(pool);
     }
 };
 
@@ -367,10 +385,10 @@ void TfliteInterpreter::buildXnnpack()
             fail("output " + std::to_string(i) + " is not computed");
     }
     if (m_threads > 1) {
-        x.pool = pthreadpool_create(size_t(m_threads));
+        x.pool = sharedPool(m_threads);
         if (!x.pool)
             fail("cannot start worker threads");
     }
-    check(xnn_create_runtime_v2(x.subgraph, x.pool, 0, &x.runtime), "runtime");
+    check(xnn_create_runtime_v2(x.subgraph, x.pool.get(), 0, &x.runtime), "runtime");
     check(xnn_setup_runtime(x.runtime, externals.size(), externals.data()), "runtime setup");
 }

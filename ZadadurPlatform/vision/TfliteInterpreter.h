@@ -3,13 +3,15 @@
 // read the outputs. The default engine is XNNPACK, which runs the same graph as TensorFlow Lite's own
 // CPU path; the reference engine is a plain, slow evaluation used as the test oracle.
 //
-// Threading: an interpreter is used by one thread at a time (it owns its buffers and its worker pool);
-// give each thread or detector chain its own. The model can be shared by any number of interpreters.
-// `threads` > 1 runs each invoke on that many threads (the caller's included).
+// Threading: an interpreter is used by one thread at a time (it owns its buffers and its XNNPACK
+// runtime); give each thread or detector chain its own. The model can be shared by any number of interpreters.
+// `threads` > 1 runs each invoke on that many threads (the caller's included). Interpreters asking for
+// the same count share one worker pool in the process: when several run at once, their layers take
+// turns on it instead of asking for more threads than there are cores.
 #include <memory>
+#include <vector>
 
 #include <opencv2/core/mat.hpp>
-#include <vector>
 
 #include "vision/TfliteModel.h"
 

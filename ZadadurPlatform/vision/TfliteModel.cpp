@@ -252,6 +252,7 @@ private:
     size_t m_size;
     QString m_name;
     std::vector<RawTensor> m_raw;
+    std::vector<int> m_reads;
 };
 
 std::vector<float> TfliteReader::floatValues(const RawTensor &tensor, size_t index) const
@@ -516,6 +517,12 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
     }
 
     const Vector operators = fieldVector(graph, 3, 4, "operators");
+    // How often each tensor is read, so that folding can hand over a constant's last copy.
+    m_reads.assign(m_raw.size(), 0);
+    for (uint32_t i = 0; i < operators.length; ++i)
+        for (int index : intVector(tableAt(operators, i, "operator"), 1, "operator inputs"))
+            if (index >= 0 && size_t(index) < m_raw.size())
+                ++m_reads[index];
     for (uint32_t i = 0; i < operators.length; ++i) {
         const Table op = tableAt(operators, i, "operator");
         const uint32_t codeIndex = fieldScalar<uint32_t>(op, 0, 0, "operator");
@@ -554,6 +561,19 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
             std::find(out.m_inputs.begin(), out.m_inputs.end(), index) != out.m_inputs.end())
             fail("graph output " + std::to_string(index) + " is not computed by the graph");
     }
+    // The half-precision and sparse originals of folded weights are no longer read: drop their copies.
+    std::vector<bool> read(out.m_tensors.size(), false);
+    for (const auto &op : out.m_operations)
+        for (int index : op.inputs)
+            if (index >= 0)
+                read[index] = true;
+    for (size_t i = 0; i < out.m_tensors.size(); ++i) {
+        if (out.m_tensors[i].isConstant && !read[i]) {
+            out.m_tensors[i].values = {};
+            out.m_tensors[i].ints = {};
+        }
+    }
+
     size_t computed = 0;
     for (const auto &tensor : out.m_tensors)
         computed += tensor.isConstant ? 0 : tensor.elementCount();
@@ -656,7 +676,7 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
             if (m_raw[outputs[0]].type != typeFloat32)
                 bad("output must be float");
             if (in.isConstant && in.values.size() == in.elementCount()) // densified, or stored dense
-                output.values = in.values;
+                output.values = m_reads[inputs[0]] == 1 ? std::move(in.values) : in.values;
             else if (in.isConstant || raw.sparsity)
                 bad("input is not a float constant");
             else

@@ -46,6 +46,8 @@ public:
         std::string name;
         std::vector<int> shape;
         bool isConstant = false;
+        // Constant contents; left empty for constants that no remaining operation reads (the
+        // originals of folded weights).
         std::vector<float> values;  // constants of float type
         std::vector<int32_t> ints;  // constants of int32 type (shapes, paddings, axes)
         size_t elementCount() const;

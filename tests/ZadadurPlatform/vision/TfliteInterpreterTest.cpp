@@ -141,7 +141,8 @@ TEST(TfliteInterpreterTest, OneModelServesInterpretersOnSeveralThreads)
     std::vector<std::thread> threads;
     for (int t = 0; t < 4; ++t) {
         threads.emplace_back([&, t] {
-            TfliteInterpreter interpreter(model);
+            // Half of them on more than one thread: those share one worker pool while running at once.
+            TfliteInterpreter interpreter(model, t % 2 ? 2 : 1);
             fillPattern(interpreter);
             for (int run = 0; run < 5; ++run) {
                 interpreter.invoke();

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <random>
+#include <tuple>
 
 namespace {
 
@@ -63,9 +64,15 @@ TEST(TfliteModelTest, ShippedModelsLoadWithTheirInputsAndOutputs)
         ASSERT_EQ(model->outputs().size(), expected.outputShapes.size());
         for (size_t i = 0; i < expected.outputShapes.size(); ++i)
             EXPECT_EQ(model->outputs()[i].shape, expected.outputShapes[i]) << "output " << i;
-        // Weights are folded: only float tensors and computing operations remain.
-        for (const auto &tensor : model->tensors())
-            EXPECT_TRUE(!tensor.isConstant || tensor.values.size() == tensor.elementCount() || !tensor.ints.empty());
+        // Weights are folded: every constant an operation reads is there in full, as floats except
+        // for the few integer parameters (sizes, paddings, axes).
+        for (const auto &op : model->operations())
+            for (int index : op.inputs) {
+                if (index < 0 || !model->tensors()[index].isConstant)
+                    continue;
+                const auto &tensor = model->tensors()[index];
+                EXPECT_EQ(std::max(tensor.values.size(), tensor.ints.size()), tensor.elementCount()) << tensor.name;
+            }
     }
 }
 
@@ -213,6 +220,7 @@ TEST(TfliteModelTest, HalfPrecisionWeightsAreExpandedExactly)
     m.outputs = {out};
     const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("half.tflite"));
     ASSERT_EQ(model->operations().size(), 1u); // DEQUANTIZE folded
+    EXPECT_TRUE(model->tensors()[half].values.empty()); // its half-precision source is not kept
     const std::vector<float> &w = model->tensors()[weights].values;
     EXPECT_EQ(w, (std::vector<float>{1, 2, 0.5f, -1, 65504, 0x1p-24f}));
 
@@ -360,17 +368,22 @@ TEST(TfliteModelTest, OperatorConventionsMatchTensorFlowLite)
             input[i] = float(i + 1);
         cases.push_back({"conv SAME stride 2", m, input, {54, 45, 72, 54}});
     }
-    { // Half-pixel centers: [0, 1] widened to four samples.
+    // [0, 1] widened by the three sampling conventions: half-pixel centers, aligned corners, and
+    // the legacy one (source = output x scale).
+    for (const auto &[name, alignCorners, halfPixel, width, expected] :
+         {std::tuple<const char *, int, int, int, std::vector<float>>{"resize half-pixel", 0, 1, 4, {0, 0.25f, 0.75f, 1}},
+          {"resize aligned corners", 1, 0, 3, {0, 0.5f, 1}},
+          {"resize legacy", 0, 0, 4, {0, 0.5f, 1, 1}}}) {
         tiny::Model m;
         const int in = m.tensor({"in", {1, 1, 2, 1}});
-        const int size = m.tensor({"size", {2}, tiny::int32, tiny::ints({1, 4})});
-        const int out = m.tensor({"out", {1, 1, 4, 1}});
+        const int size = m.tensor({"size", {2}, tiny::int32, tiny::ints({1, width})});
+        const int out = m.tensor({"out", {1, 1, width, 1}});
         auto options = tiny::table();
-        options->set(3, tiny::u8(1));
+        options->set(2, tiny::u8(alignCorners)).set(3, tiny::u8(halfPixel));
         m.ops.push_back({23, {in, size}, {out}, 15, options});
         m.inputs = {in};
         m.outputs = {out};
-        cases.push_back({"resize half-pixel", m, {0, 1}, {0, 0.25f, 0.75f, 1}});
+        cases.push_back({name, m, {0, 1}, expected});
     }
     { // Depth to space: channels (by, bx) of each pixel spread into a 2x2 block.
         tiny::Model m;
