@@ -151,9 +151,9 @@ struct Model
     std::vector<OpSpec> ops;
     std::vector<int32_t> inputs, outputs;
 
-    int tensor(TensorSpec spec)
+    int tensor(TensorSpec tensorSpec)
     {
-        tensors.push_back(std::move(spec));
+        tensors.push_back(std::move(tensorSpec));
         return int(tensors.size()) - 1;
     }
 
