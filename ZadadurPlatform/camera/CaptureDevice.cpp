@@ -3,6 +3,7 @@
 #include "camera/FileCaptureDevice.h"
 #include "camera/QtCaptureDevice.h"
 
+#include <algorithm>
 #include <cmath>
 
 CaptureFrameRateRange makeFrameRateRange(double minFrameRate, double maxFrameRate)
@@ -80,15 +81,14 @@ std::vector<CaptureDevicePointer> CaptureDevice::discoverDevices(const std::vect
     const std::vector<CaptureDevicePointer> cameras = QtCaptureDevice::discover();
     const CaptureDevicePointer fileCamera = FileCaptureDevice::fromEnvironment();
     std::vector<CaptureDevicePointer> found;
-    for (CaptureDeviceType type : types) {
-        auto take = [&](const CaptureDevicePointer &device) {
-            if (device && device->deviceType() == type && (!position || device->position() == *position))
-                found.push_back(device);
-        };
-        for (const CaptureDevicePointer &camera : cameras)
-            take(camera);
-        take(fileCamera);
-    }
+    auto take = [&](const CaptureDevicePointer &device) {
+        if (device && std::find(types.begin(), types.end(), device->deviceType()) != types.end()
+            && (!position || device->position() == *position))
+            found.push_back(device);
+    };
+    for (const CaptureDevicePointer &camera : cameras)
+        take(camera);
+    take(fileCamera);
     return found;
 }
 

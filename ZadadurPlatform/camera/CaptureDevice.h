@@ -105,8 +105,8 @@ public:
     // Opens the device for capture; nullptr and a reason when it cannot be opened.
     virtual std::unique_ptr<CaptureSource> makeSource(QString *error) = 0;
 
-    // Discovery: every camera of the given kinds, kinds in the order given, each kind in the media
-    // layer's order; the file-backed camera, when configured, comes last among the built-in cameras.
+    // Discovery: every camera of the given kinds (at the given position, if one is given) in the media
+    // layer's order, then the file-backed camera when one is configured.
     static std::vector<std::shared_ptr<CaptureDevice>>
     discoverDevices(const std::vector<CaptureDeviceType> &types,
                     std::optional<CaptureDevicePosition> position = std::nullopt);

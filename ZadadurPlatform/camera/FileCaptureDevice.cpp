@@ -101,12 +101,20 @@ private:
     void run(const CapturedSampleHandler &handler)
     {
         double due = currentMediaTime();
+        double decodeSeconds = 0; // running estimate
         for (;;) {
+            // Decode just before the picture is due rather than right after the previous one went
+            // out, so that decoding does not compete with the consumers of the previous picture.
+            if (!waitUntil(due - 1.5 * decodeSeconds - 0.001))
+                return;
+            const double decodeStart = currentMediaTime();
             cv::Mat picture; // a fresh buffer per frame: the previous one may still be in use
             if (!readPicture(picture)) {
                 printDiagnosticLine(QStringLiteral("[Camera] '%1' stopped: the video file cannot be read").arg(m_name));
                 return;
             }
+            const double decoded = currentMediaTime() - decodeStart;
+            decodeSeconds = decodeSeconds == 0 ? decoded : 0.9 * decodeSeconds + 0.1 * decoded;
             if (!waitUntil(due))
                 return;
             const double now = currentMediaTime();

@@ -1,5 +1,6 @@
 #include "camera/QtCaptureDevice.h"
 
+#include "camera/FramePacer.h"
 #include "camera/VideoFrameConversion.h"
 #include "system/DiagnosticLine.h"
 #include "system/MediaClock.h"
@@ -13,9 +14,11 @@
 #include <QThread>
 #include <QVideoSink>
 
+#include <atomic>
 #include <cerrno>
 #include <cstring>
 #include <mutex>
+#include <utility>
 #include <unistd.h>
 
 namespace {
@@ -61,19 +64,19 @@ struct FrameGate
 {
     std::mutex mutex;
     CapturedSampleHandler handler;
-    double minimumInterval = 0;
-    double lastDelivered = -1;
+    FramePacer pacer;
+    // The media layer feeds the sink placeholder pictures while the camera is not running; only the
+    // pictures of an active camera count.
+    std::atomic<bool> cameraActive = false;
 
     void receive(const QVideoFrame &videoFrame)
     {
         const double now = currentMediaTime();
         std::lock_guard lock(mutex);
-        if (!handler || !videoFrame.isValid())
+        if (!handler || !cameraActive || !videoFrame.isValid())
             return;
-        // A quarter period of slack keeps jittery arrivals at the asked rate from being let go.
-        if (lastDelivered >= 0 && now - lastDelivered < minimumInterval * 0.75)
+        if (!pacer.admit(now))
             return;
-        lastDelivered = now;
         handler(std::make_shared<CapturedSample>(now, [videoFrame] { return convertVideoFrameToBGRA(videoFrame); }));
     }
 };
@@ -84,9 +87,9 @@ public:
     QtCaptureSource(QCameraDevice camera, QCameraFormat format, double minimumInterval)
         : m_cameraDevice(std::move(camera))
         , m_format(std::move(format))
+        , m_minimumInterval(minimumInterval)
         , m_gate(std::make_shared<FrameGate>())
     {
-        m_gate->minimumInterval = minimumInterval;
     }
 
     ~QtCaptureSource() override { stop(); }
@@ -97,8 +100,9 @@ public:
         {
             std::lock_guard lock(m_gate->mutex);
             m_gate->handler = std::move(handler);
-            m_gate->lastDelivered = -1;
+            m_gate->pacer = FramePacer(m_minimumInterval);
         }
+        m_gate->cameraActive = false;
         cameraThread().run([this] {
             m_camera = new QCamera(m_cameraDevice);
             if (!m_format.isNull())
@@ -107,17 +111,25 @@ public:
             m_sink = new QVideoSink;
             m_session->setCamera(m_camera);
             m_session->setVideoSink(m_sink);
+            QObject::connect(m_camera, &QCamera::activeChanged, m_camera,
+                             [gate = m_gate](bool active) { gate->cameraActive = active; });
             QObject::connect(m_sink, &QVideoSink::videoFrameChanged, m_sink,
                              [gate = m_gate](const QVideoFrame &frame) { gate->receive(frame); },
                              Qt::DirectConnection);
-            const QString name = m_cameraDevice.description();
-            QObject::connect(m_camera, &QCamera::errorOccurred, m_camera,
-                             [name, reported = false](QCamera::Error error, const QString &text) mutable {
-                                 if (error == QCamera::NoError || reported)
-                                     return;
-                                 reported = true;
-                                 printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(name, text));
-                             });
+            // One line per start, whether Qt refuses the camera at once or fails later.
+            auto report = [name = m_cameraDevice.description(), reported = std::make_shared<bool>(false)](const QString &text) {
+                if (std::exchange(*reported, true))
+                    return;
+                printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(name, text));
+            };
+            QObject::connect(m_camera, &QCamera::errorOccurred, m_camera, [report](QCamera::Error error, const QString &text) {
+                if (error != QCamera::NoError)
+                    report(text);
+            });
+            if (m_camera->error() != QCamera::NoError) {
+                report(m_camera->errorString());
+                return;
+            }
             m_camera->start();
         });
     }
@@ -144,6 +156,7 @@ public:
 private:
     QCameraDevice m_cameraDevice;
     QCameraFormat m_format;
+    double m_minimumInterval;
     std::shared_ptr<FrameGate> m_gate;
     QCamera *m_camera = nullptr;
     QMediaCaptureSession *m_session = nullptr;
@@ -173,7 +186,10 @@ QtCaptureDevice::QtCaptureDevice(const QCameraDevice &camera)
     , m_type(isUsbDevice(devicePathOf(camera)) ? CaptureDeviceType::externalCamera
                                               : CaptureDeviceType::builtInWideAngleCamera)
 {
-    const QSize size = activeResolution(camera.videoFormats());
+    QList<QSize> sizes;
+    for (const QCameraFormat &format : camera.videoFormats())
+        sizes.append(format.resolution());
+    const QSize size = activeResolution(sizes);
     for (const QCameraFormat &format : camera.videoFormats()) {
         if (format.resolution() == size)
             m_activeFormats.append(format);
@@ -224,7 +240,10 @@ std::unique_ptr<CaptureSource> QtCaptureDevice::makeSource(QString *error)
         return nullptr;
     }
     const MediaTime duration = activeVideoMinFrameDuration();
-    return std::make_unique<QtCaptureSource>(m_camera, formatFor(duration), duration.seconds());
+    const QCameraFormat format = formatFor(duration);
+    // Pictures are let go only when the format runs faster than the rate asked for.
+    const bool faster = duration.isValid() && !format.isNull() && format.maxFrameRate() * duration.seconds() > 1.05;
+    return std::make_unique<QtCaptureSource>(m_camera, format, faster ? duration.seconds() : 0.0);
 }
 
 QString QtCaptureDevice::stableIdentifier(const QString &devicePath, const QString &byIdFolder,
@@ -253,14 +272,13 @@ bool QtCaptureDevice::isUsbDevice(const QString &devicePath, const QString &clas
     return device.contains(QLatin1String("/usb"));
 }
 
-QSize QtCaptureDevice::activeResolution(const QList<QCameraFormat> &formats)
+QSize QtCaptureDevice::activeResolution(const QList<QSize> &sizes)
 {
     constexpr qint64 limit = 1280LL * 720LL;
     QSize best;
     QSize smallest;
     auto area = [](QSize size) { return qint64(size.width()) * size.height(); };
-    for (const QCameraFormat &format : formats) {
-        const QSize size = format.resolution();
+    for (const QSize &size : sizes) {
         if (size.isEmpty())
             continue;
         if (area(size) <= limit && (!best.isValid() || area(size) > area(best)))

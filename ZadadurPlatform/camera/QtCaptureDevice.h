@@ -34,8 +34,9 @@ public:
     // Whether a device node belongs to a USB device, by its entry in the video4linux class folder.
     static bool isUsbDevice(const QString &devicePath,
                             const QString &classFolder = QStringLiteral("/sys/class/video4linux"));
-    // The picture size of the active format (see above); invalid without formats.
-    static QSize activeResolution(const QList<QCameraFormat> &formats);
+    // The picture size of the active format among the sizes of a camera's formats (see above); invalid
+    // without sizes.
+    static QSize activeResolution(const QList<QSize> &sizes);
 
 private:
     QCameraFormat formatFor(MediaTime minFrameDuration) const;

@@ -13,6 +13,16 @@ constexpr int kFaceLandmarks = 468;
 // Detector keypoints: 0 the person's right eye, 1 the left eye (then nose, mouth, ears).
 constexpr int kRightEye = 0;
 constexpr int kLeftEye = 1;
+// Landmarks: the outer corners of the person's right and left eye.
+constexpr int kRightEyeCorner = 33;
+constexpr int kLeftEyeCorner = 263;
+// A detection this much like a followed face is that face.
+constexpr double kSameFaceOverlap = 0.3;
+
+QRectF normalizedBox(const cv::Rect2d &box, double width, double height)
+{
+    return QRectF(box.x / width, 1.0 - (box.y + box.height) / height, box.width / width, box.height / height);
+}
 
 } // namespace
 
@@ -34,66 +44,122 @@ FaceDetector::FaceDetector(const Settings &settings)
     m_detector = std::make_unique<SsdDetector>(detector, settings.threads);
     m_landmarks = std::make_unique<ModelRunner>(QStringLiteral("face_landmark.tflite"), settings.threads);
     m_landmarks->outputWithSize(kFaceLandmarks * 3);
+    m_landmarks->outputWithSize(1);
     m_face = CanonicalFaceModel::load(VisionModels::path(QStringLiteral("geometry_pipeline_metadata_landmarks.binarypb")));
 }
 
 FaceDetector::~FaceDetector() = default;
 
+void FaceDetector::resetTracking()
+{
+    m_tracked.clear();
+    m_picturesSinceDetection = 0;
+}
+
+std::optional<FaceDetector::Face> FaceDetector::landmarksIn(const OrientedImage &image, const RotatedRegion &region)
+{
+    if (!(region.width >= 8 && region.height >= 8) || !std::isfinite(region.centerX + region.centerY + region.rotation))
+        return std::nullopt;
+    const int size = m_landmarks->inputWidth();
+    const cv::Matx23d toPicture = regionToPicture(region, size, m_landmarks->inputHeight());
+    m_landmarks->run(image, toPicture, 0, 1);
+    const float presence = 1.0f / (1.0f + std::exp(-m_landmarks->outputWithSize(1)[0]));
+    if (!(presence >= m_settings.minimumPresence))
+        return std::nullopt;
+    const float *raw = m_landmarks->outputWithSize(kFaceLandmarks * 3);
+    std::vector<cv::Point3f> landmarks;
+    std::vector<cv::Point2d> points;
+    landmarks.reserve(kFaceLandmarks);
+    points.reserve(kFaceLandmarks);
+    const double depthScale = region.width / size;
+    for (int k = 0; k < kFaceLandmarks; ++k) {
+        const cv::Point2d p = applyAffine(toPicture, {raw[3 * k], raw[3 * k + 1]});
+        points.push_back(p);
+        landmarks.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y),
+                               static_cast<float>(raw[3 * k + 2] * depthScale));
+    }
+    Face face;
+    face.observation.confidence = presence;
+    const HeadAngles angles = fitHeadAngles(landmarks, m_face);
+    if (std::isfinite(angles.yaw) && std::isfinite(angles.pitch) && std::isfinite(angles.roll)) {
+        face.observation.yaw = angles.yaw;
+        face.observation.pitch = angles.pitch;
+        face.observation.roll = angles.roll;
+    }
+    const RotatedRegion upright = boundingRegion(points, 0);
+    face.box = cv::Rect2d(upright.centerX - upright.width / 2, upright.centerY - upright.height / 2, upright.width,
+                          upright.height);
+    // Where to look next: around the landmarks, level with the eyes, as the model was trained.
+    face.next = transformRegion(
+        boundingRegion(points, regionRotation(points[kRightEyeCorner], points[kLeftEyeCorner], 0)), 1.5, 1.5);
+    return face;
+}
+
 std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &visionImage)
 {
     const OrientedImage image(visionImage);
-    const std::vector<PictureDetection> detections = m_detector->detect(image);
+    const cv::Size pictureSize(image.width(), image.height());
+    if (pictureSize != m_trackedPictureSize)
+        resetTracking();
 
-    // The largest faces get angles; the order of the results stays the detector's.
-    std::vector<size_t> bySize(detections.size());
-    for (size_t i = 0; i < bySize.size(); ++i)
-        bySize[i] = i;
-    std::stable_sort(bySize.begin(), bySize.end(),
-                     [&](size_t a, size_t b) { return detections[a].box.area() > detections[b].box.area(); });
-    std::vector<bool> wantsAngles(detections.size(), false);
-    for (size_t i = 0; i < bySize.size() && static_cast<int>(i) < m_settings.maximumFacesWithAngles; ++i)
-        wantsAngles[bySize[i]] = true;
+    std::vector<Face> faces;
+    for (const RotatedRegion &region : m_tracked) {
+        std::optional<Face> face = landmarksIn(image, region);
+        const bool seen = face && std::any_of(faces.begin(), faces.end(), [&](const Face &other) {
+            return boxOverlap(other.box, face->box) > kSameFaceOverlap;
+        });
+        if (face && !seen)
+            faces.push_back(std::move(*face));
+    }
 
-    std::vector<FaceObservation> faces;
-    const double w = image.width(), h = image.height();
-    for (size_t i = 0; i < detections.size(); ++i) {
-        const PictureDetection &d = detections[i];
-        FaceObservation face;
-        face.confidence = d.score;
-        const cv::Rect2d box = d.box & cv::Rect2d(0, 0, w, h);
+    ++m_picturesSinceDetection;
+    if (faces.empty() || m_picturesSinceDetection >= m_settings.detectionInterval) {
+        m_picturesSinceDetection = 0;
+        std::vector<PictureDetection> detections = m_detector->detect(image);
+        // The largest new faces get landmarks while there is room for them.
+        std::stable_sort(detections.begin(), detections.end(),
+                         [](const PictureDetection &a, const PictureDetection &b) { return a.box.area() > b.box.area(); });
+        for (const PictureDetection &d : detections) {
+            const bool followed = std::any_of(faces.begin(), faces.end(), [&](const Face &face) {
+                return face.next && boxOverlap(face.box, d.box) > kSameFaceOverlap;
+            });
+            if (followed)
+                continue;
+            std::optional<Face> face;
+            const int withLandmarks = static_cast<int>(std::count_if(faces.begin(), faces.end(), [](const Face &f) {
+                return f.next.has_value();
+            }));
+            if (withLandmarks < m_settings.maximumFacesWithAngles && d.keypoints.size() > kLeftEye) {
+                // The landmark model was trained on squares 1.5 times the detected box, level with the eyes.
+                face = landmarksIn(image, transformRegion({d.box.x + d.box.width / 2, d.box.y + d.box.height / 2,
+                                                           d.box.width, d.box.height,
+                                                           regionRotation(d.keypoints[kRightEye], d.keypoints[kLeftEye], 0)},
+                                                          1.5, 1.5));
+            }
+            if (!face) {
+                face = Face{};
+                face->box = d.box;
+            }
+            face->observation.confidence = std::max(face->observation.confidence, d.score);
+            faces.push_back(std::move(*face));
+        }
+    }
+
+    std::stable_sort(faces.begin(), faces.end(), [](const Face &a, const Face &b) {
+        return a.observation.confidence > b.observation.confidence;
+    });
+    m_tracked.clear();
+    m_trackedPictureSize = pictureSize;
+    std::vector<FaceObservation> result;
+    const cv::Rect2d picture(0, 0, image.width(), image.height());
+    for (Face &face : faces) {
+        if (face.next)
+            m_tracked.push_back(*face.next);
+        const cv::Rect2d box = face.box & picture;
         if (box.area() <= 0)
             continue;
-        face.boundingBox = QRectF(box.x / w, 1.0 - (box.y + box.height) / h, box.width / w, box.height / h);
-        if (wantsAngles[i] && d.keypoints.size() > kLeftEye) {
-            // The landmark model was trained on squares 1.5 times the detected box, turned so the eyes
-            // lie level.
-            const RotatedRegion region = transformRegion(
-                {d.box.x + d.box.width / 2, d.box.y + d.box.height / 2, d.box.width, d.box.height,
-                 regionRotation(d.keypoints[kRightEye], d.keypoints[kLeftEye], 0)},
-                1.5, 1.5);
-            const int size = m_landmarks->inputWidth();
-            const cv::Matx23d toPicture = regionToPicture(region, size, m_landmarks->inputHeight());
-            m_landmarks->run(image, toPicture, 0, 1);
-            const float *raw = m_landmarks->outputWithSize(kFaceLandmarks * 3);
-            const float presence = 1.0f / (1.0f + std::exp(-m_landmarks->outputWithSize(1)[0]));
-            if (presence >= 0.5f) {
-                std::vector<cv::Point3f> landmarks;
-                landmarks.reserve(kFaceLandmarks);
-                const double depthScale = region.width / size;
-                for (int k = 0; k < kFaceLandmarks; ++k) {
-                    const cv::Point2d p = applyAffine(toPicture, {raw[3 * k], raw[3 * k + 1]});
-                    landmarks.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y),
-                                           static_cast<float>(raw[3 * k + 2] * depthScale));
-                }
-                const HeadAngles angles = fitHeadAngles(landmarks, m_face);
-                if (std::isfinite(angles.yaw) && std::isfinite(angles.pitch) && std::isfinite(angles.roll)) {
-                    face.yaw = angles.yaw;
-                    face.pitch = angles.pitch;
-                    face.roll = angles.roll;
-                }
-            }
-        }
-        faces.push_back(face);
+        face.observation.boundingBox = normalizedBox(box, image.width(), image.height());
+        result.push_back(face.observation);
     }
-    return faces;
+    return result;
 }

@@ -10,13 +10,21 @@
 //   shoulder).
 // A mirrored picture (orientations 2, 4, 5, 7, or a mirrored frame) reports the opposite yaw and roll.
 //
-// Results: most confident face first; the bounding box is the detector's, normalized with the origin at
-// the lower left. The angles are filled for the `maximumFacesWithAngles` largest faces whose landmarks
-// the model confirms, and left empty otherwise. Construct one per chain (it loads its models; throws
-// VisionRequestError when one is missing or damaged); each call runs on the caller's thread.
+// Results: most confident face first, each with its bounding box (normalized, origin at the lower left).
+// Up to `maximumFacesWithAngles` faces (the largest) carry landmarks: their box is the landmarks' and
+// their angles are filled; any further face keeps the detector's box and no angles.
+//
+// Tracking: a face with landmarks is looked for in the next picture where its landmarks were, so the
+// face detector runs only when no face is followed, and every `detectionInterval` pictures to find
+// faces that came in. This makes an instance belong to one stream of pictures: one detector per chain;
+// resetTracking() when the stream jumps. Constructing one loads its models (throws VisionRequestError
+// naming a missing or damaged one); each call runs on the caller's thread, one thread at a time.
 #include <memory>
+#include <optional>
 
 #include "vision/CanonicalFaceModel.h"
+#include "vision/OrientedImage.h"
+#include "vision/RotatedRegion.h"
 #include "vision/VisionRequests.h"
 
 class ModelRunner;
@@ -30,6 +38,8 @@ public:
         int threads = 1;
         int maximumFacesWithAngles = 4;
         float minimumScore = 0.5f;
+        float minimumPresence = 0.5f;
+        int detectionInterval = 10;
     };
 
     FaceDetector();
@@ -37,9 +47,21 @@ public:
     ~FaceDetector() override;
 
     std::vector<FaceObservation> detectFaces(const VisionImage &image) override;
+    void resetTracking();
 
 private:
+    struct Face
+    {
+        FaceObservation observation;
+        cv::Rect2d box; // picture pixels
+        std::optional<RotatedRegion> next;
+    };
+    std::optional<Face> landmarksIn(const OrientedImage &image, const RotatedRegion &region);
+
     Settings m_settings;
+    std::vector<RotatedRegion> m_tracked;
+    cv::Size m_trackedPictureSize;
+    int m_picturesSinceDetection = 0;
     std::unique_ptr<SsdDetector> m_detector;
     std::unique_ptr<ModelRunner> m_landmarks;
     CanonicalFaceModel m_face;

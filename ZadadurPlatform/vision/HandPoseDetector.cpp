@@ -21,13 +21,6 @@ constexpr int kPalmMiddleKnuckle = 2;
 // Two regions this much alike hold the same hand.
 constexpr double kSameHandOverlap = 0.5;
 
-double overlap(const cv::Rect2d &a, const cv::Rect2d &b)
-{
-    const double intersection = (a & b).area();
-    const double unionArea = a.area() + b.area() - intersection;
-    return unionArea > 0 ? intersection / unionArea : 0.0;
-}
-
 } // namespace
 
 HandPoseDetector::HandPoseDetector()
@@ -128,7 +121,7 @@ std::vector<HandPoseObservation> HandPoseDetector::detectHands(const VisionImage
                 2.6, 2.6, 0.0, -0.5);
             const cv::Rect2d bounds = regionBounds(region);
             const bool tracked = std::any_of(m_tracked.begin(), m_tracked.end(), [&](const RotatedRegion &t) {
-                return overlap(regionBounds(t), bounds) > kSameHandOverlap;
+                return boxOverlap(regionBounds(t), bounds) > kSameHandOverlap;
             });
             if (!tracked)
                 regions.push_back(region);
@@ -142,7 +135,7 @@ std::vector<HandPoseObservation> HandPoseDetector::detectHands(const VisionImage
             continue;
         // Two regions that found the same hand: keep the more confident.
         const auto same = std::find_if(hands.begin(), hands.end(), [&](const Hand &other) {
-            return overlap(other.bounds, hand.bounds) > kSameHandOverlap;
+            return boxOverlap(other.bounds, hand.bounds) > kSameHandOverlap;
         });
         if (same == hands.end())
             hands.push_back(hand);

@@ -86,3 +86,10 @@ cv::Rect2d regionBounds(const RotatedRegion &region)
     }
     return {minX, minY, maxX - minX, maxY - minY};
 }
+
+double boxOverlap(const cv::Rect2d &a, const cv::Rect2d &b)
+{
+    const double intersection = (a & b).area();
+    const double unionArea = a.area() + b.area() - intersection;
+    return unionArea > 0 ? intersection / unionArea : 0.0;
+}

@@ -46,3 +46,6 @@ cv::Matx23d letterboxToPicture(int pictureWidth, int pictureHeight, int tensorWi
 
 // Axis-aligned bounds of the region's corners.
 cv::Rect2d regionBounds(const RotatedRegion &region);
+
+// Intersection over union of two boxes, 0 when both are empty.
+double boxOverlap(const cv::Rect2d &a, const cv::Rect2d &b);

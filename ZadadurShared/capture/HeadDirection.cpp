@@ -1,5 +1,7 @@
 #include "capture/HeadDirection.h"
 
+#include "monitoring/CervicalPostureState.h"
+
 namespace {
 constexpr const char *kRawValues[] = {"Forward", "Left", "Right", "Up", "Down", "Unknown"};
 }
@@ -35,4 +37,25 @@ HeadDirection classifyHeadDirection(float yaw, float pitch)
     if (pitch >= 10)
         return HeadDirection::down;
     return HeadDirection::forward;
+}
+
+HeadDirection classifyAirPodsHeadDirection(const CervicalPostureState &state)
+{
+    using Case = CervicalPostureState::Case;
+    switch (state.kind()) {
+    case Case::lookingStraight:
+        switch (*state.direction()) {
+        case CervicalPostureState::StraightDirection::left: return HeadDirection::left;
+        case CervicalPostureState::StraightDirection::center: return HeadDirection::forward;
+        case CervicalPostureState::StraightDirection::right: return HeadDirection::right;
+        }
+        break;
+    case Case::noHeadDetected: return HeadDirection::unknown;
+    case Case::lookingUpLeft:
+    case Case::lookingUpRight: return HeadDirection::up;
+    case Case::lookingDownLessTenPercent: return HeadDirection::forward;
+    case Case::lookingDownSlightly:
+    case Case::cervicalSpineEmergency: return HeadDirection::down;
+    }
+    return HeadDirection::unknown;
 }

@@ -5,6 +5,8 @@
 #include <array>
 #include <optional>
 
+class CervicalPostureState;
+
 class HeadDirection
 {
 public:
@@ -27,3 +29,7 @@ private:
 // vertical tilts; the bounds (+-30 yaw, +-10 pitch) already count. Never unknown; a NaN angle fails
 // its tests.
 HeadDirection classifyHeadDirection(float yaw, float pitch);
+
+// The direction an earbuds posture class stands for: a straight look keeps its side, looking up either
+// way is up, a slight downward look still counts as forward, a clear one as down; no head is unknown.
+HeadDirection classifyAirPodsHeadDirection(const CervicalPostureState &state);

@@ -26,6 +26,8 @@ void HeadPoseAnalysis::analyze(const VideoFrame &frame, const Connection &connec
     const VisionImage image{frame.bgra, 1};
     std::optional<std::vector<FaceObservation>> faces;
     try {
+        if (!m_faceDetector)
+            throw std::runtime_error("no face detector");
         faces = m_faceDetector->detectFaces(image);
     } catch (const VisionRequestError &error) {
         if (callbacks.onDidFailWithError)

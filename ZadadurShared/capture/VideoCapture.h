@@ -20,6 +20,8 @@
 // order they were queued, and read the settings current when they run (guarded by a lock); frames
 // arrive on "Video Capture Queue"; the delegate is called on the main thread. The delegate is held
 // weakly. A pending stopSession() keeps the source alive until it has run; a pending rebuild does not.
+// "The main thread" is the thread of the application object, which must exist for anything to be
+// handed over there.
 #include "camera/CaptureSession.h"
 #include "camera/VideoPreviewLayer.h"
 #include "capture/FramePublisher.h"

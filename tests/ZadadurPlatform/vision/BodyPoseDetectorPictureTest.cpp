@@ -24,10 +24,6 @@ cv::Vec3d translationOf(const QMatrix4x4 &m)
     return {m(0, 3), m(1, 3), m(2, 3)};
 }
 
-double distance(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
 
 } // namespace
 

@@ -51,6 +51,7 @@ TEST(FaceDetectorPicture, SignsFollowWhatThePersonDoesAndMirroringFlipsYaw)
     EXPECT_GT(*faces[0].pitch, 10 * kDegree); // head bent down
     EXPECT_GT(*faces[0].yaw, 10 * kDegree);   // turned to his own left
 
+    detector.resetTracking();
     const std::vector<FaceObservation> mirroredFaces = detector.detectFaces({mirrored(head), 1});
     ASSERT_EQ(mirroredFaces.size(), 1u);
     ASSERT_TRUE(mirroredFaces[0].yaw && mirroredFaces[0].pitch && mirroredFaces[0].roll);
@@ -73,6 +74,7 @@ TEST(FaceDetectorPicture, OrientationIsAppliedBeforeDetection)
     cv::flip(upright, flipped, 1);
     const std::pair<cv::Mat, int> stored[] = {{turnedLeft, 6}, {upsideDown, 3}, {flipped, 2}};
     for (const auto &[pixels, orientation] : stored) {
+        detector.resetTracking();
         const std::vector<FaceObservation> faces = detector.detectFaces({pixels, orientation});
         ASSERT_EQ(faces.size(), 1u) << orientation;
         EXPECT_NEAR(faces[0].boundingBox.x(), reference[0].boundingBox.x(), 0.02) << orientation;
@@ -81,6 +83,40 @@ TEST(FaceDetectorPicture, OrientationIsAppliedBeforeDetection)
         EXPECT_NEAR(*faces[0].yaw, *reference[0].yaw, 3 * kDegree) << orientation;
         EXPECT_NEAR(*faces[0].pitch, *reference[0].pitch, 3 * kDegree) << orientation;
     }
+}
+
+TEST(FaceDetectorPicture, FollowsAFaceAndFindsNewOnesOnTheNextDetection)
+{
+    const cv::Mat astronaut = bgraPicture("astronaut.png");
+    ASSERT_FALSE(astronaut.empty());
+    // The astronaut's head, later joined by Messi's at the right; both large enough for the detector.
+    const cv::Mat alone(300, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
+    astronaut(cv::Rect(130, 0, 300, 300)).copyTo(alone(cv::Rect(0, 0, 300, 300)));
+    cv::Mat together = alone.clone();
+    cv::Mat messiFace;
+    cv::resize(bgraPicture("messi5.jpg")(cv::Rect(190, 50, 100, 100)), messiFace, {300, 300}, 0, 0, cv::INTER_CUBIC);
+    messiFace.copyTo(together(cv::Rect(300, 0, 300, 300)));
+    FaceDetector::Settings settings;
+    settings.detectionInterval = 3;
+    FaceDetector detector(settings);
+    const std::vector<FaceObservation> first = detector.detectFaces({alone, 1});
+    ASSERT_EQ(first.size(), 1u);
+    // Followed: the same face, the same angles.
+    const std::vector<FaceObservation> followed = detector.detectFaces({alone, 1});
+    ASSERT_EQ(followed.size(), 1u);
+    EXPECT_NEAR(followed[0].boundingBox.center().x(), first[0].boundingBox.center().x(), 0.02);
+    EXPECT_NEAR(followed[0].boundingBox.center().y(), first[0].boundingBox.center().y(), 0.02);
+    EXPECT_NEAR(*followed[0].yaw, *first[0].yaw, 3 * kDegree);
+    EXPECT_NEAR(*followed[0].pitch, *first[0].pitch, 3 * kDegree);
+    // Messi comes in: found at the next detection, two frames later at most.
+    size_t seen = 0;
+    for (int frame = 0; frame < 3; ++frame)
+        seen = detector.detectFaces({together, 1}).size();
+    EXPECT_EQ(seen, 2u);
+    // Both leave, then the astronaut comes back.
+    const cv::Mat empty(300, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
+    EXPECT_TRUE(detector.detectFaces({empty, 1}).empty());
+    EXPECT_EQ(detector.detectFaces({alone, 1}).size(), 1u);
 }
 
 TEST(FaceDetectorPicture, NoFaceInAnEmptyPicture)

@@ -8,15 +8,6 @@
 
 using namespace PictureSupport;
 
-namespace {
-
-double distance(QPointF a, QPointF b)
-{
-    return std::hypot(a.x() - b.x(), a.y() - b.y());
-}
-
-} // namespace
-
 TEST(HandPoseDetector, ChiralityFromTheHandednessScore)
 {
     EXPECT_EQ(HandPoseDetector::chiralityFromHandedness(0.9f), HandChirality::left);

@@ -2,6 +2,8 @@
 // Test pictures as the detectors take them.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
@@ -28,6 +30,11 @@ inline cv::Mat mirrored(const cv::Mat &picture)
     cv::Mat out;
     cv::flip(picture, out, 1);
     return out;
+}
+
+inline double distance(QPointF a, QPointF b)
+{
+    return std::hypot(a.x() - b.x(), a.y() - b.y());
 }
 
 constexpr double kDegree = 3.14159265358979323846 / 180.0;

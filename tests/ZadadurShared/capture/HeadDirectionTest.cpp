@@ -1,6 +1,7 @@
 // Head directions: classification of head angles, hold timing, and the direction tutorial.
 #include "capture/HeadGameTutorialController.h"
 
+#include "monitoring/CervicalPostureState.h"
 #include "system/StandardSettings.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,22 @@ TEST(HeadDirection, Classification)
     };
     for (const Case &c : cases)
         EXPECT_EQ(classifyHeadDirection(c.yaw, c.pitch), c.expected) << c.yaw << ", " << c.pitch;
+}
+
+TEST(HeadDirection, EarbudsPostures)
+{
+    using P = CervicalPostureState;
+    using S = P::StraightDirection;
+    const std::pair<P, H::Value> table[] = {
+        {P::lookingStraight(S::left), H::left},     {P::lookingStraight(S::center), H::forward},
+        {P::lookingStraight(S::right), H::right},   {P::noHeadDetected, H::unknown},
+        {P::lookingUpLeft, H::up},                  {P::lookingUpRight, H::up},
+        {P::lookingDownLessTenPercent, H::forward}, {P::lookingDownSlightly, H::down},
+        {P::cervicalSpineEmergency, H::down},
+    };
+    ASSERT_EQ(std::size(table), P::allValues().size());
+    for (const auto &[posture, direction] : table)
+        EXPECT_EQ(classifyAirPodsHeadDirection(posture), direction) << posture.ordinal();
 }
 
 struct Reading {

@@ -1,0 +1,183 @@
+#include "monitoring/CervicalMonitoringService.h"
+
+#include "capture/Localized.h"
+#include "system/MediaClock.h"
+#include "system/SerialQueue.h"
+#include "system/ThermalState.h"
+
+#include <QDateTime>
+#include <QPointer>
+
+#include <cmath>
+
+using namespace Qt::StringLiterals;
+
+QString CervicalMonitoringService::localizedDescription(ServiceError error)
+{
+    return localizedFormat(u"操作无法完成。（%@错误%d。）"_s, "ZadadurShared.CervicalMonitoringService.ServiceError",
+                           static_cast<int>(error));
+}
+
+CervicalMonitoringService::CervicalMonitoringService(std::shared_ptr<VideoCapture> videoCapture,
+                                                     double cameraYawFrameRate, QObject *parent)
+    : CervicalMonitoringService(std::move(videoCapture), cameraYawFrameRate, Environment{}, parent)
+{
+}
+
+CervicalMonitoringService::CervicalMonitoringService(std::shared_ptr<VideoCapture> videoCapture,
+                                                     double cameraYawFrameRate, Environment environment,
+                                                     QObject *parent)
+    : QObject(parent)
+    , m_videoCapture(std::move(videoCapture))
+    , m_cameraYawFrameRate(CameraYawFrameRate::clamped(cameraYawFrameRate))
+    , m_cameraYawFrameInterval(1.0 / m_cameraYawFrameRate)
+    , m_thermalState(environment.thermalState ? std::move(environment.thermalState)
+                                              : std::shared_ptr<ThermalStateProviding>(KernelThermalState::shared()))
+    , m_mediaClock(environment.mediaClock ? std::move(environment.mediaClock) : std::function<double()>(currentMediaTime))
+    , m_inference(std::move(environment.makeFaceDetector))
+    , m_processingQueue(std::make_unique<SerialQueue>(processingQueueLabel))
+{
+    Q_ASSERT(m_videoCapture);
+}
+
+CervicalMonitoringService::~CervicalMonitoringService()
+{
+    m_frameSubscription.cancel();
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_pendingFrame.reset();
+    }
+    // Waits for an analysis in progress; it finds the generation moved on and reports nothing.
+    m_processingQueue.reset();
+}
+
+void CervicalMonitoringService::start()
+{
+    m_videoCapture->setDelegate(this);
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_throttle.reset();
+        m_yawSmoother.reset();
+    }
+    m_videoCapture->setEnabled(true);
+}
+
+void CervicalMonitoringService::stop()
+{
+    m_frameSubscription.cancel();
+    {
+        std::lock_guard lock(m_mutex);
+        ++m_generation;
+        m_pendingFrame.reset();
+        m_yawSmoother.reset();
+    }
+    m_videoCapture->setEnabled(false);
+}
+
+void CervicalMonitoringService::setOnCameraHeadYaw(Callback callback)
+{
+    m_hasCameraYawConsumer = static_cast<bool>(callback);
+    m_onCameraHeadYaw = std::move(callback);
+}
+
+void CervicalMonitoringService::videoCapture(VideoCapture &, const FramePublisher &didCreate)
+{
+    m_frameSubscription.cancel();
+    // The subscription is cancelled (which waits for a delivery in progress) before this service goes.
+    m_frameSubscription = didCreate.sink([this](const VideoFrame &frame) { enqueueFrame(frame); });
+}
+
+void CervicalMonitoringService::waitForPendingWork()
+{
+    m_processingQueue->sync([] {});
+}
+
+void CervicalMonitoringService::enqueueFrame(const VideoFrame &frame)
+{
+    bool schedule = false;
+    {
+        std::lock_guard lock(m_mutex);
+        m_pendingFrame = PendingFrame{frame, m_generation};
+        schedule = !m_processingScheduled;
+        m_processingScheduled = true;
+    }
+    if (schedule)
+        m_processingQueue->async([this] { processPendingFrame(); });
+}
+
+void CervicalMonitoringService::processPendingFrame()
+{
+    // Read outside the lock: a fresh reading of the thermal zones may take a moment.
+    const ThermalState thermalState = m_thermalState->thermalState();
+    PendingFrame pending;
+    {
+        std::lock_guard lock(m_mutex);
+        m_processingScheduled = false;
+        if (!m_pendingFrame)
+            return;
+        pending = std::move(*m_pendingFrame);
+        m_pendingFrame.reset();
+        if (pending.generation != m_generation)
+            return;
+        const double minimumInterval =
+            cervicalMinimumAnalysisInterval(thermalState, m_hasCameraYawConsumer, m_cameraYawFrameInterval);
+        if (!m_throttle.letThrough(m_mediaClock(), minimumInterval))
+            return;
+    }
+
+    if (!pending.frame.isValid()) {
+        QMetaObject::invokeMethod(
+            this, [this] { deliverError(ServiceError::sampleBufferConversionFailed); }, Qt::QueuedConnection);
+        return;
+    }
+
+    const std::optional<CervicalPostureInference::Result> result =
+        m_inference.infer(pending.frame.bgra, m_videoCapture->visionImageOrientation(), isFrontCamera());
+    const QDateTime now = QDateTime::currentDateTime();
+
+    std::optional<CameraHeadYawSample> yawSample;
+    {
+        std::lock_guard lock(m_mutex);
+        if (pending.generation != m_generation)
+            return; // stopped while the frame was analysed
+        // A yaw that is not finite would stick in the smoothing; it counts like no yaw.
+        if (result && result->yawRadians && std::isfinite(*result->yawRadians))
+            yawSample = CameraHeadYawSample(m_yawSmoother.add(*result->yawRadians), now);
+        else
+            m_yawSmoother.reset(); // the next face starts the smoothing afresh
+    }
+    const CervicalMonitoringObservation observation(result ? result->state : CervicalPostureState::noHeadDetected, now);
+    QMetaObject::invokeMethod(
+        this, [this, yawSample, observation] { deliver(yawSample, observation); }, Qt::QueuedConnection);
+}
+
+bool CervicalMonitoringService::isFrontCamera() const
+{
+    // Frames arrive unmirrored from every camera, and Linux seldom knows where a camera faces: a camera
+    // that does not say is taken to face the user, like the default camera. Otherwise the same camera
+    // would flip the sign of the yaw depending on whether it was picked automatically or by the user.
+    const CaptureDevicePointer preferred = m_videoCapture->preferredCameraDevice();
+    const CaptureDevicePosition position = preferred ? preferred->position() : m_videoCapture->cameraPosition();
+    return position != CaptureDevicePosition::back;
+}
+
+void CervicalMonitoringService::deliver(const std::optional<CameraHeadYawSample> &yawSample,
+                                        const CervicalMonitoringObservation &observation)
+{
+    const QPointer<CervicalMonitoringService> alive(this);
+    if (const Callback callback = m_onCameraHeadYaw) {
+        callback(yawSample);
+        if (!alive)
+            return;
+    }
+    if (CervicalMonitoringServiceDelegate *receiver = m_delegate.get())
+        receiver->cervicalMonitoringService(*this, observation);
+}
+
+void CervicalMonitoringService::deliverError(ServiceError error)
+{
+    if (CervicalMonitoringServiceDelegate *receiver = m_delegate.get())
+        receiver->cervicalMonitoringService(*this, CervicalMonitoringError(localizedDescription(error)));
+}

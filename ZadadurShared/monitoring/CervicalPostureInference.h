@@ -1,0 +1,60 @@
+#pragma once
+// Turns one camera picture into a posture class: finds the faces with the platform's face detector,
+// keeps the largest and classifies its pitch and yaw with fixed thresholds.
+//
+// Angles in radians as the detector reports them; a positive pitch is a head bent down. The yaw keeps
+// the detector's sign for a picture from a back camera and takes the opposite sign for one from a front
+// camera; after that flip a yaw at or above 8° counts as looking left, at or below −8° as looking right.
+//
+// The detector is made on first use (loading its models is real work) and reused for every picture; a
+// detector that cannot be made fails every request with its reason. One thread at a time.
+#include "capture/VideoCapture.h"
+#include "monitoring/CervicalPostureState.h"
+#include "vision/VisionRequests.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CervicalPostureInference final
+{
+public:
+    using FaceDetectorFactory = std::function<std::unique_ptr<FaceRectanglesDetecting>()>;
+
+    struct Result
+    {
+        CervicalPostureState state;
+        // After the front-camera flip; nullopt when the chosen face has no yaw angle.
+        std::optional<double> yawRadians;
+    };
+
+    // Thresholds of the camera rule, in radians (20°, 10°, 5°, −12°, ±8°).
+    static constexpr double severeDownPitch = 0.3490658503988659;
+    static constexpr double moderateDownPitch = 0.17453292519943295;
+    static constexpr double slightDownPitch = 0.08726646259971647;
+    static constexpr double lookingUpPitch = -0.20943951023931953;
+    static constexpr double horizontalYaw = 0.13962634015954636;
+
+    // An empty factory stands for the platform's face detector.
+    explicit CervicalPostureInference(FaceDetectorFactory makeFaceDetector = {});
+    ~CervicalPostureInference();
+
+    CervicalPostureInference(const CervicalPostureInference &) = delete;
+    CervicalPostureInference &operator=(const CervicalPostureInference &) = delete;
+
+    // `pixelBuffer` is 32-bit BGRA; `orientation` is what the detector must apply to it to see the
+    // picture upright. nullopt when the request fails (one console line says why) or finds no face.
+    std::optional<Result> infer(const cv::Mat &pixelBuffer, ImagePropertyOrientation orientation, bool isFrontCamera);
+
+    // Pure. The first test that holds wins: pitch ≥ 20° severe, ≥ 10° moderate, ≥ 5° slight; pitch ≤ −12°
+    // looking up (right when yaw ≤ 0, else left); yaw ≤ −8° straight right; yaw ≥ 8° straight left;
+    // otherwise straight centre. A pitch that is not a number fails every pitch test.
+    static CervicalPostureState classifyCameraHeadPose(double pitch, double yaw);
+
+private:
+    FaceRectanglesDetecting *faceDetector();
+
+    FaceDetectorFactory m_makeFaceDetector;
+    std::unique_ptr<FaceRectanglesDetecting> m_faceDetector;
+    std::optional<QString> m_faceDetectorError;
+};
