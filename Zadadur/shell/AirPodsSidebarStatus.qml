@@ -29,7 +29,7 @@ ColumnLayout {
         }
         Label {
             objectName: "airPodsConnectionText"
-            text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel ? root.viewModel.airPodsBluetoothConnectionState : 0))
+            text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel ? root.viewModel.airPodsBluetoothConnectionState : ""))
                   + L10n.refresh
             font.pixelSize: Math.round(14 * root.m)
             color: root.secondaryColor

@@ -5,8 +5,12 @@
 #include "marathon/MarathonAutoRunController.h"
 #include "monitoring/AirPodsCervicalMonitoringService.h"
 #include "monitoring/AirPodsHeadPoseClassifier.h"
+#include "monitoring/CameraMonitoringServiceFactory.h"
 #include "monitoring/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
+#include "monitoring/CervicalSessionRepository.h"
+#include "monitoring/DefaultCervicalAudioPlayer.h"
+#include "monitoring/MonitoringScreenViewModel.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppNavigationModel.h"
@@ -50,6 +54,14 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_
     AirPodsHeadPoseClassifier classifier(AirPodsHeadPoseAxisMapping(1, -1), 8);
     m_airPodsService = std::make_shared<AirPodsCervicalMonitoringService>(
         motionManager, classifier, std::make_shared<SystemBluetoothAccess>(motionManager));
+
+    // The members left empty take the machine's own: capture source, camera list and permission,
+    // settings openers and the uptime clock. Camera services are made when the camera is chosen.
+    MonitoringScreenViewModel::Dependencies dependencies;
+    dependencies.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
+    dependencies.audioPlayer = std::make_shared<DefaultCervicalAudioPlayer>();
+    dependencies.sessionRepository = std::make_shared<CervicalSessionRepository>(CervicalDataStore::shared());
+    m_monitoringViewModel = new MonitoringScreenViewModel(m_airPodsService, std::move(dependencies), this);
 }
 
 AppDelegate::~AppDelegate()
@@ -77,8 +89,7 @@ void AppDelegate::finishLaunching(const QStringList &arguments)
         return;
     }
 
-    if (m_monitoringViewModel)
-        QMetaObject::invokeMethod(m_monitoringViewModel, "startAppStatusMonitoring");
+    m_monitoringViewModel->startAppStatusMonitoring();
     makeMainWindow();
     QPointer<AppDelegate> self(this);
     DynamicIslandManager::shared().setUp(
@@ -123,7 +134,7 @@ void AppDelegate::makeMainWindow()
     QObject *object = createModuleObject(*m_engine, QStringLiteral("shell/MainWindow.qml"),
                                          {{QStringLiteral("navigationModel"), QVariant::fromValue(m_navigationModel)},
                                           {QStringLiteral("monitoringViewModel"),
-                                           QVariant::fromValue(m_monitoringViewModel.data())}});
+                                           QVariant::fromValue<QObject *>(m_monitoringViewModel)}});
     auto *window = qobject_cast<QQuickWindow *>(object);
     if (!window) {
         delete object;
@@ -241,12 +252,10 @@ void AppDelegate::applicationWillTerminate()
         auto defaults = openStandardSettings();
         saveMainWindowFrame(*defaults, m_mainWindow->geometry());
     }
-    if (m_monitoringViewModel)
-        QMetaObject::invokeMethod(m_monitoringViewModel, "applicationWillTerminate");
-    // A running session keeps running to the end of the process; its latest totals are written now,
+    // Stops the availability poll and makes late camera steps stale. A running session keeps running
+    // to the end of the process; its latest totals are written now, through the one session writer,
     // rather than losing what was counted since the last periodic save.
-    if (m_sessionViewModel && m_sessionViewModel->isMonitoring())
-        m_sessionViewModel->saveSessionNow();
+    m_monitoringViewModel->prepareForTermination();
 }
 
 QString AppDelegate::reopenServerName()

@@ -20,6 +20,7 @@ class AirPodsCervicalMonitoringService;
 class AppNavigationModel;
 class CervicalMonitoringViewModel;
 class MarathonAutoRunController;
+class MonitoringScreenViewModel;
 class QLocalServer;
 class QQmlApplicationEngine;
 
@@ -65,8 +66,7 @@ public:
 
     QQmlApplicationEngine &engine() const { return *m_engine; }
     AppNavigationModel *navigationModel() const { return m_navigationModel; }
-    QObject *monitoringViewModel() const { return m_monitoringViewModel; }
-    CervicalMonitoringViewModel *sessionViewModel() const { return m_sessionViewModel.get(); }
+    MonitoringScreenViewModel *monitoringViewModel() const { return m_monitoringViewModel; }
     QQuickWindow *mainWindow() const { return m_mainWindow; }
     MarathonAutoRunController *autoRunController() const { return m_autoRunController.get(); }
     QList<QQuickWindow *> aboutWindows() const;
@@ -80,8 +80,7 @@ private:
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     AppNavigationModel *m_navigationModel = nullptr;
     std::shared_ptr<AirPodsCervicalMonitoringService> m_airPodsService;
-    std::shared_ptr<CervicalMonitoringViewModel> m_sessionViewModel;
-    QPointer<QObject> m_monitoringViewModel;
+    MonitoringScreenViewModel *m_monitoringViewModel = nullptr;
     QPointer<QQuickWindow> m_mainWindow;
     std::unique_ptr<MarathonAutoRunController> m_autoRunController;
     QList<QPointer<QQuickWindow>> m_aboutWindows;

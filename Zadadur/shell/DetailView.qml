@@ -15,31 +15,14 @@ Item {
     readonly property string section: navigationModel ? navigationModel.selectedSection : "healthMonitoring"
     readonly property alias stack: stack
 
-    function monitoringIsBusy() {
-        const model = root.monitoringViewModel
-        if (!model)
-            return false
-        return !!(model.isMonitoring || model.hasActiveMonitoringService || model.activeMonitoringService
-                  || model.isAirPodsCameraCorrectionRunning)
-    }
-
-    function advanceLifecycleGeneration() {
-        const model = root.monitoringViewModel
-        if (!model)
-            return
-        if (typeof model.advanceLifecycleActionGeneration === "function")
-            model.advanceLifecycleActionGeneration()
-        else
-            model.lifecycleActionGeneration = model.lifecycleActionGeneration + 1
-    }
-
     function openTrainingFeature(feature) {
         if (root.pendingTrainingFeatureID.length > 0)
             return
         root.pendingTrainingFeatureID = feature.id
-        advanceLifecycleGeneration()
-        if (monitoringIsBusy())
-            root.monitoringViewModel.stopMonitoring(function() { root.finishOpeningTrainingFeature(feature) })
+        // Cancels the monitoring screens' pending set-up steps and ends monitoring if anything runs;
+        // the screen is pushed once the camera has been released.
+        if (root.monitoringViewModel)
+            root.monitoringViewModel.stopForNavigation(function() { root.finishOpeningTrainingFeature(feature) })
         else
             finishOpeningTrainingFeature(feature)
     }

@@ -1,5 +1,6 @@
 #include "shell/DynamicIslandManager.h"
 
+#include "monitoring/MonitoringScreenViewModel.h"
 #include "shell/AppNavigationModel.h"
 #include "shell/DynamicIslandPanel.h"
 #include "system/GlobalMouseDownMonitor.h"
@@ -49,13 +50,14 @@ AppNavigationModel *DynamicIslandManager::navigationModel() const
 
 std::optional<CervicalPostureState> DynamicIslandManager::postureFromVariant(const QVariant &value)
 {
-    if (value.typeId() == QMetaType::QVariantMap)
-        return postureFromVariant(value.toMap().value(QStringLiteral("ordinal")));
-    bool ok = false;
-    const int ordinal = value.toInt(&ok);
-    if (!ok || value.typeId() == QMetaType::QString)
+    if (value.typeId() != QMetaType::QString)
         return std::nullopt;
-    return CervicalPostureState::fromOrdinal(ordinal);
+    const QString name = value.toString();
+    for (const CervicalPostureState &state : CervicalPostureState::allValues()) {
+        if (MonitoringScreenViewModel::name(state) == name)
+            return state;
+    }
+    return std::nullopt;
 }
 
 void DynamicIslandManager::setUp(QObject *monitoringViewModel, AppNavigationModel *navigationModel,

@@ -89,8 +89,8 @@ public:
     Q_INVOKABLE void showStatistics();
     Q_INVOKABLE void revealMainWindow();
 
-    // The posture a model property holds: a CervicalPostureState ordinal (0 to 8) or a map with an
-    // "ordinal" entry; nullopt for anything else.
+    // The posture a model property holds, by the name the monitoring screen model publishes
+    // ("lookingStraightCenter"); nullopt for anything else.
     static std::optional<CervicalPostureState> postureFromVariant(const QVariant &value);
 
 signals:

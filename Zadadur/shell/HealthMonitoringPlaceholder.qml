@@ -28,7 +28,7 @@ Item {
         PosturePicture {
             objectName: "monitoringPicture"
             side: Math.round(160 * root.m)
-            assetName: SidebarStatusTexts.postureAssetName(root.posture)
+            assetName: root.viewModel ? root.viewModel.displayedPostureAssetName : "GiraffeStrightCenter"
             Layout.alignment: Qt.AlignHCenter
         }
         Label {

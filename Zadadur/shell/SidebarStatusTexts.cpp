@@ -24,16 +24,8 @@ std::optional<AirPodsBluetoothConnectionState> SidebarStatusTexts::connectionSta
 {
     static const QStringList names{u"authorizationNotDetermined"_s, u"authorizationDenied"_s,
                                    u"authorizationRestricted"_s, u"disconnected"_s, u"connected"_s};
-    int index = -1;
-    if (value.typeId() == QMetaType::QString) {
-        index = int(names.indexOf(value.toString()));
-    } else {
-        bool ok = false;
-        index = value.toInt(&ok);
-        if (!ok)
-            index = -1;
-    }
-    if (index < 0 || index >= names.size())
+    const int index = value.typeId() == QMetaType::QString ? int(names.indexOf(value.toString())) : -1;
+    if (index < 0)
         return std::nullopt;
     return AirPodsBluetoothConnectionState(index);
 }
@@ -42,11 +34,6 @@ QString SidebarStatusTexts::connectionTextKey(const QVariant &state) const
 {
     return connectionTextKey(
         connectionStateFromVariant(state).value_or(AirPodsBluetoothConnectionState::authorizationNotDetermined));
-}
-
-QString SidebarStatusTexts::postureAssetName(const QVariant &posture) const
-{
-    return DynamicIslandManager::postureFromVariant(posture).value_or(CervicalPostureState::noHeadDetected).assetName();
 }
 
 QString SidebarStatusTexts::postureDescription(const QVariant &posture) const

@@ -1,9 +1,8 @@
 #pragma once
 // A stand-in for the monitoring screen model with the properties and operations the main window, the
-// sidebar and the floating panel use. Postures are CervicalPostureState ordinals; the Bluetooth state is
-// the position of AirPodsBluetoothConnectionState. stopMonitoring() keeps its completion until the test
-// finishes the stop, as a real camera release would.
-#include "monitoring/CervicalPostureState.h"
+// sidebar and the floating panel use, published by name as the real model does. stopForNavigation()
+// keeps its completion while something runs, until the test finishes the stop as a camera release would.
+#include "monitoring/MonitoringScreenViewModel.h"
 
 #include <QJSValue>
 #include <QObject>
@@ -12,20 +11,21 @@ class FakeMonitoringModel : public QObject
 {
     Q_OBJECT
     Q_PROPERTY(bool isMonitoring MEMBER isMonitoring NOTIFY isMonitoringChanged)
-    Q_PROPERTY(int currentPostureState MEMBER currentPostureState NOTIFY currentPostureStateChanged)
+    Q_PROPERTY(QString currentPostureState MEMBER currentPostureState NOTIFY currentPostureStateChanged)
+    Q_PROPERTY(QString displayedPostureAssetName MEMBER displayedPostureAssetName NOTIFY currentPostureStateChanged)
     Q_PROPERTY(QString postureHint MEMBER postureHint NOTIFY changed)
-    Q_PROPERTY(int airPodsBluetoothConnectionState MEMBER airPodsBluetoothConnectionState NOTIFY changed)
+    Q_PROPERTY(QString airPodsBluetoothConnectionState MEMBER airPodsBluetoothConnectionState NOTIFY changed)
     Q_PROPERTY(bool isAirPodsStartAvailable MEMBER isAirPodsStartAvailable NOTIFY changed)
     Q_PROPERTY(QString airPodsStatusText MEMBER airPodsStatusText NOTIFY changed)
     Q_PROPERTY(bool hasActiveMonitoringService MEMBER hasActiveMonitoringService NOTIFY changed)
     Q_PROPERTY(bool isAirPodsCameraCorrectionRunning MEMBER isAirPodsCameraCorrectionRunning NOTIFY changed)
-    Q_PROPERTY(int lifecycleActionGeneration MEMBER lifecycleActionGeneration NOTIFY changed)
 
 public:
     bool isMonitoring = false;
-    int currentPostureState = CervicalPostureState::noHeadDetected.ordinal();
+    QString currentPostureState = MonitoringScreenViewModel::name(CervicalPostureState::noHeadDetected);
+    QString displayedPostureAssetName = CervicalPostureState::noHeadDetected.assetName();
     QString postureHint;
-    int airPodsBluetoothConnectionState = 0;
+    QString airPodsBluetoothConnectionState = QStringLiteral("authorizationNotDetermined");
     bool isAirPodsStartAvailable = false;
     QString airPodsStatusText = QStringLiteral("等待运动传感器数据");
     bool hasActiveMonitoringService = false;
@@ -39,20 +39,27 @@ public:
     void setMonitoring(bool monitoring, CervicalPostureState posture)
     {
         isMonitoring = monitoring;
-        currentPostureState = posture.ordinal();
+        currentPostureState = MonitoringScreenViewModel::name(posture);
+        displayedPostureAssetName = posture.assetName();
         emit isMonitoringChanged();
         emit currentPostureStateChanged();
     }
     void setPosture(CervicalPostureState posture)
     {
-        currentPostureState = posture.ordinal();
+        currentPostureState = MonitoringScreenViewModel::name(posture);
+        displayedPostureAssetName = posture.assetName();
         emit currentPostureStateChanged();
     }
     void publish() { emit changed(); }
 
     Q_INVOKABLE void toggleMonitoring() { ++toggleCount; }
-    Q_INVOKABLE void stopMonitoring(const QJSValue &completion)
+    Q_INVOKABLE void stopForNavigation(const QJSValue &completion)
     {
+        ++lifecycleActionGeneration;
+        if (!isMonitoring && !hasActiveMonitoringService && !isAirPodsCameraCorrectionRunning) {
+            QJSValue(completion).call();
+            return;
+        }
         ++stopCount;
         pendingCompletion = completion;
     }

@@ -177,8 +177,11 @@ TEST_F(SidebarTest, AirPodsStatusLinesByConnectionState)
 {
     QmlTestHarness harness;
     ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
-    const QList<std::pair<int, QString>> table{{0, "AirPods 状态未知"}, {1, "AirPods 状态不可用"},
-                                               {2, "AirPods 状态不可用"}, {3, "AirPods 未连接"}, {4, "AirPods 已连接"}};
+    const QList<std::pair<QString, QString>> table{{"authorizationNotDetermined", "AirPods 状态未知"},
+                                                   {"authorizationDenied", "AirPods 状态不可用"},
+                                                   {"authorizationRestricted", "AirPods 状态不可用"},
+                                                   {"disconnected", "AirPods 未连接"},
+                                                   {"connected", "AirPods 已连接"}};
     for (const auto &[state, expected] : table) {
         model.airPodsBluetoothConnectionState = state;
         model.publish();
@@ -242,7 +245,7 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
     EXPECT_EQ(depth(harness), 2);
     EXPECT_EQ(pending(harness), "");
     EXPECT_EQ(model.stopCount, 0);
-    EXPECT_EQ(model.lifecycleActionGeneration, 1) << "pending set-up actions are cancelled";
+    EXPECT_EQ(model.lifecycleActionGeneration, 1) << "pending set-up steps are cancelled";
 
     // Another section keeps the pushed game shown; going back shows the root of the section then selected.
     navigation.setSelectedSection(AppSection::statistics);

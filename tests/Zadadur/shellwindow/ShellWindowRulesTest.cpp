@@ -1,6 +1,7 @@
 // The floating panel's presentation and geometry rules and the sidebar's AirPods line, as tables.
 #include "TestEnvironment.h"
 #include "capture/LocalizationManager.h"
+#include "monitoring/MonitoringScreenViewModel.h"
 #include "shell/AppDelegate.h"
 #include "shell/DynamicIslandManager.h"
 #include "shell/DynamicIslandPresentation.h"
@@ -160,12 +161,11 @@ TEST(PanelScreen, KeepsAConnectedScreenElsePrimaryElseFirst)
 
 TEST(PanelModelReading, PostureFromTheModelsPublishedValue)
 {
-    EXPECT_EQ(DynamicIslandManager::postureFromVariant(QVariant(int(Posture::lookingDownSlightly.ordinal()))),
-              Posture::lookingDownSlightly);
-    EXPECT_EQ(DynamicIslandManager::postureFromVariant(QVariantMap{{"ordinal", 0}}), straightLeft);
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant(9)).has_value());
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant(-1)).has_value());
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant("3")).has_value());
+    for (const Posture &posture : Posture::allValues())
+        EXPECT_EQ(DynamicIslandManager::postureFromVariant(MonitoringScreenViewModel::name(posture)), posture);
+    EXPECT_EQ(DynamicIslandManager::postureFromVariant(QVariant("lookingStraightLeft")), straightLeft);
+    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant("lookingStraight")).has_value());
+    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant(5)).has_value());
     EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant()).has_value());
 }
 
@@ -180,9 +180,8 @@ TEST(SidebarStatus, FirstLineByBluetoothConnectionState)
     SidebarStatusTexts texts;
     for (const auto &[state, text] : table) {
         EXPECT_EQ(SidebarStatusTexts::connectionTextKey(state), text);
-        EXPECT_EQ(texts.connectionTextKey(QVariant(int(state))), text) << "by position";
+        EXPECT_EQ(texts.connectionTextKey(QVariant(MonitoringScreenViewModel::name(state))), text) << "by name";
     }
-    EXPECT_EQ(texts.connectionTextKey(QVariant("connected")), "AirPods 已连接") << "by name";
     EXPECT_EQ(texts.connectionTextKey(QVariant("Connected")), "AirPods 状态未知");
     EXPECT_EQ(texts.connectionTextKey(QVariant(7)), "AirPods 状态未知");
 }
