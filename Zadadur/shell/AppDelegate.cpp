@@ -1,7 +1,6 @@
 #include "shell/AppDelegate.h"
 
 #include "bluetooth/BluetoothAccess.h"
-#include "capture/Localized.h"
 #include "marathon/MarathonAutoRunController.h"
 #include "monitoring/AirPodsCervicalMonitoringService.h"
 #include "monitoring/AirPodsHeadPoseClassifier.h"
@@ -66,6 +65,9 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_
 
 AppDelegate::~AppDelegate()
 {
+    // The panel's content runs in this delegate's engine.
+    if (m_mainWindow)
+        DynamicIslandManager::shared().tearDown();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_aboutWindows))
         delete window.data();
     delete m_mainWindow.data();
@@ -207,7 +209,6 @@ void AppDelegate::showAboutWindow()
     }
     // Above the other windows, as a floating window is.
     window->setFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    window->setTitle(localized(QStringLiteral("关于 Zadadur")));
     if (QScreen *screen = m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow->screen()
                                                                      : QGuiApplication::primaryScreen()) {
         const QRect area = screen->availableGeometry();

@@ -40,7 +40,7 @@ DynamicIslandManager::DynamicIslandManager(QObject *parent) : QObject(parent)
 
 DynamicIslandManager::~DynamicIslandManager()
 {
-    removeOutsideClickMonitor();
+    tearDown();
 }
 
 AppNavigationModel *DynamicIslandManager::navigationModel() const
@@ -113,6 +113,14 @@ void DynamicIslandManager::setUp(QObject *monitoringViewModel, AppNavigationMode
     }, Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::screenRemoved, this, relayout, Qt::QueuedConnection);
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, this, relayout, Qt::QueuedConnection);
+}
+
+void DynamicIslandManager::tearDown()
+{
+    removeOutsideClickMonitor();
+    if (m_frameAnimation)
+        m_frameAnimation->stop();
+    m_panel.reset();
 }
 
 void DynamicIslandManager::observeModel()

@@ -60,6 +60,9 @@ public:
     void setUp(QObject *monitoringViewModel, AppNavigationModel *navigationModel,
                std::function<void()> revealMainWindow, QQmlEngine *engine = nullptr);
 
+    // Closes and destroys the panel before its QML engine goes, at the end of the process.
+    void tearDown();
+
     const DynamicIslandPresentation &presentation() const { return m_presentation; }
     DynamicIslandPanel *panel() const { return m_panel.get(); }
     QScreen *targetScreen() const { return m_targetScreen; }
