@@ -1,6 +1,7 @@
 #include "capture/LocalizationManager.h"
 #include "shell/AppDelegate.h"
 #include "system/StandardSettings.h"
+#include "system/TerminationSignals.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,6 +28,7 @@ int main(int argc, char *argv[])
         return 0;
 
     AppDelegate delegate;
+    TerminationSignals::quitApplicationOnTermination();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     QMetaObject::invokeMethod(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); },
                               Qt::QueuedConnection);

@@ -28,7 +28,7 @@ Item {
         PosturePicture {
             objectName: "monitoringPicture"
             side: Math.round(160 * root.m)
-            assetName: root.viewModel ? root.viewModel.displayedPostureAssetName : "GiraffeStrightCenter"
+            assetName: (root.viewModel && root.viewModel.displayedPostureAssetName) || "GiraffeStrightCenter"
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
