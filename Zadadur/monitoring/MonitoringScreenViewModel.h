@@ -110,7 +110,7 @@ public:
         // The completion may run on any thread.
         std::function<void(std::function<void(bool granted)>)> requestAccessHandler; // CameraAuthorization::requestAccess
         std::function<void()> openSettingsHandler;          // the desktop's camera privacy settings
-        std::function<void()> openMotionSettingsHandler;    // motion settings (none on this desktop: nothing)
+        std::function<void()> openMotionSettingsHandler;    // the desktop's privacy settings
         std::function<void()> openBluetoothSettingsHandler; // the desktop's Bluetooth settings
         std::function<double()> uiUpdateTimeProvider;       // system uptime in seconds
         // The shared session model's collaborators.
@@ -284,7 +284,6 @@ private:
     void performOnMain(std::function<void()> work);
     void queryAirPodsStartAvailability();
     void ensureAirPodsAvailabilityTimer();
-    void applyCameraAccessAnswer(bool granted);
 
     // Setters that publish only a change.
     void setIsMonitoring(bool value);

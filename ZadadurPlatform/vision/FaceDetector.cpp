@@ -54,6 +54,7 @@ void FaceDetector::resetTracking()
 {
     m_tracked.clear();
     m_picturesSinceDetection = 0;
+    m_facesWithoutLandmarks = false;
 }
 
 std::optional<FaceDetector::Face> FaceDetector::landmarksIn(const OrientedImage &image, const RotatedRegion &region)
@@ -112,8 +113,9 @@ std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &vision
             faces.push_back(std::move(*face));
     }
 
+    // Faces without landmarks cannot be followed, so while there are any the detector looks every time.
     ++m_picturesSinceDetection;
-    if (faces.empty() || m_picturesSinceDetection >= m_settings.detectionInterval) {
+    if (faces.empty() || m_facesWithoutLandmarks || m_picturesSinceDetection >= m_settings.detectionInterval) {
         m_picturesSinceDetection = 0;
         std::vector<PictureDetection> detections = m_detector->detect(image);
         // The largest new faces get landmarks while there is room for them.
@@ -150,6 +152,7 @@ std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &vision
     });
     m_tracked.clear();
     m_trackedPictureSize = pictureSize;
+    m_facesWithoutLandmarks = std::any_of(faces.begin(), faces.end(), [](const Face &f) { return !f.next; });
     std::vector<FaceObservation> result;
     const cv::Rect2d picture(0, 0, image.width(), image.height());
     for (Face &face : faces) {

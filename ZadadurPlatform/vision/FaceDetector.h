@@ -16,7 +16,7 @@
 //
 // Tracking: a face with landmarks is looked for in the next picture where its landmarks were, so the
 // face detector runs only when no face is followed, and every `detectionInterval` pictures to find
-// faces that came in. This makes an instance belong to one stream of pictures: one detector per chain;
+// faces that came in (every picture while some face has no landmarks). This makes an instance belong to one stream of pictures: one detector per chain;
 // resetTracking() when the stream jumps. Constructing one loads its models (throws VisionRequestError
 // naming a missing or damaged one); each call runs on the caller's thread, one thread at a time.
 #include <memory>
@@ -62,6 +62,7 @@ private:
     std::vector<RotatedRegion> m_tracked;
     cv::Size m_trackedPictureSize;
     int m_picturesSinceDetection = 0;
+    bool m_facesWithoutLandmarks = false;
     std::unique_ptr<SsdDetector> m_detector;
     std::unique_ptr<ModelRunner> m_landmarks;
     CanonicalFaceModel m_face;

@@ -5,8 +5,7 @@
 ModelRunner::ModelRunner(const QString &fileName, int threads)
     : m_fileName(fileName)
 {
-    m_interpreter = std::make_unique<TfliteInterpreter>(TfliteModel::load(VisionModels::path(fileName)),
-                                                        std::max(1, threads));
+    m_interpreter = std::make_unique<TfliteInterpreter>(VisionModels::load(fileName), std::max(1, threads));
     const std::vector<int> &shape = m_interpreter->inputInfo(0).shape;
     if (m_interpreter->model().inputs().size() != 1 || shape.size() != 4 || shape[0] != 1 || shape[3] != 3
         || shape[1] <= 0 || shape[2] <= 0)

@@ -1,5 +1,6 @@
 #include "vision/PoseLandmarkRunner.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "vision/ModelRunner.h"
@@ -8,6 +9,7 @@ namespace {
 
 constexpr int kAllLandmarks = 39; // 33 body landmarks, 2 for the next region, 4 unused
 constexpr int kValuesPerLandmark = 5; // x, y, z, visibility logit, presence logit
+constexpr int kHeatmapSize = 64;
 constexpr int kBodyCentre = 33;
 constexpr int kScalePoint = 34;
 // Detector keypoints: 0 the hips' midpoint, 1 a point whose distance and direction give the body's
@@ -39,6 +41,7 @@ PoseLandmarkRunner::PoseLandmarkRunner(const Settings &settings)
     m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
     m_landmarks->outputWithSize(kAllLandmarks * 3);
     m_landmarks->outputWithSize(1);
+    m_landmarks->outputWithSize(kHeatmapSize * kHeatmapSize * kAllLandmarks);
 }
 
 PoseLandmarkRunner::~PoseLandmarkRunner() = default;
@@ -52,6 +55,35 @@ RotatedRegion PoseLandmarkRunner::trackingRegion(cv::Point2d bodyCentre, cv::Poi
 {
     // The model was trained on squares 1.25 times the aligned body square, upright along the body.
     return transformRegion(alignedRegion(bodyCentre, scalePoint, M_PI / 2), 1.25, 1.25);
+}
+
+void PoseLandmarkRunner::refineWithHeatmap(float *points, int landmarks, int stride, int inputWidth, int inputHeight,
+                                           const float *heatmap, int heatmapWidth, int heatmapHeight, int channels,
+                                           int kernel, float minimumConfidence)
+{
+    const int half = kernel / 2;
+    for (int i = 0; i < landmarks && i < channels; ++i) {
+        float *point = points + static_cast<size_t>(i) * stride;
+        const double column = point[0] / inputWidth * heatmapWidth, row = point[1] / inputHeight * heatmapHeight;
+        if (!(column >= 0 && column < heatmapWidth && row >= 0 && row < heatmapHeight))
+            continue;
+        const int c = static_cast<int>(column), r = static_cast<int>(row);
+        double total = 0, highest = 0, x = 0, y = 0;
+        for (int rr = std::max(0, r - half); rr <= std::min(heatmapHeight - 1, r + half); ++rr) {
+            for (int cc = std::max(0, c - half); cc <= std::min(heatmapWidth - 1, c + half); ++cc) {
+                const double confidence = sigmoid(heatmap[(static_cast<size_t>(rr) * heatmapWidth + cc) * channels + i]);
+                total += confidence;
+                highest = std::max(highest, confidence);
+                // Cell centres: a cell covers [cc, cc + 1) of the heatmap grid.
+                x += (cc + 0.5) * confidence;
+                y += (rr + 0.5) * confidence;
+            }
+        }
+        if (highest >= minimumConfidence && total > 0) {
+            point[0] = static_cast<float>(x / total / heatmapWidth * inputWidth);
+            point[1] = static_cast<float>(y / total / heatmapHeight * inputHeight);
+        }
+    }
 }
 
 std::optional<PoseLandmarks> PoseLandmarkRunner::process(const OrientedImage &image)
@@ -82,7 +114,12 @@ std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage
     const float score = m_landmarks->outputWithSize(1)[0];
     if (!(score >= m_settings.minimumPresence))
         return std::nullopt;
-    const float *raw = m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
+    const float *modelPoints = m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
+    float raw[kAllLandmarks * kValuesPerLandmark];
+    std::copy(modelPoints, modelPoints + kAllLandmarks * kValuesPerLandmark, raw);
+    refineWithHeatmap(raw, kAllLandmarks, kValuesPerLandmark, w, h,
+                      m_landmarks->outputWithSize(kHeatmapSize * kHeatmapSize * kAllLandmarks), kHeatmapSize,
+                      kHeatmapSize, kAllLandmarks);
     const float *world = m_landmarks->outputWithSize(kAllLandmarks * 3);
 
     PoseLandmarks pose;

@@ -72,7 +72,7 @@ struct TfliteInterpreter::Xnnpack
 
 int TfliteInterpreter::defaultThreadCount()
 {
-    return int(std::max(1u, std::thread::hardware_concurrency()));
+    return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
 TfliteInterpreter::TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads, Engine engine)
@@ -94,6 +94,15 @@ TfliteInterpreter::~TfliteInterpreter() = default;
 float *TfliteInterpreter::input(int index)
 {
     return m_inputs.at(size_t(index)).data();
+}
+
+cv::Mat TfliteInterpreter::inputImage(int index)
+{
+    const std::vector<int> &shape = inputInfo(index).shape;
+    if (shape.size() != 4 || shape[0] != 1 || shape[3] > CV_CN_MAX)
+        throw VisionRequestError(m_model->fileName().toStdString() + ": input " + std::to_string(index) +
+                                 " is not one image");
+    return cv::Mat(shape[1], shape[2], CV_32FC(shape[3]), input(index));
 }
 
 const float *TfliteInterpreter::output(int index) const
@@ -146,15 +155,30 @@ void TfliteInterpreter::buildXnnpack()
         throw VisionRequestError(file + ": the inference engine cannot run this model (" + what + ")");
     };
 
-    // Which tensors are read by an operation, and where each graph output lives.
-    std::vector<int> readers(tensors.size(), 0);
-    for (const auto &op : model.operations())
-        for (int index : op.inputs)
-            if (index >= 0)
-                ++readers[index];
+    // Where each graph output lives, and which operations lead to one: XNNPACK gives no memory to a
+    // value that nothing reads, so operations whose results go nowhere are left out.
     std::vector<int> outputSlot(tensors.size(), -1);
     for (size_t i = 0; i < model.outputTensors().size(); ++i)
         outputSlot[model.outputTensors()[i]] = int(i);
+    std::vector<bool> needed(tensors.size(), false);
+    std::vector<bool> live(model.operations().size(), false);
+    for (int index : model.outputTensors())
+        needed[index] = true;
+    for (size_t k = model.operations().size(); k-- > 0;) {
+        const auto &op = model.operations()[k];
+        if (!needed[op.outputs[0]])
+            continue;
+        live[k] = true;
+        for (int index : op.inputs)
+            if (index >= 0)
+                needed[index] = true;
+    }
+    std::vector<int> readers(tensors.size(), 0);
+    for (size_t k = 0; k < model.operations().size(); ++k)
+        if (live[k])
+            for (int index : model.operations()[k].inputs)
+                if (index >= 0)
+                    ++readers[index];
 
     // This XNNPACK has no concatenation. In the models we run, CONCATENATION only joins output heads:
     // each input then becomes an output of its own, written straight into its slice of the joined
@@ -167,7 +191,7 @@ void TfliteInterpreter::buildXnnpack()
     std::vector<std::optional<Slice>> sliceOf(tensors.size());
     for (size_t k = 0; k < model.operations().size(); ++k) {
         const auto &op = model.operations()[k];
-        if (op.kind != Op::concatenation)
+        if (op.kind != Op::concatenation || !live[k])
             continue;
         const int out = op.outputs[0];
         const std::string label = "operator " + std::to_string(k) + " (CONCATENATION)";
@@ -237,7 +261,7 @@ void TfliteInterpreter::buildXnnpack()
 
     for (size_t k = 0; k < model.operations().size(); ++k) {
         const auto &op = model.operations()[k];
-        if (op.kind == Op::concatenation)
+        if (op.kind == Op::concatenation || !live[k])
             continue;
         const std::string label = "operator " + std::to_string(k) + " (" + kindName(op.kind) + ")";
         const int inIndex = op.inputs[0];
@@ -328,7 +352,7 @@ void TfliteInterpreter::buildXnnpack()
         check(status, label);
     }
     for (size_t index = 0; index < tensors.size(); ++index)
-        if (sliceOf[index] && (ids[index] == XNN_INVALID_VALUE_ID || !(tensors[index].isConstant == false)))
+        if (sliceOf[index] && (ids[index] == XNN_INVALID_VALUE_ID || tensors[index].isConstant))
             fail("a joined output part is not computed by the graph");
     for (int index : model.inputTensors())
         if (sliceOf[index])

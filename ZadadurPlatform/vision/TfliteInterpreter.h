@@ -7,6 +7,8 @@
 // give each thread or detector chain its own. The model can be shared by any number of interpreters.
 // `threads` > 1 runs each invoke on that many threads (the caller's included).
 #include <memory>
+
+#include <opencv2/core/mat.hpp>
 #include <vector>
 
 #include "vision/TfliteModel.h"
@@ -25,6 +27,9 @@ public:
     // Buffer of input `index`, TfliteModel::inputs()[index].shape elements; it stays valid and keeps
     // its contents between invokes.
     float *input(int index);
+    // The same buffer as an image (rows = height, cols = width, CV_32FC(channels)) for a [1, H, W, C]
+    // input, so that OpenCV can resize or warp straight into it. Throws VisionRequestError for other shapes.
+    cv::Mat inputImage(int index);
     // Throws VisionRequestError if the engine fails.
     void invoke();
     // Output `index`, valid until the next invoke.
@@ -37,7 +42,10 @@ public:
     Engine engine() const { return m_engine; }
     int threads() const { return m_threads; }
 
-    // The thread count to use when nothing else is asked for: the machine's cores.
+    // The thread count to use when nothing else is asked for: half the machine's cores, at most 4.
+    // Each layer ends in a barrier, so a pool runs only as fast as its most delayed worker: with more
+    // threads than idle cores (the camera, the interface and a second detector chain run alongside)
+    // an invoke slows down by orders of magnitude instead of speeding up.
     static int defaultThreadCount();
 
 private:

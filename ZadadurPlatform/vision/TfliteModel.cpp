@@ -21,7 +21,10 @@ enum BuiltinOptions : uint8_t {
 };
 enum TensorType : uint8_t { typeFloat32 = 0, typeFloat16 = 1, typeInt32 = 2 };
 
-constexpr size_t maxTensorElements = size_t(1) << 27;
+// Far above what the shipped models use (1.6 M elements in one tensor, 35 M in all computed ones),
+// low enough that a damaged shape cannot make the engines allocate without bound.
+constexpr size_t maxTensorElements = size_t(1) << 24;
+constexpr size_t maxComputedElements = size_t(1) << 27;
 constexpr int maxRank = 6;
 
 const char *operatorName(int32_t code)
@@ -284,9 +287,11 @@ std::vector<float> TfliteReader::densify(const RawTensor &tensor, size_t index) 
     const int blockDims = levels - rank;
     if (rank == 0 || blockDims < 0 || int(s.blockMap.size()) != blockDims || int(s.dimensions.size()) != levels)
         fail(label + " has inconsistent sparsity parameters");
+    // A permutation of the tensor's dimensions, then of its block dimensions.
     std::vector<bool> seen(levels, false);
-    for (int order : s.traversalOrder) {
-        if (order < 0 || order >= levels || seen[order])
+    for (int level = 0; level < levels; ++level) {
+        const int order = s.traversalOrder[level];
+        if (order < 0 || order >= levels || seen[order] || (level < rank) != (order < rank))
             fail(label + " has a bad traversal order");
         seen[order] = true;
     }
@@ -543,10 +548,17 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
     }
     for (int index : out.m_outputs) {
         checkIndex(index, "a graph output");
+        if (std::count(out.m_outputs.begin(), out.m_outputs.end(), index) > 1)
+            fail("graph output " + std::to_string(index) + " is listed twice");
         if (!available[index] || out.m_tensors[index].isConstant ||
             std::find(out.m_inputs.begin(), out.m_inputs.end(), index) != out.m_inputs.end())
             fail("graph output " + std::to_string(index) + " is not computed by the graph");
     }
+    size_t computed = 0;
+    for (const auto &tensor : out.m_tensors)
+        computed += tensor.isConstant ? 0 : tensor.elementCount();
+    if (computed > maxComputedElements)
+        fail("the graph's tensors are too large");
     for (int index : out.m_inputs)
         out.m_inputInfos.push_back({out.m_tensors[index].name, out.m_tensors[index].shape});
     for (int index : out.m_outputs)
@@ -934,7 +946,11 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
 std::shared_ptr<const TfliteModel> TfliteModel::fromBytes(const std::vector<uint8_t> &bytes, const QString &name)
 {
     TfliteReader reader(bytes.data(), bytes.size(), name);
-    return reader.read();
+    try {
+        return reader.read();
+    } catch (const std::bad_alloc &) {
+        throw ModelLoadError(QStringLiteral("%1: the model does not fit in memory").arg(name).toStdString());
+    }
 }
 
 std::shared_ptr<const TfliteModel> TfliteModel::load(const QString &path)

@@ -1,7 +1,8 @@
 #pragma once
 // A plain, slow evaluation of a TfliteModel's graph: straightforward loops over NHWC tensors with
 // double accumulators, written to follow TensorFlow Lite's reference kernels rather than to be fast.
-// It is the oracle the XNNPACK engine is tested against, and a fallback for debugging a model.
+// It is the oracle the XNNPACK engine is tested against, and a fallback for debugging a model. A pure
+// function of its arguments: safe from any thread.
 #include <vector>
 
 class TfliteModel;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <mutex>
+#include <map>
 #include <set>
 #include <utility>
 
@@ -35,6 +36,9 @@ const char *recordedHash(const QString &fileName)
 
 std::mutex verifiedMutex;
 std::set<QString> verifiedPaths;
+
+std::mutex loadedMutex;
+std::map<QString, std::weak_ptr<const TfliteModel>> loadedModels;
 
 } // namespace
 
@@ -71,6 +75,24 @@ QString path(const QString &fileName)
     std::lock_guard lock(verifiedMutex);
     verifiedPaths.insert(filePath);
     return filePath;
+}
+
+std::shared_ptr<const TfliteModel> load(const QString &fileName)
+{
+    const QString filePath = path(fileName);
+    // Held while reading, so that two threads asking at once read the file once.
+    std::lock_guard lock(loadedMutex);
+    if (auto model = loadedModels[filePath].lock())
+        return model;
+    auto model = TfliteModel::load(filePath);
+    loadedModels[filePath] = model;
+    return model;
+}
+
+void verifyAll()
+{
+    for (const RecordedHash &entry : recordedHashes)
+        path(QString::fromLatin1(entry.file));
 }
 
 QStringList knownFiles()

@@ -37,8 +37,14 @@ struct FaceObservation
 {
     QRectF boundingBox; // normalized, origin lower left
     float confidence = 0;
-    // Yaw: about the vertical axis; roll: about the viewing axis. Their signs are fixed, in terms of
-    // what the user does, by the face detector that fills them (see its header).
+    // Right-handed rotations of the head in the camera's frame (x right, y up, z towards the viewer),
+    // composed yaw, then pitch, then roll:
+    // - yaw about the vertical axis, positive when the face turns towards the picture's right: in a
+    //   picture that is not mirrored, the person turning to their OWN LEFT;
+    // - pitch positive when the head bends down;
+    // - roll about the viewing axis, positive counterclockwise in the picture: not mirrored, the head
+    //   tilting towards the person's own right shoulder.
+    // A mirrored picture shows the opposite yaw and roll.
     std::optional<double> yaw;
     std::optional<double> pitch;
     std::optional<double> roll;
@@ -65,6 +71,7 @@ struct BodyPoseObservation
     std::vector<float> keypoints;
 };
 
+// The person's own hand, the picture taken as not mirrored.
 enum class HandChirality { left, right, unknown };
 
 struct HandPoseObservation
@@ -82,8 +89,11 @@ enum class BodyJoint3D {
 
 struct BodyJoint3DPoint
 {
-    QMatrix4x4 position;               // body space, metres, relative to the root
-    QMatrix4x4 cameraRelativePosition; // camera space, metres
+    // Translations in metres (rotation parts unused). Body space: origin at the root, x towards the
+    // picture's right, y up, z towards the camera. Camera space: x right, y up, z towards the viewer
+    // (points in front of the camera have z < 0).
+    QMatrix4x4 position;               // body space
+    QMatrix4x4 cameraRelativePosition; // camera space
     QPointF imagePoint;                // normalized, origin lower left
 };
 
@@ -92,7 +102,7 @@ struct BodyPose3DObservation
     float confidence = 0;
     double bodyHeight = 0; // metres
     bool heightIsMeasured = false; // false: the reference height
-    QMatrix4x4 cameraOriginMatrix;
+    QMatrix4x4 cameraOriginMatrix; // camera space into body space: the camera's pose relative to the root
     std::map<BodyJoint3D, BodyJoint3DPoint> joints;
 };
 

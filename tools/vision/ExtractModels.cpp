@@ -2,11 +2,12 @@
 // output folder. A file comes from <packages>/<package>/<file> when the package ships it loose, else
 // out of the package's packed assets, whose loader script lists each file's byte range
 // ({"filename": ".../<file>", "start": N, "end": M}). Every file is checked against its hash; a file
-// whose content is already in place is left untouched so that nothing downstream rebuilds.
+// whose content is already in place is not rewritten, only marked as current for the build.
 //
 // Usage: ExtractModels <manifest> <packages folder> <output folder> <stamp file>
 #include <QByteArray>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -109,6 +110,11 @@ int main(int argc, char **argv)
             QSaveFile out(target);
             if (!out.open(QIODevice::WriteOnly) || out.write(*content) != content->size() || !out.commit())
                 fail(QStringLiteral("cannot write %1").arg(target));
+        } else {
+            QFile existing(target);
+            if (!existing.open(QIODevice::ReadWrite) ||
+                !existing.setFileTime(QDateTime::currentDateTime(), QFileDevice::FileModificationTime))
+                fail(QStringLiteral("cannot update %1").arg(target));
         }
         ++count;
     }

@@ -127,6 +127,14 @@ TEST(MonitoringSetup, LeavingTheFlowWhileCalibratingStopsTheSession)
     QCoreApplication::processEvents();
     EXPECT_EQ(model.setupStage(), Stage::choosingSource);
 
+    // Leaving from the permission step goes back to the choice too.
+    MonitoringScreenRig denied;
+    denied.authorization = S::denied;
+    denied.model->chooseSource(CervicalMonitoringSource::camera);
+    ASSERT_EQ(denied.model->setupStage(), Stage::cameraPermission);
+    denied.model->leaveSetupFlow();
+    EXPECT_EQ(denied.model->setupStage(), Stage::choosingSource);
+
     // Shown again while a calibration session runs that is not active yet.
     model.chooseSource(CervicalMonitoringSource::airPods);
     model.scheduleSetupStageSync();

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "vision/BodyJointMapping.h"
+#include "vision/PoseLandmarkRunner.h"
 
 namespace {
 
@@ -153,4 +154,24 @@ TEST(BodyJointMapping3D, CameraFitPlacesTheBodyWhereItStands)
     EXPECT_NEAR(spine.x(), (rootPoint.x() + shoulders.x()) / 2, 2e-3);
     EXPECT_GT(spine.y(), rootPoint.y());
     EXPECT_LT(spine.y(), shoulders.y());
+}
+
+TEST(PoseHeatmapRefinement, MovesToTheConfidentCentreOnlyWhenConfident)
+{
+    // A 16 x 16 heatmap over a 64 x 64 input, two landmarks (channels).
+    constexpr int size = 16, channels = 2;
+    std::vector<float> heatmap(size * size * channels, -10.0f);
+    // Landmark 0: a confident blob centred on cells (5, 6) and (6, 6): centre x 6.0, y 6.5 in cells.
+    heatmap[(6 * size + 5) * channels + 0] = 4.0f;
+    heatmap[(6 * size + 6) * channels + 0] = 4.0f;
+    // Landmark 1: nothing above 0.5 confidence.
+    heatmap[(2 * size + 2) * channels + 1] = -1.0f;
+    float points[] = {22, 24, 0, /* */ 9, 9, 0, /* */ 100, 100, 0};
+    PoseLandmarkRunner::refineWithHeatmap(points, 3, 3, 64, 64, heatmap.data(), size, size, channels);
+    // Cells to input pixels: x 4 per cell. The far cells still weigh a little (sigmoid(-10)).
+    EXPECT_NEAR(points[0], 6.0f * 4, 0.3f);
+    EXPECT_NEAR(points[1], 6.5f * 4, 0.3f);
+    EXPECT_FLOAT_EQ(points[3], 9.0f);
+    EXPECT_FLOAT_EQ(points[4], 9.0f);
+    EXPECT_FLOAT_EQ(points[6], 100.0f); // outside: no channel for it, left alone
 }

@@ -111,6 +111,8 @@ TEST(BodyPoseDetectorPicture, NoBodyInAnEmptyPicture)
     const cv::Mat empty(480, 640, CV_8UC4, cv::Scalar(90, 90, 90, 255));
     EXPECT_TRUE(detector.detectBodies({empty, 1}).empty());
     EXPECT_TRUE(detector.detectBodies3D({empty, 1}).empty());
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(3000, 2), cv::Size(2, 3000)})
+        EXPECT_TRUE(detector.detectBodies({cv::Mat(size, CV_8UC4, cv::Scalar(50, 60, 70, 255)), 7}).empty());
 }
 
 TEST(BodyPoseDetectorPicture, TracksThenFindsTheBodyAgainWhenLost)

@@ -19,6 +19,30 @@ cv::Mat messiHead()
     return head;
 }
 
+// The astronaut's head on the left half of a 600 x 300 picture.
+cv::Mat astronautHeadAlone()
+{
+    const cv::Mat astronaut = bgraPicture("astronaut.png");
+    if (astronaut.empty())
+        return {};
+    cv::Mat alone(300, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
+    astronaut(cv::Rect(130, 0, 300, 300)).copyTo(alone(cv::Rect(0, 0, 300, 300)));
+    return alone;
+}
+
+// The same with Messi's face on the right half; both large enough for the detector.
+cv::Mat withMessisHead(const cv::Mat &alone)
+{
+    const cv::Mat messi = bgraPicture("messi5.jpg");
+    if (alone.empty() || messi.empty())
+        return {};
+    cv::Mat together = alone.clone();
+    cv::Mat messiFace;
+    cv::resize(messi(cv::Rect(190, 50, 100, 100)), messiFace, {300, 300}, 0, 0, cv::INTER_CUBIC);
+    messiFace.copyTo(together(cv::Rect(300, 0, 300, 300)));
+    return together;
+}
+
 } // namespace
 
 TEST(FaceDetectorPicture, AstronautLooksIntoTheCamera)
@@ -87,15 +111,9 @@ TEST(FaceDetectorPicture, OrientationIsAppliedBeforeDetection)
 
 TEST(FaceDetectorPicture, FollowsAFaceAndFindsNewOnesOnTheNextDetection)
 {
-    const cv::Mat astronaut = bgraPicture("astronaut.png");
-    ASSERT_FALSE(astronaut.empty());
-    // The astronaut's head, later joined by Messi's at the right; both large enough for the detector.
-    const cv::Mat alone(300, 600, CV_8UC4, cv::Scalar(128, 128, 128, 255));
-    astronaut(cv::Rect(130, 0, 300, 300)).copyTo(alone(cv::Rect(0, 0, 300, 300)));
-    cv::Mat together = alone.clone();
-    cv::Mat messiFace;
-    cv::resize(bgraPicture("messi5.jpg")(cv::Rect(190, 50, 100, 100)), messiFace, {300, 300}, 0, 0, cv::INTER_CUBIC);
-    messiFace.copyTo(together(cv::Rect(300, 0, 300, 300)));
+    const cv::Mat alone = astronautHeadAlone();
+    const cv::Mat together = withMessisHead(alone);
+    ASSERT_FALSE(alone.empty() || together.empty());
     FaceDetector::Settings settings;
     settings.detectionInterval = 3;
     FaceDetector detector(settings);
@@ -119,11 +137,29 @@ TEST(FaceDetectorPicture, FollowsAFaceAndFindsNewOnesOnTheNextDetection)
     EXPECT_EQ(detector.detectFaces({alone, 1}).size(), 1u);
 }
 
+TEST(FaceDetectorPicture, FacesWithoutAnglesAreReportedInEveryPicture)
+{
+    const cv::Mat together = withMessisHead(astronautHeadAlone());
+    ASSERT_FALSE(together.empty());
+    FaceDetector::Settings settings;
+    settings.maximumFacesWithAngles = 1;
+    FaceDetector detector(settings);
+    for (int frame = 0; frame < 4; ++frame) {
+        const std::vector<FaceObservation> faces = detector.detectFaces({together, 1});
+        ASSERT_EQ(faces.size(), 2u) << frame;
+        EXPECT_EQ(std::count_if(faces.begin(), faces.end(), [](const FaceObservation &f) { return f.yaw.has_value(); }), 1)
+            << frame;
+    }
+}
+
 TEST(FaceDetectorPicture, NoFaceInAnEmptyPicture)
 {
     FaceDetector detector;
     for (const cv::Scalar &colour : {cv::Scalar(0, 0, 0, 255), cv::Scalar(128, 128, 128, 255)})
         EXPECT_TRUE(detector.detectFaces({cv::Mat(480, 640, CV_8UC4, colour), 1}).empty());
+    // Pictures of odd shapes are looked at like any other.
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(3000, 2), cv::Size(2, 3000)})
+        EXPECT_TRUE(detector.detectFaces({cv::Mat(size, CV_8UC4, cv::Scalar(50, 60, 70, 255)), 6}).empty());
 }
 
 TEST(FaceDetectorPicture, BadPicturesAreErrors)

@@ -90,4 +90,6 @@ TEST(HandPoseDetectorPicture, NoHandInAnEmptyPictureAndTrackingLetsGo)
     const cv::Mat empty(picture.rows, picture.cols, CV_8UC4, cv::Scalar(30, 60, 90, 255));
     EXPECT_TRUE(detector.detectHands({empty, 1}).empty());
     EXPECT_EQ(detector.detectHands({picture, 1}).size(), 2u);
+    for (const cv::Size size : {cv::Size(1, 1), cv::Size(3000, 2), cv::Size(2, 3000)})
+        EXPECT_TRUE(detector.detectHands({cv::Mat(size, CV_8UC4, cv::Scalar(50, 60, 70, 255)), 5}).empty());
 }

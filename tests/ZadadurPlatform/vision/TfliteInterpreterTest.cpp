@@ -101,8 +101,10 @@ float bestDetectionScore(const char *modelFile, const cv::Mat &bgr)
     cv::Mat rgb;
     cv::resize(bgr, rgb, cv::Size(shape[2], shape[1]), 0, 0, cv::INTER_AREA);
     cv::cvtColor(rgb, rgb, cv::COLOR_BGR2RGB);
-    cv::Mat input(shape[1], shape[2], CV_32FC3, interpreter.input(0));
+    cv::Mat input = interpreter.inputImage(0);
     rgb.convertTo(input, CV_32FC3, 2.0 / 255.0, -1.0);
+    if (input.data != reinterpret_cast<uchar *>(interpreter.input(0)))
+        ADD_FAILURE() << "the input image does not share the input buffer";
     interpreter.invoke();
     const float *scores = interpreter.output(1);
     const float best = *std::max_element(scores, scores + interpreter.outputSize(1));
@@ -151,6 +153,28 @@ TEST(TfliteInterpreterTest, OneModelServesInterpretersOnSeveralThreads)
     for (auto &thread : threads)
         thread.join();
     EXPECT_EQ(mismatches, std::vector<int>(4, 0));
+}
+
+// A result that nothing reads (a head the converter kept) must not stop the graph from running.
+TEST(TfliteInterpreterTest, OperationsLeadingNowhereDoNotDisturbTheRest)
+{
+    tiny::Model m;
+    const int in = m.tensor({"in", {1, 2, 2, 1}});
+    const int used = m.tensor({"used", {1, 2, 2, 1}});
+    const int unused = m.tensor({"unused", {1, 1}});
+    const int axes = m.tensor({"axes", {2}, tiny::int32, tiny::ints({1, 2})});
+    m.ops.push_back({40, {in, axes}, {unused}});
+    m.ops.push_back({19, {in}, {used}});
+    m.inputs = {in};
+    m.outputs = {used};
+    const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("unused.tflite"));
+    for (auto engine : {TfliteInterpreter::Engine::xnnpack, TfliteInterpreter::Engine::reference}) {
+        TfliteInterpreter interpreter(model, 1, engine);
+        const std::vector<float> input = {-1, 2, -3, 4};
+        std::copy(input.begin(), input.end(), interpreter.input(0));
+        interpreter.invoke();
+        EXPECT_EQ(std::vector<float>(interpreter.output(0), interpreter.output(0) + 4), (std::vector<float>{0, 2, 0, 4}));
+    }
 }
 
 // This XNNPACK has no concatenation: joining heads into an output works, a join that feeds further

@@ -185,6 +185,7 @@ TEST(TfliteModelTest, InconsistentGraphsAreRejected)
         {"integer input", [](tiny::Model &m) { m.tensors[0].type = tiny::int32; }, "not a float tensor"},
         {"quantized type", [](tiny::Model &m) { m.tensors[1].type = 9; }, "unsupported type 9"},
         {"negative dimension", [](tiny::Model &m) { m.tensors[0].shape = {1, -2, 2, 1}; }, "unsupported shape"},
+        {"output listed twice", [](tiny::Model &m) { m.outputs = {1, 1}; }, "listed twice"},
         {"output never computed", [](tiny::Model &m) { m.tensors.push_back({"idle", {1}}); m.outputs = {2}; }, "not computed"},
     };
     for (const Case &c : cases) {
@@ -235,7 +236,8 @@ tiny::TablePtr sparseIndexVector(tiny::Field values)
 
 // Weights [2,3] stored compressed by rows (dimension 0 dense, 1 sparse):
 // [[0, 0, 1], [2, 0.5, 0]] → DENSIFY → DEQUANTIZE → FULLY_CONNECTED.
-tiny::Model sparseModel(std::vector<int32_t> segments, std::vector<uint8_t> indices, int values = 3)
+tiny::Model sparseModel(std::vector<int32_t> segments, std::vector<uint8_t> indices, int values = 3,
+                        std::vector<int32_t> order = {0, 1})
 {
     tiny::Model m;
     const int in = m.tensor({"in", {1, 3}});
@@ -246,7 +248,7 @@ tiny::Model sparseModel(std::vector<int32_t> segments, std::vector<uint8_t> indi
         .set(2, tiny::u8(1)).set(3, sparseIndexVector(segments))
         .set(4, tiny::u8(3)).set(5, sparseIndexVector(indices));
     auto sparsity = tiny::table();
-    sparsity->set(0, std::vector<int32_t>{0, 1}).set(2, std::vector<tiny::TablePtr>{row, column});
+    sparsity->set(0, order).set(2, std::vector<tiny::TablePtr>{row, column});
     std::vector<uint16_t> halves = {0x3C00, 0x4000, 0x3800};
     halves.resize(size_t(values), 0x3C00);
     const int stored = m.tensor({"sparse", {2, 3}, tiny::float16, tiny::halves(halves), sparsity});
@@ -280,6 +282,7 @@ TEST(TfliteModelTest, SparseWeightsAreDensified)
         std::vector<uint8_t> indices;
         int values;
         const char *message;
+        std::vector<int32_t> order = {0, 1};
     };
     const std::vector<Case> bad = {
         {"index outside the row", {0, 1, 3}, {2, 0, 3}, 3, "index outside its dimension"},
@@ -287,12 +290,48 @@ TEST(TfliteModelTest, SparseWeightsAreDensified)
         {"too few segments", {0, 1}, {2, 0, 1}, 3, "too few segments"},
         {"too few values", {0, 1, 3}, {2, 0, 1}, 2, "fewer values"},
         {"too many values", {0, 1, 3}, {2, 0, 1}, 5, "more values"},
+        {"repeated dimension", {0, 1, 3}, {2, 0, 1}, 3, "bad traversal order", {1, 1}},
+        {"dimension outside the tensor", {0, 1, 3}, {2, 0, 1}, 3, "bad traversal order", {0, 2}},
     };
     for (const Case &c : bad) {
         SCOPED_TRACE(c.name);
-        const std::string error = loadError(sparseModel(c.segments, c.indices, c.values).bytes());
+        const std::string error = loadError(sparseModel(c.segments, c.indices, c.values, c.order).bytes());
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+// Block-sparse weights [2,4] in 1x2 blocks, as converters write them for sparse fully connected layers:
+// [[1, 2, 0, 0], [0, 0, 3, 4]] kept as one block per row.
+TEST(TfliteModelTest, BlockSparseWeightsAreDensified)
+{
+    tiny::Model m;
+    const int in = m.tensor({"in", {1, 4}});
+    auto rows = tiny::table();
+    rows->set(0, tiny::u8(0)).set(1, tiny::i32(2));
+    auto blockColumns = tiny::table();
+    blockColumns->set(0, tiny::u8(1))
+        .set(2, tiny::u8(1)).set(3, sparseIndexVector(std::vector<int32_t>{0, 1, 2}))
+        .set(4, tiny::u8(1)).set(5, sparseIndexVector(std::vector<int32_t>{0, 1}));
+    auto inBlock = tiny::table();
+    inBlock->set(0, tiny::u8(0)).set(1, tiny::i32(2));
+    auto sparsity = tiny::table();
+    sparsity->set(0, std::vector<int32_t>{0, 1, 2})
+        .set(1, std::vector<int32_t>{1})
+        .set(2, std::vector<tiny::TablePtr>{rows, blockColumns, inBlock});
+    const int weights = m.tensor({"w", {2, 4}, tiny::float32, tiny::floats({1, 2, 3, 4}), sparsity});
+    const int dense = m.tensor({"dense", {2, 4}});
+    const int out = m.tensor({"out", {1, 2}});
+    m.ops.push_back({124, {weights}, {dense}});
+    m.ops.push_back({9, {in, dense, -1}, {out}});
+    m.inputs = {in};
+    m.outputs = {out};
+    const auto model = TfliteModel::fromBytes(m.bytes(), QStringLiteral("blocks.tflite"));
+    EXPECT_EQ(model->tensors()[dense].values, (std::vector<float>{1, 2, 0, 0, 0, 0, 3, 4}));
+    TfliteInterpreter interpreter(model);
+    std::copy_n(std::vector<float>{1, 10, 100, 1000}.begin(), 4, interpreter.input(0));
+    interpreter.invoke();
+    EXPECT_FLOAT_EQ(interpreter.output(0)[0], 21.0f);
+    EXPECT_FLOAT_EQ(interpreter.output(0)[1], 4300.0f);
 }
 
 // Hand-computed results for the operators whose conventions are easy to get subtly wrong.

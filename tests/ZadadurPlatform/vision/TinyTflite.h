@@ -120,18 +120,27 @@ enum : int { float32 = 0, float16 = 1, int32 = 2 };
 
 struct TensorSpec
 {
+    TensorSpec(std::string name, std::vector<int32_t> shape, int type = float32, std::vector<uint8_t> data = {},
+               TablePtr sparsity = nullptr)
+        : name(std::move(name)), shape(std::move(shape)), type(type), data(std::move(data)), sparsity(std::move(sparsity))
+    {
+    }
     std::string name;
     std::vector<int32_t> shape;
-    int type = float32;
+    int type;
     std::vector<uint8_t> data; // constant bytes, little endian
     TablePtr sparsity;
 };
 
 struct OpSpec
 {
+    OpSpec(int code, std::vector<int32_t> inputs, std::vector<int32_t> outputs, int optionsType = 0, TablePtr options = nullptr)
+        : code(code), inputs(std::move(inputs)), outputs(std::move(outputs)), optionsType(optionsType), options(std::move(options))
+    {
+    }
     int code;
     std::vector<int32_t> inputs, outputs;
-    int optionsType = 0;
+    int optionsType;
     TablePtr options;
     std::string custom;
 };

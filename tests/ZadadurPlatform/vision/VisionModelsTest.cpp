@@ -34,6 +34,21 @@ TEST(VisionModelsTest, EveryRecordedModelIsInPlaceAndVerifies)
         EXPECT_TRUE(QFile::exists(path)) << path.toStdString();
         EXPECT_EQ(path, ResourceLocator::resourcePath(QStringLiteral("models/") + file));
     }
+    EXPECT_NO_THROW(VisionModels::verifyAll());
+}
+
+TEST(VisionModelsTest, LoadedModelsAreSharedWhileHeld)
+{
+    auto first = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    auto second = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    EXPECT_EQ(first, second);
+    EXPECT_NE(first, VisionModels::load(QStringLiteral("face_landmark.tflite")));
+    first.reset();
+    second.reset();
+    auto again = VisionModels::load(QStringLiteral("face_detection_short_range.tflite"));
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->inputs()[0].shape, (std::vector<int>{1, 128, 128, 3}));
+    EXPECT_THROW(VisionModels::load(QStringLiteral("handedness.txt")), ModelLoadError);
 }
 
 TEST(VisionModelsTest, AlteredMissingAndUnknownFilesAreRefusedByName)
@@ -59,6 +74,13 @@ TEST(VisionModelsTest, AlteredMissingAndUnknownFilesAreRefusedByName)
     const std::string altered = errorOf(QStringLiteral("face_detection_short_range.tflite"));
     EXPECT_NE(altered.find("face_detection_short_range.tflite"), std::string::npos) << altered;
     EXPECT_NE(altered.find("altered"), std::string::npos) << altered;
+
+    try {
+        VisionModels::verifyAll();
+        ADD_FAILURE() << "a broken set of models verified";
+    } catch (const ModelLoadError &error) {
+        EXPECT_NE(std::string(error.what()).find(".tflite"), std::string::npos) << error.what();
+    }
 
     const std::string missing = errorOf(QStringLiteral("face_landmark.tflite"));
     EXPECT_NE(missing.find("face_landmark.tflite"), std::string::npos) << missing;

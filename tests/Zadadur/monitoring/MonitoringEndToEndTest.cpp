@@ -1,0 +1,87 @@
+// The monitoring screen model on the machine's own parts: a video of a real portrait played as the
+// camera, the camera monitoring service with the real face detector, the session stored in a temporary
+// session database.
+#include "MonitoringScreenFakes.h"
+
+#include "CameraTestSupport.h"
+#include "TestData.h"
+#include "monitoring/CervicalDataStore.h"
+#include "monitoring/CervicalMonitoringViewModel.h"
+#include "monitoring/CervicalSessionRepository.h"
+
+#include <QTemporaryDir>
+
+#include <opencv2/imgcodecs.hpp>
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+// Two seconds of the portrait, letterboxed into 640 × 480, as Motion-JPEG at 15 frames per second.
+QString writePortraitVideo(const QString &path, const cv::Mat &picture)
+{
+    const double scale = std::min(640.0 / picture.cols, 480.0 / picture.rows);
+    cv::Mat scaled;
+    cv::resize(picture, scaled, {}, scale, scale, cv::INTER_AREA);
+    cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(40, 40, 40));
+    scaled.copyTo(frame(cv::Rect((640 - scaled.cols) / 2, (480 - scaled.rows) / 2, scaled.cols, scaled.rows)));
+    cv::VideoWriter writer(path.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15,
+                           cv::Size(640, 480));
+    if (!writer.isOpened())
+        return {};
+    for (int i = 0; i < 30; ++i)
+        writer.write(frame);
+    return path;
+}
+} // namespace
+
+TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
+{
+    if (!TestData::exists(u"astronaut.png"_s))
+        GTEST_FAIL() << TestData::missingMessage(u"astronaut.png"_s).toStdString();
+    const cv::Mat portrait = cv::imread(TestData::path(u"astronaut.png"_s).toStdString(), cv::IMREAD_COLOR);
+    ASSERT_FALSE(portrait.empty());
+    QTemporaryDir dir;
+    const QString video = writePortraitVideo(dir.filePath(u"portrait.avi"_s), portrait);
+    ASSERT_FALSE(video.isEmpty());
+    CameraTest::CameraFileEnvironment camera(video);
+
+    auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::sqlite,
+                                                     dir.filePath(CervicalDataStore::fileName));
+    auto repository = std::make_shared<CervicalSessionRepository>(store);
+    MonitoringScreenViewModel::Dependencies dependencies;
+    dependencies.sessionRepository = repository;
+    dependencies.audioPlayer = std::make_shared<FakeAudioPlayer>(); // no sound device here
+    // Everything else is the machine's own: capture, camera service, camera list, permission, clocks.
+    MonitoringScreenViewModel model(std::make_shared<BareAirPodsService>(), std::move(dependencies));
+
+    model.chooseSource(CervicalMonitoringSource::camera);
+    ASSERT_EQ(model.cameraAuthorizationStatus(), CameraAuthorizationStatus::authorized);
+    EXPECT_EQ(model.setupStage(), CervicalMonitoringSetupStage::monitoring);
+    const QString fileCameraID = u"file:"_s + QFileInfo(video).absoluteFilePath();
+    model.selectCamera(fileCameraID);
+    ASSERT_TRUE(model.selectedCamera());
+    ASSERT_EQ(model.selectedCamera()->id, fileCameraID);
+
+    model.toggleMonitoring();
+    ASSERT_TRUE(model.isMonitoring());
+    ASSERT_TRUE(model.hasActiveMonitoringService());
+
+    // Observations reach the session: time is credited to the face's posture and the posture is shown.
+    const bool counted = CameraTest::waitFor(
+        [&] { return model.sharedViewModel().currentStats().totalDuration() >= 1.0; }, 30000);
+    ASSERT_TRUE(counted) << "the session counted " << model.sharedViewModel().currentStats().totalDuration() << " s";
+    EXPECT_TRUE(CameraTest::waitFor([&] { return model.currentPostureState() != CervicalPostureState::noHeadDetected; }, 5000));
+    EXPECT_EQ(model.monitoringIssueText(), std::nullopt);
+    const double counted_seconds = model.sharedViewModel().currentStats().totalDuration();
+
+    bool stopped = false;
+    model.stopMonitoring([&] { stopped = true; });
+    EXPECT_FALSE(model.isMonitoring());
+    ASSERT_TRUE(CameraTest::waitFor([&] { return stopped; }, 10000)) << "the capture never finished stopping";
+
+    const QList<CervicalSessionSummary> sessions = repository->fetchRecentSessions(10);
+    ASSERT_EQ(sessions.size(), 1);
+    EXPECT_GE(sessions[0].duration, counted_seconds);
+}
