@@ -19,9 +19,6 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    // Closing the last window hides the application's face, it does not end it (the floating panel stays).
-    QApplication::setQuitOnLastWindowClosed(false);
-
     const QStringList arguments = QCoreApplication::arguments();
     // Starting the application again shows the running one's main window instead.
     if (!AppDelegate::isMarathonAutoRun(arguments) && AppDelegate::askRunningInstanceToReopen())

@@ -46,6 +46,8 @@ QObject *createModuleObject(QQmlEngine &engine, const QString &path, const QVari
 AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_unique<QQmlApplicationEngine>())
 {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Closing the last window (the main window hides, an About window closes) never ends the application.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
     m_navigationModel = new AppNavigationModel(AppSection::healthMonitoring, this);
 
     auto motionManager = createHeadphoneMotionManager();

@@ -107,7 +107,10 @@ Item {
 
                 // Enters with a fade and a move from the top edge.
                 opacity: root.expanded ? 1 : 0
-                transform: Translate { id: cardShift; y: root.expanded ? 0 : -12 }
+                transform: Translate {
+                    y: root.expanded ? 0 : -12
+                    Behavior on y { enabled: root.animates; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                }
                 Behavior on opacity { enabled: root.animates; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
 
                 Row {

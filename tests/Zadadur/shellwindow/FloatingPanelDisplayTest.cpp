@@ -104,7 +104,7 @@ TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWind
     EXPECT_TRUE(about->flags() & Qt::WindowStaysOnTopHint);
     about->close();
     EXPECT_TRUE(waitFor([&] { return delegate.aboutWindows().size() == 1; }));
-    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed() && false);
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
     delegate.applicationWillTerminate();
 }
 
