@@ -14,7 +14,9 @@
 
 #include <QGuiApplication>
 #include <QQmlApplicationEngine>
+#include <QProcess>
 #include <QQuickItem>
+#include <QStandardPaths>
 #include <QQuickWindow>
 #include <QScreen>
 #include <QSignalSpy>
@@ -230,6 +232,34 @@ TEST_F(FloatingPanel, AManualCardStaysOpenThroughPostureAndMonitoringChanges)
     EXPECT_TRUE(manager.isExpanded()) << "the severe posture keeps it open";
     model.setMonitoring(false, Posture::cervicalSpineEmergency);
     ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
+}
+
+// Real clicks through the X server (xdotool's test extension), as another application would receive them.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardDoesNot)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is missing: run scripts/setup";
+    clickPanel(QPoint(80, 24));
+    ASSERT_TRUE(manager.isExpanded());
+    ASSERT_TRUE(waitFor([&] { return manager.panel()->geometry() == QRect(778, -4, 364, 136); }));
+    settle(300);
+
+    // On the card: the application's own window takes the click, the card stays open.
+    const QPoint onCard = manager.panel()->mapToGlobal(QPoint(40, 60));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(onCard.x()), QString::number(onCard.y()), "click", "1"}));
+    settle(300);
+    EXPECT_TRUE(manager.isExpanded());
+
+    // On the desktop, away from every window of the application.
+    ASSERT_TRUE(xdotool({"mousemove", "300", "700", "click", "1"}));
+    EXPECT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
+    EXPECT_FALSE(manager.hasOutsideClickMonitor());
 }
 
 TEST(GlobalMouseDown, AvailableOnAnXDisplayWithTheInputExtension)
