@@ -6,7 +6,6 @@
 #include "monitoring/AirPodsHeadPoseClassifier.h"
 #include "monitoring/CameraMonitoringServiceFactory.h"
 #include "monitoring/CervicalDataStore.h"
-#include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/CervicalSessionRepository.h"
 #include "monitoring/DefaultCervicalAudioPlayer.h"
 #include "monitoring/MonitoringScreenViewModel.h"
@@ -175,6 +174,18 @@ void AppDelegate::makeMainWindow()
     window->show();
     window->raise();
     window->requestActivate();
+
+    // On first launch the whole window, title bar included, fills the visible area; the window
+    // manager's frame is known only once it has framed the window.
+    if (!saved && visibleFrame) {
+        QPointer<QQuickWindow> guarded = window;
+        const QRect area = *visibleFrame;
+        QTimer::singleShot(300, this, [guarded, area] {
+            if (!guarded || guarded->frameMargins().isNull())
+                return;
+            guarded->setGeometry(area.marginsRemoved(guarded->frameMargins()));
+        });
+    }
 }
 
 void AppDelegate::revealMainWindow()

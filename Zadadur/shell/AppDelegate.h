@@ -18,7 +18,6 @@
 
 class AirPodsCervicalMonitoringService;
 class AppNavigationModel;
-class CervicalMonitoringViewModel;
 class MarathonAutoRunController;
 class MonitoringScreenViewModel;
 class QLocalServer;
