@@ -1,8 +1,9 @@
 #include "capture/LocalizationManager.h"
+#include "shell/AppDelegate.h"
 #include "system/StandardSettings.h"
+#include "system/TerminationSignals.h"
 
 #include <QApplication>
-#include <QQmlApplicationEngine>
 #include <QtQml/qqmlextensionplugin.h>
 
 Q_IMPORT_QML_PLUGIN(ZadadurPlugin)
@@ -18,10 +19,15 @@ int main(int argc, char *argv[])
     }
 
     QApplication app(argc, argv);
-    QQmlApplicationEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
-                     [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
-    engine.load(QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/shell/Main.qml")));
+    const QStringList arguments = QCoreApplication::arguments();
+    // Starting the application again shows the running one's main window instead.
+    if (!AppDelegate::isMarathonAutoRun(arguments) && AppDelegate::askRunningInstanceToReopen())
+        return 0;
+
+    AppDelegate delegate;
+    TerminationSignals::quitApplicationOnTermination();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QMetaObject::invokeMethod(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); },
+                              Qt::QueuedConnection);
     return app.exec();
 }

@@ -1,24 +1,29 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "capture/LocalizationManager.h"
+#include "shell/AppNavigationModel.h"
 
 #include <gtest/gtest.h>
 
 namespace {
 
-TEST(MainWindow, ShowsTheLocalizedWelcomeAndFollowsALanguageChange)
+TEST(MainWindow, ShowsTheLocalizedSectionsAndFollowsALanguageChange)
 {
     TestEnvironment::clearSettings();
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     QmlTestHarness harness;
-    QObject *window = harness.load("shell/Main.qml");
+    AppNavigationModel navigation;
+    QObject *window = harness.load("shell/MainWindow.qml",
+                                   {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)}}, {1280, 800});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->property("title").toString(), "Zadadur");
-    EXPECT_EQ(harness.property("welcomeLine", "text").toString(), "颈椎健康监测");
+    QObject *row = harness.find("sidebarRow_healthMonitoring");
+    ASSERT_NE(row, nullptr);
+    EXPECT_EQ(row->findChild<QObject *>("sidebarRowTitle")->property("text").toString(), "健康监测");
 
     LocalizationManager::shared().setLanguage(AppLanguage::english);
     harness.settle();
-    EXPECT_EQ(harness.property("welcomeLine", "text").toString(), "Neck Health Monitoring");
+    EXPECT_EQ(row->findChild<QObject *>("sidebarRowTitle")->property("text").toString(), "Health Monitoring");
     EXPECT_FALSE(harness.grab().isNull());
 }
 

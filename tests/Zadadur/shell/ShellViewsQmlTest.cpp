@@ -6,6 +6,7 @@
 #include "capture/LocalizationManager.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
+#include "shell/AppNavigationModel.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
@@ -430,8 +431,14 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     }
 
     QmlTestHarness harness;
-    ASSERT_NE(harness.load("shell/Main.qml", {}, {1280, 800}), nullptr);
-    QObject *stack = harness.find("mainStack");
+    AppNavigationModel navigation(AppSection::training);
+    auto *content = qobject_cast<QQuickItem *>(
+        harness.load("shell/MainContentView.qml", {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)}},
+                     {1280, 800}));
+    ASSERT_NE(content, nullptr);
+    content->setSize({1280, 800});
+    harness.settle();
+    QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
     const QVariant ski = QVariantMap{{"id", "skiGame"}};

@@ -1,0 +1,89 @@
+#pragma once
+// The application's composition root and the keeper of its windows: it builds the whole monitoring graph
+// once (earbuds motion source and classifier, the earbuds service, the one session model with its audio
+// player and repository, and the monitoring screen model over them), then, when launching finishes,
+// applies the stored appearance and opens either the Marathon soak harness alone or the normal user
+// interface: availability polling, the main window with its menu and the floating panel. It keeps the
+// main window from closing (the window asks, then hides), brings it back when the application is
+// started again, opens About windows, and on quitting winds the monitoring model down and saves a
+// running session. Main thread only.
+#include <QObject>
+#include <QPointer>
+#include <QQuickWindow>
+#include <QRect>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class AirPodsCervicalMonitoringService;
+class AppNavigationModel;
+class MarathonAutoRunController;
+class MonitoringScreenViewModel;
+class QLocalServer;
+class QQmlApplicationEngine;
+
+class QSettings;
+class QTimer;
+
+class AppDelegate : public QObject
+{
+    Q_OBJECT
+
+public:
+    static inline const QString mainWindowAutosaveName = QStringLiteral("ZadadurMainWindowV3");
+    static inline const QString marathonAutoRunArgument = QStringLiteral("-MarathonAutoRun");
+    // The main window's first size when no screen is known, and its smallest size.
+    static constexpr QSize defaultMainWindowSize{1920, 1080};
+    static constexpr QSize minimumMainWindowSize{1120, 700};
+
+    explicit AppDelegate(QObject *parent = nullptr);
+    ~AppDelegate() override;
+
+    // Appearance, then the soak harness alone (with "-MarathonAutoRun" among the arguments) or the
+    // normal user interface.
+    void finishLaunching(const QStringList &arguments);
+    // Run once when the application is about to quit.
+    void applicationWillTerminate();
+    // The application was started again: shows the main window when no window is visible.
+    void handleReopen();
+
+    Q_INVOKABLE void revealMainWindow();
+    Q_INVOKABLE void showAboutWindow();
+
+    // Whether the arguments ask for the soak harness (an element equal to "-MarathonAutoRun").
+    static bool isMarathonAutoRun(const QStringList &arguments);
+    // The main window's frame: the saved one when there is one, else the screen's available area, else
+    // the default size at the origin.
+    static QRect initialMainWindowFrame(const std::optional<QRect> &saved, const std::optional<QRect> &visibleFrame);
+    static std::optional<QRect> savedMainWindowFrame(const QSettings &defaults);
+    static void saveMainWindowFrame(QSettings &defaults, const QRect &frame);
+
+    // When another instance runs for this user and data folder, asks it to show its main window and
+    // answers true (this process should then end); false when none answers.
+    static bool askRunningInstanceToReopen();
+
+    QQmlApplicationEngine &engine() const { return *m_engine; }
+    AppNavigationModel *navigationModel() const { return m_navigationModel; }
+    MonitoringScreenViewModel *monitoringViewModel() const { return m_monitoringViewModel; }
+    QQuickWindow *mainWindow() const { return m_mainWindow; }
+    MarathonAutoRunController *autoRunController() const { return m_autoRunController.get(); }
+    QList<QQuickWindow *> aboutWindows() const;
+
+private:
+    void makeMainWindow();
+    void showRecoveryNoticeOnce();
+    void listenForReopen();
+    static QString reopenServerName();
+
+    std::unique_ptr<QQmlApplicationEngine> m_engine;
+    AppNavigationModel *m_navigationModel = nullptr;
+    std::shared_ptr<AirPodsCervicalMonitoringService> m_airPodsService;
+    MonitoringScreenViewModel *m_monitoringViewModel = nullptr;
+    QPointer<QQuickWindow> m_mainWindow;
+    std::unique_ptr<MarathonAutoRunController> m_autoRunController;
+    QList<QPointer<QQuickWindow>> m_aboutWindows;
+    QTimer *m_frameSaveTimer = nullptr;
+    QLocalServer *m_reopenServer = nullptr;
+    bool m_terminated = false;
+};

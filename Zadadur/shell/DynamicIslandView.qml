@@ -1,0 +1,201 @@
+import QtQuick
+import QtQuick.Shapes
+import Zadadur
+
+// The floating panel's content: the black pill with the posture picture, or the card with the picture,
+// title, headline, status line and three round buttons. Everything comes from `manager` (the panel's
+// manager or a stand-in with the same properties). Sizes are fixed points: the panel is outside the main
+// window and does not scale with it.
+Item {
+    id: root
+
+    property var manager: null
+
+    readonly property bool expanded: manager ? manager.isExpanded : false
+    readonly property bool monitoring: manager ? manager.isMonitoring : false
+    readonly property bool animates: manager ? manager.animatesExpansion : false
+
+    // Expanded and compact layout quantities.
+    readonly property real outerWidth: expanded ? 364 : 160
+    readonly property real outerHeight: expanded ? 136 : 36
+    readonly property real earSide: expanded ? 22 : 14
+    readonly property real bodyWidth: outerWidth - 2 * earSide
+    readonly property real horizontalPadding: expanded ? 18 : 14
+    readonly property real verticalPadding: expanded ? 14 : 7
+    readonly property real bottomRadius: expanded ? 30 : 18
+    readonly property real pictureSide: expanded ? 36 : 22
+
+    readonly property color islandColor: Qt.rgba(0.05, 0.05, 0.08, 1)
+    readonly property color playTint: Qt.rgba(0.4, 0.85, 0.55, 1)
+    readonly property color stopTint: Qt.rgba(1.0, 0.58, 0.36, 1)
+
+    implicitWidth: outerWidth
+    implicitHeight: outerHeight
+
+    Row {
+        id: island
+        objectName: "island"
+        anchors.top: parent.top
+        anchors.horizontalCenter: parent.horizontalCenter
+        spacing: 0
+
+        CornerEar {
+            objectName: "leftEar"
+            width: root.earSide
+            height: root.earSide
+            fillColor: root.islandColor
+        }
+
+        Item {
+            id: body
+            objectName: "islandBody"
+            width: root.bodyWidth
+            height: root.outerHeight
+
+            Behavior on width {
+                enabled: root.animates
+                NumberAnimation { duration: 340; easing.type: Easing.OutBack; easing.overshoot: 0.4 }
+            }
+            Behavior on height {
+                enabled: root.animates
+                NumberAnimation { duration: 340; easing.type: Easing.OutBack; easing.overshoot: 0.4 }
+            }
+
+            Shape {
+                anchors.fill: parent
+                layer.enabled: true
+                layer.samples: 4
+                ShapePath {
+                    id: bodyPath
+                    readonly property real w: body.width
+                    readonly property real h: body.height
+                    readonly property real rr: Math.min(root.bottomRadius, w / 2, h)
+                    strokeWidth: -1
+                    fillGradient: LinearGradient {
+                        x1: 0; y1: 0; x2: 0; y2: bodyPath.h
+                        GradientStop { position: 0; color: root.islandColor }
+                        GradientStop { position: 1; color: Qt.rgba(0, 0, 0, 0.98) }
+                    }
+                    startX: 0
+                    startY: 0
+                    PathLine { x: bodyPath.w; y: 0 }
+                    PathLine { x: bodyPath.w; y: bodyPath.h - bodyPath.rr }
+                    PathArc { x: bodyPath.w - bodyPath.rr; y: bodyPath.h; radiusX: bodyPath.rr; radiusY: bodyPath.rr }
+                    PathLine { x: bodyPath.rr; y: bodyPath.h }
+                    PathArc { x: 0; y: bodyPath.h - bodyPath.rr; radiusX: bodyPath.rr; radiusY: bodyPath.rr }
+                    PathLine { x: 0; y: 0 }
+                }
+            }
+
+            // The pill: the posture picture alone.
+            PosturePicture {
+                objectName: "islandPill"
+                visible: !root.expanded
+                anchors.centerIn: parent
+                side: 22
+                assetName: root.manager ? root.manager.poseAssetName : ""
+            }
+
+            Column {
+                id: card
+                objectName: "islandCard"
+                visible: root.expanded
+                x: root.horizontalPadding
+                width: parent.width - 2 * root.horizontalPadding
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 10
+
+                // Enters with a fade and a move from the top edge.
+                opacity: root.expanded ? 1 : 0
+                transform: Translate {
+                    y: root.expanded ? 0 : -12
+                    Behavior on y { enabled: root.animates; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+                }
+                Behavior on opacity { enabled: root.animates; NumberAnimation { duration: 300; easing.type: Easing.OutCubic } }
+
+                Row {
+                    width: parent.width
+                    spacing: 12
+
+                    PosturePicture {
+                        objectName: "islandPicture"
+                        anchors.verticalCenter: parent.verticalCenter
+                        side: 36
+                        assetName: root.manager ? root.manager.poseAssetName : ""
+                    }
+
+                    Column {
+                        width: parent.width - 36 - 12
+                        anchors.verticalCenter: parent.verticalCenter
+                        spacing: 2
+
+                        Text {
+                            objectName: "islandTitle"
+                            visible: root.monitoring && text.length > 0
+                            text: root.manager && root.manager.titleKey.length > 0
+                                  ? L10n.tr(root.manager.titleKey) + L10n.refresh : ""
+                            font.pixelSize: 10
+                            font.weight: Font.DemiBold
+                            font.letterSpacing: 1.2
+                            color: Qt.rgba(1, 1, 1, 0.58)
+                            width: parent.width
+                            elide: Text.ElideRight
+                        }
+                        Text {
+                            objectName: "islandHeadline"
+                            text: !root.manager ? ""
+                                  : root.manager.headlineIsProductName ? root.manager.headlineKey
+                                  : L10n.tr(root.manager.headlineKey) + L10n.refresh
+                            font.pixelSize: 17
+                            font.bold: true
+                            color: "white"
+                            width: parent.width
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            objectName: "islandStatus"
+                            text: root.manager ? L10n.tr(root.manager.statusTextKey) + L10n.refresh : ""
+                            font.pixelSize: 12
+                            font.weight: Font.Medium
+                            color: Qt.rgba(1, 1, 1, 0.74)
+                            width: parent.width
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                    }
+                }
+
+                Row {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    spacing: 14
+
+                    IslandIconButton {
+                        objectName: "islandToggleButton"
+                        systemName: root.monitoring ? "stop.fill" : "play.fill"
+                        tint: root.monitoring ? root.stopTint : root.playTint
+                        onClicked: if (root.manager) root.manager.toggleMonitoring()
+                    }
+                    IslandIconButton {
+                        objectName: "islandStatisticsButton"
+                        systemName: "chart.bar.fill"
+                        onClicked: if (root.manager) root.manager.showStatistics()
+                    }
+                    IslandIconButton {
+                        objectName: "islandMainWindowButton"
+                        systemName: "gearshape.fill"
+                        onClicked: if (root.manager) root.manager.revealMainWindow()
+                    }
+                }
+            }
+        }
+
+        CornerEar {
+            objectName: "rightEar"
+            width: root.earSide
+            height: root.earSide
+            fillColor: root.islandColor
+            transform: Scale { origin.x: root.earSide / 2; xScale: -1 }
+        }
+    }
+}

@@ -1,0 +1,141 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The main window: menu bar, toolbar and the sidebar with the detail area. Closing it asks whether to
+// keep the floating panel running (the window is hidden), to quit, or to cancel; it is never closed.
+ApplicationWindow {
+    id: window
+
+    property var navigationModel: null
+    property var monitoringViewModel: null
+    readonly property alias content: content
+
+    signal aboutRequested()
+
+    title: "Zadadur"
+    minimumWidth: 1120
+    minimumHeight: 700
+    width: 1920
+    height: 1080
+    font.pixelSize: Math.round(17 * content.pointMultiplier)
+
+    Component.onCompleted: ShellSettings.applyAppearance()
+    onVisibleChanged: if (visible) ShellSettings.applyAppearance()
+    Connections {
+        target: ShellSettings
+        function onAppearanceChanged() { ShellSettings.applyAppearance() }
+    }
+
+    onClosing: close => {
+        close.accepted = false
+        closeDialog.open()
+    }
+
+    menuBar: MainMenuBar {
+        window: window
+        onAboutRequested: window.aboutRequested()
+    }
+
+    header: ToolBar {
+        objectName: "MainToolbar"
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            x: 14
+            text: "Zadadur"
+            font.weight: Font.DemiBold
+        }
+    }
+
+    MainContentView {
+        id: content
+        objectName: "mainContent"
+        anchors.fill: parent
+        navigationModel: window.navigationModel
+        monitoringViewModel: window.monitoringViewModel
+    }
+
+    // Shows a one-off notice (such as the session database having been set aside).
+    function showNotice(text) {
+        noticeDialog.text = text
+        noticeDialog.open()
+    }
+
+    Dialog {
+        id: noticeDialog
+        objectName: "noticeDialog"
+        property string text
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(520, window.width - 80)
+        font.pixelSize: 15
+        standardButtons: Dialog.Ok
+        Label {
+            objectName: "noticeText"
+            anchors.fill: parent
+            text: noticeDialog.text
+            textFormat: Text.PlainText
+            wrapMode: Text.Wrap
+        }
+    }
+
+    Dialog {
+        id: closeDialog
+        objectName: "closeDialog"
+        modal: true
+        anchors.centerIn: Overlay.overlay
+        width: Math.min(480, window.width - 80)
+        font.pixelSize: 15
+        closePolicy: Popup.CloseOnEscape
+
+        function choose(choice) {
+            close()
+            if (choice === "keep")
+                window.hide()
+            else if (choice === "quit")
+                Qt.quit()
+        }
+
+        ColumnLayout {
+            anchors.fill: parent
+            spacing: 10
+            Label {
+                objectName: "closeDialogMessage"
+                text: L10n.tr("关闭 Zadadur？") + L10n.refresh
+                font.pixelSize: 17
+                font.weight: Font.DemiBold
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "closeDialogInformative"
+                text: L10n.tr("你可以保留灵动岛在后台继续运行，或者完全退出应用。") + L10n.refresh
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+
+        footer: DialogButtonBox {
+            Button {
+                objectName: "keepPanelButton"
+                text: L10n.tr("保留灵动岛") + L10n.refresh
+                highlighted: true
+                DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
+                onClicked: closeDialog.choose("keep")
+            }
+            Button {
+                objectName: "quitButton"
+                text: L10n.tr("完全退出") + L10n.refresh
+                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                onClicked: closeDialog.choose("quit")
+            }
+            Button {
+                objectName: "cancelButton"
+                text: L10n.tr("取消") + L10n.refresh
+                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                onClicked: closeDialog.choose("cancel")
+            }
+        }
+    }
+}

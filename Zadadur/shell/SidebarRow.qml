@@ -1,0 +1,46 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// One sidebar row: the section's symbol and its title, selected when it is the shown section.
+ItemDelegate {
+    id: root
+
+    // {id, title, systemImageName} of the section.
+    property var section: ({})
+    property bool selected: false
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    objectName: "sidebarRow_" + (section.id || "")
+    highlighted: selected
+    implicitHeight: Math.max(Math.round(48 * m), implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: 10
+    rightPadding: 10
+    topPadding: 2
+    bottomPadding: 2
+    Accessible.name: titleLabel.text
+
+    contentItem: RowLayout {
+        spacing: Math.round(12 * root.m)
+
+        SymbolIcon {
+            name: root.section.systemImageName || ""
+            color: root.highlighted ? root.palette.highlightedText : root.palette.text
+            Layout.preferredWidth: Math.round(28 * root.m)
+            Layout.preferredHeight: Math.round(20 * root.m)
+            Layout.alignment: Qt.AlignVCenter
+        }
+        Label {
+            id: titleLabel
+            objectName: "sidebarRowTitle"
+            text: L10n.tr(root.section.title || "") + L10n.refresh
+            font.pixelSize: Math.round(20 * root.m)
+            font.weight: Font.DemiBold
+            color: root.highlighted ? root.palette.highlightedText : root.palette.text
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.alignment: Qt.AlignVCenter
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The main window's sidebar: one row per section (the selection is the navigation model's), the
+// display-size picker and the AirPods status.
+Pane {
+    id: root
+
+    property var navigationModel: null
+    property var monitoringViewModel: null
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    padding: 0
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        ListView {
+            id: list
+            objectName: "sidebarList"
+            model: ShellCatalogue.sections
+            clip: true
+            spacing: 0
+            topMargin: 8
+            currentIndex: ShellCatalogue.sections.findIndex(s => root.navigationModel && s.id === root.navigationModel.selectedSection)
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Accessible.role: Accessible.List
+
+            delegate: SidebarRow {
+                required property var modelData
+                width: ListView.view.width
+                section: modelData
+                selected: root.navigationModel ? root.navigationModel.selectedSection === modelData.id : false
+                onClicked: if (root.navigationModel) root.navigationModel.selectedSection = modelData.id
+            }
+        }
+
+        MenuSeparator {
+            Layout.fillWidth: true
+            padding: 0
+        }
+
+        AppDisplayPicker {
+            objectName: "sidebarDisplayPicker"
+            labelVisible: false
+            font.pixelSize: Math.round(17 * root.m)
+            Layout.margins: 14
+        }
+
+        AirPodsSidebarStatus {
+            objectName: "airPodsSidebarStatus"
+            viewModel: root.monitoringViewModel
+            Layout.fillWidth: true
+            Layout.margins: 14
+        }
+    }
+}

@@ -1,0 +1,7 @@
+import QtQuick
+import Zadadur
+
+// The statistics section.
+CervicalStatisticsScreen {
+    objectName: "statisticsView"
+}
