@@ -1,5 +1,5 @@
 #pragma once
-// Loads a view of the application's QML module (by its path inside the module, e.g. "shell/Main.qml")
+// Loads a view of the application's QML module (by its path inside the module, e.g. "shell/MainWindow.qml")
 // with the given initial properties (fake view models are plain QObjects), shows it in a window, finds
 // items by objectName and grabs pictures. Any QML warning or error during the harness's life fails the
 // running test.
