@@ -6,21 +6,13 @@ using namespace Qt::StringLiterals;
 
 const std::array<AirPodsMonitoringStatus, 13> &AirPodsMonitoringStatus::allCases()
 {
-    static const std::array<AirPodsMonitoringStatus, 13> cases = {
-        idle,
-        unavailable,
-        bluetoothAuthorizationNotDetermined,
-        bluetoothAuthorizationDenied,
-        bluetoothAuthorizationRestricted,
-        authorizationNotDetermined,
-        authorizationDenied,
-        authorizationRestricted,
-        waitingForCompatibleHeadphones,
-        connected,
-        calibrationRequired,
-        active,
-        disconnected,
-    };
+    // The enumeration's values run from 0 in declaration order.
+    static const std::array<AirPodsMonitoringStatus, 13> cases = [] {
+        std::array<AirPodsMonitoringStatus, 13> all{};
+        for (size_t i = 0; i < all.size(); ++i)
+            all[i] = static_cast<Value>(i);
+        return all;
+    }();
     return cases;
 }
 
