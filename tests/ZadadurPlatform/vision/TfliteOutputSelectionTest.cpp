@@ -38,6 +38,30 @@ int outputIndex(const TfliteModel &model, const std::string &name)
     return -1;
 }
 
+void checkWithoutMask(const std::shared_ptr<const TfliteModel> &model)
+{
+    const std::vector<std::string> kept = {"Identity", "Identity_1", "Identity_3", "Identity_4"};
+    ASSERT_GE(outputIndex(*model, "Identity_2"), 0);
+    EXPECT_EQ(model->outputs()[outputIndex(*model, "Identity_2")].shape, (std::vector<int>{1, 256, 256, 1}));
+    for (int threads : {1, 4}) {
+        TfliteInterpreter all(model, threads);
+        TfliteInterpreter some(model, threads, Engine::xnnpack, kept);
+        fillPattern(all);
+        fillPattern(some);
+        all.invoke();
+        some.invoke();
+        for (int o = 0; o < int(model->outputs().size()); ++o) {
+            const bool wanted = std::find(kept.begin(), kept.end(), model->outputs()[o].name) != kept.end();
+            ASSERT_EQ(some.computes(o), wanted) << model->outputs()[o].name;
+            if (wanted) {
+                EXPECT_EQ(outputValues(some, o), outputValues(all, o))
+                    << model->outputs()[o].name << ", " << threads << " threads";
+            }
+        }
+        EXPECT_EQ(some.outputSize(outputIndex(*model, "Identity_2")), 0u);
+    }
+}
+
 // Two outputs from one input: "joined" (relu and logistic heads joined) and "alone" (a logistic head).
 std::shared_ptr<const TfliteModel> twoHeadModel()
 {
@@ -110,30 +134,17 @@ TEST(TfliteOutputSelectionTest, AnUnknownOutputNameIsAnErrorNamingIt)
     }
 }
 
-// The body landmark model without its segmentation mask: the landmarks, presence, heatmaps and metric
-// landmarks equal those of the whole graph, on one thread and on several.
-TEST(TfliteOutputSelectionTest, TheBodyModelWithoutItsMaskGivesTheSameLandmarks)
+// The body landmark models without their segmentation mask: the landmarks, presence, heatmaps and
+// metric landmarks equal those of the whole graph, on one thread and on several.
+TEST(TfliteOutputSelectionTest, TheBodyModelsWithoutTheirMaskGiveTheSameLandmarks)
 {
-    const auto model = TfliteModel::load(VisionModels::path(QStringLiteral("pose_landmark_lite.tflite")));
-    const std::vector<std::string> kept = {"Identity", "Identity_1", "Identity_3", "Identity_4"};
-    for (int threads : {1, 4}) {
-        TfliteInterpreter all(model, threads);
-        TfliteInterpreter some(model, threads, Engine::xnnpack, kept);
-        fillPattern(all);
-        fillPattern(some);
-        all.invoke();
-        some.invoke();
-        for (int o = 0; o < int(model->outputs().size()); ++o) {
-            const bool wanted = std::find(kept.begin(), kept.end(), model->outputs()[o].name) != kept.end();
-            ASSERT_EQ(some.computes(o), wanted) << model->outputs()[o].name;
-            if (wanted) {
-                EXPECT_EQ(outputValues(some, o), outputValues(all, o))
-                    << model->outputs()[o].name << ", " << threads << " threads";
-            }
-        }
-        EXPECT_EQ(some.outputSize(outputIndex(*model, "Identity_2")), 0u);
+    for (const char *file : {"pose_landmark_lite.tflite", "pose_landmark_full.tflite"}) {
+        SCOPED_TRACE(file);
+        const auto model = TfliteModel::load(VisionModels::path(QString::fromLatin1(file)));
+        checkWithoutMask(model);
     }
     // The reference engine, asked for the presence score alone, agrees with XNNPACK.
+    const auto model = TfliteModel::load(VisionModels::path(QStringLiteral("pose_landmark_lite.tflite")));
     TfliteInterpreter reference(model, 1, Engine::reference, {"Identity_1"});
     TfliteInterpreter fast(model, 1);
     fillPattern(reference);
