@@ -42,7 +42,9 @@ HandPoseDetector::HandPoseDetector(const Settings &settings)
     m_palms = std::make_unique<SsdDetector>(palms, settings.threads);
     m_landmarks = std::make_unique<ModelRunner>(settings.fullModels ? QStringLiteral("hand_landmark_full.tflite")
                                                                     : QStringLiteral("hand_landmark_lite.tflite"),
-                                                settings.threads);
+                                                settings.threads,
+                                                // landmarks, presence, handedness; not the metric landmarks
+                                                std::vector<std::string>{"Identity", "Identity_1", "Identity_2"});
     m_landmarks->outputNamed("Identity", kHandLandmarks * 3);
     m_landmarks->outputNamed("Identity_1", 1);
     m_landmarks->outputNamed("Identity_2", 1);

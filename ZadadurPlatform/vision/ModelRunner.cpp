@@ -2,10 +2,11 @@
 
 #include "vision/VisionModels.h"
 
-ModelRunner::ModelRunner(const QString &fileName, int threads)
+ModelRunner::ModelRunner(const QString &fileName, int threads, const std::vector<std::string> &outputs)
     : m_fileName(fileName)
 {
-    m_interpreter = std::make_unique<TfliteInterpreter>(VisionModels::load(fileName), std::max(1, threads));
+    m_interpreter = std::make_unique<TfliteInterpreter>(VisionModels::load(fileName), std::max(1, threads),
+                                                        TfliteInterpreter::Engine::xnnpack, outputs);
     const std::vector<int> &shape = m_interpreter->inputInfo(0).shape;
     if (m_interpreter->model().inputs().size() != 1 || shape.size() != 4 || shape[0] != 1 || shape[3] != 3
         || shape[1] <= 0 || shape[2] <= 0)
@@ -23,7 +24,7 @@ void ModelRunner::run(const OrientedImage &image, const cv::Matx23d &inputToPict
 const float *ModelRunner::outputWithSize(size_t elements) const
 {
     for (int i = 0; i < static_cast<int>(m_interpreter->model().outputs().size()); ++i) {
-        if (m_interpreter->outputSize(i) == elements)
+        if (m_interpreter->computes(i) && m_interpreter->outputSize(i) == elements)
             return m_interpreter->output(i);
     }
     throw ModelLoadError(
@@ -33,7 +34,7 @@ const float *ModelRunner::outputWithSize(size_t elements) const
 const float *ModelRunner::outputNamed(const std::string &name, size_t elements) const
 {
     for (int i = 0; i < static_cast<int>(m_interpreter->model().outputs().size()); ++i) {
-        if (m_interpreter->outputInfo(i).name == name && m_interpreter->outputSize(i) == elements)
+        if (m_interpreter->computes(i) && m_interpreter->outputInfo(i).name == name && m_interpreter->outputSize(i) == elements)
             return m_interpreter->output(i);
     }
     throw ModelLoadError(QStringLiteral("vision model %1 has no output %2 of %3 values")

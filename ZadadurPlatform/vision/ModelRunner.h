@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "vision/OrientedImage.h"
@@ -18,7 +19,8 @@ class ModelRunner
 public:
     // Loads the recorded model `fileName` (VisionModels). Throws VisionRequestError (ModelLoadError)
     // naming the file when it is missing, altered, malformed, or its input is not one NHWC RGB picture.
-    ModelRunner(const QString &fileName, int threads);
+    // Only the outputs named in `outputs` are computed (all when it is empty).
+    ModelRunner(const QString &fileName, int threads, const std::vector<std::string> &outputs = {});
 
     int inputWidth() const { return m_inputWidth; }
     int inputHeight() const { return m_inputHeight; }

@@ -48,16 +48,10 @@ void OrientedImage::sample(const cv::Matx23d &tensorToOriented, int tensorWidth,
         indexMap(row, 2) = toStored(row, 0) * 0.5 + toStored(row, 1) * 0.5 + toStored(row, 2) - 0.5;
     cv::warpAffine(m_stored, m_patch, cv::Mat(indexMap), cv::Size(tensorWidth, tensorHeight),
                    cv::INTER_LINEAR | cv::WARP_INVERSE_MAP, cv::BORDER_CONSTANT, cv::Scalar(0, 0, 0, 255));
-    const float scale = (high - low) / 255.0f;
-    for (int y = 0; y < tensorHeight; ++y) {
-        const uchar *in = m_patch.ptr<uchar>(y);
-        float *out = tensor + static_cast<size_t>(y) * tensorWidth * 3;
-        for (int x = 0; x < tensorWidth; ++x, in += 4, out += 3) {
-            out[0] = in[2] * scale + low;
-            out[1] = in[1] * scale + low;
-            out[2] = in[0] * scale + low;
-        }
-    }
+    // Two vectorized passes cost less than one per-pixel loop.
+    cv::cvtColor(m_patch, m_rgb, cv::COLOR_BGRA2RGB);
+    cv::Mat out(tensorHeight, tensorWidth, CV_32FC3, tensor);
+    m_rgb.convertTo(out, CV_32F, (high - low) / 255.0, low);
 }
 
 cv::Matx23d composeAffine(const cv::Matx23d &second, const cv::Matx23d &first)

@@ -33,6 +33,7 @@ private:
     int m_height = 0;
     cv::Matx23d m_toStored;
     mutable cv::Mat m_patch;
+    mutable cv::Mat m_rgb;
 };
 
 // Composes two affine maps: the result applies `first`, then `second`.

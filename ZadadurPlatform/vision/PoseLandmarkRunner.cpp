@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "vision/ModelRunner.h"
 
@@ -10,6 +12,12 @@ namespace {
 constexpr int kAllLandmarks = 39; // 33 body landmarks, 2 for the next region, 4 unused
 constexpr int kValuesPerLandmark = 5; // x, y, z, visibility logit, presence logit
 constexpr int kHeatmapSize = 64;
+// The outputs read: the landmarks, the presence score, the heatmaps and the metric landmarks. The
+// 256 x 256 segmentation mask (Identity_2) is never read; leaving it out saves about a fifth of the work.
+const std::string kLandmarksOutput = "Identity";
+const std::string kPresenceOutput = "Identity_1";
+const std::string kHeatmapOutput = "Identity_3";
+const std::string kWorldOutput = "Identity_4";
 constexpr int kBodyCentre = 33;
 constexpr int kScalePoint = 34;
 // Detector keypoints: 0 the hips' midpoint, 1 a point whose distance and direction give the body's
@@ -37,11 +45,12 @@ PoseLandmarkRunner::PoseLandmarkRunner(const Settings &settings)
     m_detector = std::make_unique<SsdDetector>(detector, settings.threads);
     m_landmarks = std::make_unique<ModelRunner>(settings.model == Model::full ? QStringLiteral("pose_landmark_full.tflite")
                                                                               : QStringLiteral("pose_landmark_lite.tflite"),
-                                                settings.threads);
-    m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
-    m_landmarks->outputWithSize(kAllLandmarks * 3);
-    m_landmarks->outputWithSize(1);
-    m_landmarks->outputWithSize(kHeatmapSize * kHeatmapSize * kAllLandmarks);
+                                                settings.threads,
+                                                std::vector{kLandmarksOutput, kPresenceOutput, kHeatmapOutput, kWorldOutput});
+    m_landmarks->outputNamed(kLandmarksOutput, kAllLandmarks * kValuesPerLandmark);
+    m_landmarks->outputNamed(kWorldOutput, kAllLandmarks * 3);
+    m_landmarks->outputNamed(kPresenceOutput, 1);
+    m_landmarks->outputNamed(kHeatmapOutput, kHeatmapSize * kHeatmapSize * kAllLandmarks);
 }
 
 PoseLandmarkRunner::~PoseLandmarkRunner() = default;
@@ -111,16 +120,16 @@ std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage
     const int w = m_landmarks->inputWidth(), h = m_landmarks->inputHeight();
     const cv::Matx23d toPicture = regionToPicture(region, w, h);
     m_landmarks->run(image, toPicture, 0, 1);
-    const float score = m_landmarks->outputWithSize(1)[0];
+    const float score = m_landmarks->outputNamed(kPresenceOutput, 1)[0];
     if (!(score >= m_settings.minimumPresence))
         return std::nullopt;
-    const float *modelPoints = m_landmarks->outputWithSize(kAllLandmarks * kValuesPerLandmark);
+    const float *modelPoints = m_landmarks->outputNamed(kLandmarksOutput, kAllLandmarks * kValuesPerLandmark);
     float raw[kAllLandmarks * kValuesPerLandmark];
     std::copy(modelPoints, modelPoints + kAllLandmarks * kValuesPerLandmark, raw);
     refineWithHeatmap(raw, kAllLandmarks, kValuesPerLandmark, w, h,
-                      m_landmarks->outputWithSize(kHeatmapSize * kHeatmapSize * kAllLandmarks), kHeatmapSize,
+                      m_landmarks->outputNamed(kHeatmapOutput, kHeatmapSize * kHeatmapSize * kAllLandmarks), kHeatmapSize,
                       kHeatmapSize, kAllLandmarks);
-    const float *world = m_landmarks->outputWithSize(kAllLandmarks * 3);
+    const float *world = m_landmarks->outputNamed(kWorldOutput, kAllLandmarks * 3);
 
     PoseLandmarks pose;
     pose.score = score;

@@ -93,16 +93,29 @@ int TfliteInterpreter::defaultThreadCount()
     return int(std::clamp(std::thread::hardware_concurrency() / 2, 1u, 4u));
 }
 
-TfliteInterpreter::TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads, Engine engine)
+TfliteInterpreter::TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads, Engine engine,
+                                     const std::vector<std::string> &outputs)
     : m_model(std::move(model)), m_engine(engine), m_threads(std::max(1, threads))
 {
     if (!m_model)
         throw VisionRequestError("no model to run");
+    const auto &infos = m_model->outputs();
+    m_computed.assign(infos.size(), outputs.empty());
+    for (const std::string &name : outputs) {
+        const auto found = std::find_if(infos.begin(), infos.end(), [&](const auto &info) { return info.name == name; });
+        if (found == infos.end())
+            throw VisionRequestError(m_model->fileName().toStdString() + " has no output named \"" + name + "\"");
+        m_computed[size_t(found - infos.begin())] = true;
+    }
     const auto &tensors = m_model->tensors();
     for (int index : m_model->inputTensors())
         m_inputs.emplace_back(tensors[index].elementCount() + inputSlack, 0.0f);
-    for (int index : m_model->outputTensors())
-        m_outputs.emplace_back(tensors[index].elementCount(), 0.0f);
+    for (size_t i = 0; i < m_model->outputTensors().size(); ++i) {
+        const int index = m_model->outputTensors()[i];
+        m_outputs.emplace_back(m_computed[i] ? tensors[index].elementCount() : 0, 0.0f);
+        if (m_computed[i])
+            m_computedTensors.push_back(index);
+    }
     if (m_engine == Engine::xnnpack)
         buildXnnpack();
 }
@@ -125,7 +138,15 @@ cv::Mat TfliteInterpreter::inputImage(int index)
 
 const float *TfliteInterpreter::output(int index) const
 {
-    return m_outputs.at(size_t(index)).data();
+    if (!computes(index))
+        throw VisionRequestError(m_model->fileName().toStdString() + ": output " + std::to_string(index) +
+                                 " is not computed");
+    return m_outputs[size_t(index)].data();
+}
+
+bool TfliteInterpreter::computes(int index) const
+{
+    return index >= 0 && size_t(index) < m_computed.size() && m_computed[size_t(index)];
 }
 
 const TfliteModel::TensorInfo &TfliteInterpreter::inputInfo(int index) const
@@ -158,9 +179,10 @@ void TfliteInterpreter::invoke()
         const int index = m_model->inputTensors()[i];
         m_referenceValues[index].assign(m_inputs[i].begin(), m_inputs[i].begin() + tensors[index].elementCount());
     }
-    TfliteReference::evaluate(*m_model, m_referenceValues);
+    TfliteReference::evaluate(*m_model, m_referenceValues, m_computedTensors);
     for (size_t i = 0; i < m_outputs.size(); ++i)
-        m_outputs[i] = m_referenceValues[m_model->outputTensors()[i]];
+        if (m_computed[i])
+            m_outputs[i] = m_referenceValues[m_model->outputTensors()[i]];
 }
 
 void TfliteInterpreter::buildXnnpack()
@@ -173,24 +195,13 @@ void TfliteInterpreter::buildXnnpack()
         throw VisionRequestError(file + ": the inference engine cannot run this model (" + what + ")");
     };
 
-    // Where each graph output lives, and which operations lead to one: XNNPACK gives no memory to a
+    // Where each computed output lives, and which operations lead to one: XNNPACK gives no memory to a
     // value that nothing reads, so operations whose results go nowhere are left out.
     std::vector<int> outputSlot(tensors.size(), -1);
     for (size_t i = 0; i < model.outputTensors().size(); ++i)
-        outputSlot[model.outputTensors()[i]] = int(i);
-    std::vector<bool> needed(tensors.size(), false);
-    std::vector<bool> live(model.operations().size(), false);
-    for (int index : model.outputTensors())
-        needed[index] = true;
-    for (size_t k = model.operations().size(); k-- > 0;) {
-        const auto &op = model.operations()[k];
-        if (!needed[op.outputs[0]])
-            continue;
-        live[k] = true;
-        for (int index : op.inputs)
-            if (index >= 0)
-                needed[index] = true;
-    }
+        if (m_computed[i])
+            outputSlot[model.outputTensors()[i]] = int(i);
+    const std::vector<bool> live = model.operationsLeadingTo(m_computedTensors);
     std::vector<int> readers(tensors.size(), 0);
     for (size_t k = 0; k < model.operations().size(); ++k)
         if (live[k])
@@ -378,6 +389,8 @@ void TfliteInterpreter::buildXnnpack()
     // Every output must come out of the graph, joined or not.
     for (size_t i = 0; i < model.outputTensors().size(); ++i) {
         const int index = model.outputTensors()[i];
+        if (!m_computed[i])
+            continue;
         bool joined = false;
         for (const auto &slice : sliceOf)
             joined = joined || (slice && slice->output == int(i));

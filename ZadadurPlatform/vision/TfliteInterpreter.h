@@ -9,6 +9,7 @@
 // the same count share one worker pool in the process: when several run at once, their layers take
 // turns on it instead of asking for more threads than there are cores.
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <opencv2/core/mat.hpp>
@@ -21,7 +22,11 @@ public:
     enum class Engine { xnnpack, reference };
 
     // Throws VisionRequestError when the engine cannot build the graph (naming the model file).
-    explicit TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads = 1, Engine engine = Engine::xnnpack);
+    // `outputs` names the outputs the caller reads (TfliteModel::outputs() names); empty means all of
+    // them. Operations that lead only to other outputs are left out of the graph, and those outputs
+    // stay empty. Naming an output the model does not have throws VisionRequestError.
+    explicit TfliteInterpreter(std::shared_ptr<const TfliteModel> model, int threads = 1,
+                               Engine engine = Engine::xnnpack, const std::vector<std::string> &outputs = {});
     ~TfliteInterpreter();
     TfliteInterpreter(const TfliteInterpreter &) = delete;
     TfliteInterpreter &operator=(const TfliteInterpreter &) = delete;
@@ -34,10 +39,13 @@ public:
     cv::Mat inputImage(int index);
     // Throws VisionRequestError if the engine fails.
     void invoke();
-    // Output `index`, valid until the next invoke.
+    // Output `index`, valid until the next invoke. Throws VisionRequestError for an output not computed.
     const float *output(int index) const;
+    // Whether output `index` is computed (it was asked for).
+    bool computes(int index) const;
     const TfliteModel::TensorInfo &inputInfo(int index) const;
     const TfliteModel::TensorInfo &outputInfo(int index) const;
+    // Its element count; 0 for an output not computed.
     size_t outputSize(int index) const;
 
     const TfliteModel &model() const { return *m_model; }
@@ -59,6 +67,8 @@ private:
     int m_threads;
     std::vector<std::vector<float>> m_inputs;  // with slack at the end: XNNPACK may read past the last element
     std::vector<std::vector<float>> m_outputs;
+    std::vector<bool> m_computed;       // per output
+    std::vector<int> m_computedTensors; // tensor indices of the computed outputs
     std::vector<std::vector<float>> m_referenceValues;
     std::unique_ptr<Xnnpack> m_xnnpack;
 };

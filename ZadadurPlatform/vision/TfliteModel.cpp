@@ -986,3 +986,22 @@ std::shared_ptr<const TfliteModel> TfliteModel::load(const QString &path)
         throw ModelLoadError(QStringLiteral("%1: cannot read the model file").arg(name).toStdString());
     return fromBytes(bytes, name);
 }
+
+std::vector<bool> TfliteModel::operationsLeadingTo(const std::vector<int> &wanted) const
+{
+    std::vector<bool> needed(m_tensors.size(), false);
+    std::vector<bool> live(m_operations.size(), false);
+    for (int index : wanted)
+        if (index >= 0 && size_t(index) < needed.size())
+            needed[index] = true;
+    for (size_t k = m_operations.size(); k-- > 0;) {
+        const Operation &op = m_operations[k];
+        if (!std::any_of(op.outputs.begin(), op.outputs.end(), [&](int index) { return index >= 0 && needed[index]; }))
+            continue;
+        live[k] = true;
+        for (int index : op.inputs)
+            if (index >= 0)
+                needed[index] = true;
+    }
+    return live;
+}

@@ -86,6 +86,8 @@ public:
     const std::vector<Operation> &operations() const { return m_operations; }
     const std::vector<int> &inputTensors() const { return m_inputs; }
     const std::vector<int> &outputTensors() const { return m_outputs; }
+    // Per operation (execution order), whether its result leads to any of the tensors `wanted`.
+    std::vector<bool> operationsLeadingTo(const std::vector<int> &wanted) const;
 
 private:
     TfliteModel() = default;

@@ -71,16 +71,21 @@ size_t broadcastIndex(const std::vector<int> &outShape, const std::vector<int> &
 
 } // namespace
 
-void evaluate(const TfliteModel &model, std::vector<std::vector<float>> &values)
+void evaluate(const TfliteModel &model, std::vector<std::vector<float>> &values, const std::vector<int> &wanted)
 {
     const auto &tensors = model.tensors();
     values.resize(tensors.size());
+    const std::vector<bool> live = wanted.empty() ? std::vector<bool>(model.operations().size(), true)
+                                                  : model.operationsLeadingTo(wanted);
+    size_t position = 0;
     auto data = [&](int index) -> const float * {
         if (index < 0)
             return nullptr;
         return tensors[index].isConstant ? tensors[index].values.data() : values[index].data();
     };
     for (const TfliteModel::Operation &op : model.operations()) {
+        if (!live[position++])
+            continue;
         const int outIndex = op.outputs[0];
         const std::vector<int> &outShape = tensors[outIndex].shape;
         std::vector<float> &out = values[outIndex];

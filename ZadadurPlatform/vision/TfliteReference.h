@@ -10,7 +10,8 @@ class TfliteModel;
 namespace TfliteReference {
 
 // `values` holds one vector per tensor of the model; the graph inputs must be filled in (each with
-// the tensor's element count). Computes every operation in order, filling in the other tensors.
-void evaluate(const TfliteModel &model, std::vector<std::vector<float>> &values);
+// the tensor's element count). Computes the operations in order, filling in the other tensors: all of
+// them, or only those that lead to the tensors `wanted` when that is not empty.
+void evaluate(const TfliteModel &model, std::vector<std::vector<float>> &values, const std::vector<int> &wanted = {});
 
 } // namespace TfliteReference

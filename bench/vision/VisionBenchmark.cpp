@@ -2,7 +2,7 @@
 // every case on one thread ("<case>_1t_...") and with the default thread count ("<case>_mt_..."), and
 // the process's peak memory. The last line is the JSON report.
 //
-// Usage: vision_benchmark [--runs N] [--filter SUBSTRING]
+// Usage: vision_benchmark [--runs N] [--filter SUBSTRING] [--threads N (instead of the default count)]
 #include "BenchReport.h"
 #include "VisionBenchCases.h"
 #include "vision/TfliteInterpreter.h"
@@ -39,11 +39,14 @@ int main(int argc, char **argv)
 {
     int runs = 60;
     std::string filter;
+    int threadsAsked = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         if (!std::strcmp(argv[i], "--runs"))
             runs = std::max(1, std::atoi(argv[i + 1]));
         else if (!std::strcmp(argv[i], "--filter"))
             filter = argv[i + 1];
+        else if (!std::strcmp(argv[i], "--threads"))
+            threadsAsked = std::max(1, std::atoi(argv[i + 1]));
     }
     const std::vector<cv::Mat> frames = loadFrames(runs);
     if (frames.empty())
@@ -53,7 +56,7 @@ int main(int argc, char **argv)
     for (VisionBenchCase &detectorCase : detectorBenchCases())
         cases.push_back(std::move(detectorCase));
 
-    const int defaultThreads = TfliteInterpreter::defaultThreadCount();
+    const int defaultThreads = threadsAsked > 0 ? threadsAsked : TfliteInterpreter::defaultThreadCount();
     std::map<std::string, double> report;
     report["default_threads"] = defaultThreads;
     for (const VisionBenchCase &benchCase : cases) {
