@@ -1,4 +1,4 @@
-#include "CameraMonitoringServiceFactory.h"
+#include "monitoring/CameraMonitoringServiceFactory.h"
 
 #include "monitoring/CervicalMonitoringService.h"
 

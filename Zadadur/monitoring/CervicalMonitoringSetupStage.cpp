@@ -1,4 +1,4 @@
-#include "CervicalMonitoringSetupStage.h"
+#include "monitoring/CervicalMonitoringSetupStage.h"
 
 using namespace Qt::StringLiterals;
 

@@ -19,11 +19,11 @@
 //
 // Threading: create, use and destroy on the main thread. Service reports may arrive on any thread and
 // are moved to the main thread; every deferred step holds the model weakly and checks its generation.
-#include "CervicalMonitoringSetupStage.h"
+#include "monitoring/CervicalMonitoringSetupStage.h"
 
 #include "camera/CameraAuthorization.h"
-#include "capture/CameraDeviceInfo.h"
-#include "monitoring/AirPodsMonitoringStatus.h"
+#include "camera/CameraDeviceInfo.h"
+#include "monitoring/airpods/AirPodsMonitoringStatus.h"
 #include "monitoring/CervicalMonitoringServicing.h"
 #include "monitoring/CervicalMonitoringSnapshot.h"
 #include "monitoring/CervicalMonitoringSource.h"

@@ -1,6 +1,6 @@
 #include "shell/AppFeature.h"
 
-#include "capture/Localized.h"
+#include "localization/Localized.h"
 #include "system/StandardSettings.h"
 
 #include <QHash>

@@ -1,8 +1,8 @@
 #include "shell/AppInfo.h"
 
-#include "capture/AppVersion.h"
-#include "capture/LocalizationManager.h"
-#include "capture/Localized.h"
+#include "support/AppVersion.h"
+#include "localization/LocalizationManager.h"
+#include "localization/Localized.h"
 
 #include <QClipboard>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
 #include "shell/SidebarStatusTexts.h"
 
-#include "shell/DynamicIslandManager.h"
+#include "floatingpanel/DynamicIslandManager.h"
 
 using namespace Qt::StringLiterals;
 

@@ -2,7 +2,7 @@
 // The main window's readings of the monitoring screen model for QML: the sidebar's first AirPods status
 // line by Bluetooth connection state, and the name of a posture. Values come as the model publishes
 // them, by name ("connected", "lookingStraightCenter"); texts are untranslated keys. Stateless.
-#include "monitoring/AirPodsMonitoringStatus.h"
+#include "monitoring/airpods/AirPodsMonitoringStatus.h"
 
 #include <QObject>
 #include <QVariant>

@@ -1,6 +1,6 @@
 #include "camera/CaptureSession.h"
 
-#include "system/SerialQueue.h"
+#include "threading/SerialQueue.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 // One report of a monitoring service: the posture class, the wall-clock moment the service made the
 // report and, from the earbuds service only, the head pose relative to the calibrated neutral pose.
 // A plain value without equality.
-#include "monitoring/AirPodsHeadPoseSample.h"
+#include "monitoring/airpods/AirPodsHeadPoseSample.h"
 #include "monitoring/CervicalPostureState.h"
 
 #include <QDateTime>

@@ -1,8 +1,8 @@
 #include "monitoring/CervicalMonitoringService.h"
 
-#include "capture/Localized.h"
+#include "localization/Localized.h"
 #include "system/MediaClock.h"
-#include "system/SerialQueue.h"
+#include "threading/SerialQueue.h"
 #include "system/ThermalState.h"
 
 #include <QDateTime>

@@ -13,7 +13,7 @@
 // lowers the analysis rate instead of piling frames up. stop() drops frames that have not been
 // analysed yet; reports already queued on the main thread still arrive. The destructor waits for an
 // analysis in progress. The delegate is held weakly.
-#include "capture/VideoCapture.h"
+#include "camera/VideoCapture.h"
 #include "monitoring/CameraHeadYawSample.h"
 #include "monitoring/CameraYawSmoother.h"
 #include "monitoring/CervicalFrameThrottle.h"

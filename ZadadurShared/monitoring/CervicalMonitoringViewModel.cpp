@@ -1,7 +1,7 @@
 #include "monitoring/CervicalMonitoringViewModel.h"
 
-#include "capture/Localized.h"
-#include "monitoring/CervicalDataStore.h"
+#include "localization/Localized.h"
+#include "statistics/CervicalDataStore.h"
 
 #include <QUuid>
 

@@ -14,7 +14,7 @@
 #include "monitoring/CervicalMonitoringServicing.h"
 #include "monitoring/CervicalMonitoringSnapshot.h"
 #include "monitoring/CervicalReminderEngine.h"
-#include "monitoring/CervicalSessionPersisting.h"
+#include "statistics/CervicalSessionPersisting.h"
 
 #include <QObject>
 #include <QThreadPool>

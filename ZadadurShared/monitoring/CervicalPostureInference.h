@@ -8,7 +8,7 @@
 //
 // The detector is made on first use (loading its models is real work) and reused for every picture; a
 // detector that cannot be made fails every request with its reason. One thread at a time.
-#include "capture/VideoCapture.h"
+#include "camera/VideoCapture.h"
 #include "monitoring/CervicalPostureState.h"
 #include "vision/VisionRequests.h"
 

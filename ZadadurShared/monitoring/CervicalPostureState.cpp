@@ -1,6 +1,6 @@
 #include "monitoring/CervicalPostureState.h"
 
-#include "capture/Localized.h"
+#include "localization/Localized.h"
 
 namespace {
 using namespace Qt::Literals::StringLiterals;

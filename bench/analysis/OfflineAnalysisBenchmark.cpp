@@ -5,7 +5,7 @@
 //   OfflineAnalysisBenchmark [frames=150]
 #include "BenchReport.h"
 
-#include "capture/OfflineVideoAnalyzer.h"
+#include "levels/OfflineVideoAnalyzer.h"
 #include "vision/BodyPoseDetector.h"
 
 #include <QCoreApplication>

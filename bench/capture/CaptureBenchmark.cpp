@@ -6,8 +6,8 @@
 //   capture_benchmark [--seconds N] [--all-cores]
 #include "BenchReport.h"
 #include "camera/FileCaptureDevice.h"
-#include "capture/CameraDeviceInfo.h"
-#include "capture/VideoCapture.h"
+#include "camera/CameraDeviceInfo.h"
+#include "camera/VideoCapture.h"
 #include "system/MediaClock.h"
 
 #include <QCoreApplication>

@@ -5,8 +5,8 @@
 // Usage: session_database_benchmark [rows]
 #include "BenchReport.h"
 
-#include "monitoring/CervicalDataStore.h"
-#include "monitoring/CervicalSessionRepository.h"
+#include "statistics/CervicalDataStore.h"
+#include "statistics/CervicalSessionRepository.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

@@ -6,7 +6,7 @@
 #include "TestData.h"
 
 #include "camera/VideoFrame.h"
-#include "capture/HeadPoseAnalysis.h"
+#include "headtracking/HeadPoseAnalysis.h"
 #include "system/MediaClock.h"
 #include "vision/FaceDetector.h"
 

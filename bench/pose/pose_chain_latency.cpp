@@ -6,7 +6,7 @@
 #include "TestData.h"
 
 #include "camera/FileCaptureDevice.h"
-#include "capture/VideoProcessingChain.h"
+#include "pose/VideoProcessingChain.h"
 #include "system/MediaClock.h"
 #include "vision/BodyPoseDetector.h"
 

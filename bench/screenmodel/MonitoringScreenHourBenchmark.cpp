@@ -7,12 +7,12 @@
 // Usage: monitoring_screen_hour_benchmark
 #include "BenchReport.h"
 
-#include "MonitoringScreenViewModel.h"
+#include "monitoring/MonitoringScreenViewModel.h"
 
-#include "capture/VideoCapture.h"
+#include "camera/VideoCapture.h"
 #include "monitoring/CervicalAudioPlaying.h"
 #include "monitoring/CervicalMonitoringClock.h"
-#include "monitoring/CervicalSessionPersisting.h"
+#include "statistics/CervicalSessionPersisting.h"
 
 #include <QCoreApplication>
 

@@ -1,87 +1,255 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="zh_CN">
-<context>
-    <name>Zadadur</name>
-    <message>
-        <source>平视 · 左</source>
-        <translation>Straight · Left</translation>
-    </message>
-    <message>
-        <source>平视 · 中</source>
-        <translation>Straight · Center</translation>
-    </message>
-    <message>
-        <source>平视 · 右</source>
-        <translation>Straight · Right</translation>
-    </message>
-    <message>
-        <source>检测不到头部</source>
-        <translation>No Head Detected</translation>
-    </message>
-    <message>
-        <source>请调整姿势或光线</source>
-        <translation>Please adjust your posture or the lighting</translation>
-    </message>
-    <message>
-        <source>抬头 · 左</source>
-        <translation>Head Up · Left</translation>
-    </message>
-    <message>
-        <source>抬头 · 右</source>
-        <translation>Head Up · Right</translation>
-    </message>
-    <message>
-        <source>轻微低头 (&lt;10%)</source>
-        <translation>Slightly Down (&lt;10%)</translation>
-    </message>
-    <message>
-        <source>中度低头 (10-20%)</source>
-        <translation>Moderately Down (10-20%)</translation>
-    </message>
-    <message>
-        <source>保持警觉，注意改善姿态</source>
-        <translation>Stay alert and improve your posture</translation>
-    </message>
-    <message>
-        <source>严重低头 (&gt;20%)</source>
-        <translation>Severely Down (&gt;20%)</translation>
-    </message>
-    <message>
-        <source>请迅速抬头，避免颈椎受压</source>
-        <translation>Raise your head now to take the load off your neck</translation>
-    </message>
-    <message>
-        <source>摄像头</source>
-        <translation>Camera</translation>
-    </message>
-    <message>
-        <source>AirPods</source>
-        <translation>AirPods</translation>
-    </message>
-    <message>
-        <source>基于摄像头在本机识别头部姿态，不上传视频。</source>
-        <translation>Recognizes your head posture on this computer with the camera; no video is uploaded.</translation>
-    </message>
-    <message>
-        <source>使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。</source>
-        <translation>Uses the AirPods motion sensors and compensates drift automatically; camera-assisted correction is optional.</translation>
-    </message>
-    <message>
-        <source>保存会话数据失败：</source>
-        <translation>Failed to save session data: </translation>
-    </message>
-    <message>
-        <source>无法打开会话数据库：%@</source>
-        <translation>Cannot open the session database: %@</translation>
-    </message>
-    <message>
-        <source>会话数据库操作失败：%@</source>
-        <translation>Session database error: %@</translation>
-    </message>
-    <message>
-        <source>会话记录文件无法读取，已移至 %@；新的会话将记录在新文件中。</source>
-        <translation>The session history file could not be read and was moved to %@; new sessions are recorded in a new file.</translation>
-    </message>
-</context>
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>AirPods 监测未启动</source>
+            <translation>AirPods monitoring is not running</translation>
+        </message>
+        <message>
+            <source>当前设备或耳机不支持头部姿态传感器</source>
+            <translation>This device or these headphones have no head-pose sensor</translation>
+        </message>
+        <message>
+            <source>需要授权蓝牙访问</source>
+            <translation>Bluetooth access needs your permission</translation>
+        </message>
+        <message>
+            <source>蓝牙权限已被拒绝，请在桌面环境的设置中开启</source>
+            <translation>Bluetooth access was denied. Please allow it in your desktop's settings</translation>
+        </message>
+        <message>
+            <source>蓝牙访问受系统限制</source>
+            <translation>Bluetooth access is restricted by the system</translation>
+        </message>
+        <message>
+            <source>需要授权运动与健身数据访问</source>
+            <translation>Access to motion and fitness data needs your permission</translation>
+        </message>
+        <message>
+            <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
+            <translation>Motion data access was denied. Please allow it in your desktop's settings</translation>
+        </message>
+        <message>
+            <source>运动数据访问受系统限制</source>
+            <translation>Motion data access is restricted by the system</translation>
+        </message>
+        <message>
+            <source>请连接支持动态头部追踪的 AirPods</source>
+            <translation>Please connect AirPods that support dynamic head tracking</translation>
+        </message>
+        <message>
+            <source>AirPods 已连接，请保持平视以完成校准</source>
+            <translation>AirPods connected. Keep looking straight ahead to finish calibration</translation>
+        </message>
+        <message>
+            <source>请保持自然平视，然后点击校准 AirPods</source>
+            <translation>Look straight ahead naturally, then click Calibrate AirPods</translation>
+        </message>
+        <message>
+            <source>正在使用 AirPods 监测头部姿态</source>
+            <translation>Monitoring head posture with AirPods</translation>
+        </message>
+        <message>
+            <source>AirPods 已断开连接</source>
+            <translation>AirPods disconnected</translation>
+        </message>
+        <message>
+            <source>操作无法完成。（%@错误%d。）</source>
+            <translation>The operation couldn’t be completed. (%@ error %d.)</translation>
+        </message>
+        <message>
+            <source>平视 · 左</source>
+            <translation>Straight · Left</translation>
+        </message>
+        <message>
+            <source>平视 · 中</source>
+            <translation>Straight · Center</translation>
+        </message>
+        <message>
+            <source>平视 · 右</source>
+            <translation>Straight · Right</translation>
+        </message>
+        <message>
+            <source>检测不到头部</source>
+            <translation>No Head Detected</translation>
+        </message>
+        <message>
+            <source>请调整姿势或光线</source>
+            <translation>Please adjust your posture or the lighting</translation>
+        </message>
+        <message>
+            <source>抬头 · 左</source>
+            <translation>Head Up · Left</translation>
+        </message>
+        <message>
+            <source>抬头 · 右</source>
+            <translation>Head Up · Right</translation>
+        </message>
+        <message>
+            <source>轻微低头 (&lt;10%)</source>
+            <translation>Slightly Down (&lt;10%)</translation>
+        </message>
+        <message>
+            <source>中度低头 (10-20%)</source>
+            <translation>Moderately Down (10-20%)</translation>
+        </message>
+        <message>
+            <source>保持警觉，注意改善姿态</source>
+            <translation>Stay alert and improve your posture</translation>
+        </message>
+        <message>
+            <source>严重低头 (&gt;20%)</source>
+            <translation>Severely Down (&gt;20%)</translation>
+        </message>
+        <message>
+            <source>请迅速抬头，避免颈椎受压</source>
+            <translation>Raise your head now to take the load off your neck</translation>
+        </message>
+        <message>
+            <source>摄像头</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>AirPods</source>
+            <translation>AirPods</translation>
+        </message>
+        <message>
+            <source>基于摄像头在本机识别头部姿态，不上传视频。</source>
+            <translation>Recognizes your head posture on this computer with the camera; no video is uploaded.</translation>
+        </message>
+        <message>
+            <source>使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。</source>
+            <translation>Uses the AirPods motion sensors and compensates drift automatically; camera-assisted correction is optional.</translation>
+        </message>
+        <message>
+            <source>保存会话数据失败：</source>
+            <translation>Failed to save session data: </translation>
+        </message>
+        <message>
+            <source>未选择摄像头</source>
+            <translation>No camera selected</translation>
+        </message>
+        <message>
+            <source>无摄像头</source>
+            <translation>No camera</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头</source>
+            <translation>No usable camera found</translation>
+        </message>
+        <message>
+            <source>未检测到摄像头</source>
+            <translation>No camera found</translation>
+        </message>
+        <message>
+            <source>未检测到头部，请调整坐姿、距离或光线。</source>
+            <translation>No head detected. Please adjust your posture, distance or lighting.</translation>
+        </message>
+        <message>
+            <source>AirPods 未连接，请连接 AirPods，或者切换到摄像头方式</source>
+            <translation>AirPods are not connected. Please connect your AirPods or switch to the camera.</translation>
+        </message>
+        <message>
+            <source>蓝牙权限尚未授权</source>
+            <translation>Bluetooth permission not granted yet</translation>
+        </message>
+        <message>
+            <source>蓝牙权限已关闭</source>
+            <translation>Bluetooth permission is off</translation>
+        </message>
+        <message>
+            <source>蓝牙权限受限</source>
+            <translation>Bluetooth permission is restricted</translation>
+        </message>
+        <message>
+            <source>未连接运动传感器</source>
+            <translation>No motion sensor connected</translation>
+        </message>
+        <message>
+            <source>运动传感器可用</source>
+            <translation>Motion sensor available</translation>
+        </message>
+        <message>
+            <source>等待运动传感器数据</source>
+            <translation>Waiting for motion sensor data</translation>
+        </message>
+        <message>
+            <source>校准时请保持头部稳定</source>
+            <translation>Keep your head still while calibrating</translation>
+        </message>
+        <message>
+            <source>正在等待 AirPods 运动传感器数据</source>
+            <translation>Waiting for AirPods motion sensor data</translation>
+        </message>
+        <message>
+            <source>打开蓝牙设置</source>
+            <translation>Open Bluetooth Settings</translation>
+        </message>
+        <message>
+            <source>打开运动与健身设置</source>
+            <translation>Open Motion &amp; Fitness Settings</translation>
+        </message>
+        <message>
+            <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
+            <translation>This feature uses the camera to recognise your posture. Please allow camera access.</translation>
+        </message>
+        <message>
+            <source>受系统限制，暂无法访问摄像头，请检查系统的设备访问限制。</source>
+            <translation>The system restricts camera access. Please check the system's device access restrictions.</translation>
+        </message>
+        <message>
+            <source>相机权限已被拒绝，请前往桌面环境的“设置-隐私-相机”重新开启，或检查摄像头设备的访问权限。</source>
+            <translation>Camera access was denied. Please turn it back on under Settings › Privacy › Camera in your desktop, or check the access rights of the camera device.</translation>
+        </message>
+        <message>
+            <source>已获授权，可开始监测。</source>
+            <translation>Access granted. You can start monitoring.</translation>
+        </message>
+        <message>
+            <source>相机权限状态未知</source>
+            <translation>Camera permission status unknown</translation>
+        </message>
+        <message>
+            <source>颈椎健康监测</source>
+            <translation>Neck Health Monitoring</translation>
+        </message>
+        <message>
+            <source>健康监测</source>
+            <translation>Health Monitoring</translation>
+        </message>
+        <message>
+            <source>设置</source>
+            <translation>Settings</translation>
+        </message>
+        <message>
+            <source>关闭</source>
+            <translation>Close</translation>
+        </message>
+        <message>
+            <source>严重低头</source>
+            <translation>SEVERE NECK BEND</translation>
+        </message>
+        <message>
+            <source>中度低头</source>
+            <translation>MODERATE NECK BEND</translation>
+        </message>
+        <message>
+            <source>AirPods 未连接</source>
+            <translation>AirPods not connected</translation>
+        </message>
+        <message>
+            <source>AirPods 已连接</source>
+            <translation>AirPods connected</translation>
+        </message>
+        <message>
+            <source>开始监测</source>
+            <translation>Start Monitoring</translation>
+        </message>
+        <message>
+            <source>停止监测</source>
+            <translation>Stop Monitoring</translation>
+        </message>
+    </context>
 </TS>

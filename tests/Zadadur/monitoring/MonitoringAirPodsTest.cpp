@@ -1,12 +1,12 @@
 // Earbuds availability polling, status reports and the earbuds texts of the screen model; one case runs
 // the real earbuds service on a scripted head-motion source through calibration.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
-#include "../../ZadadurShared/monitoring/ScriptedHeadphoneMotion.h"
-#include "monitoring/AirPodsCervicalMonitoringService.h"
+#include "fakes/ScriptedHeadphoneMotion.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 
-#include "capture/Localized.h"
+#include "localization/Localized.h"
 
 #include <QTest>
 

@@ -1,8 +1,8 @@
 // Camera list, selection (remembered across launches), permission and the camera texts of the screen
 // model.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
-#include "capture/CameraPreferences.h"
+#include "camera/CameraPreferences.h"
 #include "system/StandardSettings.h"
 
 #include <QSignalSpy>

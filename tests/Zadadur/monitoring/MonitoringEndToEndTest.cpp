@@ -1,13 +1,13 @@
 // The monitoring screen model on the machine's own parts: a video of a real portrait played as the
 // camera, the camera monitoring service with the real face detector, the session stored in a temporary
 // session database.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
-#include "CameraTestSupport.h"
+#include "fakes/CameraTestSupport.h"
 #include "TestData.h"
-#include "monitoring/CervicalDataStore.h"
+#include "statistics/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
-#include "monitoring/CervicalSessionRepository.h"
+#include "statistics/CervicalSessionRepository.h"
 
 #include <QTemporaryDir>
 

@@ -1,7 +1,7 @@
 // The screen model's monitoring core: publication of session snapshots at their limited rates, the
 // routing of service reports, starting and stopping with either source, the wait for the camera to
 // stop and the stop before a training game.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
 #include "monitoring/CervicalMonitoringViewModel.h"
 

@@ -1,6 +1,6 @@
 // The screen model as QML screens see it: typed from the application's module, its properties bound
 // and followed, its operations called from QML.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
 #include "QmlTestHarness.h"
 

@@ -1,5 +1,5 @@
 // The set-up steps of the monitoring flow and the camera-assisted earbuds correction switch.
-#include "MonitoringScreenFakes.h"
+#include "fakes/MonitoringScreenFakes.h"
 
 #include "monitoring/CervicalMonitoringViewModel.h"
 

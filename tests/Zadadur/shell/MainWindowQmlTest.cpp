@@ -1,6 +1,6 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
-#include "capture/LocalizationManager.h"
+#include "localization/LocalizationManager.h"
 #include "shell/AppNavigationModel.h"
 
 #include <gtest/gtest.h>

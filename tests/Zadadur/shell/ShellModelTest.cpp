@@ -3,7 +3,7 @@
 // harness window.
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
-#include "capture/LocalizationManager.h"
+#include "localization/LocalizationManager.h"
 #include "marathon/MarathonAutoRunController.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppFeature.h"

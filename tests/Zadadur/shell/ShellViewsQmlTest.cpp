@@ -2,8 +2,8 @@
 // scale with the display point multiplier and turn clicks into the right requests.
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
-#include "capture/AppVersion.h"
-#include "capture/LocalizationManager.h"
+#include "support/AppVersion.h"
+#include "localization/LocalizationManager.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/AppNavigationModel.h"

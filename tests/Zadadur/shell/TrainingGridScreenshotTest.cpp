@@ -3,7 +3,7 @@
 // (training-grid-<width>.png) for a look.
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
-#include "capture/LocalizationManager.h"
+#include "localization/LocalizationManager.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"

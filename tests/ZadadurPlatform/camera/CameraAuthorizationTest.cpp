@@ -1,5 +1,5 @@
 // Camera permission on Linux: the rights on the device nodes.
-#include "CameraTestSupport.h"
+#include "fakes/CameraTestSupport.h"
 #include "camera/CameraAuthorization.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // A capture session's preview shown by a QML VideoOutput.
-#include "CameraTestSupport.h"
+#include "fakes/CameraTestSupport.h"
 #include "QmlTestHarness.h"
-#include "TestVideo.h"
+#include "fakes/TestVideo.h"
 #include "camera/FileCaptureDevice.h"
 #include "camera/VideoPreviewLayer.h"
 

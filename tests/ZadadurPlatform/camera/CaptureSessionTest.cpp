@@ -1,8 +1,8 @@
 // The capture session: late pictures let go, stops that stop, and what a connection supports.
-#include "CameraTestSupport.h"
+#include "fakes/CameraTestSupport.h"
 #include "camera/CaptureSession.h"
 #include "camera/FramePacer.h"
-#include "system/SerialQueue.h"
+#include "threading/SerialQueue.h"
 
 #include <gtest/gtest.h>
 

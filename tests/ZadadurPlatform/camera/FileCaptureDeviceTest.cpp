@@ -1,6 +1,6 @@
 // The video file played as a camera.
-#include "CameraTestSupport.h"
-#include "TestVideo.h"
+#include "fakes/CameraTestSupport.h"
+#include "fakes/TestVideo.h"
 #include "camera/FileCaptureDevice.h"
 #include "camera/QtCaptureDevice.h"
 

@@ -1,6 +1,6 @@
 // The preview of a capture session in a video sink.
-#include "CameraTestSupport.h"
-#include "TestVideo.h"
+#include "fakes/CameraTestSupport.h"
+#include "fakes/TestVideo.h"
 #include "camera/VideoPreviewLayer.h"
 
 #include <QSignalSpy>

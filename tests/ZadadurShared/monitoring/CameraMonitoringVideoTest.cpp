@@ -4,7 +4,7 @@
 #include "monitoring/CervicalMonitoringService.h"
 #include "vision/FaceDetector.h"
 
-#include "CameraTestSupport.h"
+#include "fakes/CameraTestSupport.h"
 #include "TestData.h"
 
 #include <QElapsedTimer>

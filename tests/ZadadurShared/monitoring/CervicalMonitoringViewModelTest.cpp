@@ -1,9 +1,9 @@
-#include "MonitoringFakes.h"
+#include "fakes/MonitoringFakes.h"
 
-#include "capture/Localized.h"
-#include "monitoring/CervicalDataStore.h"
+#include "localization/Localized.h"
+#include "statistics/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
-#include "monitoring/CervicalSessionRepository.h"
+#include "statistics/CervicalSessionRepository.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

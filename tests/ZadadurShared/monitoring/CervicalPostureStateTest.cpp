@@ -1,4 +1,4 @@
-#include "capture/LocalizationManager.h"
+#include "localization/LocalizationManager.h"
 #include "monitoring/CameraHeadYawSample.h"
 #include "monitoring/CervicalMonitoringObservation.h"
 #include "monitoring/CervicalMonitoringServicing.h"

@@ -1,0 +1,323 @@
+#include "app/AppDelegate.h"
+
+#include "bluetooth/BluetoothAccess.h"
+#include "marathon/MarathonAutoRunController.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
+#include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
+#include "monitoring/CameraMonitoringServiceFactory.h"
+#include "statistics/CervicalDataStore.h"
+#include "statistics/CervicalSessionRepository.h"
+#include "monitoring/DefaultCervicalAudioPlayer.h"
+#include "monitoring/MonitoringScreenViewModel.h"
+#include "motion/HeadphoneMotionManager.h"
+#include "shell/AppAppearance.h"
+#include "shell/AppNavigationModel.h"
+#include "floatingpanel/DynamicIslandManager.h"
+#include "system/StandardSettings.h"
+
+#include <QCryptographicHash>
+#include <QGuiApplication>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTimer>
+
+namespace {
+
+const QByteArray reopenMessage = QByteArrayLiteral("reopen\n");
+
+QObject *createModuleObject(QQmlEngine &engine, const QString &path, const QVariantMap &properties)
+{
+    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/") + path));
+    QObject *object = component.createWithInitialProperties(properties);
+    if (!object)
+        qWarning().noquote() << "AppDelegate: cannot create" << path << component.errorString();
+    return object;
+}
+
+} // namespace
+
+AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_unique<QQmlApplicationEngine>())
+{
+    m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
+    // Closing the last window (the main window hides, an About window closes) never ends the application.
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    m_navigationModel = new AppNavigationModel(AppSection::healthMonitoring, this);
+
+    auto motionManager = createHeadphoneMotionManager();
+    // Pitch as measured, yaw turned into the camera's geometry; 8 degrees either side count as straight.
+    AirPodsHeadPoseClassifier classifier(AirPodsHeadPoseAxisMapping(1, -1), 8);
+    m_airPodsService = std::make_shared<AirPodsCervicalMonitoringService>(
+        motionManager, classifier, std::make_shared<SystemBluetoothAccess>(motionManager));
+
+    // The members left empty take the machine's own: capture source, camera list and permission,
+    // settings openers and the uptime clock. Camera services are made when the camera is chosen.
+    MonitoringScreenViewModel::Dependencies dependencies;
+    dependencies.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
+    dependencies.audioPlayer = std::make_shared<DefaultCervicalAudioPlayer>();
+    dependencies.sessionRepository = std::make_shared<CervicalSessionRepository>(CervicalDataStore::shared());
+    m_monitoringViewModel = new MonitoringScreenViewModel(m_airPodsService, std::move(dependencies), this);
+}
+
+AppDelegate::~AppDelegate()
+{
+    // The panel's content runs in this delegate's engine.
+    if (m_mainWindow)
+        DynamicIslandManager::shared().tearDown();
+    for (const QPointer<QQuickWindow> &window : std::as_const(m_aboutWindows))
+        delete window.data();
+    delete m_mainWindow.data();
+}
+
+bool AppDelegate::isMarathonAutoRun(const QStringList &arguments)
+{
+    return arguments.contains(marathonAutoRunArgument);
+}
+
+void AppDelegate::finishLaunching(const QStringList &arguments)
+{
+    {
+        auto defaults = openStandardSettings();
+        AppAppearance::stored(*defaults).apply(*qGuiApp);
+    }
+
+    if (isMarathonAutoRun(arguments)) {
+        m_autoRunController = std::make_unique<MarathonAutoRunController>();
+        m_autoRunController->start();
+        return;
+    }
+
+    m_monitoringViewModel->startAppStatusMonitoring();
+    makeMainWindow();
+    QPointer<AppDelegate> self(this);
+    DynamicIslandManager::shared().setUp(
+        m_monitoringViewModel, m_navigationModel,
+        [self] {
+            if (self)
+                self->revealMainWindow();
+        },
+        m_engine.get());
+    listenForReopen();
+    showRecoveryNoticeOnce();
+}
+
+QRect AppDelegate::initialMainWindowFrame(const std::optional<QRect> &saved, const std::optional<QRect> &visibleFrame)
+{
+    if (saved && saved->isValid())
+        return *saved;
+    if (visibleFrame && visibleFrame->isValid())
+        return *visibleFrame;
+    return QRect(QPoint(0, 0), defaultMainWindowSize);
+}
+
+std::optional<QRect> AppDelegate::savedMainWindowFrame(const QSettings &defaults)
+{
+    const QVariant value = defaults.value(mainWindowAutosaveName);
+    if (!value.canConvert<QRect>())
+        return std::nullopt;
+    const QRect frame = value.toRect();
+    if (!frame.isValid())
+        return std::nullopt;
+    return frame;
+}
+
+void AppDelegate::saveMainWindowFrame(QSettings &defaults, const QRect &frame)
+{
+    if (frame.isValid())
+        defaults.setValue(mainWindowAutosaveName, frame);
+}
+
+void AppDelegate::makeMainWindow()
+{
+    QObject *object = createModuleObject(*m_engine, QStringLiteral("shell/MainWindow.qml"),
+                                         {{QStringLiteral("navigationModel"), QVariant::fromValue(m_navigationModel)},
+                                          {QStringLiteral("monitoringViewModel"),
+                                           QVariant::fromValue<QObject *>(m_monitoringViewModel)}});
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        delete object;
+        return;
+    }
+    m_mainWindow = window;
+    connect(window, SIGNAL(aboutRequested()), this, SLOT(showAboutWindow()));
+
+    std::optional<QRect> visibleFrame;
+    if (QScreen *screen = QGuiApplication::primaryScreen())
+        visibleFrame = screen->availableGeometry();
+    else if (!QGuiApplication::screens().isEmpty())
+        visibleFrame = QGuiApplication::screens().first()->availableGeometry();
+    auto defaults = openStandardSettings();
+    const std::optional<QRect> saved = savedMainWindowFrame(*defaults);
+    const QRect frame = initialMainWindowFrame(saved, visibleFrame);
+    window->setGeometry(frame);
+    if (!saved)
+        saveMainWindowFrame(*defaults, frame);
+
+    // From now on moves and resizes are saved, a moment after they settle.
+    m_frameSaveTimer = new QTimer(this);
+    m_frameSaveTimer->setSingleShot(true);
+    m_frameSaveTimer->setInterval(400);
+    connect(m_frameSaveTimer, &QTimer::timeout, this, [this] {
+        if (m_mainWindow && m_mainWindow->visibility() == QWindow::Windowed) {
+            auto settings = openStandardSettings();
+            saveMainWindowFrame(*settings, m_mainWindow->geometry());
+        }
+    });
+    for (auto signal : {&QWindow::xChanged, &QWindow::yChanged, &QWindow::widthChanged, &QWindow::heightChanged})
+        connect(window, signal, m_frameSaveTimer, qOverload<>(&QTimer::start));
+
+    window->show();
+    window->raise();
+    window->requestActivate();
+
+    // On first launch the whole window, title bar included, fills the visible area; the window
+    // manager's frame is known only once it has framed the window.
+    if (!saved && visibleFrame) {
+        QPointer<QQuickWindow> guarded = window;
+        const QRect area = *visibleFrame;
+        QTimer::singleShot(300, this, [guarded, area] {
+            if (!guarded || guarded->frameMargins().isNull())
+                return;
+            guarded->setGeometry(area.marginsRemoved(guarded->frameMargins()));
+        });
+    }
+}
+
+void AppDelegate::revealMainWindow()
+{
+    if (!m_mainWindow)
+        return;
+    if (m_mainWindow->visibility() == QWindow::Minimized)
+        m_mainWindow->showNormal();
+    else
+        m_mainWindow->show();
+    m_mainWindow->raise();
+    m_mainWindow->requestActivate();
+}
+
+void AppDelegate::handleReopen()
+{
+    const QWindowList windows = QGuiApplication::topLevelWindows();
+    const bool anyVisible = std::any_of(windows.begin(), windows.end(), [](QWindow *window) {
+        // The floating panel is always there; it does not count as a window the user can return to.
+        return window->isVisible() && !(window->flags() & Qt::WindowDoesNotAcceptFocus)
+               && window->visibility() != QWindow::Minimized;
+    });
+    if (!anyVisible && m_mainWindow)
+        revealMainWindow();
+}
+
+void AppDelegate::showAboutWindow()
+{
+    QObject *object = createModuleObject(*m_engine, QStringLiteral("shell/AboutWindow.qml"), {});
+    auto *window = qobject_cast<QQuickWindow *>(object);
+    if (!window) {
+        delete object;
+        return;
+    }
+    // Above the other windows, as a floating window is.
+    window->setFlags(Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    if (QScreen *screen = m_mainWindow && m_mainWindow->isVisible() ? m_mainWindow->screen()
+                                                                     : QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        window->setPosition(area.center() - QPoint(window->width() / 2, window->height() / 2));
+    }
+    m_aboutWindows.removeAll(nullptr);
+    m_aboutWindows.append(window);
+    // Every About window is its own; a closed one goes away.
+    connect(window, &QWindow::visibleChanged, window, [window](bool visible) {
+        if (!visible)
+            window->deleteLater();
+    });
+    window->show();
+    window->raise();
+    window->requestActivate();
+}
+
+QList<QQuickWindow *> AppDelegate::aboutWindows() const
+{
+    QList<QQuickWindow *> windows;
+    for (const QPointer<QQuickWindow> &window : m_aboutWindows) {
+        if (window)
+            windows.append(window);
+    }
+    return windows;
+}
+
+void AppDelegate::showRecoveryNoticeOnce()
+{
+    const std::optional<QString> notice = CervicalDataStore::shared()->recoveryNotice();
+    if (!notice || !m_mainWindow)
+        return;
+    QMetaObject::invokeMethod(m_mainWindow, "showNotice", Q_ARG(QVariant, QVariant(*notice)));
+}
+
+void AppDelegate::applicationWillTerminate()
+{
+    if (m_terminated)
+        return;
+    m_terminated = true;
+    if (m_mainWindow && m_mainWindow->visibility() == QWindow::Windowed) {
+        auto defaults = openStandardSettings();
+        saveMainWindowFrame(*defaults, m_mainWindow->geometry());
+    }
+    // Stops the availability poll and makes late camera steps stale. A running session keeps running
+    // to the end of the process; its latest totals are written now, through the one session writer,
+    // rather than losing what was counted since the last periodic save.
+    m_monitoringViewModel->prepareForTermination();
+}
+
+QString AppDelegate::reopenServerName()
+{
+    // One name per user and data folder, so separate profiles (and tests) do not meet.
+    const QByteArray key = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
+    const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
+    QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    if (directory.isEmpty())
+        return QStringLiteral("zadadur-") + hash;
+    return directory + QStringLiteral("/zadadur-") + hash;
+}
+
+bool AppDelegate::askRunningInstanceToReopen()
+{
+    QLocalSocket socket;
+    socket.connectToServer(reopenServerName());
+    if (!socket.waitForConnected(500))
+        return false;
+    socket.write(reopenMessage);
+    socket.waitForBytesWritten(500);
+    socket.disconnectFromServer();
+    return true;
+}
+
+void AppDelegate::listenForReopen()
+{
+    if (m_reopenServer)
+        return;
+    m_reopenServer = new QLocalServer(this);
+    m_reopenServer->setSocketOptions(QLocalServer::UserAccessOption);
+    const QString name = reopenServerName();
+    if (!m_reopenServer->listen(name)) {
+        // A socket left by a process that ended without closing it.
+        QLocalServer::removeServer(name);
+        if (!m_reopenServer->listen(name)) {
+            qWarning().noquote() << "AppDelegate: cannot listen for a second start:" << m_reopenServer->errorString();
+            return;
+        }
+    }
+    connect(m_reopenServer, &QLocalServer::newConnection, this, [this] {
+        while (QLocalSocket *socket = m_reopenServer->nextPendingConnection()) {
+            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+                if (socket->readAll().startsWith(reopenMessage.trimmed()))
+                    handleReopen();
+                socket->disconnectFromServer();
+            });
+            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        }
+    });
+}

@@ -1,0 +1,33 @@
+#include "localization/LocalizationManager.h"
+#include "app/AppDelegate.h"
+#include "system/StandardSettings.h"
+#include "system/TerminationSignals.h"
+
+#include <QApplication>
+#include <QtQml/qqmlextensionplugin.h>
+
+Q_IMPORT_QML_PLUGIN(ZadadurPlugin)
+
+int main(int argc, char *argv[])
+{
+    // No organisation name: the data folder is then ~/.local/share/Zadadur (settings name theirs explicitly).
+    QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
+    {
+        // The stored language must reach the settings before the application object reads them.
+        auto defaults = openStandardSettings();
+        LocalizationManager::applyStoredLanguagePreference(*defaults);
+    }
+
+    QApplication app(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    // Starting the application again shows the running one's main window instead.
+    if (!AppDelegate::isMarathonAutoRun(arguments) && AppDelegate::askRunningInstanceToReopen())
+        return 0;
+
+    AppDelegate delegate;
+    TerminationSignals::quitApplicationOnTermination();
+    QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    QMetaObject::invokeMethod(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); },
+                              Qt::QueuedConnection);
+    return app.exec();
+}

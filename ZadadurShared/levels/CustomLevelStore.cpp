@@ -1,0 +1,362 @@
+#include "levels/CustomLevelStore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLoggingCategory>
+#include <QMetaObject>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStandardPaths>
+#include <QThreadPool>
+
+#include <algorithm>
+#include <filesystem>
+#include <mutex>
+
+namespace fs = std::filesystem;
+
+Q_LOGGING_CATEGORY(customLevelsLog, "zadadur.customlevels", QtInfoMsg)
+
+namespace {
+fs::path toPath(const QString &path)
+{
+    return fs::path(QFile::encodeName(path).toStdString());
+}
+
+QString fromPath(const fs::path &path)
+{
+    return QFile::decodeName(QByteArray::fromStdString(path.native()));
+}
+
+fs::path ensureFolder(const fs::path &folder)
+{
+    std::error_code error;
+    fs::create_directories(folder, error);
+    if (error)
+        throw fs::filesystem_error("cannot create folder", folder, error);
+    // create_directories reports success for an existing file of that name.
+    if (!fs::is_directory(folder, error))
+        throw fs::filesystem_error("not a folder", folder, std::make_error_code(std::errc::not_a_directory));
+    return folder;
+}
+
+std::mutex rootOverrideMutex;
+std::optional<QString> rootOverride;
+
+fs::path gameFolder(CustomLevelGame game)
+{
+    const std::optional<QString> root = CustomLevelStore::customLevelsRootOverride();
+    if (root)
+        return ensureFolder(toPath(*root) / toPath(rawValue(game)));
+    return toPath(CustomLevelPaths::directory(game));
+}
+
+const char *kindName(CustomLevelStoreError::Kind kind)
+{
+    switch (kind) {
+    case CustomLevelStoreError::Kind::videoCopyFailed: return "videoCopyFailed";
+    case CustomLevelStoreError::Kind::metadataWriteFailed: return "metadataWriteFailed";
+    case CustomLevelStoreError::Kind::poseWriteFailed: return "poseWriteFailed";
+    case CustomLevelStoreError::Kind::invalidExtension: return "invalidExtension";
+    case CustomLevelStoreError::Kind::levelNotFound: return "levelNotFound";
+    }
+    return "unknown";
+}
+
+// Writes through a temporary file in the same folder that then replaces the target.
+void writeAtomically(const fs::path &target, const QByteArray &data)
+{
+    QSaveFile file(fromPath(target));
+    if (!file.open(QIODevice::WriteOnly))
+        throw std::runtime_error(file.errorString().toStdString());
+    if (file.write(data) != data.size())
+        throw std::runtime_error(file.errorString().toStdString());
+    if (!file.commit())
+        throw std::runtime_error(file.errorString().toStdString());
+}
+
+// The level folder that belongs to the pending import's game and id, when the import names exactly that
+// folder and it is a real folder (not a link elsewhere); none otherwise. This is what keeps a record
+// made or altered outside the store from aiming a write or a removal at another place.
+std::optional<fs::path> ownLevelFolder(const PendingImport &pendingImport, QString *why)
+{
+    fs::path expected;
+    try {
+        expected = gameFolder(pendingImport.game) / toPath(canonicalText(pendingImport.id));
+    } catch (const fs::filesystem_error &error) {
+        *why = QString::fromLocal8Bit(error.what());
+        return std::nullopt;
+    }
+    if (!pendingImport.directory.isLocalFile()
+        || toPath(QDir::cleanPath(QFileInfo(pendingImport.directory.toLocalFile()).absoluteFilePath()))
+            != expected.lexically_normal()) {
+        *why = QStringLiteral("the pending import does not name its own level folder");
+        return std::nullopt;
+    }
+    if (!CustomLevel::isValidVideoExtension(pendingImport.videoExtension)) {
+        *why = QStringLiteral("the pending import has an invalid video extension");
+        return std::nullopt;
+    }
+    return expected;
+}
+} // namespace
+
+CustomLevelStoreError::CustomLevelStoreError(Kind kind, QString underlyingError)
+    : std::runtime_error(std::string(kindName(kind))
+        + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
+    , m_kind(kind)
+    , m_underlyingError(std::move(underlyingError))
+{
+}
+
+// MARK: paths
+
+namespace CustomLevelPaths {
+QString applicationSupportRoot()
+{
+    const QString root = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    if (root.isEmpty()) {
+        throw fs::filesystem_error(
+            "no data folder for this user", fs::path(), std::make_error_code(std::errc::no_such_file_or_directory));
+    }
+    return fromPath(ensureFolder(toPath(root)));
+}
+
+QString customLevelsRoot()
+{
+    return fromPath(ensureFolder(toPath(applicationSupportRoot()) / "CustomLevels"));
+}
+
+QString directory(CustomLevelGame game)
+{
+    return fromPath(ensureFolder(toPath(customLevelsRoot()) / toPath(rawValue(game))));
+}
+
+QString directory(CustomLevelGame game, const QUuid &id)
+{
+    return fromPath(ensureFolder(toPath(directory(game)) / toPath(canonicalText(id))));
+}
+} // namespace CustomLevelPaths
+
+// MARK: store
+
+CustomLevelStore::CustomLevelStore(std::function<QDateTime()> now)
+    : m_now(std::move(now))
+{
+    if (!m_now)
+        m_now = [] { return QDateTime::currentDateTimeUtc(); };
+}
+
+CustomLevelStore &CustomLevelStore::shared()
+{
+    static CustomLevelStore store;
+    return store;
+}
+
+void CustomLevelStore::setCustomLevelsRootOverride(std::optional<QString> root)
+{
+    std::lock_guard lock(rootOverrideMutex);
+    rootOverride = std::move(root);
+}
+
+std::optional<QString> CustomLevelStore::customLevelsRootOverride()
+{
+    std::lock_guard lock(rootOverrideMutex);
+    return rootOverride;
+}
+
+std::vector<CustomLevel> CustomLevelStore::listCustomLevels(CustomLevelGame game) const
+{
+    fs::path folder;
+    try {
+        folder = gameFolder(game);
+    } catch (const fs::filesystem_error &) {
+        return {};
+    }
+    const QDir dir(fromPath(folder));
+    if (!dir.exists())
+        return {};
+    const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+
+    std::vector<CustomLevel> levels;
+    for (const QString &entry : entries) {
+        QFile meta(dir.filePath(entry) + QStringLiteral("/meta.json"));
+        if (!meta.open(QIODevice::ReadOnly))
+            continue; // a file, or an import not finalized yet
+        CustomLevel level;
+        try {
+            level = CustomLevel::fromJson(meta.readAll());
+        } catch (const JsonDecodingError &error) {
+            qCDebug(customLevelsLog) << "skipping" << entry << "-" << error.what();
+            continue;
+        }
+        if (!CustomLevel::isValidVideoExtension(level.videoExtension))
+            continue;
+        // The store finds a level by its game and id; a folder whose meta says otherwise (a copy of
+        // another level, a hand-edited file) would make deleting it remove a different folder.
+        if (canonicalText(level.id) != entry || level.game != game) {
+            qCDebug(customLevelsLog) << "skipping" << entry << "- its meta.json names another level";
+            continue;
+        }
+        levels.push_back(std::move(level));
+    }
+    std::sort(levels.begin(), levels.end(), [](const CustomLevel &a, const CustomLevel &b) {
+        if (a.createdAt != b.createdAt)
+            return a.createdAt > b.createdAt;
+        return canonicalText(a.id) < canonicalText(b.id);
+    });
+    return levels;
+}
+
+namespace {
+// A file in the level's folder; none for an invalid extension or an unavailable game folder.
+std::optional<QUrl> levelFileURL(const CustomLevel &level, const QString &fileName)
+{
+    if (!CustomLevel::isValidVideoExtension(level.videoExtension))
+        return std::nullopt;
+    try {
+        const fs::path path = gameFolder(level.game) / toPath(canonicalText(level.id)) / toPath(fileName);
+        return QUrl::fromLocalFile(fromPath(path));
+    } catch (const fs::filesystem_error &) {
+        return std::nullopt;
+    }
+}
+} // namespace
+
+std::optional<QUrl> CustomLevelStore::videoURL(const CustomLevel &level) const
+{
+    return levelFileURL(level, QStringLiteral("video.") + level.videoExtension);
+}
+
+std::optional<QUrl> CustomLevelStore::poseURL(const CustomLevel &level) const
+{
+    return levelFileURL(level, QStringLiteral("pose.json"));
+}
+
+PendingImport CustomLevelStore::stageImport(const QUrl &sourceVideoURL, CustomLevelGame game,
+    const std::optional<QString> &title, const std::vector<QString> &inheritedLandmarks) const
+{
+    const QString sourcePath = sourceVideoURL.toLocalFile();
+    const QFileInfo source(sourcePath);
+    QString extension = source.suffix().toLower();
+    if (extension.isEmpty())
+        extension = QStringLiteral("mov");
+    if (!CustomLevel::isValidVideoExtension(extension))
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::invalidExtension);
+
+    const QUuid id = QUuid::createUuid();
+    const fs::path levelFolder = gameFolder(game) / toPath(canonicalText(id));
+    ensureFolder(levelFolder);
+
+    const fs::path video = levelFolder / toPath(QStringLiteral("video.") + extension);
+    std::error_code error;
+    if (sourcePath.isEmpty())
+        error = std::make_error_code(std::errc::no_such_file_or_directory);
+    else
+        fs::copy_file(toPath(sourcePath), video, error);
+    if (error) {
+        std::error_code ignored;
+        fs::remove_all(levelFolder, ignored);
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::videoCopyFailed,
+            QString::fromStdString(error.message()) + QStringLiteral(": ") + sourcePath);
+    }
+
+    PendingImport pending;
+    pending.id = id;
+    pending.game = game;
+    pending.directory = QUrl::fromLocalFile(fromPath(levelFolder));
+    pending.videoURL = QUrl::fromLocalFile(fromPath(video));
+    pending.proposedTitle = title ? *title : source.completeBaseName();
+    pending.videoExtension = extension;
+    pending.inheritedLandmarks = inheritedLandmarks;
+    return pending;
+}
+
+void CustomLevelStore::stageImportAsync(const QUrl &sourceVideoURL, CustomLevelGame game,
+    const std::optional<QString> &title, const std::vector<QString> &inheritedLandmarks, QObject *context,
+    std::function<void(StageImportResult)> completion) const
+{
+    QPointer<QObject> receiver(context);
+    CustomLevelStore store(m_now);
+    QThreadPool::globalInstance()->start([=, completion = std::move(completion)]() mutable {
+        StageImportResult result;
+        try {
+            result.pendingImport = store.stageImport(sourceVideoURL, game, title, inheritedLandmarks);
+        } catch (...) {
+            result.error = std::current_exception();
+        }
+        if (!receiver)
+            return;
+        QMetaObject::invokeMethod(
+            receiver.data(), [completion = std::move(completion), result = std::move(result)]() { completion(result); },
+            Qt::QueuedConnection);
+    });
+}
+
+CustomLevel CustomLevelStore::finalizeImport(
+    const PendingImport &pendingImport, const VideoPoseData &poseData, const QString &orientation) const
+{
+    QString refusal;
+    const std::optional<fs::path> folder = ownLevelFolder(pendingImport, &refusal);
+    if (!folder)
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed, refusal);
+    std::error_code error;
+    if (fs::symlink_status(*folder, error).type() != fs::file_type::directory) {
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed,
+            QStringLiteral("the level folder is missing: ") + fromPath(*folder));
+    }
+
+    try {
+        writeAtomically(*folder / "pose.json", poseData.toJson());
+    } catch (const std::exception &failure) {
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed, QString::fromUtf8(failure.what()));
+    }
+
+    CustomLevel level;
+    level.id = pendingImport.id;
+    level.game = pendingImport.game;
+    level.title = pendingImport.proposedTitle;
+    level.createdAt = m_now();
+    level.videoExtension = pendingImport.videoExtension;
+    level.orientation = orientation;
+    level.device = QStringLiteral("mac");
+    level.landmarks = pendingImport.inheritedLandmarks;
+
+    try {
+        writeAtomically(*folder / "meta.json", level.toJson());
+    } catch (const std::exception &failure) {
+        throw CustomLevelStoreError(
+            CustomLevelStoreError::Kind::metadataWriteFailed, QString::fromUtf8(failure.what()));
+    }
+    return level;
+}
+
+void CustomLevelStore::cancelImport(const PendingImport &pendingImport) const
+{
+    QString refusal;
+    const std::optional<fs::path> folder = ownLevelFolder(pendingImport, &refusal);
+    if (!folder) {
+        qCWarning(customLevelsLog) << "not cancelling import" << canonicalText(pendingImport.id) << "-" << refusal;
+        return;
+    }
+    // remove_all takes a link away without following it.
+    std::error_code ignored;
+    fs::remove_all(*folder, ignored);
+}
+
+void CustomLevelStore::deleteLevel(const CustomLevel &level) const
+{
+    fs::path folder;
+    try {
+        folder = gameFolder(level.game) / toPath(canonicalText(level.id));
+    } catch (const fs::filesystem_error &) {
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::levelNotFound);
+    }
+    std::error_code error;
+    if (fs::symlink_status(folder, error).type() == fs::file_type::not_found)
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::levelNotFound);
+    fs::remove_all(folder, error);
+    if (error)
+        throw fs::filesystem_error("cannot remove the level folder", folder, error);
+}

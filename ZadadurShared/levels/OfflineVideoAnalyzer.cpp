@@ -1,0 +1,320 @@
+#include "levels/OfflineVideoAnalyzer.h"
+
+#include "pose/Pose.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QMetaObject>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+const char *kindName(OfflineAnalysisError::Kind kind)
+{
+    switch (kind) {
+    case OfflineAnalysisError::Kind::diskWriteFailed: return "diskWriteFailed";
+    case OfflineAnalysisError::Kind::unknown: return "unknown";
+    case OfflineAnalysisError::Kind::unreadableVideo: return "unreadableVideo";
+    case OfflineAnalysisError::Kind::visionUnavailable: return "visionUnavailable";
+    case OfflineAnalysisError::Kind::noPersonDetected: return "noPersonDetected";
+    case OfflineAnalysisError::Kind::cancelled: return "cancelled";
+    }
+    return "?";
+}
+
+// The application's short version, fixed at build time.
+QString applicationVersion()
+{
+#ifdef ZADADUR_VERSION
+    const QString version = QStringLiteral(ZADADUR_VERSION);
+    if (!version.isEmpty())
+        return version;
+#endif
+    return QStringLiteral("unknown");
+}
+
+// Degrees reduced into 0 to 359.
+int normalizedDegrees(int degrees)
+{
+    int reduced = degrees % 360;
+    if (reduced < 0)
+        reduced += 360;
+    return reduced;
+}
+
+cv::Mat toBgra(const cv::Mat &frame)
+{
+    cv::Mat bgra;
+    switch (frame.channels()) {
+    case 1: cv::cvtColor(frame, bgra, cv::COLOR_GRAY2BGRA); break;
+    case 3: cv::cvtColor(frame, bgra, cv::COLOR_BGR2BGRA); break;
+    case 4: bgra = frame.clone(); break;
+    default: break;
+    }
+    return bgra;
+}
+} // namespace
+
+OfflineAnalysisError::OfflineAnalysisError(Kind kind, QString underlyingError)
+    : std::runtime_error(std::string(kindName(kind))
+        + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
+    , m_kind(kind)
+    , m_underlyingError(std::move(underlyingError))
+{
+}
+
+// MARK: pure steps
+
+qint64 OfflineVideoAnalyzer::frameRate(qint64 framesRead, double duration)
+{
+    if (framesRead >= 1 && duration > 0) {
+        const double rate = double(framesRead) / duration;
+        if (std::isfinite(rate) && rate < 9.0e18)
+            return std::llround(rate); // halves away from zero
+    }
+    return 30;
+}
+
+QString OfflineVideoAnalyzer::layoutLabel(int naturalWidth, int naturalHeight, int rotationDegrees)
+{
+    // The natural size turned by the rotation (CGSize.applying without translation). Quarter turns are
+    // exact so that a square never tips over on rounding noise.
+    const int degrees = normalizedDegrees(rotationDegrees);
+    double c = 0;
+    double s = 0;
+    switch (degrees) {
+    case 0: c = 1; break;
+    case 90: s = 1; break;
+    case 180: c = -1; break;
+    case 270: s = -1; break;
+    default: c = std::cos(degrees * M_PI / 180.0); s = std::sin(degrees * M_PI / 180.0);
+    }
+    const double width = c * naturalWidth - s * naturalHeight;
+    const double height = s * naturalWidth + c * naturalHeight;
+    return std::abs(height) > std::abs(width) ? QStringLiteral("portrait") : QStringLiteral("landscape");
+}
+
+std::optional<PoseDataRecord> OfflineVideoAnalyzer::poseRecord(const BodyPoseObservation &observation)
+{
+    std::vector<LandmarkData> landmarks;
+    for (const auto &[joint, point] : observation.points) {
+        if (!(point.confidence >= 0.2f)) // also drops NaN
+            continue;
+        landmarks.emplace_back(
+            bodyJointKeyText(joint), float(point.location.x()), float(point.location.y()), point.confidence);
+    }
+    if (landmarks.empty())
+        return std::nullopt;
+    float minX = landmarks.front().x(), maxX = minX;
+    float minY = landmarks.front().y(), maxY = minY;
+    for (const LandmarkData &landmark : landmarks) {
+        minX = std::min(minX, landmark.x());
+        maxX = std::max(maxX, landmark.x());
+        minY = std::min(minY, landmark.y());
+        maxY = std::max(maxY, landmark.y());
+    }
+    float area = (maxX - minX) * (maxY - minY);
+    if (!(area >= 0))
+        area = 0;
+    return PoseDataRecord(std::move(landmarks), area);
+}
+
+std::optional<PoseDataRecord> OfflineVideoAnalyzer::largestPose(const std::vector<BodyPoseObservation> &observations)
+{
+    std::optional<PoseDataRecord> best;
+    for (const BodyPoseObservation &observation : observations) {
+        std::optional<PoseDataRecord> pose = poseRecord(observation);
+        if (pose && (!best || pose->area() > best->area()))
+            best = std::move(pose);
+    }
+    return best;
+}
+
+// MARK: the run
+
+std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(
+    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
+{
+    return std::shared_ptr<OfflineVideoAnalyzer>(new OfflineVideoAnalyzer(videoURL, std::move(detector), context));
+}
+
+OfflineVideoAnalyzer::OfflineVideoAnalyzer(
+    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
+    : m_videoURL(videoURL)
+    , m_detector(std::move(detector))
+    , m_context(context ? context : QCoreApplication::instance())
+{
+}
+
+OfflineVideoAnalyzer::~OfflineVideoAnalyzer()
+{
+    // The run holds the analyser, so the last reference drops either on the worker itself or after
+    // the worker has finished.
+    if (m_workThread.joinable()) {
+        if (m_workThread.get_id() == std::this_thread::get_id())
+            m_workThread.detach();
+        else
+            m_workThread.join();
+    }
+}
+
+void OfflineVideoAnalyzer::start(Progress progress, Completion completion)
+{
+    {
+        std::lock_guard lock(m_stateLock);
+        if (m_state != RunState::idle)
+            return;
+        m_state = RunState::starting;
+    }
+    m_workThread = std::thread([self = shared_from_this(), progress = std::move(progress),
+                                   completion = std::move(completion)]() mutable {
+        std::optional<OfflineAnalysisOutcome> outcome;
+        try {
+            outcome.emplace(self->analyze(progress));
+        } catch (const OfflineAnalysisError &error) {
+            outcome.emplace(error);
+        } catch (const std::exception &error) {
+            outcome.emplace(OfflineAnalysisError(OfflineAnalysisError::Kind::unknown, QString::fromUtf8(error.what())));
+        } catch (...) {
+            outcome.emplace(OfflineAnalysisError(OfflineAnalysisError::Kind::unknown));
+        }
+        {
+            std::lock_guard lock(self->m_stateLock);
+            self->m_state = RunState::finished;
+        }
+        self->post([completion = std::move(completion), outcome = std::move(*outcome)] {
+            if (completion)
+                completion(outcome);
+        });
+    });
+}
+
+void OfflineVideoAnalyzer::cancel()
+{
+    // A frame being decoded or detected cannot be interrupted; the run sees the state after it.
+    std::lock_guard lock(m_stateLock);
+    m_state = RunState::cancelled;
+}
+
+bool OfflineVideoAnalyzer::isCancelled()
+{
+    std::lock_guard lock(m_stateLock);
+    return m_state == RunState::cancelled;
+}
+
+void OfflineVideoAnalyzer::post(std::function<void()> report)
+{
+    QObject *context = m_context.data();
+    if (!context)
+        return;
+    QMetaObject::invokeMethod(context, std::move(report), Qt::QueuedConnection);
+}
+
+OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
+{
+    using Kind = OfflineAnalysisError::Kind;
+    if (!m_detector)
+        throw OfflineAnalysisError(Kind::visionUnavailable);
+
+    const QString path = m_videoURL.toLocalFile();
+    if (path.isEmpty() || !QFileInfo(path).isFile())
+        throw OfflineAnalysisError(Kind::unreadableVideo);
+    cv::VideoCapture capture;
+    try {
+        capture.open(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG);
+    } catch (const cv::Exception &) {
+        throw OfflineAnalysisError(Kind::unreadableVideo);
+    }
+    if (!capture.isOpened())
+        throw OfflineAnalysisError(Kind::unreadableVideo);
+
+    // The stored picture size and the turn the file asks for; frames are then delivered upright.
+    capture.set(cv::CAP_PROP_ORIENTATION_AUTO, 0);
+    const int naturalWidth = int(capture.get(cv::CAP_PROP_FRAME_WIDTH));
+    const int naturalHeight = int(capture.get(cv::CAP_PROP_FRAME_HEIGHT));
+    const int rotation = normalizedDegrees(int(std::lround(capture.get(cv::CAP_PROP_ORIENTATION_META))));
+    capture.set(cv::CAP_PROP_ORIENTATION_AUTO, 1);
+    if (naturalWidth <= 0 || naturalHeight <= 0)
+        throw OfflineAnalysisError(Kind::unreadableVideo);
+    const QString orientation = layoutLabel(naturalWidth, naturalHeight, rotation);
+
+    {
+        std::lock_guard lock(m_stateLock);
+        if (m_state == RunState::cancelled)
+            throw OfflineAnalysisError(Kind::cancelled);
+        m_state = RunState::reading;
+    }
+
+    // OpenCV knows the stream's frame count and rate, not the container's duration; for the files this
+    // reads they are the same length.
+    const double frameCount = capture.get(cv::CAP_PROP_FRAME_COUNT);
+    const double fps = capture.get(cv::CAP_PROP_FPS);
+    double duration = 0;
+    if (std::isfinite(frameCount) && frameCount > 0 && std::isfinite(fps) && fps > 0)
+        duration = frameCount / fps;
+
+    std::vector<FrameData> frames;
+    qint64 framesRead = 0;
+    bool personSeen = false;
+    double lastReportedFraction = -1;
+    if (isCancelled())
+        throw OfflineAnalysisError(Kind::cancelled);
+
+    cv::Mat decoded;
+    while (capture.read(decoded)) {
+        const double timestamp = capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
+
+        std::optional<PoseDataRecord> pose;
+        if (!decoded.empty()) {
+            VisionImage image;
+            image.bgra = toBgra(decoded);
+            image.orientation = 1; // already upright
+            if (!image.bgra.empty()) {
+                try {
+                    pose = largestPose(m_detector->detectBodies(image));
+                } catch (const std::exception &) {
+                    // A frame whose detection fails is recorded without a pose.
+                }
+            }
+        }
+        personSeen = personSeen || pose.has_value();
+        std::vector<PoseDataRecord> poses;
+        if (pose)
+            poses.push_back(std::move(*pose));
+        frames.emplace_back(timestamp, framesRead, std::move(poses));
+        ++framesRead;
+
+        const double fraction = duration > 0 ? std::min(1.0, timestamp / duration) : 0.0;
+        if (fraction - lastReportedFraction >= 0.005) { // false for NaN
+            lastReportedFraction = fraction;
+            if (progress) {
+                const qint64 count = framesRead;
+                post([progress, fraction, count] { progress(fraction, count, -1); });
+            }
+        }
+        if (isCancelled())
+            throw OfflineAnalysisError(Kind::cancelled);
+    }
+    capture.release();
+
+    if (isCancelled())
+        throw OfflineAnalysisError(Kind::cancelled);
+    if (!personSeen)
+        throw OfflineAnalysisError(Kind::noPersonDetected);
+
+    if (progress) {
+        const qint64 count = framesRead;
+        post([progress, count] { progress(1.0, count, count); });
+    }
+    const QDateTime recordedAt = QDateTime::currentDateTimeUtc();
+    const QDateTime analyzedAt = QDateTime::currentDateTimeUtc();
+    VideoPoseData poseData(QFileInfo(path).fileName(), recordedAt, duration, frameRate(framesRead, duration),
+        framesRead, std::move(frames), analyzedAt, applicationVersion(), 1);
+    return OfflineAnalysisResult { std::move(poseData), orientation };
+}

@@ -1,0 +1,106 @@
+#pragma once
+// Turns a video file into a pose recording: decodes every frame of the file's video stream (OpenCV's
+// FFmpeg reader, frames turned upright by the file's rotation metadata), finds the bodies in each frame
+// with the injected 2D body detector, keeps the largest body per frame, and hands back a VideoPoseData
+// together with the layout label "portrait" or "landscape". Nothing is written to disk.
+//
+// One analyser analyses one file once. The run has its own worker thread; progress and completion reach
+// the caller on the context object's thread (the application's main thread by default), in the order
+// the run issued them: progress reports, then after a successful run the final report (1, N, N), then
+// the completion, exactly once. start() and cancel() may be called from any thread. The run keeps the
+// analyser alive until its completion is issued; only cancel() stops it early.
+//
+// Units: times in seconds from the start of the video; landmarks normalized 0 to 1 in the upright frame,
+// origin at the lower left, y up; landmark names are the detector's joint key text
+// ("left_shoulder_1_joint", "root": bodyJointKeyText), which readers turn into unified keys.
+#include "levels/VideoPoseData.h"
+#include "vision/VisionRequests.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <stdexcept>
+#include <thread>
+#include <variant>
+
+struct OfflineAnalysisResult
+{
+    VideoPoseData poseData;
+    QString orientation; // "portrait" or "landscape"
+};
+
+// Carries no user text: the screen that runs the analysis words the cases.
+class OfflineAnalysisError : public std::runtime_error
+{
+public:
+    enum class Kind { diskWriteFailed, unknown, unreadableVideo, visionUnavailable, noPersonDetected, cancelled };
+
+    explicit OfflineAnalysisError(Kind kind, QString underlyingError = {});
+
+    Kind kind() const { return m_kind; }
+    // The platform error behind diskWriteFailed and unknown.
+    const QString &underlyingError() const { return m_underlyingError; }
+
+private:
+    Kind m_kind;
+    QString m_underlyingError;
+};
+
+using OfflineAnalysisOutcome = std::variant<OfflineAnalysisResult, OfflineAnalysisError>;
+
+class OfflineVideoAnalyzer : public std::enable_shared_from_this<OfflineVideoAnalyzer>
+{
+public:
+    // fraction 0 to 1, frames read so far, total frames (-1 while reading; N in the final report).
+    using Progress = std::function<void(double fraction, qint64 framesRead, qint64 totalFrames)>;
+    using Completion = std::function<void(const OfflineAnalysisOutcome &outcome)>;
+
+    // An idle analyser; nothing is opened yet. detector: the body detector, used on the worker thread
+    // only (none: the run fails with visionUnavailable). context: where reports are delivered; the
+    // application object when null. Reports for a context that is gone are dropped.
+    static std::shared_ptr<OfflineVideoAnalyzer> create(
+        const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context = nullptr);
+    ~OfflineVideoAnalyzer();
+
+    const QUrl &videoURL() const { return m_videoURL; }
+
+    // Starts the run and returns at once. Does nothing (and never calls either closure) unless idle:
+    // an analyser runs at most once, and one cancelled before its start never runs.
+    void start(Progress progress, Completion completion);
+    // Asks the run to stop; it ends with cancelled at its next check (after the current frame).
+    void cancel();
+
+    // The pure steps of a run.
+    // N frames over the duration, rounded half away from zero; 30 without frames or duration.
+    static qint64 frameRate(qint64 framesRead, double duration);
+    // "portrait" when the picture, turned by the rotation, is taller than wide; a square is "landscape".
+    static QString layoutLabel(int naturalWidth, int naturalHeight, int rotationDegrees);
+    // The joints of at least 0.2 confidence (a NaN is dropped; the root counts), in the detector's order, with their
+    // bounding-box area (0 for a negative or NaN product); none when no joint is kept.
+    static std::optional<PoseDataRecord> poseRecord(const BodyPoseObservation &observation);
+    // The largest of the frame's poses; the first one reported wins a tie.
+    static std::optional<PoseDataRecord> largestPose(const std::vector<BodyPoseObservation> &observations);
+
+private:
+    enum class RunState { idle, starting, reading, cancelled, finished };
+
+    OfflineVideoAnalyzer(const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context);
+
+    OfflineAnalysisResult analyze(const Progress &progress);
+    bool isCancelled();
+    void post(std::function<void()> report);
+
+    const QUrl m_videoURL;
+    const std::shared_ptr<BodyPoseDetecting> m_detector;
+    const QPointer<QObject> m_context;
+
+    std::mutex m_stateLock; // guards m_state
+    RunState m_state = RunState::idle;
+    std::thread m_workThread;
+};

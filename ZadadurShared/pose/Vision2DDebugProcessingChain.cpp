@@ -1,0 +1,98 @@
+#include "pose/Vision2DDebugProcessingChain.h"
+
+#include "threading/MainThread.h"
+
+#include <cmath>
+
+std::shared_ptr<Vision2DDebugProcessingChain>
+Vision2DDebugProcessingChain::create(std::shared_ptr<VideoCapture> videoCapture, DetectionMode detectionMode,
+                                     DetectorFactories detectors)
+{
+    return std::make_shared<Vision2DDebugProcessingChain>(std::move(videoCapture), detectionMode,
+                                                          std::move(detectors));
+}
+
+Vision2DDebugProcessingChain::Vision2DDebugProcessingChain(std::shared_ptr<VideoCapture> videoCapture,
+                                                           DetectionMode detectionMode, DetectorFactories detectors)
+    : m_videoCapture(std::move(videoCapture))
+    , m_detectionMode(detectionMode)
+    , m_detectors(std::move(detectors))
+{
+    m_videoCapture->setDelegate(this);
+}
+
+Vision2DDebugProcessingChain::~Vision2DDebugProcessingChain()
+{
+    m_cancellables.clear();
+}
+
+void Vision2DDebugProcessingChain::startProcessing(int64_t generation)
+{
+    auto session = std::make_shared<ProcessingSession>();
+    session->generation = generation;
+    if (m_detectionMode == DetectionMode::hands)
+        session->handRequest = m_detectors.hands ? m_detectors.hands() : nullptr;
+    else
+        session->bodyRequest = m_detectors.body ? m_detectors.body() : nullptr;
+    m_processingSession.replace(std::move(session));
+    resumeCapture(*m_videoCapture, this);
+}
+
+void Vision2DDebugProcessingChain::stopProcessing()
+{
+    m_processingSession.replace(nullptr);
+    m_videoCapture->setEnabled(false);
+}
+
+void Vision2DDebugProcessingChain::videoCapture(VideoCapture &, const FramePublisher &didCreate)
+{
+    m_cancellables.clear();
+    m_cancellables.push_back(didCreate.sink([weakSelf = weak_from_this()](const VideoFrame &frame) {
+        if (const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock())
+            self->process(frame);
+    }));
+}
+
+void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
+{
+    const std::shared_ptr<const ProcessingSession> session = m_processingSession.take();
+    if (!session)
+        return;
+    const double time = frame.presentationTime;
+    if (!std::isfinite(time))
+        return;
+
+    const bool mirrored = m_videoCapture->usesFrontCamera();
+    const VisionImage image{frame.bgra, 1};
+    std::optional<Vision2DDebugFrame> result;
+    try {
+        if (m_detectionMode == DetectionMode::body) {
+            if (!session->bodyRequest)
+                throw VisionRequestError("no body detector");
+            const std::vector<BodyPoseObservation> bodies = session->bodyRequest->detectBodies(image);
+            result = makeVision2DDebugFrame(mostConfidentBody(bodies), frame, mirrored, time, imageRotationDegrees);
+        } else {
+            if (!session->handRequest)
+                throw VisionRequestError("no hand detector");
+            const std::vector<HandPoseObservation> hands = session->handRequest->detectHands(image, maximumHands);
+            result = makeHandsVision2DDebugFrame(hands, frame, mirrored, time, imageRotationDegrees);
+        }
+    } catch (const std::exception &error) {
+        postToMainThread([weakSelf = weak_from_this(), error = asVisionRequestError(error),
+                          generation = session->generation] {
+            const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock();
+            if (!self)
+                return;
+            if (Vision2DDebugProcessingChainDelegate *delegate = self->delegate())
+                delegate->vision2DDebugProcessingChain(*self, error, generation);
+        });
+        return;
+    }
+    postToMainThread([weakSelf = weak_from_this(), result = std::move(result), generation = session->generation, time] {
+        const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock();
+        if (!self)
+            return;
+        if (Vision2DDebugProcessingChainDelegate *delegate = self->delegate())
+            delegate->vision2DDebugProcessingChain(*self, result, generation, time);
+    });
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The one gateway to the session database that the monitoring session and the statistics use. Every
+// operation may throw: CervicalSessionPersistenceError for input that cannot be stored, and the
+// database's own error (CervicalDataStoreError) when the store fails. Callable from any thread.
+#include "monitoring/CervicalPostureTimeStats.h"
+#include "statistics/CervicalSessionSummary.h"
+
+#include <QDateTime>
+#include <QList>
+#include <QString>
+
+#include <exception>
+
+class CervicalSessionPersistenceError : public std::exception
+{
+public:
+    enum Case {
+        // The five totals add up to zero, less, or not a number.
+        invalidDuration,
+        // A start or save date that is not a valid moment.
+        invalidDate,
+    };
+
+    explicit CervicalSessionPersistenceError(Case kind) : m_case(kind) {}
+    Case kind() const { return m_case; }
+    bool operator==(const CervicalSessionPersistenceError &other) const { return m_case == other.m_case; }
+    const char *what() const noexcept override
+    {
+        return m_case == invalidDuration ? "invalid duration" : "invalid date";
+    }
+
+private:
+    Case m_case;
+};
+
+class CervicalSessionPersisting
+{
+public:
+    virtual ~CervicalSessionPersisting() = default;
+
+    // Writes the session's totals into its one row. The start date is kept from the first write; a
+    // write never replaces a row saved with a later lastUpdated.
+    virtual void upsertSession(const QString &sessionID, const CervicalPostureTimeStats &stats,
+                               const QDateTime &startedAt, const QDateTime &lastUpdated) = 0;
+    // The most recently started sessions first; a limit of 0 or less means all of them.
+    virtual QList<CervicalSessionSummary> fetchRecentSessions(int limit) = 0;
+    // No row for the identifier is no error.
+    virtual void deleteSession(const QString &sessionID) = 0;
+    virtual void deleteAll() = 0;
+};

@@ -1,0 +1,273 @@
+// The floating panel as a real window on an X display (Xvfb, no window manager), driven by a stand-in
+// monitoring model, and the application delegate's launch paths.
+#include "fakes/FakeMonitoringModel.h"
+#include "TestEnvironment.h"
+#include "localization/LocalizationManager.h"
+#include "marathon/MarathonAutoRunController.h"
+#include "app/AppDelegate.h"
+#include "shell/AppNavigationModel.h"
+#include "floatingpanel/DynamicIslandManager.h"
+#include "floatingpanel/DynamicIslandPanel.h"
+#include "shell/ShellSettings.h"
+#include "system/GlobalMouseDownMonitor.h"
+#include "system/StandardSettings.h"
+
+#include <QGuiApplication>
+#include <QQmlApplicationEngine>
+#include <QProcess>
+#include <QQuickItem>
+#include <QStandardPaths>
+#include <QQuickWindow>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Posture = CervicalPostureState;
+
+void settle(int milliseconds = 50)
+{
+    QTest::qWait(milliseconds);
+}
+
+bool waitFor(const std::function<bool()> &predicate, int timeout = 3000)
+{
+    return QTest::qWaitFor(predicate, timeout);
+}
+
+QQuickItem *find(QQuickWindow *window, const QString &name)
+{
+    return window->contentItem()->findChild<QQuickItem *>(name);
+}
+
+// The launch paths come first: the process-wide panel must not exist before the soak-harness test.
+TEST(AppDelegateLaunch, SoakHarnessOpensAloneWithoutMainWindowOrPanel)
+{
+    TestEnvironment::clearSettings();
+    AppDelegate delegate;
+    delegate.finishLaunching({"zadadur", "-MarathonAutoRun"});
+    ASSERT_NE(delegate.autoRunController(), nullptr);
+    ASSERT_NE(delegate.autoRunController()->window(), nullptr);
+    EXPECT_TRUE(delegate.autoRunController()->window()->isVisible());
+    EXPECT_EQ(delegate.mainWindow(), nullptr);
+    EXPECT_EQ(DynamicIslandManager::shared().panel(), nullptr);
+}
+
+TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWindow)
+{
+    TestEnvironment::clearSettings();
+    {
+        auto defaults = openStandardSettings();
+        defaults->setValue("Zadadur.appearance", "dark");
+    }
+    ShellSettings::shared().reload();
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    AppDelegate delegate;
+    delegate.finishLaunching({"zadadur", "--MarathonAutoRun"});
+    EXPECT_EQ(delegate.autoRunController(), nullptr);
+    QQuickWindow *window = delegate.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(waitFor([&] { return window->isExposed(); }));
+    EXPECT_EQ(window->title(), "Zadadur");
+    EXPECT_LT(qGuiApp->palette().window().color().lightness(), 128) << "the stored dark appearance is applied";
+    // First launch: the window fills the screen's available area and that frame is saved.
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->geometry(), available);
+    {
+        auto defaults = openStandardSettings();
+        EXPECT_EQ(AppDelegate::savedMainWindowFrame(*defaults), available);
+    }
+
+    DynamicIslandPanel *panel = DynamicIslandManager::shared().panel();
+    ASSERT_NE(panel, nullptr);
+    EXPECT_TRUE(panel->isVisible());
+    EXPECT_EQ(panel->geometry(), QRect(880, -6, 160, 36));
+
+    // Hidden by the close question's first answer, the window comes back from the panel and from a
+    // second start of the application.
+    window->hide();
+    delegate.handleReopen();
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    QMetaObject::invokeMethod(&DynamicIslandManager::shared(), "revealMainWindow");
+    EXPECT_TRUE(window->isVisible());
+    window->hide();
+    EXPECT_TRUE(AppDelegate::askRunningInstanceToReopen());
+    EXPECT_TRUE(waitFor([&] { return window->isVisible(); }));
+
+    // Every About opens another window; closing one leaves the application running.
+    delegate.showAboutWindow();
+    delegate.showAboutWindow();
+    ASSERT_EQ(delegate.aboutWindows().size(), 2);
+    QQuickWindow *about = delegate.aboutWindows().first();
+    EXPECT_EQ(about->title(), "关于 Zadadur");
+    EXPECT_TRUE(about->flags() & Qt::WindowStaysOnTopHint);
+    about->close();
+    EXPECT_TRUE(waitFor([&] { return delegate.aboutWindows().size() == 1; }));
+    EXPECT_FALSE(QGuiApplication::quitOnLastWindowClosed());
+    delegate.applicationWillTerminate();
+}
+
+class FloatingPanel : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+        engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
+        manager.setUp(&model, &navigation, [this] { ++reveals; }, &engine);
+        ASSERT_NE(manager.panel(), nullptr);
+        ASSERT_TRUE(waitFor([&] { return manager.panel()->isExposed(); }));
+        settle(DynamicIslandManager::fadeInDuration + 100);
+    }
+
+    void clickPanel(QPoint position)
+    {
+        QTest::mouseClick(manager.panel(), Qt::LeftButton, {}, position);
+        settle();
+    }
+
+    QPoint centreOf(const QString &name)
+    {
+        QQuickItem *target = find(manager.panel(), name);
+        return target ? target->mapToScene(QPointF(target->width() / 2, target->height() / 2)).toPoint() : QPoint();
+    }
+
+    QQmlApplicationEngine engine;
+    FakeMonitoringModel model;
+    AppNavigationModel navigation;
+    int reveals = 0;
+    DynamicIslandManager manager;
+};
+
+TEST_F(FloatingPanel, ShowsThePillAtTheTopCentreAsAFramelessNoFocusToolWindow)
+{
+    DynamicIslandPanel *panel = manager.panel();
+    const Qt::WindowFlags flags = panel->flags();
+    for (Qt::WindowType flag : {Qt::Tool, Qt::FramelessWindowHint, Qt::WindowStaysOnTopHint, Qt::WindowDoesNotAcceptFocus})
+        EXPECT_TRUE(flags.testFlag(flag)) << flag;
+    EXPECT_DOUBLE_EQ(panel->opacity(), 1.0) << "faded in";
+    EXPECT_EQ(manager.targetScreen(), QGuiApplication::primaryScreen());
+    EXPECT_EQ(panel->geometry(), QRect(880, -6, 160, 36)) << "its top edge 6 points above the screen";
+    EXPECT_FALSE(manager.isExpanded());
+    EXPECT_FALSE(manager.hasOutsideClickMonitor());
+    EXPECT_FALSE(find(panel, "islandCard")->isVisible());
+
+    // A second set-up changes nothing.
+    AppNavigationModel other;
+    manager.setUp(nullptr, &other, {}, nullptr);
+    EXPECT_EQ(manager.navigationModel(), &navigation);
+}
+
+TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
+{
+    DynamicIslandPanel *panel = manager.panel();
+    clickPanel(QPoint(80, 24));
+    EXPECT_TRUE(manager.isExpanded());
+    EXPECT_TRUE(manager.isManuallyExpanded());
+    EXPECT_TRUE(manager.hasOutsideClickMonitor());
+    ASSERT_TRUE(waitFor([&] { return panel->geometry() == QRect(778, -4, 364, 136); }))
+        << "the card hangs 4 points above the screen";
+    settle(400);
+    QQuickItem *card = find(panel, "islandCard");
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(find(panel, "islandHeadline")->property("text").toString(), "Zadadur");
+    EXPECT_EQ(find(panel, "islandStatus")->property("text").toString(), "点击下方按钮开始");
+    const QImage shot = panel->grabWindow();
+    shot.save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card.png"));
+    EXPECT_LT(qGray(shot.pixel(shot.width() / 2, shot.height() - 20)), 60) << "the island is dark";
+
+    // Clicks inside the card go to its buttons and keep it open.
+    clickPanel(centreOf("islandToggleButton"));
+    EXPECT_EQ(model.toggleCount, 1);
+    clickPanel(centreOf("islandStatisticsButton"));
+    EXPECT_EQ(navigation.selectedSectionRawValue(), "statistics");
+    EXPECT_EQ(reveals, 1);
+    clickPanel(centreOf("islandMainWindowButton"));
+    EXPECT_EQ(reveals, 2);
+    EXPECT_TRUE(manager.isExpanded());
+
+    manager.handleOutsideClick();
+    EXPECT_FALSE(manager.isExpanded());
+    EXPECT_FALSE(manager.hasOutsideClickMonitor());
+    EXPECT_TRUE(waitFor([&] { return panel->geometry() == QRect(880, -6, 160, 36); }));
+}
+
+TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
+{
+    QSignalSpy changes(&manager, &DynamicIslandManager::presentationChanged);
+    model.setMonitoring(true, Posture::lookingStraight(Posture::StraightDirection::center));
+    ASSERT_TRUE(waitFor([&] { return manager.isMonitoring(); }));
+    EXPECT_FALSE(manager.isExpanded());
+
+    model.setPosture(Posture::lookingDownSlightly);
+    ASSERT_TRUE(waitFor([&] { return manager.isExpanded(); }));
+    EXPECT_FALSE(manager.isManuallyExpanded());
+    EXPECT_TRUE(manager.hasOutsideClickMonitor());
+    manager.handleOutsideClick();
+    EXPECT_TRUE(manager.isExpanded()) << "a card opened by the posture stays open";
+
+    const qsizetype before = changes.size();
+    model.setPosture(Posture::lookingDownSlightly);
+    settle();
+    EXPECT_EQ(changes.size(), before) << "the same posture again changes nothing";
+
+    model.setPosture(Posture::lookingStraight(Posture::StraightDirection::left));
+    ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
+    EXPECT_FALSE(manager.hasOutsideClickMonitor());
+    EXPECT_TRUE(waitFor([&] { return manager.panel()->geometry().size() == QSize(160, 36); }));
+}
+
+TEST_F(FloatingPanel, AManualCardStaysOpenThroughPostureAndMonitoringChanges)
+{
+    clickPanel(QPoint(80, 24));
+    ASSERT_TRUE(manager.isManuallyExpanded());
+    model.setMonitoring(true, Posture::cervicalSpineEmergency);
+    ASSERT_TRUE(waitFor([&] { return manager.isMonitoring(); }));
+    EXPECT_EQ(find(manager.panel(), "islandTitle")->property("text").toString(), "严重低头");
+    manager.handleOutsideClick();
+    EXPECT_FALSE(manager.isManuallyExpanded());
+    EXPECT_TRUE(manager.isExpanded()) << "the severe posture keeps it open";
+    model.setMonitoring(false, Posture::cervicalSpineEmergency);
+    ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
+}
+
+// Real clicks through the X server (xdotool's test extension), as another application would receive them.
+bool xdotool(const QStringList &arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("xdotool"), arguments);
+    return process.waitForFinished(5000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardDoesNot)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is missing: run scripts/setup";
+    clickPanel(QPoint(80, 24));
+    ASSERT_TRUE(manager.isExpanded());
+    ASSERT_TRUE(waitFor([&] { return manager.panel()->geometry() == QRect(778, -4, 364, 136); }));
+    settle(300);
+
+    // On the card: the application's own window takes the click, the card stays open.
+    const QPoint onCard = manager.panel()->mapToGlobal(QPoint(40, 60));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(onCard.x()), QString::number(onCard.y()), "click", "1"}));
+    settle(300);
+    EXPECT_TRUE(manager.isExpanded());
+
+    // On the desktop, away from every window of the application.
+    ASSERT_TRUE(xdotool({"mousemove", "300", "700", "click", "1"}));
+    EXPECT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
+    EXPECT_FALSE(manager.hasOutsideClickMonitor());
+}
+
+TEST(GlobalMouseDown, AvailableOnAnXDisplayWithTheInputExtension)
+{
+    EXPECT_TRUE(GlobalMouseDownMonitor::isSupported());
+    GlobalMouseDownMonitor monitor([] {});
+    EXPECT_TRUE(monitor.isAvailable());
+}
+
+} // namespace

@@ -1,0 +1,345 @@
+// The main window's views and the floating panel's content with stand-in models: texts in each state,
+// the sidebar's rules, opening a game while monitoring runs, and the close question.
+#include "fakes/FakeIslandManager.h"
+#include "fakes/FakeMonitoringModel.h"
+#include "QmlTestHarness.h"
+#include "TestEnvironment.h"
+#include "localization/LocalizationManager.h"
+#include "shell/AppDisplayLayout.h"
+#include "shell/AppNavigationModel.h"
+#include "shell/ShellSettings.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using Posture = CervicalPostureState;
+
+class ShellWindowViews : public testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        ShellSettings::shared().reload();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    static QQuickItem *item(QmlTestHarness &harness, const QString &name)
+    {
+        return qobject_cast<QQuickItem *>(harness.find(name));
+    }
+
+    static QString text(QmlTestHarness &harness, const QString &name)
+    {
+        return harness.property(name, "text").toString();
+    }
+
+    static void click(QmlTestHarness &harness, QQuickItem *target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+        harness.settle();
+    }
+};
+
+struct IslandTexts
+{
+    const char *state;
+    DynamicIslandPresentation presentation;
+    bool cardVisible;
+    QString title; // empty: no title line
+    QString headline;
+    QString status;
+    QString toggleSymbol;
+};
+
+TEST_F(ShellWindowViews, FloatingPanelShowsThePillOrTheCardWithTheTextsOfEachState)
+{
+    const Posture straight = Posture::lookingStraight(Posture::StraightDirection::center);
+    const QList<IslandTexts> cases{
+        {"idle pill", {straight, false, false}, false, "", "Zadadur", "点击下方按钮开始", "play.fill"},
+        {"idle card by hand", {straight, false, true}, true, "", "Zadadur", "点击下方按钮开始", "play.fill"},
+        {"moderate by itself", {Posture::lookingDownSlightly, true, false}, true, "中度低头", "请抬头回正", "保持视线平视前方", "stop.fill"},
+        {"severe by itself", {Posture::cervicalSpineEmergency, true, false}, true, "严重低头", "颈椎前倾过大", "立即调整坐姿，放松肩颈", "stop.fill"},
+        {"no head, by hand", {Posture::noHeadDetected, true, true}, true, "监测中", "姿态良好", "继续保持", "stop.fill"},
+        {"monitoring pill", {Posture::lookingUpLeft, true, false}, false, "监测中", "姿态良好", "继续保持", "stop.fill"},
+    };
+    FakeIslandManager manager;
+    QmlTestHarness harness;
+    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue<QObject *>(&manager)}}, {364, 136}),
+              nullptr);
+    for (const IslandTexts &c : cases) {
+        SCOPED_TRACE(c.state);
+        manager.set(c.presentation);
+        harness.settle();
+        auto *card = item(harness, "islandCard");
+        auto *pill = item(harness, "islandPill");
+        ASSERT_TRUE(card && pill);
+        EXPECT_EQ(card->isVisible(), c.cardVisible);
+        EXPECT_EQ(pill->isVisible(), !c.cardVisible);
+        EXPECT_EQ(harness.root()->property("implicitWidth").toReal(), c.cardVisible ? 364 : 160);
+        EXPECT_EQ(harness.root()->property("implicitHeight").toReal(), c.cardVisible ? 136 : 36);
+        EXPECT_EQ(text(harness, "islandTitle"), c.title);
+        EXPECT_EQ(harness.property("islandTitle", "visible").toBool(), c.cardVisible && !c.title.isEmpty());
+        EXPECT_EQ(text(harness, "islandHeadline"), c.headline);
+        EXPECT_EQ(text(harness, "islandStatus"), c.status);
+        EXPECT_EQ(harness.property("islandToggleButton", "systemName").toString(), c.toggleSymbol);
+        const QColor tint = harness.property("islandToggleButton", "tint").value<QColor>();
+        EXPECT_EQ(tint.rgba(), c.presentation.isMonitoring ? QColor::fromRgbF(1.0, 0.58, 0.36).rgba()
+                                                           : QColor::fromRgbF(0.4, 0.85, 0.55).rgba());
+        const QString picture = harness.find("islandPicture")->findChild<QObject *>("postureImage")->property("source").toString();
+        EXPECT_TRUE(picture.endsWith(c.presentation.displayedPosture().assetName() + ".svg")) << picture.toStdString();
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty());
+}
+
+TEST_F(ShellWindowViews, FloatingPanelCardFollowsTheLanguageAndItsButtonsAskTheManager)
+{
+    FakeIslandManager manager;
+    manager.set({Posture::lookingDownSlightly, true, false});
+    QmlTestHarness harness;
+    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue<QObject *>(&manager)}}, {364, 136}),
+              nullptr);
+    harness.settle();
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    harness.settle();
+    EXPECT_EQ(text(harness, "islandTitle"), "MODERATE NECK BEND");
+    EXPECT_EQ(text(harness, "islandHeadline"), "Lift your head back up");
+    EXPECT_EQ(text(harness, "islandStatus"), "Keep your eyes level");
+
+    manager.set({Posture::lookingDownSlightly, false, true});
+    harness.settle();
+    EXPECT_EQ(text(harness, "islandHeadline"), "Zadadur") << "the product name is not translated";
+
+    click(harness, item(harness, "islandToggleButton"));
+    click(harness, item(harness, "islandStatisticsButton"));
+    click(harness, item(harness, "islandMainWindowButton"));
+    EXPECT_EQ(manager.requests, (QStringList{"toggle", "statistics", "reveal"}));
+    // A click beside the round button, inside its square, is not the button's.
+    auto *button = item(harness, "islandToggleButton");
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {}, button->mapToScene(QPointF(1, 1)).toPoint());
+    harness.settle();
+    EXPECT_EQ(manager.requests.size(), 3);
+}
+
+class SidebarTest : public ShellWindowViews
+{
+protected:
+    // The main content at a window size that gives the layout's multiplier.
+    QObject *loadContent(QmlTestHarness &harness, QSize size)
+    {
+        QObject *root = harness.load("shell/MainContentView.qml",
+                                     {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
+                                      {"monitoringViewModel", QVariant::fromValue<QObject *>(&model)}},
+                                     size);
+        if (auto *view = qobject_cast<QQuickItem *>(root))
+            view->setSize(size);
+        harness.settle(100);
+        return root;
+    }
+
+    AppNavigationModel navigation;
+    FakeMonitoringModel model;
+};
+
+TEST_F(SidebarTest, RowsSelectSectionsAndFollowTheModel)
+{
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    const QStringList titles{"健康监测", "训练", "统计分析", "设置"};
+    const QStringList ids{"healthMonitoring", "training", "statistics", "settings"};
+    for (int i = 0; i < ids.size(); ++i) {
+        auto *row = item(harness, "sidebarRow_" + ids[i]);
+        ASSERT_NE(row, nullptr);
+        EXPECT_EQ(row->findChild<QObject *>("sidebarRowTitle")->property("text").toString(), titles[i]);
+    }
+    EXPECT_TRUE(harness.find("sidebarRow_healthMonitoring")->property("highlighted").toBool());
+    EXPECT_NE(harness.find("healthMonitoringView"), nullptr);
+
+    click(harness, item(harness, "sidebarRow_statistics"));
+    EXPECT_EQ(navigation.selectedSectionRawValue(), "statistics");
+    EXPECT_NE(harness.find("statisticsView"), nullptr);
+    EXPECT_TRUE(harness.find("sidebarRow_statistics")->property("highlighted").toBool());
+
+    // Another owner of the navigation model (the floating panel) changes the section.
+    navigation.setSelectedSection(AppSection::settings);
+    harness.settle();
+    EXPECT_TRUE(harness.find("sidebarRow_settings")->property("highlighted").toBool());
+    EXPECT_NE(harness.find("settingsView"), nullptr);
+    EXPECT_TRUE(harness.warnings().isEmpty());
+}
+
+TEST_F(SidebarTest, AirPodsStatusLinesByConnectionState)
+{
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    const QList<std::pair<QString, QString>> table{{"authorizationNotDetermined", "AirPods 状态未知"},
+                                                   {"authorizationDenied", "AirPods 状态不可用"},
+                                                   {"authorizationRestricted", "AirPods 状态不可用"},
+                                                   {"disconnected", "AirPods 未连接"},
+                                                   {"connected", "AirPods 已连接"}};
+    for (const auto &[state, expected] : table) {
+        model.airPodsBluetoothConnectionState = state;
+        model.publish();
+        harness.settle();
+        EXPECT_EQ(text(harness, "airPodsConnectionText"), expected);
+    }
+    EXPECT_DOUBLE_EQ(harness.property("batteryImage", "opacity").toReal(), 0.35);
+    model.isAirPodsStartAvailable = true;
+    model.airPodsStatusText = "运动传感器可用";
+    model.publish();
+    harness.settle();
+    EXPECT_DOUBLE_EQ(harness.property("batteryImage", "opacity").toReal(), 1.0);
+    EXPECT_EQ(text(harness, "airPodsStatusText"), "运动传感器可用");
+    // Pictures keep their sizes whatever the multiplier.
+    EXPECT_EQ(item(harness, "airPodsImage")->width(), 44);
+    EXPECT_EQ(item(harness, "batteryImage")->width(), 40);
+    EXPECT_EQ(item(harness, "batteryImage")->height(), 22);
+
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    harness.settle();
+    EXPECT_EQ(text(harness, "airPodsConnectionText"), "AirPods connected");
+}
+
+TEST_F(SidebarTest, SidebarWidthFollowsTheMultiplierUpToItsCap)
+{
+    for (const QString &mode : {QStringLiteral("automatic"), QStringLiteral("television")}) {
+        SCOPED_TRACE(mode.toStdString());
+        ShellSettings::shared().setDisplayModeRawValue(mode);
+        QmlTestHarness harness;
+        QObject *root = loadContent(harness, {1600, 1000});
+        ASSERT_NE(root, nullptr);
+        const qreal m = root->property("pointMultiplier").toReal();
+        auto *sidebar = item(harness, "sidebar");
+        EXPECT_NEAR(sidebar->width(), std::min(220 * m, 520.0), 0.5) << "multiplier " << m;
+    }
+}
+
+class OpeningAGame : public SidebarTest
+{
+protected:
+    void open(QmlTestHarness &harness, const QString &featureId)
+    {
+        QObject *detail = harness.find("detail");
+        QVariantMap feature{{"id", featureId}};
+        QMetaObject::invokeMethod(detail, "openTrainingFeature", Q_ARG(QVariant, QVariant(feature)));
+        harness.settle();
+    }
+    static int depth(QmlTestHarness &harness) { return harness.property("detailStack", "depth").toInt(); }
+    static QString pending(QmlTestHarness &harness)
+    {
+        return harness.property("detail", "pendingTrainingFeatureID").toString();
+    }
+};
+
+TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
+{
+    navigation.setSelectedSection(AppSection::training);
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    open(harness, "headGame");
+    EXPECT_EQ(depth(harness), 2);
+    EXPECT_EQ(pending(harness), "");
+    EXPECT_EQ(model.stopCount, 0);
+    EXPECT_EQ(model.lifecycleActionGeneration, 1) << "pending set-up steps are cancelled";
+
+    // Another section keeps the pushed game shown; going back shows the root of the section then selected.
+    navigation.setSelectedSection(AppSection::statistics);
+    harness.settle();
+    EXPECT_EQ(depth(harness), 2);
+    harness.settle(500); // the push transition
+    auto *game = harness.property("detailStack", "currentItem").value<QObject *>();
+    ASSERT_NE(game, nullptr);
+    click(harness, game->findChild<QQuickItem *>("backButton"));
+    harness.settle(500);
+    EXPECT_EQ(depth(harness), 1);
+    EXPECT_NE(harness.find("statisticsView"), nullptr);
+}
+
+TEST_F(OpeningAGame, WhileMonitoringRunsTheScreenWaitsForTheCameraRelease)
+{
+    navigation.setSelectedSection(AppSection::training);
+    model.setMonitoring(true, Posture::lookingDownSlightly);
+    model.hasActiveMonitoringService = true;
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    open(harness, "headGame");
+    EXPECT_EQ(model.stopCount, 1);
+    EXPECT_EQ(depth(harness), 1) << "nothing is pushed before the camera is released";
+    EXPECT_EQ(pending(harness), "headGame");
+    EXPECT_EQ(harness.property("trainingSection", "pendingFeatureID").toString(), "headGame");
+
+    open(harness, "skiGame");
+    EXPECT_EQ(model.stopCount, 1) << "one opening at a time";
+    EXPECT_EQ(pending(harness), "headGame");
+
+    model.finishStop();
+    harness.settle();
+    EXPECT_EQ(depth(harness), 2);
+    EXPECT_EQ(pending(harness), "");
+}
+
+TEST_F(OpeningAGame, ASectionChangeDuringTheStopPushesNothing)
+{
+    navigation.setSelectedSection(AppSection::training);
+    model.isAirPodsCameraCorrectionRunning = true;
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    open(harness, "marathonRunner");
+    EXPECT_EQ(model.stopCount, 1) << "the correction camera counts as monitoring";
+    navigation.setSelectedSection(AppSection::statistics);
+    harness.settle();
+    model.finishStop();
+    harness.settle();
+    EXPECT_EQ(depth(harness), 1);
+    EXPECT_EQ(pending(harness), "") << "the cards are enabled again";
+}
+
+TEST_F(ShellWindowViews, ClosingTheMainWindowAsksAndHidesOrStays)
+{
+    AppNavigationModel navigation;
+    FakeMonitoringModel model;
+    QmlTestHarness harness;
+    auto *window = qobject_cast<QQuickWindow *>(
+        harness.load("shell/MainWindow.qml",
+                     {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
+                      {"monitoringViewModel", QVariant::fromValue<QObject *>(&model)}},
+                     {1280, 800}));
+    ASSERT_NE(window, nullptr);
+    window->show();
+    harness.settle();
+    EXPECT_EQ(window->title(), "Zadadur");
+    EXPECT_EQ(window->minimumSize(), QSize(1120, 700));
+    EXPECT_NE(harness.find("MainToolbar"), nullptr);
+
+    window->close();
+    harness.settle(300);
+    EXPECT_TRUE(window->isVisible()) << "the window is never closed";
+    EXPECT_TRUE(harness.property("closeDialog", "opened").toBool());
+    EXPECT_EQ(text(harness, "closeDialogMessage"), "关闭 Zadadur？");
+    EXPECT_EQ(text(harness, "closeDialogInformative"), "你可以保留灵动岛在后台继续运行，或者完全退出应用。");
+    EXPECT_EQ(text(harness, "keepPanelButton"), "保留灵动岛");
+    EXPECT_EQ(text(harness, "quitButton"), "完全退出");
+    EXPECT_EQ(text(harness, "cancelButton"), "取消");
+
+    click(harness, item(harness, "cancelButton"));
+    harness.settle(300);
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_FALSE(harness.property("closeDialog", "visible").toBool());
+
+    window->close();
+    harness.settle(300);
+    click(harness, item(harness, "keepPanelButton"));
+    harness.settle(300);
+    EXPECT_FALSE(window->isVisible()) << "keeping the panel hides the window";
+
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    harness.settle();
+    EXPECT_EQ(text(harness, "keepPanelButton"), "Keep Floating Panel");
+}
+
+} // namespace

@@ -1,0 +1,329 @@
+// The pose-recording document: round trips, the strict reader, the lookups.
+#include "levels/VideoPoseData.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QTimeZone>
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <random>
+
+namespace {
+QDateTime utc(const char *text)
+{
+    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
+}
+
+VideoPoseData sampleRecording()
+{
+    std::vector<FrameData> frames;
+    frames.emplace_back(0.0, 0,
+        std::vector<PoseDataRecord> {
+            PoseDataRecord({ LandmarkData(QStringLiteral("left_shoulder_1"), 0.25f, 0.75f, 0.9f),
+                               LandmarkData(QStringLiteral("nose"), 0.1f, 0.3f, 0.2f) },
+                0.0675f) });
+    frames.emplace_back(0.04, 1, std::vector<PoseDataRecord> {});
+    frames.emplace_back(1.0 / 3.0, 2,
+        std::vector<PoseDataRecord> {
+            PoseDataRecord({ LandmarkData(QStringLiteral("root"), 1.0f, 0.0f, 1.0f) }, 0.0f) });
+    return VideoPoseData(QStringLiteral("Clip \"one\".mp4"), utc("2024-05-01T08:00:00Z"), 12.5, 25, 3,
+        std::move(frames), utc("2024-05-01T08:00:01Z"), QStringLiteral("1.0.0"), 1);
+}
+
+// A valid document to break one key at a time.
+QJsonObject validDocument()
+{
+    return QJsonDocument::fromJson(sampleRecording().toJson()).object();
+}
+
+QJsonObject &firstFrame(QJsonObject &document, QJsonArray &frames, QJsonObject &frame)
+{
+    frames = document[QStringLiteral("frames")].toArray();
+    frame = frames[0].toObject();
+    return frame;
+}
+} // namespace
+
+TEST(PoseRecording, RoundTripIsLosslessAndByteStable)
+{
+    const VideoPoseData recording = sampleRecording();
+    const QByteArray json = recording.toJson();
+    const VideoPoseData decoded = VideoPoseData::fromJson(json);
+    EXPECT_EQ(decoded, recording);
+    EXPECT_EQ(decoded.toJson(), json);
+    EXPECT_EQ(decoded.videoFilename(), QStringLiteral("Clip \"one\".mp4"));
+    EXPECT_EQ(decoded.frames().at(2).timestamp(), 1.0 / 3.0);
+}
+
+TEST(PoseRecording, WritesSortedIndentedKeysWholeSecondUtcDatesAndShortFloats)
+{
+    const VideoPoseData recording(QStringLiteral("a.mov"),
+        QDateTime(QDate(2024, 5, 1), QTime(10, 0, 0, 999), QTimeZone(7200)), 2, 30, 1,
+        { FrameData(0.5, 0, { PoseDataRecord({ LandmarkData("nose", 0.1f, 0.2f, 0.3f) }, 0) }) },
+        QDateTime(QDate(2024, 5, 1), QTime(8, 0, 1), QTimeZone::utc()), QStringLiteral("1.0"), 1);
+    const QString json = QString::fromUtf8(recording.toJson());
+    const QString expected = QStringLiteral(R"({
+  "analyzedAt": "2024-05-01T08:00:01Z",
+  "appVersion": "1.0",
+  "compressionVersion": 1,
+  "duration": 2,
+  "frameRate": 30,
+  "frames": [
+    {
+      "frameIndex": 0,
+      "poses": [
+        {
+          "area": 0,
+          "landmarks": [
+            {
+              "confidence": 0.3,
+              "name": "nose",
+              "x": 0.1,
+              "y": 0.2
+            }
+          ]
+        }
+      ],
+      "timestamp": 0.5
+    }
+  ],
+  "recordedAt": "2024-05-01T08:00:00Z",
+  "totalFrames": 1,
+  "videoFilename": "a.mov"
+}
+)");
+    EXPECT_EQ(json, expected);
+}
+
+TEST(PoseRecording, EveryFloat32SurvivesTheTextForm)
+{
+    std::mt19937 random(7);
+    std::uniform_int_distribution<uint32_t> bits;
+    int checked = 0;
+    while (checked < 20000) {
+        const uint32_t pattern = bits(random);
+        float value;
+        std::memcpy(&value, &pattern, sizeof value);
+        if (!std::isfinite(value))
+            continue;
+        const LandmarkData landmark(QStringLiteral("x"), value, 0.5f, 1);
+        const LandmarkData decoded = LandmarkData::fromJson(landmark.toJson());
+        ASSERT_EQ(std::memcmp(&value, &(const float &)decoded.x(), sizeof value), 0) << value;
+        ++checked;
+    }
+}
+
+TEST(PoseRecording, EmptyRecordingIsValid)
+{
+    const VideoPoseData empty(QStringLiteral("v.mp4"), utc("2024-01-01T00:00:00Z"), 0, 30, 0, {},
+        utc("2024-01-01T00:00:00Z"), QStringLiteral("unknown"), 1);
+    const VideoPoseData decoded = VideoPoseData::fromJson(empty.toJson());
+    EXPECT_EQ(decoded, empty);
+    EXPECT_TRUE(decoded.frames().empty());
+    EXPECT_FALSE(decoded.getFrame(0));
+}
+
+TEST(PoseRecording, UnknownKeysAnywhereAreIgnoredAndKeyOrderIsFree)
+{
+    const QByteArray json = R"({"videoFilename":"v.mp4","extra":{"deep":[1,2]},"totalFrames":1,
+        "recordedAt":"2024-05-01T10:00:00+02:00","duration":1.5,"frameRate":24,"analyzedAt":"2024-05-01T08:00:00Z",
+        "appVersion":"2","compressionVersion":7,
+        "frames":[{"poses":[{"area":0.5,"landmarks":[{"y":0.5,"x":0.25,"name":"neck_1","confidence":1,"z":3}],
+        "score":9}],"timestamp":0,"frameIndex":0,"note":"x"}]})";
+    const VideoPoseData decoded = VideoPoseData::fromJson(json);
+    EXPECT_EQ(decoded.recordedAt(), utc("2024-05-01T08:00:00Z"));
+    EXPECT_EQ(decoded.compressionVersion(), 7);
+    ASSERT_EQ(decoded.frames().size(), 1u);
+    EXPECT_EQ(decoded.frames()[0].poses()[0].landmarks()[0], LandmarkData("neck_1", 0.25f, 0.5f, 1));
+}
+
+struct MalformedCase
+{
+    const char *name;
+    std::function<void(QJsonObject &)> breakIt;
+    JsonDecodingError::Kind kind;
+    const char *key;
+    const char *path;
+};
+
+void PrintTo(const MalformedCase &c, std::ostream *os)
+{
+    *os << c.name;
+}
+
+class PoseRecordingMalformed : public ::testing::TestWithParam<MalformedCase>
+{
+};
+
+TEST_P(PoseRecordingMalformed, FailsNamingTheKey)
+{
+    QJsonObject document = validDocument();
+    GetParam().breakIt(document);
+    try {
+        VideoPoseData::fromJson(QJsonDocument(document).toJson());
+        FAIL() << "decoded a malformed document";
+    } catch (const JsonDecodingError &error) {
+        EXPECT_EQ(error.kind(), GetParam().kind) << error.what();
+        EXPECT_EQ(error.key(), QLatin1String(GetParam().key)) << error.what();
+        EXPECT_EQ(error.path(), QLatin1String(GetParam().path)) << error.what();
+        EXPECT_NE(QString::fromUtf8(error.what()).indexOf(QLatin1String(GetParam().key)), -1) << error.what();
+    }
+}
+
+namespace {
+// Applies fn to frames[0] (and through it to the first pose and landmark).
+std::function<void(QJsonObject &)> inFrame(std::function<void(QJsonObject &)> fn)
+{
+    return [fn](QJsonObject &document) {
+        QJsonArray frames;
+        QJsonObject frame;
+        fn(firstFrame(document, frames, frame));
+        frames[0] = frame;
+        document[QStringLiteral("frames")] = frames;
+    };
+}
+
+std::function<void(QJsonObject &)> inLandmark(std::function<void(QJsonObject &)> fn)
+{
+    return inFrame([fn](QJsonObject &frame) {
+        QJsonArray poses = frame[QStringLiteral("poses")].toArray();
+        QJsonObject pose = poses[0].toObject();
+        QJsonArray landmarks = pose[QStringLiteral("landmarks")].toArray();
+        QJsonObject landmark = landmarks[1].toObject();
+        fn(landmark);
+        landmarks[1] = landmark;
+        pose[QStringLiteral("landmarks")] = landmarks;
+        poses[0] = pose;
+        frame[QStringLiteral("poses")] = poses;
+    });
+}
+
+using K = JsonDecodingError::Kind;
+} // namespace
+
+INSTANTIATE_TEST_SUITE_P(Cases, PoseRecordingMalformed,
+    ::testing::Values(MalformedCase { "MissingVideoFilename", [](QJsonObject &d) { d.remove("videoFilename"); },
+                          K::keyNotFound, "videoFilename", "" },
+        MalformedCase { "NullDuration", [](QJsonObject &d) { d["duration"] = QJsonValue::Null; }, K::valueNotFound,
+            "duration", "" },
+        MalformedCase {
+            "DurationAsText", [](QJsonObject &d) { d["duration"] = "12.5"; }, K::typeMismatch, "duration", "" },
+        MalformedCase {
+            "FractionalFrameRate", [](QJsonObject &d) { d["frameRate"] = 29.97; }, K::dataCorrupted, "frameRate", "" },
+        MalformedCase {
+            "FramesNotAnArray", [](QJsonObject &d) { d["frames"] = QJsonObject(); }, K::typeMismatch, "frames", "" },
+        MalformedCase { "FractionalSecondsInDate", [](QJsonObject &d) { d["analyzedAt"] = "2024-05-01T08:00:01.500Z"; },
+            K::dataCorrupted, "analyzedAt", "" },
+        MalformedCase { "DateWithoutZone", [](QJsonObject &d) { d["recordedAt"] = "2024-05-01T08:00:00"; },
+            K::dataCorrupted, "recordedAt", "" },
+        MalformedCase {
+            "MissingAppVersion", [](QJsonObject &d) { d.remove("appVersion"); }, K::keyNotFound, "appVersion", "" },
+        MalformedCase { "MissingCompressionVersion", [](QJsonObject &d) { d.remove("compressionVersion"); },
+            K::keyNotFound, "compressionVersion", "" },
+        MalformedCase { "FrameWithoutPoses", inFrame([](QJsonObject &f) { f.remove("poses"); }), K::keyNotFound,
+            "poses", "frames[0]" },
+        MalformedCase { "FrameIndexAsText", inFrame([](QJsonObject &f) { f["frameIndex"] = "0"; }), K::typeMismatch,
+            "frameIndex", "frames[0]" },
+        MalformedCase { "FrameNotAnObject",
+            [](QJsonObject &d) {
+                QJsonArray frames = d["frames"].toArray();
+                frames[1] = 5;
+                d["frames"] = frames;
+            },
+            K::typeMismatch, "", "frames[1]" },
+        MalformedCase { "LandmarkWithoutConfidence", inLandmark([](QJsonObject &l) { l.remove("confidence"); }),
+            K::keyNotFound, "confidence", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "LandmarkNameAsNumber", inLandmark([](QJsonObject &l) { l["name"] = 3; }), K::typeMismatch,
+            "name", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "LandmarkBeyondFloat", inLandmark([](QJsonObject &l) { l["x"] = 1e300; }), K::dataCorrupted,
+            "x", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "PoseWithoutArea", inFrame([](QJsonObject &f) {
+                           QJsonArray poses = f["poses"].toArray();
+                           QJsonObject pose = poses[0].toObject();
+                           pose.remove("area");
+                           poses[0] = pose;
+                           f["poses"] = poses;
+                       }),
+            K::keyNotFound, "area", "frames[0].poses[0]" }),
+    [](const ::testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
+
+TEST(PoseRecording, NotJsonOrNotAnObjectFails)
+{
+    for (const QByteArray &text : { QByteArray("{"), QByteArray("[]"), QByteArray(""), QByteArray("null") }) {
+        try {
+            VideoPoseData::fromJson(text);
+            ADD_FAILURE() << text.constData();
+        } catch (const JsonDecodingError &error) {
+            EXPECT_TRUE(error.kind() == K::dataCorrupted || error.kind() == K::typeMismatch);
+        }
+    }
+}
+
+TEST(PoseRecording, NonFiniteNumbersAreNotWritten)
+{
+    const VideoPoseData nanDuration(QStringLiteral("v"), utc("2024-01-01T00:00:00Z"),
+        std::numeric_limits<double>::quiet_NaN(), 30, 0, {}, utc("2024-01-01T00:00:00Z"), QStringLiteral("1"), 1);
+    EXPECT_THROW(nanDuration.toJson(), JsonEncodingError);
+    const LandmarkData infinite(QStringLiteral("nose"), std::numeric_limits<float>::infinity(), 0, 1);
+    EXPECT_THROW(infinite.toJson(), JsonEncodingError);
+}
+
+TEST(PoseRecording, GetFrameIsByPosition)
+{
+    const VideoPoseData recording = sampleRecording();
+    EXPECT_FALSE(recording.getFrame(-1));
+    EXPECT_FALSE(recording.getFrame(3));
+    ASSERT_TRUE(recording.getFrame(2));
+    EXPECT_EQ(recording.getFrame(2)->frameIndex(), 2);
+    EXPECT_EQ(recording.getFrame(0)->poses().size(), 1u);
+}
+
+TEST(PoseRecording, PrimaryPoseIsTheFirstLargest)
+{
+    const auto pose
+        = [](float area, const char *name) { return PoseDataRecord({ LandmarkData(name, 0, 0, 1) }, area); };
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    struct Case
+    {
+        std::vector<PoseDataRecord> poses;
+        const char *expected; // landmark name of the primary pose, nullptr for none
+    };
+    const std::vector<Case> cases {
+        { {}, nullptr },
+        { { pose(0, "only") }, "only" },
+        { { pose(0.2f, "a"), pose(0.5f, "b"), pose(0.5f, "c") }, "b" },
+        { { pose(0.2f, "a"), pose(nan, "b"), pose(0.1f, "c") }, "a" },
+        { { pose(nan, "a"), pose(0.9f, "b") }, "a" },
+    };
+    for (const Case &c : cases) {
+        const std::optional<PoseDataRecord> primary = VideoPoseData::getPrimaryPose(FrameData(0, 0, c.poses));
+        if (!c.expected) {
+            EXPECT_FALSE(primary);
+            continue;
+        }
+        ASSERT_TRUE(primary);
+        EXPECT_EQ(primary->landmarks()[0].name(), QLatin1String(c.expected));
+    }
+}
+
+TEST(PoseRecording, ToCGPointFlipsYIntoTopLeftPixels)
+{
+    EXPECT_EQ(LandmarkData("nose", 0.25f, 0.25f, 1).toCGPoint(QSizeF(200, 100)), QPointF(50, 75));
+    EXPECT_EQ(LandmarkData("nose", 0, 1, 1).toCGPoint(QSizeF(640, 480)), QPointF(0, 0));
+}
+
+TEST(Iso8601, ParsesInternetDateTimeOnly)
+{
+    EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00Z", false), utc("2024-05-01T08:00:00Z"));
+    EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00-01:30", false), utc("2024-05-01T09:30:00Z"));
+    EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00.250Z", true), utc("2024-05-01T08:00:00.250Z"));
+    for (const char *bad : { "2024-05-01T08:00:00.250Z", "2024-05-01 08:00:00", "2024-05-01", "2024-13-01T08:00:00Z",
+             "2024-02-30T08:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T08:00:00+25:00", "" }) {
+        EXPECT_FALSE(Iso8601::parse(QString::fromLatin1(bad), false).isValid()) << bad;
+    }
+    EXPECT_EQ(Iso8601::format(QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 999), QTimeZone::utc())),
+        QStringLiteral("2024-05-01T08:00:00Z"));
+}

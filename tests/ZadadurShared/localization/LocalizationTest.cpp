@@ -1,0 +1,213 @@
+#include "localization/AppLanguage.h"
+#include "localization/LocalizationManager.h"
+#include "localization/Localized.h"
+#include "system/StandardSettings.h"
+
+#include "TestEnvironment.h"
+
+#include <QSettings>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class LocalizationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("ZADADUR_RESOURCES_DIR", TEST_RESOURCES_DIR);
+        TestEnvironment::clearSettings();
+    }
+    void TearDown() override { qunsetenv("ZADADUR_RESOURCES_DIR"); }
+
+    static void store(const QString &identifier)
+    {
+        auto defaults = openStandardSettings();
+        defaults->setValue(LocalizationManager::storageKey, identifier);
+        defaults->sync();
+    }
+    static QVariant storedValue(const QString &key) { return openStandardSettings()->value(key); }
+};
+
+struct LanguageRow {
+    AppLanguage::Value value;
+    const char *identifier;
+    const char *displayName;
+    const char *folder;
+};
+
+const LanguageRow kExpectedLanguages[] = {
+    {AppLanguage::system, "system", nullptr, ""},
+    {AppLanguage::english, "en", "English", "Base"},
+    {AppLanguage::simplifiedChinese, "zh-Hans", "简体中文", "zh-Hans"},
+    {AppLanguage::traditionalChinese, "zh-Hant", "繁體中文", "zh-Hant"},
+    {AppLanguage::spanish, "es", "Español", "es"},
+    {AppLanguage::french, "fr", "Français", "fr"},
+    {AppLanguage::german, "de", "Deutsch", "de"},
+    {AppLanguage::russian, "ru", "Русский", "ru"},
+    {AppLanguage::portuguese, "pt", "Português", "pt"},
+    {AppLanguage::japanese, "ja", "日本語", "ja"},
+    {AppLanguage::korean, "ko", "한국어", "ko"},
+    {AppLanguage::hindi, "hi", "हिन्दी", "hi"},
+    {AppLanguage::arabic, "ar", "العربية", "ar"},
+};
+
+TEST_F(LocalizationTest, LanguagesAreListedInOrderWithTheirIdentifiersNamesAndFolders)
+{
+    const auto &all = AppLanguage::allCases();
+    ASSERT_EQ(all.size(), std::size(kExpectedLanguages));
+    for (size_t i = 0; i < all.size(); ++i) {
+        const LanguageRow &row = kExpectedLanguages[i];
+        SCOPED_TRACE(row.identifier);
+        EXPECT_EQ(all[i], row.value);
+        EXPECT_EQ(all[i].id(), QString::fromUtf8(row.identifier));
+        EXPECT_EQ(all[i].rawValue(), all[i].id());
+        EXPECT_EQ(AppLanguage::fromRawValue(QString::fromUtf8(row.identifier)), std::optional(all[i]));
+        EXPECT_EQ(all[i].resourceFolderName(), QString::fromUtf8(row.folder));
+        if (row.displayName) {
+            EXPECT_EQ(all[i].displayName(), QString::fromUtf8(row.displayName));
+        }
+    }
+}
+
+TEST_F(LocalizationTest, RawValuesMatchExactly)
+{
+    for (const char *text : {"EN", "En", "zh-hans", "ZH-HANS", "System", "", " en", "en-US", "zh_Hans"})
+        EXPECT_FALSE(AppLanguage::fromRawValue(QString::fromUtf8(text)).has_value()) << text;
+}
+
+TEST_F(LocalizationTest, StoredLanguageFallsBackToSystem)
+{
+    QTemporaryDir dir;
+    QSettings defaults(dir.filePath("defaults.ini"), QSettings::IniFormat);
+    EXPECT_EQ(AppLanguage::stored(defaults), AppLanguage::system);
+    defaults.setValue("Zadadur.language", "EN");
+    EXPECT_EQ(AppLanguage::stored(defaults), AppLanguage::system);
+    defaults.setValue("Zadadur.language", QStringList{"en"});
+    EXPECT_EQ(AppLanguage::stored(defaults), AppLanguage::system);
+    defaults.setValue("Zadadur.language", "de");
+    EXPECT_EQ(AppLanguage::stored(defaults), AppLanguage::german);
+    defaults.setValue("Zadadur.language", "system");
+    EXPECT_EQ(AppLanguage::stored(defaults), AppLanguage::system);
+}
+
+TEST_F(LocalizationTest, SettingTheLanguageStoresBothKeysAndAlwaysPublishes)
+{
+    LocalizationManager &manager = LocalizationManager::shared();
+    int published = 0;
+    AppLanguage seenWhenPublished;
+    QString textWhenPublished;
+    auto connection = QObject::connect(&manager, &LocalizationManager::languageChanged, [&] {
+        ++published;
+        seenWhenPublished = manager.language();
+        textWhenPublished = localized("设置");
+    });
+
+    // Observers that look texts up while the change is published already get the new language.
+    manager.setLanguage(AppLanguage::english);
+    EXPECT_EQ(textWhenPublished, "Settings");
+
+    manager.setLanguage(AppLanguage::french);
+    EXPECT_EQ(published, 2);
+    EXPECT_EQ(seenWhenPublished, AppLanguage::french);
+    EXPECT_EQ(storedValue("Zadadur.language").toString(), "fr");
+    EXPECT_EQ(storedValue("AppleLanguages").toStringList(), QStringList{"fr"});
+    EXPECT_EQ(manager.locale().name(), QLocale("fr").name());
+
+    // The same value again still rewrites both keys and publishes.
+    openStandardSettings()->remove("AppleLanguages");
+    manager.setLanguage(AppLanguage::french);
+    EXPECT_EQ(published, 3);
+    EXPECT_EQ(storedValue("AppleLanguages").toStringList(), QStringList{"fr"});
+
+    manager.setLanguage(AppLanguage::system);
+    EXPECT_EQ(published, 4);
+    EXPECT_EQ(storedValue("Zadadur.language").toString(), "system");
+    EXPECT_FALSE(openStandardSettings()->contains("AppleLanguages"));
+    EXPECT_EQ(manager.locale(), QLocale::system());
+
+    manager.setLanguageId("not-a-language");
+    EXPECT_EQ(manager.language(), AppLanguage::system);
+    QObject::disconnect(connection);
+}
+
+TEST_F(LocalizationTest, StartUpHandsTheStoredChoiceToAppleLanguages)
+{
+    QTemporaryDir dir;
+    QSettings defaults(dir.filePath("defaults.ini"), QSettings::IniFormat);
+    defaults.setValue("Zadadur.language", "ja");
+    LocalizationManager::applyStoredLanguagePreference(defaults);
+    EXPECT_EQ(defaults.value("AppleLanguages").toStringList(), QStringList{"ja"});
+    EXPECT_EQ(defaults.value("Zadadur.language").toString(), "ja");
+
+    defaults.setValue("Zadadur.language", "bogus");
+    LocalizationManager::applyStoredLanguagePreference(defaults);
+    EXPECT_FALSE(defaults.contains("AppleLanguages"));
+    EXPECT_EQ(defaults.value("Zadadur.language").toString(), "bogus");
+}
+
+TEST_F(LocalizationTest, LookupFollowsTheStoredLanguageAtEveryCall)
+{
+    store("en");
+    EXPECT_EQ(localized("设置"), "Settings");
+    EXPECT_EQ(localized("没有这个键"), "没有这个键");
+    store("zh-Hant");
+    EXPECT_EQ(localized("设置"), "設定");
+    EXPECT_EQ(localized("跟随系统"), "跟随系统");
+}
+
+TEST_F(LocalizationTest, EnglishUsesTheBaseFolder)
+{
+    EXPECT_TRUE(LanguageBundle::forLanguage(AppLanguage::english).folderPath().endsWith("/translations/Base"));
+    EXPECT_TRUE(LanguageBundle::forLanguage(AppLanguage::system).isMain());
+}
+
+TEST_F(LocalizationTest, MissingLanguageFolderUsesTheMainLookup)
+{
+    store("es");
+    EXPECT_TRUE(LanguageBundle::forLanguage(AppLanguage::spanish).isMain());
+    EXPECT_EQ(localized("设置"), LanguageBundle::main().localizedString("设置"));
+}
+
+TEST_F(LocalizationTest, SystemDisplayNameFollowsTheStoredLanguage)
+{
+    store("en");
+    EXPECT_EQ(AppLanguage(AppLanguage::system).displayName(), "Follow System");
+    store("zh-Hant");
+    EXPECT_EQ(AppLanguage(AppLanguage::system).displayName(), "跟随系统");
+    EXPECT_EQ(AppLanguage(AppLanguage::german).displayName(), "Deutsch");
+}
+
+TEST_F(LocalizationTest, FormatUsesTheStoredLanguagesLocale)
+{
+    store("de");
+    EXPECT_EQ(localizedFormat("%.1f", 2.5), "2,5");
+    store("en");
+    EXPECT_EQ(localizedFormat("%.1f", 2.5), "2.5");
+}
+
+struct FormatCase {
+    const char *key;
+    QList<FormatArgument> arguments;
+    const char *expected;
+};
+
+TEST_F(LocalizationTest, TranslationsWhosePlaceholdersDifferAreNotUsedAsFormats)
+{
+    store("en");
+    const FormatCase cases[] = {
+        {"已监测 %d 分钟", {12}, "Monitored for 12 minutes"},
+        {"进度 %.1f%%", {42.26}, "Progress 42.3%"},
+        {"第 %1$@ 关，%2$d 分", {"3", 80}, "80 points on level 3"},
+        // Kinds swapped, one placeholder too many, one too few, a malformed one: the source text stays.
+        {"%@ 的得分：%d", {"小明", 7}, "小明 的得分：7"},
+        {"共 %d 次", {5}, "共 5 次"},
+        {"只有 %d 次", {5}, "只有 5 次"},
+        {"坏的 %d", {5}, "坏的 5"},
+    };
+    for (const FormatCase &c : cases)
+        EXPECT_EQ(localizedFormatList(QString::fromUtf8(c.key), c.arguments), QString::fromUtf8(c.expected)) << c.key;
+}
+
+} // namespace
