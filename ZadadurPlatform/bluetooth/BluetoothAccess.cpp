@@ -5,7 +5,8 @@
 
 SystemBluetoothAccess::SystemBluetoothAccess(std::shared_ptr<const HeadphoneMotionManager> motion, StateReader reader)
     : m_motion(std::move(motion))
-    , m_reader(reader ? std::move(reader) : StateReader([] { return BluezBluetoothReader::read(); }))
+    , m_reader(reader ? std::move(reader)
+                      : StateReader([bluez = std::make_shared<BluezBluetoothReader>()] { return bluez->read(); }))
 {
 }
 

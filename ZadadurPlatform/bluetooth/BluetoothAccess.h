@@ -30,7 +30,8 @@ public:
     using StateReader = std::function<BluetoothState()>;
 
     // motion: the headphone-motion source whose simulated earbuds count as paired (may be null).
-    // reader: where the stack's state comes from (BlueZ by default).
+    // reader: where the stack's state comes from. By default BlueZ, through one bus connection that
+    // this object keeps for its life (made again only after it drops).
     explicit SystemBluetoothAccess(std::shared_ptr<const HeadphoneMotionManager> motion = nullptr,
                                    StateReader reader = {});
 

@@ -7,9 +7,13 @@
 #include <QDBusObjectPath>
 #include <QDBusVariant>
 
+#include <atomic>
+
 namespace {
 
 const QString bluezService = QStringLiteral("org.bluez");
+
+std::atomic<int> nextReaderNumber{1};
 
 using ManagedObjects = QMap<QString, QMap<QString, QVariantMap>>;
 
@@ -80,22 +84,9 @@ BluetoothState unavailable(BluetoothState::Availability availability, const QStr
     return state;
 }
 
-} // namespace
-
-BluetoothState BluezBluetoothReader::read(int timeoutMilliseconds, const QString &busAddress)
+// One reading over a live connection: is BlueZ on the bus, and what is its object tree.
+BluetoothState readBluez(const QDBusConnection &bus, int timeoutMilliseconds)
 {
-    // A named connection of our own: the default one would be shared with code that may block on it.
-    const QString connectionName = QStringLiteral("zadadur-bluez-reader") + busAddress;
-    QDBusConnection bus = busAddress.isEmpty()
-                              ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, connectionName)
-                              : QDBusConnection::connectToBus(busAddress, connectionName);
-    if (!bus.isConnected()) {
-        const QString reason = bus.lastError().message();
-        QDBusConnection::disconnectFromBus(connectionName);
-        return unavailable(BluetoothState::Availability::noSystemBus,
-                           reason.isEmpty() ? QStringLiteral("no D-Bus system bus") : reason);
-    }
-
     // Ask the bus first: a call to an absent but activatable service would wait for activation.
     QDBusMessage hasOwner = QDBusMessage::createMethodCall(QStringLiteral("org.freedesktop.DBus"),
                                                            QStringLiteral("/org/freedesktop/DBus"),
@@ -122,4 +113,86 @@ BluetoothState BluezBluetoothReader::read(int timeoutMilliseconds, const QString
         return unavailable(BluetoothState::Availability::failed, QStringLiteral("unexpected answer from BlueZ"));
     }
     return BluetoothState::fromManagedObjects(objects);
+}
+
+} // namespace
+
+BluezBluetoothReader::BluezBluetoothReader(int timeoutMilliseconds, const QString &busAddress,
+                                           std::chrono::milliseconds retryInterval)
+    : m_timeoutMilliseconds(timeoutMilliseconds)
+    , m_busAddress(busAddress)
+    , m_retryInterval(retryInterval)
+    , m_connectionName(QStringLiteral("zadadur-bluez-reader-%1").arg(nextReaderNumber++))
+{
+}
+
+BluezBluetoothReader::~BluezBluetoothReader()
+{
+    std::lock_guard lock(m_lock);
+    disconnect();
+}
+
+BluezBluetoothReader::ConnectionCounts BluezBluetoothReader::connectionCounts() const
+{
+    std::lock_guard lock(m_lock);
+    return m_counts;
+}
+
+void BluezBluetoothReader::disconnect()
+{
+    if (!m_bus)
+        return;
+    m_bus.reset();
+    // Also forget the name: Qt would otherwise hand the same dead connection back under it.
+    QDBusConnection::disconnectFromBus(m_connectionName);
+}
+
+bool BluezBluetoothReader::ensureConnected(QString *reason)
+{
+    if (m_bus && m_bus->isConnected())
+        return true;
+    const bool dropped = m_bus.has_value();
+    disconnect();
+    // A connection that dropped is replaced at once; after a failed connect, wait for the interval.
+    const auto now = std::chrono::steady_clock::now();
+    if (!dropped && m_nextAttempt && now < *m_nextAttempt) {
+        *reason = m_connectFailure;
+        return false;
+    }
+    ++m_counts.attempts;
+    QDBusConnection bus = m_busAddress.isEmpty()
+                              ? QDBusConnection::connectToBus(QDBusConnection::SystemBus, m_connectionName)
+                              : QDBusConnection::connectToBus(m_busAddress, m_connectionName);
+    if (!bus.isConnected()) {
+        m_connectFailure = bus.lastError().message();
+        m_nextAttempt = now + m_retryInterval;
+        *reason = m_connectFailure;
+        QDBusConnection::disconnectFromBus(m_connectionName);
+        return false;
+    }
+    m_bus = bus;
+    m_nextAttempt.reset();
+    ++m_counts.made;
+    return true;
+}
+
+BluetoothState BluezBluetoothReader::read()
+{
+    std::lock_guard lock(m_lock);
+    auto noBus = [](const QString &reason) {
+        return unavailable(BluetoothState::Availability::noSystemBus,
+                           reason.isEmpty() ? QStringLiteral("no D-Bus system bus") : reason);
+    };
+    const bool keptConnection = m_bus && m_bus->isConnected();
+    QString reason;
+    if (!ensureConnected(&reason))
+        return noBus(reason);
+    BluetoothState state = readBluez(*m_bus, m_timeoutMilliseconds);
+    if (!keptConnection || m_bus->isConnected())
+        return state;
+    // The kept connection had dropped unnoticed (the bus went away or restarted since the last read):
+    // connect again at once and ask once more.
+    if (!ensureConnected(&reason))
+        return noBus(reason);
+    return readBluez(*m_bus, m_timeoutMilliseconds);
 }

@@ -77,17 +77,17 @@ CervicalPostureState CervicalPostureInference::classifyCameraHeadPose(double pit
     // Comparisons with a value that is not a number are false, which gives exactly the fall-through the
     // rule wants for such angles.
     using Direction = CervicalPostureState::StraightDirection;
-    if (pitch >= severeDownPitch)
+    if (pitch >= PostureThresholds::severeDownPitch)
         return CervicalPostureState::cervicalSpineEmergency;
-    if (pitch >= moderateDownPitch)
+    if (pitch >= PostureThresholds::moderateDownPitch)
         return CervicalPostureState::lookingDownSlightly;
-    if (pitch >= slightDownPitch)
+    if (pitch >= PostureThresholds::slightDownPitch)
         return CervicalPostureState::lookingDownLessTenPercent;
-    if (pitch <= lookingUpPitch)
+    if (pitch <= PostureThresholds::lookingUpPitch)
         return yaw <= 0 ? CervicalPostureState::lookingUpRight : CervicalPostureState::lookingUpLeft;
-    if (yaw <= -horizontalYaw)
+    if (yaw <= -PostureThresholds::horizontalYaw)
         return CervicalPostureState::lookingStraight(Direction::right);
-    if (yaw >= horizontalYaw)
+    if (yaw >= PostureThresholds::horizontalYaw)
         return CervicalPostureState::lookingStraight(Direction::left);
     return CervicalPostureState::lookingStraight(Direction::center);
 }

@@ -5,11 +5,13 @@
 // Angles in radians as the detector reports them; a positive pitch is a head bent down. The yaw keeps
 // the detector's sign for a picture from a back camera and takes the opposite sign for one from a front
 // camera; after that flip a yaw at or above 8° counts as looking left, at or below −8° as looking right.
+// The thresholds (20°, 10°, 5° down, −12° up, ±8°) are the shared table of monitoring/PostureThresholds.h.
 //
 // The detector is made on first use (loading its models is real work) and reused for every picture; a
 // detector that cannot be made fails every request with its reason. One thread at a time.
 #include "camera/VideoCapture.h"
 #include "monitoring/CervicalPostureState.h"
+#include "monitoring/PostureThresholds.h"
 #include "vision/VisionRequests.h"
 
 #include <functional>
@@ -27,13 +29,6 @@ public:
         // After the front-camera flip; nullopt when the chosen face has no yaw angle.
         std::optional<double> yawRadians;
     };
-
-    // Thresholds of the camera rule, in radians (20°, 10°, 5°, −12°, ±8°).
-    static constexpr double severeDownPitch = 0.3490658503988659;
-    static constexpr double moderateDownPitch = 0.17453292519943295;
-    static constexpr double slightDownPitch = 0.08726646259971647;
-    static constexpr double lookingUpPitch = -0.20943951023931953;
-    static constexpr double horizontalYaw = 0.13962634015954636;
 
     // An empty factory stands for the platform's face detector.
     explicit CervicalPostureInference(FaceDetectorFactory makeFaceDetector = {});

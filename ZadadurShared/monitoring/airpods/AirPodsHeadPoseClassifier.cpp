@@ -15,7 +15,7 @@ AirPodsHeadPoseClassifier::AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping 
 {
     double degrees = horizontalThresholdDegrees;
     if (!std::isfinite(degrees))
-        degrees = defaultHorizontalThresholdDegrees;
+        degrees = PostureThresholds::horizontalYawDegrees;
     else if (degrees <= 0)
         degrees = 0;
     else if (degrees > 180)
@@ -42,15 +42,15 @@ CervicalPostureState AirPodsHeadPoseClassifier::classifyRelative(const AirPodsHe
 {
     using Direction = CervicalPostureState::StraightDirection;
     const double pitch = wrapAngle(sample.pitch()) * m_axisMapping.pitchMultiplier;
-    if (pitch >= severeDownPitch)
+    if (pitch >= PostureThresholds::severeDownPitch)
         return CervicalPostureState::cervicalSpineEmergency;
-    if (pitch >= moderateDownPitch)
+    if (pitch >= PostureThresholds::moderateDownPitch)
         return CervicalPostureState::lookingDownSlightly;
-    if (pitch >= slightDownPitch)
+    if (pitch >= PostureThresholds::slightDownPitch)
         return CervicalPostureState::lookingDownLessTenPercent;
 
     const double yaw = wrapAngle(sample.yaw()) * m_axisMapping.yawMultiplierForCameraGeometry;
-    if (pitch <= lookingUpPitch)
+    if (pitch <= PostureThresholds::lookingUpPitch)
         return yaw <= 0 ? CervicalPostureState::lookingUpRight : CervicalPostureState::lookingUpLeft;
     if (std::isnan(yaw))
         return CervicalPostureState::lookingStraight(Direction::center);

@@ -5,6 +5,7 @@
 // A plain value without a clock; not shared between threads.
 #include "monitoring/airpods/AirPodsHeadPoseSample.h"
 #include "monitoring/CervicalPostureState.h"
+#include "monitoring/PostureThresholds.h"
 
 #include <optional>
 
@@ -24,14 +25,8 @@ public:
 class AirPodsHeadPoseClassifier
 {
 public:
-    // Looking down, from the camera rule (20°, 10°, 5°), and looking up (−12°), in radians.
-    static constexpr double severeDownPitch = 0.3490658503988659;
-    static constexpr double moderateDownPitch = 0.17453292519943295;
-    static constexpr double slightDownPitch = 0.08726646259971647;
-    static constexpr double lookingUpPitch = -0.20943951023931953;
-    static constexpr double defaultHorizontalThresholdDegrees = 8;
-
-    // The threshold is clamped to 0…180 degrees; a value that is not finite gives 8 degrees.
+    // The pitch thresholds are those of the camera rule (monitoring/PostureThresholds.h). The horizontal
+    // threshold is clamped to 0…180 degrees; a value that is not finite gives the camera's 8 degrees.
     AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping axisMapping, double horizontalThresholdDegrees);
 
     const AirPodsHeadPoseAxisMapping &axisMapping() const { return m_axisMapping; }

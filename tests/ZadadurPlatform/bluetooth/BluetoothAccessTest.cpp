@@ -12,8 +12,10 @@
 #include <QDBusVirtualObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <future>
 
 namespace {
@@ -87,7 +89,7 @@ TEST(BluezBluetoothReader, AnswersWithoutErrorsWhereverItRuns)
 {
     // On build machines there is usually no system bus or no BlueZ; either way the reader must come
     // back with a state that says so, and only a ready state lists devices.
-    const BluetoothState state = BluezBluetoothReader::read(200);
+    const BluetoothState state = BluezBluetoothReader(200).read();
     if (!state.isReady()) {
         EXPECT_TRUE(state.devices.isEmpty());
         EXPECT_FALSE(state.adapterPowered);
@@ -120,38 +122,103 @@ public:
     }
 };
 
-TEST(BluezBluetoothReader, ReadsBluezFromTheBus)
+// A private dbus-daemon, optionally on a fixed socket so that it can be stopped and started again at
+// the same address, as a system bus restarts.
+class PrivateBus
 {
-    const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
-    if (daemon.isEmpty())
-        GTEST_SKIP() << "dbus-daemon is not installed";
-    QProcess bus;
-    bus.start(daemon, {QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")});
-    ASSERT_TRUE(bus.waitForStarted());
-    ASSERT_TRUE(bus.waitForReadyRead(10000));
-    const QString address = QString::fromUtf8(bus.readLine()).trimmed();
-    ASSERT_FALSE(address.isEmpty());
+public:
+    ~PrivateBus() { stop(); }
 
-    // Without BlueZ on the bus.
-    auto readAside = [&] {
-        auto pending = std::async(std::launch::async, [&] { return BluezBluetoothReader::read(5000, address); });
-        while (pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
-            QCoreApplication::processEvents();
-        return pending.get();
-    };
-    EXPECT_EQ(readAside().availability, BluetoothState::Availability::serviceMissing);
-
-    qDBusRegisterMetaType<BluezInterfaces>();
-    qDBusRegisterMetaType<BluezObjects>();
-    FakeBluez bluez;
+    // address: empty for one the daemon picks. False (with a failure added) when it does not start.
+    bool start(const QString &address = {})
     {
-        QDBusConnection service = QDBusConnection::connectToBus(address, QStringLiteral("fake-bluez"));
-        ASSERT_TRUE(service.isConnected());
-        ASSERT_TRUE(service.registerService(QStringLiteral("org.bluez")));
-        ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/"), &bluez));
+        const QString daemon = QStandardPaths::findExecutable(QStringLiteral("dbus-daemon"));
+        if (daemon.isEmpty())
+            return false;
+        QStringList arguments{QStringLiteral("--session"), QStringLiteral("--nofork"), QStringLiteral("--print-address=1")};
+        if (!address.isEmpty())
+            arguments << QStringLiteral("--address=") + address;
+        m_process.start(daemon, arguments);
+        if (!m_process.waitForStarted() || !m_process.waitForReadyRead(10000)) {
+            ADD_FAILURE() << "dbus-daemon did not start";
+            return false;
+        }
+        m_address = QString::fromUtf8(m_process.readLine()).trimmed();
+        return !m_address.isEmpty();
+    }
+    void stop()
+    {
+        if (m_process.state() == QProcess::NotRunning)
+            return;
+        m_process.terminate();
+        if (!m_process.waitForFinished(5000)) {
+            m_process.kill();
+            m_process.waitForFinished();
+        }
+    }
+    const QString &address() const { return m_address; }
+    // An address of this bus's own, the same across stop() and start(it); nothing listens there before.
+    QString fixedAddress() const { return QStringLiteral("unix:path=") + m_directory.filePath(QStringLiteral("bus")); }
+
+    // The serial of a new connection's unique name (":1.<serial>"): the daemon numbers every connection
+    // it accepts, so the difference of two probes, less one, counts the connections made in between.
+    int probeSerial() const
+    {
+        const QString name = QStringLiteral("probe-%1").arg(++m_probes);
+        int serial = -1;
+        {
+            QDBusConnection probe = QDBusConnection::connectToBus(m_address, name);
+            if (probe.isConnected())
+                serial = probe.baseService().section(u'.', 1).toInt();
+        }
+        QDBusConnection::disconnectFromBus(name);
+        return serial;
     }
 
-    const BluetoothState state = readAside();
+private:
+    QTemporaryDir m_directory;
+    QProcess m_process;
+    QString m_address;
+    mutable int m_probes = 0;
+};
+
+bool hasDbusDaemon() { return !QStandardPaths::findExecutable(QStringLiteral("dbus-daemon")).isEmpty(); }
+
+// Reads on another thread while this one serves the stand-in BlueZ (its object lives on this thread).
+template <typename Read> auto readAside(Read read)
+{
+    auto pending = std::async(std::launch::async, read);
+    while (pending.wait_for(std::chrono::milliseconds(5)) != std::future_status::ready)
+        QCoreApplication::processEvents();
+    return pending.get();
+}
+
+// Puts the stand-in BlueZ on the bus under `connectionName`.
+void offerBluez(const QString &address, const QString &connectionName, FakeBluez *bluez)
+{
+    qDBusRegisterMetaType<BluezInterfaces>();
+    qDBusRegisterMetaType<BluezObjects>();
+    QDBusConnection service = QDBusConnection::connectToBus(address, connectionName);
+    ASSERT_TRUE(service.isConnected());
+    ASSERT_TRUE(service.registerService(QStringLiteral("org.bluez")));
+    ASSERT_TRUE(service.registerVirtualObject(QStringLiteral("/"), bluez));
+}
+
+TEST(BluezBluetoothReader, ReadsBluezFromTheBus)
+{
+    if (!hasDbusDaemon())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.start());
+    BluezBluetoothReader reader(5000, bus.address());
+
+    // Without BlueZ on the bus.
+    EXPECT_EQ(readAside([&] { return reader.read(); }).availability, BluetoothState::Availability::serviceMissing);
+
+    FakeBluez bluez;
+    offerBluez(bus.address(), QStringLiteral("fake-bluez"), &bluez);
+
+    const BluetoothState state = readAside([&] { return reader.read(); });
     EXPECT_TRUE(state.isReady()) << state.detail.toStdString();
     EXPECT_TRUE(state.adapterPowered);
     ASSERT_EQ(state.devices.size(), 3);
@@ -161,8 +228,86 @@ TEST(BluezBluetoothReader, ReadsBluezFromTheBus)
     EXPECT_TRUE(state.devices[0].connected);
 
     QDBusConnection::disconnectFromBus(QStringLiteral("fake-bluez"));
-    bus.kill();
-    bus.waitForFinished();
+}
+
+// The monitoring screen asks for the earbuds once a second: a minute of it is 60 polls of one access
+// object, which must all go over one bus connection.
+TEST(SystemBluetoothAccess, KeepsOneBusConnectionOverAMinuteOfPolls)
+{
+    if (!hasDbusDaemon())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    PrivateBus bus;
+    ASSERT_TRUE(bus.start());
+    FakeBluez bluez;
+    offerBluez(bus.address(), QStringLiteral("fake-bluez-minute"), &bluez);
+
+    const int before = bus.probeSerial();
+    ASSERT_GE(before, 0);
+    {
+        auto reader = std::make_shared<BluezBluetoothReader>(BluezBluetoothReader::defaultTimeoutMilliseconds,
+                                                             bus.address());
+        SystemBluetoothAccess access(nullptr, [reader] { return reader->read(); });
+        for (int poll = 0; poll < 60; ++poll)
+            ASSERT_EQ(readAside([&] { return access.pairedDevices(); }).size(), 2) << "poll " << poll;
+        EXPECT_EQ(reader->connectionCounts().made, 1);
+        EXPECT_EQ(reader->connectionCounts().attempts, 1);
+    }
+    const int made = bus.probeSerial() - before - 1;
+    RecordProperty("busConnectionsPerMinuteOfPolls", made);
+    EXPECT_EQ(made, 1) << "connections the daemon accepted during 60 polls";
+
+    QDBusConnection::disconnectFromBus(QStringLiteral("fake-bluez-minute"));
+}
+
+TEST(BluezBluetoothReader, ConnectsAgainAfterTheBusDrops)
+{
+    if (!hasDbusDaemon())
+        GTEST_SKIP() << "dbus-daemon is not installed";
+    PrivateBus bus;
+    const QString address = bus.fixedAddress();
+    ASSERT_TRUE(bus.start(address));
+    using Availability = BluetoothState::Availability;
+    // No retry pause, so that the bus coming back is seen on the very next read.
+    BluezBluetoothReader reader(BluezBluetoothReader::defaultTimeoutMilliseconds, address, std::chrono::milliseconds(0));
+    EXPECT_EQ(reader.read().availability, Availability::serviceMissing);
+    EXPECT_EQ(reader.read().availability, Availability::serviceMissing);
+    EXPECT_EQ(reader.connectionCounts().made, 1);
+
+    // The bus restarts between two reads: the next read notices the dead connection and answers over a
+    // new one.
+    bus.stop();
+    ASSERT_TRUE(bus.start(address));
+    EXPECT_EQ(reader.read().availability, Availability::serviceMissing);
+    EXPECT_EQ(reader.connectionCounts().made, 2);
+    EXPECT_EQ(reader.read().availability, Availability::serviceMissing);
+    EXPECT_EQ(reader.connectionCounts().made, 2);
+
+    // The bus goes away: a state, not an error; when it is back, so is the reader.
+    bus.stop();
+    const BluetoothState gone = reader.read();
+    EXPECT_EQ(gone.availability, Availability::noSystemBus);
+    EXPECT_FALSE(gone.detail.isEmpty());
+    EXPECT_EQ(reader.read().availability, Availability::noSystemBus);
+    ASSERT_TRUE(bus.start(address));
+    EXPECT_EQ(reader.read().availability, Availability::serviceMissing);
+    EXPECT_EQ(reader.connectionCounts().made, 3);
+}
+
+// Without a bus, a reader does not try to connect on every poll, only once per retry interval.
+TEST(BluezBluetoothReader, WithoutABusTriesAgainOnlyAfterTheRetryInterval)
+{
+    const PrivateBus bus; // never started
+    const QString address = bus.fixedAddress();
+    BluezBluetoothReader reader(BluezBluetoothReader::defaultTimeoutMilliseconds, address);
+    for (int poll = 0; poll < 60; ++poll)
+        EXPECT_EQ(reader.read().availability, BluetoothState::Availability::noSystemBus);
+    EXPECT_EQ(reader.connectionCounts().attempts, 1);
+    EXPECT_EQ(reader.connectionCounts().made, 0);
+
+    BluezBluetoothReader eager(BluezBluetoothReader::defaultTimeoutMilliseconds, address, std::chrono::milliseconds(0));
+    for (int poll = 0; poll < 3; ++poll)
+        EXPECT_EQ(eager.read().availability, BluetoothState::Availability::noSystemBus);
+    EXPECT_EQ(eager.connectionCounts().attempts, 3);
 }
 
 } // namespace

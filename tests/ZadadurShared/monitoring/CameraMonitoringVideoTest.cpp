@@ -2,6 +2,7 @@
 // camera by the capture source, and the real face detector looks at its frames.
 #include "camera/FileCaptureDevice.h"
 #include "monitoring/CervicalMonitoringService.h"
+#include "monitoring/PostureThresholds.h"
 #include "vision/FaceDetector.h"
 
 #include "fakes/CameraTestSupport.h"
@@ -119,9 +120,9 @@ TEST_F(CameraMonitoringVideo, AFrontalPortraitLooksAheadAtMostOnceEveryThreeTent
     // She faces the camera: no turn to either side, not looking up. The face detector reads her head as
     // bent down by about 10° (right at the bound between the two mild "down" classes), so the class is
     // taken from the detector's own reading rather than fixed here.
-    EXPECT_LT(std::abs(*face.yaw), CervicalPostureInference::horizontalYaw);
-    EXPECT_GT(*face.pitch, CervicalPostureInference::lookingUpPitch);
-    EXPECT_LT(*face.pitch, CervicalPostureInference::severeDownPitch);
+    EXPECT_LT(std::abs(*face.yaw), PostureThresholds::horizontalYaw);
+    EXPECT_GT(*face.pitch, PostureThresholds::lookingUpPitch);
+    EXPECT_LT(*face.pitch, PostureThresholds::severeDownPitch);
 
     const double elapsed = monitor(video, 6);
     ASSERT_GE(observations.states.size(), 6u);

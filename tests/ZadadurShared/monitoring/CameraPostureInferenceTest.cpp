@@ -1,5 +1,6 @@
 // The camera posture rule at every boundary, and the inference around a scripted face detector.
 #include "monitoring/CervicalPostureInference.h"
+#include "monitoring/PostureThresholds.h"
 
 #include <gtest/gtest.h>
 
@@ -103,11 +104,11 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CameraPostureThresholds, AreTheDegreeBoundsInRadians)
 {
     const double degree = M_PI / 180;
-    EXPECT_NEAR(CervicalPostureInference::severeDownPitch, 20 * degree, 1e-15);
-    EXPECT_NEAR(CervicalPostureInference::moderateDownPitch, 10 * degree, 1e-15);
-    EXPECT_NEAR(CervicalPostureInference::slightDownPitch, 5 * degree, 1e-15);
-    EXPECT_NEAR(CervicalPostureInference::lookingUpPitch, -12 * degree, 1e-15);
-    EXPECT_NEAR(CervicalPostureInference::horizontalYaw, 8 * degree, 1e-15);
+    EXPECT_NEAR(PostureThresholds::severeDownPitch, 20 * degree, 1e-15);
+    EXPECT_NEAR(PostureThresholds::moderateDownPitch, 10 * degree, 1e-15);
+    EXPECT_NEAR(PostureThresholds::slightDownPitch, 5 * degree, 1e-15);
+    EXPECT_NEAR(PostureThresholds::lookingUpPitch, -12 * degree, 1e-15);
+    EXPECT_NEAR(PostureThresholds::horizontalYaw, 8 * degree, 1e-15);
 }
 
 // --- infer ------------------------------------------------------------------------------------------

@@ -1,10 +1,13 @@
 #include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
+#include "monitoring/CervicalPostureInference.h"
+#include "monitoring/PostureThresholds.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <numbers>
+#include <vector>
 
 namespace {
 using State = CervicalPostureState;
@@ -171,3 +174,22 @@ TEST(AirPodsHeadPoseClassifier, ClassifyTakesTheFirstSampleAsBaselineUntilReset)
 }
 
 } // namespace
+
+// Both rules read one threshold table: with the sensor's signs left as they are and the camera's 8°, the
+// earbuds classify every angle, on and beside each bound, exactly as the camera rule does.
+TEST(AirPodsHeadPoseClassifier, AgreesWithTheCameraRuleOnEveryBound)
+{
+    const AirPodsHeadPoseClassifier classifier(AirPodsHeadPoseAxisMapping(1, 1), PostureThresholds::horizontalYawDegrees);
+    EXPECT_EQ(classifier.horizontalThreshold(), PostureThresholds::horizontalYaw);
+    std::vector<double> pitches{0, kNaN}, yaws{0, kNaN};
+    for (double bound : {PostureThresholds::severeDownPitch, PostureThresholds::moderateDownPitch,
+                         PostureThresholds::slightDownPitch, PostureThresholds::lookingUpPitch})
+        pitches.insert(pitches.end(), {below(bound), bound, above(bound)});
+    for (double bound : {PostureThresholds::horizontalYaw, -PostureThresholds::horizontalYaw})
+        yaws.insert(yaws.end(), {below(bound), bound, above(bound)});
+    for (double pitch : pitches)
+        for (double yaw : yaws)
+            EXPECT_EQ(classifier.classifyRelative(relative(pitch, yaw)),
+                      CervicalPostureInference::classifyCameraHeadPose(pitch, yaw))
+                << "pitch " << pitch << ", yaw " << yaw;
+}
