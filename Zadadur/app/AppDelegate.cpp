@@ -1,6 +1,10 @@
 #include "app/AppDelegate.h"
 
 #include "bluetooth/BluetoothAccess.h"
+#include "camera/CameraAuthorization.h"
+#include "camera/CameraDeviceInfo.h"
+#include "camera/VideoCapture.h"
+#include "monitoring/CervicalMonitoringClock.h"
 #include "marathon/MarathonAutoRunController.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
@@ -13,6 +17,8 @@
 #include "shell/AppAppearance.h"
 #include "shell/AppNavigationModel.h"
 #include "floatingpanel/DynamicIslandManager.h"
+#include "system/MediaClock.h"
+#include "system/PrivacySettingsPane.h"
 #include "system/StandardSettings.h"
 
 #include <QCryptographicHash>
@@ -55,20 +61,35 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_
     m_airPodsService = std::make_shared<AirPodsCervicalMonitoringService>(
         motionManager, classifier, std::make_shared<SystemBluetoothAccess>(motionManager));
 
-    // The members left empty take the machine's own: capture source, camera list and permission,
-    // settings openers and the uptime clock. Camera services are made when the camera is chosen.
-    MonitoringScreenViewModel::Dependencies dependencies;
-    dependencies.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
-    dependencies.audioPlayer = std::make_shared<DefaultCervicalAudioPlayer>();
-    dependencies.sessionRepository = std::make_shared<CervicalSessionRepository>(CervicalDataStore::shared());
-    m_monitoringViewModel = new MonitoringScreenViewModel(m_airPodsService, std::move(dependencies), this);
+    // Camera services are made when the camera is chosen.
+    m_monitoringViewModel = new MonitoringScreenViewModel(m_airPodsService, machineMonitoringDependencies(), this);
+    m_islandManager = std::make_unique<DynamicIslandManager>();
+}
+
+MonitoringScreenViewModel::Dependencies AppDelegate::machineMonitoringDependencies()
+{
+    MonitoringScreenViewModel::Dependencies d;
+    d.liveVideoCaptureFactory = [] { return VideoCapture::create(30, true); };
+    d.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
+    d.availableCamerasProvider = [] { return getAllVideoDevices(); };
+    d.authorizationStatusProvider = [] { return CameraAuthorization::status(); };
+    d.requestAccessHandler = [](std::function<void(bool)> completion) {
+        CameraAuthorization::requestAccess(std::move(completion));
+    };
+    d.openSettingsHandler = [] { PrivacySettingsPane::open(PrivacySettingsPane::cameraAnchor); };
+    d.openMotionSettingsHandler = [] { PrivacySettingsPane::open(PrivacySettingsPane::motionAnchor); };
+    d.openBluetoothSettingsHandler = [] { PrivacySettingsPane::open(PrivacySettingsPane::bluetoothAnchor); };
+    d.uiUpdateTimeProvider = [] { return currentMediaTime(); };
+    d.audioPlayer = std::make_shared<DefaultCervicalAudioPlayer>();
+    d.sessionRepository = std::make_shared<CervicalSessionRepository>(CervicalDataStore::shared());
+    d.sessionClock = CervicalMonitoringClock::system();
+    return d;
 }
 
 AppDelegate::~AppDelegate()
 {
     // The panel's content runs in this delegate's engine.
-    if (m_mainWindow)
-        DynamicIslandManager::shared().tearDown();
+    m_islandManager->tearDown();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_aboutWindows))
         delete window.data();
     delete m_mainWindow.data();
@@ -95,7 +116,7 @@ void AppDelegate::finishLaunching(const QStringList &arguments)
     m_monitoringViewModel->startAppStatusMonitoring();
     makeMainWindow();
     QPointer<AppDelegate> self(this);
-    DynamicIslandManager::shared().setUp(
+    m_islandManager->setUp(
         m_monitoringViewModel, m_navigationModel,
         [self] {
             if (self)

@@ -7,6 +7,8 @@
 // main window from closing (the window asks, then hides), brings it back when the application is
 // started again, opens About windows, and on quitting winds the monitoring model down and saves a
 // running session. Main thread only.
+#include "monitoring/MonitoringScreenViewModel.h"
+
 #include <QObject>
 #include <QPointer>
 #include <QQuickWindow>
@@ -18,8 +20,8 @@
 
 class AirPodsCervicalMonitoringService;
 class AppNavigationModel;
+class DynamicIslandManager;
 class MarathonAutoRunController;
-class MonitoringScreenViewModel;
 class QLocalServer;
 class QQmlApplicationEngine;
 
@@ -63,10 +65,17 @@ public:
     // answers true (this process should then end); false when none answers.
     static bool askRunningInstanceToReopen();
 
+    // What the monitoring screen model runs on in the application: the machine's own capture source at
+    // 30 frames/s, camera service at 5 frames/s, camera list and permission, the desktop's privacy and
+    // Bluetooth settings, the uptime clock, the default audio player, the repository on the shared
+    // session database and the system clocks.
+    static MonitoringScreenViewModel::Dependencies machineMonitoringDependencies();
+
     QQmlApplicationEngine &engine() const { return *m_engine; }
     AppNavigationModel *navigationModel() const { return m_navigationModel; }
     MonitoringScreenViewModel *monitoringViewModel() const { return m_monitoringViewModel; }
     QQuickWindow *mainWindow() const { return m_mainWindow; }
+    DynamicIslandManager &islandManager() const { return *m_islandManager; }
     MarathonAutoRunController *autoRunController() const { return m_autoRunController.get(); }
     QList<QQuickWindow *> aboutWindows() const;
 
@@ -80,6 +89,8 @@ private:
     AppNavigationModel *m_navigationModel = nullptr;
     std::shared_ptr<AirPodsCervicalMonitoringService> m_airPodsService;
     MonitoringScreenViewModel *m_monitoringViewModel = nullptr;
+    // The floating panel's manager; its panel is torn down before the engine goes.
+    std::unique_ptr<DynamicIslandManager> m_islandManager;
     QPointer<QQuickWindow> m_mainWindow;
     std::unique_ptr<MarathonAutoRunController> m_autoRunController;
     QList<QPointer<QQuickWindow>> m_aboutWindows;

@@ -8,7 +8,6 @@
 #include <QCursor>
 #include <QEasingCurve>
 #include <QGuiApplication>
-#include <QMetaProperty>
 #include <QPropertyAnimation>
 #include <QQmlEngine>
 #include <QScreen>
@@ -27,13 +26,6 @@ QEasingCurve easeInEaseOut()
 
 } // namespace
 
-DynamicIslandManager &DynamicIslandManager::shared()
-{
-    // Never destroyed: the panel lives as long as the process.
-    static auto *manager = new DynamicIslandManager;
-    return *manager;
-}
-
 DynamicIslandManager::DynamicIslandManager(QObject *parent) : QObject(parent)
 {
 }
@@ -45,22 +37,17 @@ DynamicIslandManager::~DynamicIslandManager()
 
 AppNavigationModel *DynamicIslandManager::navigationModel() const
 {
-    return qobject_cast<AppNavigationModel *>(m_navigationModel.data());
+    return m_navigationModel.data();
 }
 
-std::optional<CervicalPostureState> DynamicIslandManager::postureFromVariant(const QVariant &value)
+void DynamicIslandManager::showPresentation(const DynamicIslandPresentation &presentation)
 {
-    if (value.typeId() != QMetaType::QString)
-        return std::nullopt;
-    const QString name = value.toString();
-    for (const CervicalPostureState &state : CervicalPostureState::allValues()) {
-        if (MonitoringScreenViewModel::name(state) == name)
-            return state;
-    }
-    return std::nullopt;
+    m_presentation = presentation;
+    m_animatesExpansion = false;
+    emit presentationChanged();
 }
 
-void DynamicIslandManager::setUp(QObject *monitoringViewModel, AppNavigationModel *navigationModel,
+void DynamicIslandManager::setUp(MonitoringScreenViewModel *monitoringViewModel, AppNavigationModel *navigationModel,
                                  std::function<void()> revealMainWindow, QQmlEngine *engine)
 {
     if (m_panel)
@@ -125,34 +112,21 @@ void DynamicIslandManager::tearDown()
 
 void DynamicIslandManager::observeModel()
 {
-    QObject *model = m_monitoringViewModel;
+    MonitoringScreenViewModel *model = m_monitoringViewModel;
     if (!model)
         return;
-    const QMetaObject *meta = model->metaObject();
-    const QMetaMethod onChange = metaObject()->method(metaObject()->indexOfMethod("modelChanged()"));
-    for (const char *name : {"isMonitoring", "currentPostureState"}) {
-        const int index = meta->indexOfProperty(name);
-        if (index < 0) {
-            qWarning("DynamicIslandManager: the monitoring model has no property %s", name);
-            continue;
-        }
-        const QMetaProperty property = meta->property(index);
-        if (property.hasNotifySignal())
-            connect(model, property.notifySignal(), this, onChange);
-    }
+    connect(model, &MonitoringScreenViewModel::isMonitoringChanged, this, &DynamicIslandManager::modelChanged);
+    connect(model, &MonitoringScreenViewModel::currentPostureStateChanged, this, &DynamicIslandManager::modelChanged);
     m_lastModelPair.reset();
     modelChanged();
 }
 
 void DynamicIslandManager::modelChanged()
 {
-    QObject *model = m_monitoringViewModel;
+    MonitoringScreenViewModel *model = m_monitoringViewModel;
     if (!model)
         return;
-    const bool monitoring = model->property("isMonitoring").toBool();
-    const CervicalPostureState posture = postureFromVariant(model->property("currentPostureState"))
-                                             .value_or(CervicalPostureState::noHeadDetected);
-    const std::pair<bool, CervicalPostureState> pair{monitoring, posture};
+    const std::pair<bool, CervicalPostureState> pair{model->isMonitoring(), model->currentPostureState()};
     if (m_lastModelPair && *m_lastModelPair == pair)
         return;
     m_lastModelPair = pair;
@@ -161,13 +135,12 @@ void DynamicIslandManager::modelChanged()
 
 void DynamicIslandManager::refreshPresentation(bool animated)
 {
-    QObject *model = m_monitoringViewModel;
+    MonitoringScreenViewModel *model = m_monitoringViewModel;
     if (!model)
         return;
     DynamicIslandPresentation next;
-    next.poseState = postureFromVariant(model->property("currentPostureState"))
-                         .value_or(CervicalPostureState::noHeadDetected);
-    next.isMonitoring = model->property("isMonitoring").toBool();
+    next.poseState = model->currentPostureState();
+    next.isMonitoring = model->isMonitoring();
     next.isManuallyExpanded = m_isManuallyExpanded;
     if (next == m_presentation)
         return;
@@ -288,7 +261,7 @@ void DynamicIslandManager::removeOutsideClickMonitor()
 void DynamicIslandManager::toggleMonitoring()
 {
     if (m_monitoringViewModel)
-        QMetaObject::invokeMethod(m_monitoringViewModel, "toggleMonitoring");
+        m_monitoringViewModel->toggleMonitoring();
 }
 
 void DynamicIslandManager::showStatistics()

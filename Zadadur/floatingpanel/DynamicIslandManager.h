@@ -5,9 +5,9 @@
 // application (X11; where that cannot be seen, when the application loses the focus), and open by
 // itself while a session shows an alerting posture.
 //
-// It holds the monitoring screen model and the navigation model weakly; it reads the model's
-// `isMonitoring` and `currentPostureState` properties (and their change signals) and calls its
-// `toggleMonitoring()`. Main thread only.
+// The application delegate makes the one manager and hands it to whoever needs it. It holds the
+// monitoring screen model and the navigation model weakly; it follows the model's isMonitoring() and
+// currentPostureState() (and their change signals) and calls its toggleMonitoring(). Main thread only.
 #include "floatingpanel/DynamicIslandPresentation.h"
 
 #include <QObject>
@@ -23,6 +23,7 @@
 class AppNavigationModel;
 class DynamicIslandPanel;
 class GlobalMouseDownMonitor;
+class MonitoringScreenViewModel;
 class QQmlEngine;
 
 class QVariantAnimation;
@@ -49,15 +50,12 @@ public:
     static constexpr int fadeInDuration = 200;
     static constexpr int frameAnimationDuration = 220;
 
-    // The one manager of the application, made on first use and kept for the life of the process.
-    static DynamicIslandManager &shared();
-
     explicit DynamicIslandManager(QObject *parent = nullptr);
     ~DynamicIslandManager() override;
 
     // Builds and shows the panel once; later calls do nothing. The panel's QML runs in `engine` (one of
     // its own when null).
-    void setUp(QObject *monitoringViewModel, AppNavigationModel *navigationModel,
+    void setUp(MonitoringScreenViewModel *monitoringViewModel, AppNavigationModel *navigationModel,
                std::function<void()> revealMainWindow, QQmlEngine *engine = nullptr);
 
     // Closes and destroys the panel before its QML engine goes, at the end of the process.
@@ -66,7 +64,7 @@ public:
     const DynamicIslandPresentation &presentation() const { return m_presentation; }
     DynamicIslandPanel *panel() const { return m_panel.get(); }
     QScreen *targetScreen() const { return m_targetScreen; }
-    QObject *monitoringViewModel() const { return m_monitoringViewModel; }
+    MonitoringScreenViewModel *monitoringViewModel() const { return m_monitoringViewModel; }
     AppNavigationModel *navigationModel() const;
     bool hasOutsideClickMonitor() const { return m_outsideClickMonitorInstalled; }
 
@@ -87,14 +85,10 @@ public:
     // A mouse-down outside the application (or the loss of focus where such clicks cannot be seen).
     void handleOutsideClick();
 
-    // The card's buttons.
-    Q_INVOKABLE void toggleMonitoring();
-    Q_INVOKABLE void showStatistics();
-    Q_INVOKABLE void revealMainWindow();
-
-    // The posture a model property holds, by the name the monitoring screen model publishes
-    // ("lookingStraightCenter"); nullopt for anything else.
-    static std::optional<CervicalPostureState> postureFromVariant(const QVariant &value);
+    // The card's buttons (a test's stand-in records them).
+    Q_INVOKABLE virtual void toggleMonitoring();
+    Q_INVOKABLE virtual void showStatistics();
+    Q_INVOKABLE virtual void revealMainWindow();
 
 signals:
     void presentationChanged();
@@ -102,6 +96,10 @@ signals:
 private slots:
     // A change signal of the model: refreshes once the pair (monitoring, posture) differs.
     void modelChanged();
+
+protected:
+    // Shows `presentation` as it is, without a model: for a test's stand-in.
+    void showPresentation(const DynamicIslandPresentation &presentation);
 
 private:
     void observeModel();
@@ -114,8 +112,8 @@ private:
     bool m_animatesExpansion = false;
     std::unique_ptr<DynamicIslandPanel> m_panel;
     QPointer<QScreen> m_targetScreen;
-    QPointer<QObject> m_monitoringViewModel;
-    QPointer<QObject> m_navigationModel;
+    QPointer<MonitoringScreenViewModel> m_monitoringViewModel;
+    QPointer<AppNavigationModel> m_navigationModel;
     std::function<void()> m_revealMainWindow;
     bool m_isManuallyExpanded = false;
     std::optional<std::pair<bool, CervicalPostureState>> m_lastModelPair;

@@ -4,16 +4,16 @@ import Zadadur
 
 // The floating panel's content: the black pill with the posture picture, or the card with the picture,
 // title, headline, status line and three round buttons. Everything comes from `manager` (the panel's
-// manager or a stand-in with the same properties). Sizes are fixed points: the panel is outside the main
+// manager, or in tests a subclass of it). Sizes are fixed points: the panel is outside the main
 // window and does not scale with it.
 Item {
     id: root
 
-    property var manager: null
+    required property DynamicIslandManager manager
 
-    readonly property bool expanded: manager ? manager.isExpanded : false
-    readonly property bool monitoring: manager ? manager.isMonitoring : false
-    readonly property bool animates: manager ? manager.animatesExpansion : false
+    readonly property bool expanded: manager.isExpanded
+    readonly property bool monitoring: manager.isMonitoring
+    readonly property bool animates: manager.animatesExpansion
 
     // Expanded and compact layout quantities.
     readonly property real outerWidth: expanded ? 364 : 160
@@ -93,7 +93,7 @@ Item {
                 visible: !root.expanded
                 anchors.centerIn: parent
                 side: 22
-                assetName: root.manager ? root.manager.poseAssetName : ""
+                assetName: root.manager.poseAssetName
             }
 
             Column {
@@ -121,7 +121,7 @@ Item {
                         objectName: "islandPicture"
                         anchors.verticalCenter: parent.verticalCenter
                         side: 36
-                        assetName: root.manager ? root.manager.poseAssetName : ""
+                        assetName: root.manager.poseAssetName
                     }
 
                     Column {
@@ -132,7 +132,7 @@ Item {
                         Text {
                             objectName: "islandTitle"
                             visible: root.monitoring && text.length > 0
-                            text: root.manager && root.manager.titleKey.length > 0
+                            text: root.manager.titleKey.length > 0
                                   ? L10n.tr(root.manager.titleKey) + L10n.refresh : ""
                             font.pixelSize: 10
                             font.weight: Font.DemiBold
@@ -143,8 +143,7 @@ Item {
                         }
                         Text {
                             objectName: "islandHeadline"
-                            text: !root.manager ? ""
-                                  : root.manager.headlineIsProductName ? root.manager.headlineKey
+                            text: root.manager.headlineIsProductName ? root.manager.headlineKey
                                   : L10n.tr(root.manager.headlineKey) + L10n.refresh
                             font.pixelSize: 17
                             font.bold: true
@@ -155,7 +154,7 @@ Item {
                         }
                         Text {
                             objectName: "islandStatus"
-                            text: root.manager ? L10n.tr(root.manager.statusTextKey) + L10n.refresh : ""
+                            text: L10n.tr(root.manager.statusTextKey) + L10n.refresh
                             font.pixelSize: 12
                             font.weight: Font.Medium
                             color: Qt.rgba(1, 1, 1, 0.74)
@@ -174,17 +173,17 @@ Item {
                         objectName: "islandToggleButton"
                         systemName: root.monitoring ? "stop.fill" : "play.fill"
                         tint: root.monitoring ? root.stopTint : root.playTint
-                        onClicked: if (root.manager) root.manager.toggleMonitoring()
+                        onClicked: root.manager.toggleMonitoring()
                     }
                     IslandIconButton {
                         objectName: "islandStatisticsButton"
                         systemName: "chart.bar.fill"
-                        onClicked: if (root.manager) root.manager.showStatistics()
+                        onClicked: root.manager.showStatistics()
                     }
                     IslandIconButton {
                         objectName: "islandMainWindowButton"
                         systemName: "gearshape.fill"
-                        onClicked: if (root.manager) root.manager.revealMainWindow()
+                        onClicked: root.manager.revealMainWindow()
                     }
                 }
             }

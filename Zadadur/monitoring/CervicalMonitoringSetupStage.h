@@ -1,15 +1,15 @@
 #pragma once
 // The step of the health-monitoring set-up that the monitoring flow shows: choose a source, grant camera
-// permission (camera) or calibrate the neutral head pose (earbuds), then the live screen. QML sees the
-// step by its name (rawValue()). A plain value.
-#include <QString>
+// permission (camera) or calibrate the neutral head pose (earbuds), then the live screen. A Q_ENUM: QML
+// sees it as MonitoringScreenViewModel.setupStage and names it by the enumerators. A plain value.
+#include <QObject>
 
-#include <array>
-#include <optional>
+namespace CervicalMonitoringSetup {
+Q_NAMESPACE
 
 enum class CervicalMonitoringSetupStage { choosingSource, cameraPermission, calibratingAirPods, monitoring };
+Q_ENUM_NS(CervicalMonitoringSetupStage)
 
-// "choosingSource", "cameraPermission", "calibratingAirPods", "monitoring".
-QString rawValue(CervicalMonitoringSetupStage stage);
-std::optional<CervicalMonitoringSetupStage> cervicalMonitoringSetupStage(const QString &rawValue);
-const std::array<CervicalMonitoringSetupStage, 4> &allCervicalMonitoringSetupStages();
+} // namespace CervicalMonitoringSetup
+
+using CervicalMonitoringSetup::CervicalMonitoringSetupStage;

@@ -8,10 +8,9 @@ import Zadadur
 Item {
     id: root
 
-    property var viewModel: null
+    required property MonitoringScreenViewModel viewModel
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    readonly property bool monitoring: viewModel ? viewModel.isMonitoring : false
-    readonly property var posture: viewModel ? viewModel.currentPostureState : undefined
+    readonly property bool monitoring: viewModel.isMonitoring
 
     ColumnLayout {
         anchors.centerIn: parent
@@ -28,12 +27,12 @@ Item {
         PosturePicture {
             objectName: "monitoringPicture"
             side: Math.round(160 * root.m)
-            assetName: (root.viewModel && root.viewModel.displayedPostureAssetName) || "GiraffeStrightCenter"
+            assetName: root.viewModel.displayedPostureAssetName || "GiraffeStrightCenter"
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
             objectName: "monitoringPosture"
-            text: root.monitoring ? SidebarStatusTexts.postureDescription(root.posture) + L10n.refresh : ""
+            text: root.monitoring ? SidebarStatusTexts.postureDescription(root.viewModel.currentPostureState) + L10n.refresh : ""
             visible: root.monitoring
             font.pixelSize: Math.round(22 * root.m)
             horizontalAlignment: Text.AlignHCenter
@@ -41,7 +40,7 @@ Item {
         }
         Label {
             objectName: "monitoringHint"
-            text: root.viewModel && root.viewModel.postureHint ? root.viewModel.postureHint : ""
+            text: root.viewModel.postureHint
             textFormat: Text.PlainText
             visible: text.length > 0
             font.pixelSize: Math.round(15 * root.m)
@@ -56,7 +55,7 @@ Item {
             font.pixelSize: Math.round(17 * root.m)
             highlighted: !root.monitoring
             Layout.alignment: Qt.AlignHCenter
-            onClicked: if (root.viewModel) root.viewModel.toggleMonitoring()
+            onClicked: root.viewModel.toggleMonitoring()
         }
     }
 }

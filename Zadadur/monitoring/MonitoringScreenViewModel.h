@@ -13,9 +13,11 @@
 // airPodsPermissionActionTitle, which is already looked up; postureHint holds what the session or a
 // service said (already looked up) or a key.
 //
-// QML: properties of enumerated values are published as their names ("camera", "monitoring",
-// "authorized", "lookingStraightCenter" …); durations in seconds. Cameras are maps {id, name,
-// isExternal}; selectedCamera is an empty map when none is chosen.
+// QML: properties of enumerated values are published with their C++ enumerations (Q_ENUM:
+// CameraAuthorization::CameraAuthorizationStatus, CervicalPostureState::Value,
+// CervicalMonitoringSource::Value, AirPodsMonitoringStatus::Value, AirPodsBluetoothConnectionState,
+// CervicalMonitoringSetupStage); displayedPostureState is undefined while no posture is shown; durations
+// in seconds. Cameras are maps {id, name, isExternal}; selectedCamera is an empty map when none is chosen.
 //
 // Threading: create, use and destroy on the main thread. Service reports may arrive on any thread and
 // are moved to the main thread; every deferred step holds the model weakly and checks its generation.
@@ -54,15 +56,15 @@ class MonitoringScreenViewModel : public QObject, public CervicalMonitoringServi
     QML_UNCREATABLE("The application creates the one monitoring screen model.")
 
     Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY isMonitoringChanged)
-    Q_PROPERTY(QString cameraAuthorizationStatus READ cameraAuthorizationStatusName NOTIFY cameraAuthorizationStatusChanged)
-    Q_PROPERTY(QString currentPostureState READ currentPostureStateName NOTIFY currentPostureStateChanged)
+    Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus cameraAuthorizationStatus READ cameraAuthorizationStatus NOTIFY cameraAuthorizationStatusChanged)
+    Q_PROPERTY(CervicalPostureState::Value currentPostureState READ currentPostureStateValue NOTIFY currentPostureStateChanged)
     Q_PROPERTY(QString postureHint READ postureHint NOTIFY postureHintChanged)
-    Q_PROPERTY(QString selectedMonitoringSource READ selectedMonitoringSourceName NOTIFY selectedMonitoringSourceChanged)
-    Q_PROPERTY(QString airPodsStatus READ airPodsStatusName NOTIFY airPodsStatusChanged)
+    Q_PROPERTY(CervicalMonitoringSource::Value selectedMonitoringSource READ selectedMonitoringSourceValue NOTIFY selectedMonitoringSourceChanged)
+    Q_PROPERTY(AirPodsMonitoringStatus::Value airPodsStatus READ airPodsStatusValue NOTIFY airPodsStatusChanged)
     Q_PROPERTY(bool isAirPodsStartAvailable READ isAirPodsStartAvailable NOTIFY isAirPodsStartAvailableChanged)
-    Q_PROPERTY(QString airPodsBluetoothConnectionState READ airPodsBluetoothConnectionStateName NOTIFY airPodsBluetoothConnectionStateChanged)
+    Q_PROPERTY(AirPodsBluetooth::AirPodsBluetoothConnectionState airPodsBluetoothConnectionState READ airPodsBluetoothConnectionState NOTIFY airPodsBluetoothConnectionStateChanged)
     Q_PROPERTY(bool isAirPodsCameraCorrectionEnabled READ isAirPodsCameraCorrectionEnabled NOTIFY isAirPodsCameraCorrectionEnabledChanged)
-    Q_PROPERTY(QString setupStage READ setupStageName NOTIFY setupStageChanged)
+    Q_PROPERTY(CervicalMonitoringSetup::CervicalMonitoringSetupStage setupStage READ setupStage NOTIFY setupStageChanged)
     Q_PROPERTY(double totalDuration READ totalDuration NOTIFY durationsChanged)
     Q_PROPERTY(double goodDuration READ goodDuration NOTIFY durationsChanged)
     Q_PROPERTY(double moderateDuration READ moderateDuration NOTIFY durationsChanged)
@@ -78,7 +80,8 @@ class MonitoringScreenViewModel : public QObject, public CervicalMonitoringServi
     Q_PROPERTY(QString cameraIssueMessage READ cameraIssueMessageText NOTIFY cameraIssueMessageChanged)
 
     // Read-outs derived from the state above; re-read on stateChanged.
-    Q_PROPERTY(QString displayedPostureState READ displayedPostureStateName NOTIFY stateChanged)
+    // A CervicalPostureState::Value, or undefined while none is shown.
+    Q_PROPERTY(QVariant displayedPostureState READ displayedPostureStateVariant NOTIFY stateChanged)
     Q_PROPERTY(QString displayedPostureAssetName READ displayedPostureAssetName NOTIFY stateChanged)
     Q_PROPERTY(QString monitoringIssueText READ monitoringIssueTextValue NOTIFY stateChanged)
     Q_PROPERTY(QString airPodsStatusText READ airPodsStatusText NOTIFY stateChanged)
@@ -100,7 +103,8 @@ public:
     using CameraMonitoringServiceFactory =
         std::function<std::shared_ptr<CervicalMonitoringServicing>(const std::shared_ptr<VideoCapture> &)>;
 
-    // What the model runs on; an empty member takes the machine's own (noted beside it).
+    // What the model runs on; every member is required (the application delegate passes the machine's
+    // own, noted beside each, tests pass fakes). A missing member ends the program at construction.
     struct Dependencies
     {
         VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture at 30 frames/s, enabled
@@ -122,7 +126,7 @@ public:
     MonitoringScreenViewModel() = delete;
     // Binds itself to the earbuds service and to the shared session model; starts nothing.
     explicit MonitoringScreenViewModel(std::shared_ptr<CervicalMonitoringServicing> airPodsMonitoringService,
-                                       Dependencies dependencies = {}, QObject *parent = nullptr);
+                                       Dependencies dependencies, QObject *parent = nullptr);
     ~MonitoringScreenViewModel() override;
 
     // ---- Published state ----
@@ -201,11 +205,8 @@ public:
     std::optional<QString> monitoringIssueText() const;
 
     // ---- Set-up steps ----
-    void chooseSource(CervicalMonitoringSource source);
-    void switchSource(CervicalMonitoringSource source);
-    // For QML, by raw value ("camera", "airPods"); an unknown value changes nothing.
-    Q_INVOKABLE void chooseSource(const QString &source);
-    Q_INVOKABLE void switchSource(const QString &source);
+    Q_INVOKABLE void chooseSource(CervicalMonitoringSource::Value source);
+    Q_INVOKABLE void switchSource(CervicalMonitoringSource::Value source);
     void startAirPodsSession();
     void syncSetupStage();
     Q_INVOKABLE void scheduleSetupStageSync();
@@ -250,12 +251,6 @@ public:
                                    const CervicalMonitoringObservation &observation) override;
     void cervicalMonitoringService(CervicalMonitoringServicing &service, const CervicalMonitoringError &error) override;
 
-    // Names QML sees.
-    static QString name(CameraAuthorizationStatus status);
-    static QString name(const CervicalPostureState &state);
-    static QString name(AirPodsMonitoringStatus status);
-    static QString name(AirPodsBluetoothConnectionState state);
-
 signals:
     void isMonitoringChanged();
     void cameraAuthorizationStatusChanged();
@@ -278,6 +273,7 @@ signals:
 private:
     class ForwardingMonitoringService;
 
+    static void requireDependencies(const Dependencies &dependencies);
     void bindAirPodsMonitoringService();
     void bindSharedViewModelCallbacks();
     void scheduleLifecycleAction(quint64 &generation, std::function<void()> action);
@@ -304,16 +300,13 @@ private:
     void setIsAirPodsCameraCorrectionRunning(bool value);
 
     // QML forms.
-    QString cameraAuthorizationStatusName() const { return name(m_cameraAuthorizationStatus); }
-    QString currentPostureStateName() const { return name(m_currentPostureState); }
-    QString selectedMonitoringSourceName() const { return m_selectedMonitoringSource.rawValue(); }
-    QString airPodsStatusName() const { return name(m_airPodsStatus); }
-    QString airPodsBluetoothConnectionStateName() const { return name(m_airPodsBluetoothConnectionState); }
-    QString setupStageName() const { return rawValue(m_setupStage); }
+    CervicalPostureState::Value currentPostureStateValue() const { return m_currentPostureState.value(); }
+    CervicalMonitoringSource::Value selectedMonitoringSourceValue() const { return m_selectedMonitoringSource; }
+    AirPodsMonitoringStatus::Value airPodsStatusValue() const { return m_airPodsStatus; }
     QVariantList availableCameraList() const;
     QVariantMap selectedCameraMap() const;
     QString cameraIssueMessageText() const { return m_cameraIssueMessage.value_or(QString()); }
-    QString displayedPostureStateName() const;
+    QVariant displayedPostureStateVariant() const;
     QString displayedPostureAssetName() const;
     QString monitoringIssueTextValue() const { return monitoringIssueText().value_or(QString()); }
     QString airPodsIssueMessageText() const { return airPodsIssueMessage().value_or(QString()); }

@@ -8,7 +8,7 @@ import Zadadur
 ColumnLayout {
     id: root
 
-    property var viewModel: null
+    required property MonitoringScreenViewModel viewModel
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color secondaryColor: palette.placeholderText
 
@@ -29,7 +29,7 @@ ColumnLayout {
         }
         Label {
             objectName: "airPodsConnectionText"
-            text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel ? root.viewModel.airPodsBluetoothConnectionState : ""))
+            text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel.airPodsBluetoothConnectionState))
                   + L10n.refresh
             font.pixelSize: Math.round(14 * root.m)
             color: root.secondaryColor
@@ -48,14 +48,14 @@ ColumnLayout {
             source: ShellCatalogue.imageUrl("BatteryCharging")
             sourceSize: Qt.size(80, 44)
             fillMode: Image.PreserveAspectFit
-            opacity: root.viewModel && root.viewModel.isAirPodsStartAvailable ? 1 : 0.35
+            opacity: root.viewModel.isAirPodsStartAvailable ? 1 : 0.35
             Layout.preferredWidth: 40
             Layout.preferredHeight: 22
             Accessible.ignored: true
         }
         Label {
             objectName: "airPodsStatusText"
-            text: root.viewModel && root.viewModel.airPodsStatusText ? L10n.tr(root.viewModel.airPodsStatusText) + L10n.refresh : ""
+            text: root.viewModel.airPodsStatusText ? L10n.tr(root.viewModel.airPodsStatusText) + L10n.refresh : ""
             font.pixelSize: Math.round(14 * root.m)
             color: root.secondaryColor
             maximumLineCount: 1

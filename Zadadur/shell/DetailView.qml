@@ -8,11 +8,11 @@ import Zadadur
 Item {
     id: root
 
-    property var navigationModel: null
-    property var monitoringViewModel: null
+    required property AppNavigationModel navigationModel
+    required property MonitoringScreenViewModel monitoringViewModel
     // The id of the training feature being opened; empty when none.
     property string pendingTrainingFeatureID: ""
-    readonly property string section: navigationModel ? navigationModel.selectedSection : "healthMonitoring"
+    readonly property string section: navigationModel.selectedSection
     readonly property alias stack: stack
 
     function openTrainingFeature(feature) {
@@ -21,10 +21,7 @@ Item {
         root.pendingTrainingFeatureID = feature.id
         // Cancels the monitoring screens' pending set-up steps and ends monitoring if anything runs;
         // the screen is pushed once the camera has been released.
-        if (root.monitoringViewModel)
-            root.monitoringViewModel.stopForNavigation(function() { root.finishOpeningTrainingFeature(feature) })
-        else
-            finishOpeningTrainingFeature(feature)
+        root.monitoringViewModel.stopForNavigation(function() { root.finishOpeningTrainingFeature(feature) })
     }
 
     function finishOpeningTrainingFeature(feature) {

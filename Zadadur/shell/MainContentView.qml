@@ -7,8 +7,8 @@ import Zadadur
 AppDisplayLayout {
     id: root
 
-    property var navigationModel: null
-    property var monitoringViewModel: null
+    required property AppNavigationModel navigationModel
+    required property MonitoringScreenViewModel monitoringViewModel
     readonly property real m: pointMultiplier
     readonly property alias detail: detail
 

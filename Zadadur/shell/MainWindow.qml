@@ -8,8 +8,8 @@ import Zadadur
 ApplicationWindow {
     id: window
 
-    property var navigationModel: null
-    property var monitoringViewModel: null
+    required property AppNavigationModel navigationModel
+    required property MonitoringScreenViewModel monitoringViewModel
     readonly property alias content: content
 
     signal aboutRequested()

@@ -1,6 +1,5 @@
 #include "shell/SidebarStatusTexts.h"
 
-#include "floatingpanel/DynamicIslandManager.h"
 
 using namespace Qt::StringLiterals;
 
@@ -20,23 +19,7 @@ QString SidebarStatusTexts::connectionTextKey(AirPodsBluetoothConnectionState st
     return u"AirPods 状态未知"_s;
 }
 
-std::optional<AirPodsBluetoothConnectionState> SidebarStatusTexts::connectionStateFromVariant(const QVariant &value)
+QString SidebarStatusTexts::postureDescription(CervicalPostureState::Value posture)
 {
-    static const QStringList names{u"authorizationNotDetermined"_s, u"authorizationDenied"_s,
-                                   u"authorizationRestricted"_s, u"disconnected"_s, u"connected"_s};
-    const int index = value.typeId() == QMetaType::QString ? int(names.indexOf(value.toString())) : -1;
-    if (index < 0)
-        return std::nullopt;
-    return AirPodsBluetoothConnectionState(index);
-}
-
-QString SidebarStatusTexts::connectionTextKey(const QVariant &state) const
-{
-    return connectionTextKey(
-        connectionStateFromVariant(state).value_or(AirPodsBluetoothConnectionState::authorizationNotDetermined));
-}
-
-QString SidebarStatusTexts::postureDescription(const QVariant &posture) const
-{
-    return DynamicIslandManager::postureFromVariant(posture).value_or(CervicalPostureState::noHeadDetected).description();
+    return CervicalPostureState::fromOrdinal(int(posture)).value_or(CervicalPostureState::noHeadDetected).description();
 }

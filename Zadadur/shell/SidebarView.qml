@@ -8,8 +8,8 @@ import Zadadur
 Pane {
     id: root
 
-    property var navigationModel: null
-    property var monitoringViewModel: null
+    required property AppNavigationModel navigationModel
+    required property MonitoringScreenViewModel monitoringViewModel
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     padding: 0
@@ -25,7 +25,7 @@ Pane {
             clip: true
             spacing: 0
             topMargin: 8
-            currentIndex: ShellCatalogue.sections.findIndex(s => root.navigationModel && s.id === root.navigationModel.selectedSection)
+            currentIndex: ShellCatalogue.sections.findIndex(s => s.id === root.navigationModel.selectedSection)
             Layout.fillWidth: true
             Layout.fillHeight: true
             Accessible.role: Accessible.List
@@ -34,8 +34,8 @@ Pane {
                 required property var modelData
                 width: ListView.view.width
                 section: modelData
-                selected: root.navigationModel ? root.navigationModel.selectedSection === modelData.id : false
-                onClicked: if (root.navigationModel) root.navigationModel.selectedSection = modelData.id
+                selected: root.navigationModel.selectedSection === modelData.id
+                onClicked: root.navigationModel.selectedSection = modelData.id
             }
         }
 

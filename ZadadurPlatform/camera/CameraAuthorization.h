@@ -1,12 +1,21 @@
 #pragma once
 // Camera permission. Linux asks no question: access is a matter of the rights on the camera device
 // nodes. The status is "authorized" unless cameras exist and none of them can be opened for want of
-// rights, which is "denied". Safe from any thread.
+// rights, which is "denied". Safe from any thread. The status is a Q_ENUM: QML and logs see its names.
+#include <QObject>
 #include <QString>
 
 #include <functional>
 
+namespace CameraAuthorization {
+Q_NAMESPACE
+
 enum class CameraAuthorizationStatus { notDetermined, restricted, denied, authorized };
+Q_ENUM_NS(CameraAuthorizationStatus)
+
+} // namespace CameraAuthorization
+
+using CameraAuthorization::CameraAuthorizationStatus;
 
 namespace CameraAuthorization {
 

@@ -1,6 +1,7 @@
 #pragma once
 // The source a monitoring session uses. title() and guideText() are the lookup keys themselves (the
 // screens pass them through localized()); systemImageName() names an icon of the symbol set.
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -8,8 +9,11 @@
 
 class CervicalMonitoringSource
 {
+    Q_GADGET
+
 public:
     enum Value { camera, airPods };
+    Q_ENUM(Value)
 
     constexpr CervicalMonitoringSource(Value value = camera) : m_value(value) {}
     constexpr operator Value() const { return m_value; }

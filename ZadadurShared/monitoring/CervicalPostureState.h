@@ -2,6 +2,7 @@
 // The posture class a monitoring service reports: seven cases, one of them (a straight look) carrying a
 // direction, nine values in all. "Left" and "right" are in the user's frame. Texts are looked up in the
 // language chosen at the moment of each read. A plain value; safe to copy between threads.
+#include <QObject>
 #include <QString>
 
 #include <array>
@@ -10,7 +11,23 @@
 
 class CervicalPostureState
 {
+    Q_GADGET
+
 public:
+    // The nine values by name, in declaration order (the ordinal): what QML sees of a posture.
+    enum class Value : std::uint8_t {
+        lookingStraightLeft,
+        lookingStraightCenter,
+        lookingStraightRight,
+        noHeadDetected,
+        lookingUpLeft,
+        lookingUpRight,
+        lookingDownLessTenPercent,
+        lookingDownSlightly,
+        cervicalSpineEmergency,
+    };
+    Q_ENUM(Value)
+
     enum class Case : std::uint8_t {
         lookingStraight,
         noHeadDetected,
@@ -52,6 +69,7 @@ public:
     }
     // Position 0 to 8 in declaration order; the value fits in one byte.
     std::uint8_t ordinal() const;
+    Value value() const { return Value(ordinal()); }
     static std::optional<CervicalPostureState> fromOrdinal(int ordinal);
 
     QString description() const;

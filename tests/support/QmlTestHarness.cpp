@@ -47,6 +47,14 @@ QmlTestHarness::~QmlTestHarness()
         ADD_FAILURE() << "QML warnings:\n" << unexpected.join(u'\n').toStdString();
 }
 
+void QmlTestHarness::watch(QQmlEngine &engine)
+{
+    QObject::connect(&engine, &QQmlEngine::warnings, m_engine.get(), [this](const QList<QQmlError> &errors) {
+        for (const QQmlError &error : errors)
+            record(error.toString());
+    });
+}
+
 void QmlTestHarness::messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     const QByteArray category = context.category ? QByteArray(context.category) : QByteArray();

@@ -25,6 +25,8 @@ public:
     QmlTestHarness &operator=(const QmlTestHarness &) = delete;
 
     QQmlEngine &engine() { return *m_engine; }
+    // Also fails the test on the warnings of another engine (the application's own, in end-to-end tests).
+    void watch(QQmlEngine &engine);
 
     // Returns the root object or nullptr (the errors are recorded as warnings).
     QObject *load(const QString &modulePath, const QVariantMap &initialProperties = {}, QSize size = {800, 600});

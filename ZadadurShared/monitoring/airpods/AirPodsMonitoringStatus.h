@@ -4,12 +4,15 @@
 // ends a start attempt. Also the answer of the start-availability query. Plain values; safe to copy
 // between threads.
 #include <QHashFunctions>
+#include <QObject>
 #include <QString>
 
 #include <array>
 
 class AirPodsMonitoringStatus
 {
+    Q_GADGET
+
 public:
     enum Value {
         idle,
@@ -26,6 +29,7 @@ public:
         active,
         disconnected,
     };
+    Q_ENUM(Value)
 
     constexpr AirPodsMonitoringStatus(Value value = idle) : m_value(value) {}
     constexpr operator Value() const { return m_value; }
@@ -48,6 +52,9 @@ inline size_t qHash(AirPodsMonitoringStatus status, size_t seed = 0)
     return ::qHash(int(AirPodsMonitoringStatus::Value(status)), seed);
 }
 
+namespace AirPodsBluetooth {
+Q_NAMESPACE
+
 // The start-availability query's answer: Bluetooth permission, then whether the earbuds are connected.
 enum class AirPodsBluetoothConnectionState {
     authorizationNotDetermined,
@@ -56,3 +63,8 @@ enum class AirPodsBluetoothConnectionState {
     disconnected,
     connected,
 };
+Q_ENUM_NS(AirPodsBluetoothConnectionState)
+
+} // namespace AirPodsBluetooth
+
+using AirPodsBluetooth::AirPodsBluetoothConnectionState;

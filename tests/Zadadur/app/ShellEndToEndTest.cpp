@@ -1,6 +1,7 @@
 // The application as a user starts it, with a video of a real portrait played as the camera: monitoring
 // is started from the floating panel, the panel and the main window show a posture, and quitting leaves
 // the running session in the database.
+#include "QmlTestHarness.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -12,6 +13,7 @@
 #include "floatingpanel/DynamicIslandManager.h"
 #include "floatingpanel/DynamicIslandPanel.h"
 
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
@@ -43,19 +45,26 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     ASSERT_FALSE(video.isEmpty());
     qputenv("ZADADUR_CAMERA_FILE", video.toLocal8Bit());
 
+    // Any QML warning of the application's engine fails the test.
+    QmlTestHarness harness;
     AppDelegate delegate;
+    harness.watch(delegate.engine());
     delegate.finishLaunching({"zadadur"});
     MonitoringScreenViewModel *model = delegate.monitoringViewModel();
-    DynamicIslandManager &manager = DynamicIslandManager::shared();
+    DynamicIslandManager &manager = delegate.islandManager();
     DynamicIslandPanel *panel = manager.panel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isExposed(); }, 5000));
-    QTest::qWait(300);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isExposed() && panel->opacity() == 1.0; }, 5000));
+    const auto visibleItem = [&](const char *name) {
+        auto *item = panel->contentItem()->findChild<QQuickItem *>(name);
+        return item && item->isVisible() && item->width() > 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleItem("islandPill"); }, 5000));
 
-    // The pill opens the card; its first button starts monitoring with the chosen camera.
-    QTest::mouseClick(panel, Qt::LeftButton, {}, QPoint(80, 24));
+    // The pill opens the card; its play button starts monitoring with the chosen camera.
+    QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandPill"));
     ASSERT_TRUE(manager.isExpanded());
-    QTest::qWait(400);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 5000));
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandToggleButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->isMonitoring(); }, 10000)) << model->postureHint().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPostureState() != CervicalPostureState::noHeadDetected; }, 30000))
@@ -68,9 +77,8 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     if (delegate.mainWindow())
         delegate.mainWindow()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-main-window.png"));
 
-    QTest::qWait(1500);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return model->sharedViewModel().currentStats().totalDuration() >= 1.0; }, 10000));
     const double counted = model->sharedViewModel().currentStats().totalDuration();
-    ASSERT_GT(counted, 0);
     // Quitting: the session is not stopped, but what it counted is saved at once.
     delegate.applicationWillTerminate();
     EXPECT_TRUE(model->isMonitoring());
@@ -78,8 +86,9 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     const QList<CervicalSessionSummary> sessions = repository.fetchRecentSessions(10);
     ASSERT_EQ(sessions.size(), 1);
     EXPECT_GE(sessions.first().duration, counted - 1e-6);
-    model->stopMonitoring();
-    QTest::qWait(300);
+    bool stopped = false;
+    model->stopMonitoring([&] { stopped = true; });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 10000)) << "the capture never finished stopping";
 }
 
 } // namespace

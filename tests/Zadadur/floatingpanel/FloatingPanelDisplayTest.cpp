@@ -1,6 +1,6 @@
-// The floating panel as a real window on an X display (Xvfb, no window manager), driven by a stand-in
-// monitoring model, and the application delegate's launch paths.
-#include "fakes/FakeMonitoringModel.h"
+// The floating panel as a real window on an X display (Xvfb, no window manager), driven by the real
+// monitoring screen model over fake services, and the application delegate's launch paths.
+#include "fakes/MonitoringScreenFakes.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "marathon/MarathonAutoRunController.h"
@@ -42,7 +42,6 @@ QQuickItem *find(QQuickWindow *window, const QString &name)
     return window->contentItem()->findChild<QQuickItem *>(name);
 }
 
-// The launch paths come first: the process-wide panel must not exist before the soak-harness test.
 TEST(AppDelegateLaunch, SoakHarnessOpensAloneWithoutMainWindowOrPanel)
 {
     TestEnvironment::clearSettings();
@@ -52,7 +51,7 @@ TEST(AppDelegateLaunch, SoakHarnessOpensAloneWithoutMainWindowOrPanel)
     ASSERT_NE(delegate.autoRunController()->window(), nullptr);
     EXPECT_TRUE(delegate.autoRunController()->window()->isVisible());
     EXPECT_EQ(delegate.mainWindow(), nullptr);
-    EXPECT_EQ(DynamicIslandManager::shared().panel(), nullptr);
+    EXPECT_EQ(delegate.islandManager().panel(), nullptr);
 }
 
 TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWindow)
@@ -80,7 +79,7 @@ TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWind
         EXPECT_EQ(AppDelegate::savedMainWindowFrame(*defaults), available);
     }
 
-    DynamicIslandPanel *panel = DynamicIslandManager::shared().panel();
+    DynamicIslandPanel *panel = delegate.islandManager().panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
     EXPECT_EQ(panel->geometry(), QRect(880, -6, 160, 36));
@@ -91,7 +90,7 @@ TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWind
     delegate.handleReopen();
     EXPECT_TRUE(window->isVisible());
     window->hide();
-    QMetaObject::invokeMethod(&DynamicIslandManager::shared(), "revealMainWindow");
+    delegate.islandManager().revealMainWindow();
     EXPECT_TRUE(window->isVisible());
     window->hide();
     EXPECT_TRUE(AppDelegate::askRunningInstanceToReopen());
@@ -118,7 +117,7 @@ protected:
         TestEnvironment::clearSettings();
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-        manager.setUp(&model, &navigation, [this] { ++reveals; }, &engine);
+        manager.setUp(rig.model.get(), &navigation, [this] { ++reveals; }, &engine);
         ASSERT_NE(manager.panel(), nullptr);
         ASSERT_TRUE(waitFor([&] { return manager.panel()->isExposed(); }));
         settle(DynamicIslandManager::fadeInDuration + 100);
@@ -129,6 +128,31 @@ protected:
         QTest::mouseClick(manager.panel(), Qt::LeftButton, {}, position);
         settle();
     }
+    // A click on the item with this objectName, at its centre.
+    void clickItem(const QString &name)
+    {
+        QQuickItem *target = find(manager.panel(), name);
+        ASSERT_NE(target, nullptr) << name.toStdString();
+        clickPanel(centreOf(name));
+    }
+
+    // A camera session reporting `posture` (published at once: the uptime moves on past the hold-back).
+    void setMonitoring(bool monitoring, const Posture &posture)
+    {
+        if (monitoring && !rig.model->isMonitoring())
+            rig.startCameraMonitoring();
+        if (monitoring) {
+            setPosture(posture);
+        } else {
+            rig.model->stopMonitoring();
+            rig.capture->drain();
+        }
+    }
+    void setPosture(const Posture &posture)
+    {
+        rig.uptime += 1;
+        rig.cameraService->report(posture);
+    }
 
     QPoint centreOf(const QString &name)
     {
@@ -137,7 +161,7 @@ protected:
     }
 
     QQmlApplicationEngine engine;
-    FakeMonitoringModel model;
+    MonitoringScreenRig rig;
     AppNavigationModel navigation;
     int reveals = 0;
     DynamicIslandManager manager;
@@ -165,7 +189,7 @@ TEST_F(FloatingPanel, ShowsThePillAtTheTopCentreAsAFramelessNoFocusToolWindow)
 TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
 {
     DynamicIslandPanel *panel = manager.panel();
-    clickPanel(QPoint(80, 24));
+    clickItem("islandPill");
     EXPECT_TRUE(manager.isExpanded());
     EXPECT_TRUE(manager.isManuallyExpanded());
     EXPECT_TRUE(manager.hasOutsideClickMonitor());
@@ -181,12 +205,12 @@ TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
     EXPECT_LT(qGray(shot.pixel(shot.width() / 2, shot.height() - 20)), 60) << "the island is dark";
 
     // Clicks inside the card go to its buttons and keep it open.
-    clickPanel(centreOf("islandToggleButton"));
-    EXPECT_EQ(model.toggleCount, 1);
-    clickPanel(centreOf("islandStatisticsButton"));
+    clickItem("islandToggleButton");
+    EXPECT_TRUE(rig.model->isMonitoring()) << "the model's toggle started monitoring";
+    clickItem("islandStatisticsButton");
     EXPECT_EQ(navigation.selectedSectionRawValue(), "statistics");
     EXPECT_EQ(reveals, 1);
-    clickPanel(centreOf("islandMainWindowButton"));
+    clickItem("islandMainWindowButton");
     EXPECT_EQ(reveals, 2);
     EXPECT_TRUE(manager.isExpanded());
 
@@ -199,11 +223,11 @@ TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
 TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
 {
     QSignalSpy changes(&manager, &DynamicIslandManager::presentationChanged);
-    model.setMonitoring(true, Posture::lookingStraight(Posture::StraightDirection::center));
+    setMonitoring(true, Posture::lookingStraight(Posture::StraightDirection::center));
     ASSERT_TRUE(waitFor([&] { return manager.isMonitoring(); }));
     EXPECT_FALSE(manager.isExpanded());
 
-    model.setPosture(Posture::lookingDownSlightly);
+    setPosture(Posture::lookingDownSlightly);
     ASSERT_TRUE(waitFor([&] { return manager.isExpanded(); }));
     EXPECT_FALSE(manager.isManuallyExpanded());
     EXPECT_TRUE(manager.hasOutsideClickMonitor());
@@ -211,11 +235,11 @@ TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
     EXPECT_TRUE(manager.isExpanded()) << "a card opened by the posture stays open";
 
     const qsizetype before = changes.size();
-    model.setPosture(Posture::lookingDownSlightly);
+    setPosture(Posture::lookingDownSlightly);
     settle();
     EXPECT_EQ(changes.size(), before) << "the same posture again changes nothing";
 
-    model.setPosture(Posture::lookingStraight(Posture::StraightDirection::left));
+    setPosture(Posture::lookingStraight(Posture::StraightDirection::left));
     ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
     EXPECT_FALSE(manager.hasOutsideClickMonitor());
     EXPECT_TRUE(waitFor([&] { return manager.panel()->geometry().size() == QSize(160, 36); }));
@@ -223,15 +247,15 @@ TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
 
 TEST_F(FloatingPanel, AManualCardStaysOpenThroughPostureAndMonitoringChanges)
 {
-    clickPanel(QPoint(80, 24));
+    clickItem("islandPill");
     ASSERT_TRUE(manager.isManuallyExpanded());
-    model.setMonitoring(true, Posture::cervicalSpineEmergency);
+    setMonitoring(true, Posture::cervicalSpineEmergency);
     ASSERT_TRUE(waitFor([&] { return manager.isMonitoring(); }));
     EXPECT_EQ(find(manager.panel(), "islandTitle")->property("text").toString(), "严重低头");
     manager.handleOutsideClick();
     EXPECT_FALSE(manager.isManuallyExpanded());
     EXPECT_TRUE(manager.isExpanded()) << "the severe posture keeps it open";
-    model.setMonitoring(false, Posture::cervicalSpineEmergency);
+    setMonitoring(false, Posture::cervicalSpineEmergency);
     ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
 }
 
@@ -246,13 +270,13 @@ bool xdotool(const QStringList &arguments)
 TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardDoesNot)
 {
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is missing: run scripts/setup";
-    clickPanel(QPoint(80, 24));
+    clickItem("islandPill");
     ASSERT_TRUE(manager.isExpanded());
     ASSERT_TRUE(waitFor([&] { return manager.panel()->geometry() == QRect(778, -4, 364, 136); }));
     settle(300);
 
     // On the card: the application's own window takes the click, the card stays open.
-    const QPoint onCard = manager.panel()->mapToGlobal(QPoint(40, 60));
+    const QPoint onCard = manager.panel()->mapToGlobal(centreOf("islandPicture"));
     ASSERT_TRUE(xdotool({"mousemove", QString::number(onCard.x()), QString::number(onCard.y()), "click", "1"}));
     settle(300);
     EXPECT_TRUE(manager.isExpanded());

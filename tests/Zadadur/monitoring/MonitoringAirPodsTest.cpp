@@ -36,7 +36,7 @@ TEST(MonitoringAirPods, SidebarAndCalibrationTextsForEveryConnectionAndStatus)
         for (Status status : Status::allCases()) {
             airPods.reportStatus(status);
             airPods.answer(connection);
-            SCOPED_TRACE((MonitoringScreenViewModel::name(connection) + u" / "_s + MonitoringScreenViewModel::name(status)).toStdString());
+            SCOPED_TRACE(enumName(connection) + " / " + enumName(status));
             ASSERT_EQ(model.airPodsStatus(), status);
             ASSERT_EQ(model.airPodsBluetoothConnectionState(), connection);
 
@@ -82,7 +82,7 @@ TEST(MonitoringAirPods, BlockingIssueAndPermissionTextsByStatus)
     FakeAirPodsService &airPods = rig.fakeAirPods();
     model.switchSource(CervicalMonitoringSource::airPods);
     for (Status status : Status::allCases()) {
-        SCOPED_TRACE(MonitoringScreenViewModel::name(status).toStdString());
+        SCOPED_TRACE(enumName(status));
         airPods.reportStatus(status);
         const bool blocks = status == Status::unavailable || status == Status::bluetoothAuthorizationDenied
                             || status == Status::bluetoothAuthorizationRestricted || status == Status::authorizationDenied
@@ -253,7 +253,7 @@ TEST(MonitoringAirPods, CalibrationNeedsARunningReadySession)
         }
         airPods.reportStatus(status);
         const bool ready = status == Status::calibrationRequired || status == Status::active;
-        EXPECT_EQ(model.isAirPodsCalibrationReady(), ready) << MonitoringScreenViewModel::name(status).toStdString();
+        EXPECT_EQ(model.isAirPodsCalibrationReady(), ready) << enumName(status);
     }
     airPods.reportStatus(Status::calibrationRequired);
     airPods.answer(Connection::disconnected);

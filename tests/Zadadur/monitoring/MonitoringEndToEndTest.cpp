@@ -3,6 +3,7 @@
 // session database.
 #include "fakes/MonitoringScreenFakes.h"
 
+#include "app/AppDelegate.h"
 #include "fakes/CameraTestSupport.h"
 #include "TestData.h"
 #include "statistics/CervicalDataStore.h"
@@ -33,10 +34,11 @@ TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
     auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::sqlite,
                                                      dir.filePath(CervicalDataStore::fileName));
     auto repository = std::make_shared<CervicalSessionRepository>(store);
-    MonitoringScreenViewModel::Dependencies dependencies;
+    // The application's own parts (capture, camera service, camera list, permission, clocks), but for
+    // the session store and the sound.
+    MonitoringScreenViewModel::Dependencies dependencies = AppDelegate::machineMonitoringDependencies();
     dependencies.sessionRepository = repository;
     dependencies.audioPlayer = std::make_shared<FakeAudioPlayer>(); // no sound device here
-    // Everything else is the machine's own: capture, camera service, camera list, permission, clocks.
     MonitoringScreenViewModel model(std::make_shared<BareAirPodsService>(), std::move(dependencies));
 
     model.chooseSource(CervicalMonitoringSource::camera);

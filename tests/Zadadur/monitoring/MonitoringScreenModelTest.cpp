@@ -52,10 +52,13 @@ TEST(MonitoringScreenModel, StartsIdleWithTheInitialValues)
     EXPECT_EQ(rig.fakeAirPods().availabilityRequests, 0);
     EXPECT_EQ(rig.airPods->delegate(), rig.model.get());
     // QML names.
+    // Q_ENUM values: QML and logs see their names.
     EXPECT_EQ(model.property("setupStage").toString(), u"choosingSource"_s);
     EXPECT_EQ(model.property("currentPostureState").toString(), u"noHeadDetected"_s);
     EXPECT_EQ(model.property("cameraAuthorizationStatus").toString(), u"notDetermined"_s);
     EXPECT_EQ(model.property("selectedMonitoringSource").toString(), u"camera"_s);
+    EXPECT_EQ(model.property("setupStage").value<CervicalMonitoringSetupStage>(), CervicalMonitoringSetupStage::choosingSource);
+    EXPECT_EQ(model.property("currentPostureState").value<CervicalPostureState::Value>(), CervicalPostureState::Value::noHeadDetected);
     EXPECT_TRUE(model.property("selectedCamera").toMap().isEmpty());
 }
 

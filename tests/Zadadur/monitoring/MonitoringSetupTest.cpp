@@ -17,7 +17,7 @@ TEST(MonitoringSetup, ChoosingTheCameraByPermission)
     };
     for (const Case &c : {Case{S::authorized, Stage::monitoring, 0}, Case{S::notDetermined, Stage::cameraPermission, 1},
                           Case{S::denied, Stage::cameraPermission, 0}, Case{S::restricted, Stage::cameraPermission, 0}}) {
-        SCOPED_TRACE(MonitoringScreenViewModel::name(c.authorization).toStdString());
+        SCOPED_TRACE(enumName(c.authorization));
         MonitoringScreenRig rig;
         rig.authorization = c.authorization;
         rig.model->chooseSource(CervicalMonitoringSource::camera);
@@ -165,7 +165,7 @@ TEST(MonitoringSetup, SyncKeepsThePermissionStepUntilGranted)
 TEST(MonitoringSetup, ReturningAfterAnEarbudsPermissionProblemRetries)
 {
     for (Status status : Status::allCases()) {
-        SCOPED_TRACE(MonitoringScreenViewModel::name(status).toStdString());
+        SCOPED_TRACE(enumName(status));
         MonitoringScreenRig rig;
         MonitoringScreenViewModel &model = *rig.model;
         model.chooseSource(CervicalMonitoringSource::airPods);
@@ -205,12 +205,10 @@ TEST(MonitoringSetup, SwitchingSources)
     model.switchSource(CervicalMonitoringSource::camera);
     EXPECT_EQ(model.selectedMonitoringSource(), CervicalMonitoringSource::airPods);
 
-    // QML names.
+    // As QML calls it: by the enumeration's value.
     model.stopMonitoring();
-    model.switchSource(u"camera"_s);
-    EXPECT_EQ(model.property("selectedMonitoringSource").toString(), u"camera"_s);
-    model.switchSource(u"nonsense"_s);
-    EXPECT_EQ(model.selectedMonitoringSource(), CervicalMonitoringSource::camera);
+    QMetaObject::invokeMethod(&model, "switchSource", Q_ARG(CervicalMonitoringSource::Value, CervicalMonitoringSource::camera));
+    EXPECT_EQ(model.property("selectedMonitoringSource").value<CervicalMonitoringSource::Value>(), CervicalMonitoringSource::camera);
 }
 
 // ---- Camera-assisted earbuds correction ----

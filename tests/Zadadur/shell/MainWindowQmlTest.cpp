@@ -1,3 +1,4 @@
+#include "fakes/MonitoringScreenFakes.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -11,10 +12,14 @@ TEST(MainWindow, ShowsTheLocalizedSectionsAndFollowsALanguageChange)
 {
     TestEnvironment::clearSettings();
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    QmlTestHarness harness;
+    // The models outlive the views.
     AppNavigationModel navigation;
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
     QObject *window = harness.load("shell/MainWindow.qml",
-                                   {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)}}, {1280, 800});
+                                   {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
+                                    {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
+                                   {1280, 800});
     ASSERT_NE(window, nullptr);
     EXPECT_EQ(window->property("title").toString(), "Zadadur");
     QObject *row = harness.find("sidebarRow_healthMonitoring");

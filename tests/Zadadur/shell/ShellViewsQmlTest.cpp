@@ -1,5 +1,6 @@
 // The shell's QML views, loaded with fake models: they load without a QML warning, show their texts,
 // scale with the display point multiplier and turn clicks into the right requests.
+#include "fakes/MonitoringScreenFakes.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "support/AppVersion.h"
@@ -430,10 +431,13 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         EXPECT_EQ(harness.property("backButton", "visible").toBool(), !path.startsWith("statistics")) << path.toStdString();
     }
 
-    QmlTestHarness harness;
+    // The models outlive the views.
     AppNavigationModel navigation(AppSection::training);
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
     auto *content = qobject_cast<QQuickItem *>(
-        harness.load("shell/MainContentView.qml", {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)}},
+        harness.load("shell/MainContentView.qml", {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
+                                                   {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
                      {1280, 800}));
     ASSERT_NE(content, nullptr);
     content->setSize({1280, 800});

@@ -1,7 +1,8 @@
-// The main window's views and the floating panel's content with stand-in models: texts in each state,
+// The main window's views and the floating panel's content on the real model types (the monitoring screen
+// model over fake services, the panel's manager with a set presentation): texts in each state,
 // the sidebar's rules, opening a game while monitoring runs, and the close question.
 #include "fakes/FakeIslandManager.h"
-#include "fakes/FakeMonitoringModel.h"
+#include "fakes/MonitoringScreenFakes.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -70,7 +71,7 @@ TEST_F(ShellWindowViews, FloatingPanelShowsThePillOrTheCardWithTheTextsOfEachSta
     };
     FakeIslandManager manager;
     QmlTestHarness harness;
-    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue<QObject *>(&manager)}}, {364, 136}),
+    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue(static_cast<DynamicIslandManager *>(&manager))}}, {364, 136}),
               nullptr);
     for (const IslandTexts &c : cases) {
         SCOPED_TRACE(c.state);
@@ -102,7 +103,7 @@ TEST_F(ShellWindowViews, FloatingPanelCardFollowsTheLanguageAndItsButtonsAskTheM
     FakeIslandManager manager;
     manager.set({Posture::lookingDownSlightly, true, false});
     QmlTestHarness harness;
-    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue<QObject *>(&manager)}}, {364, 136}),
+    ASSERT_NE(harness.load("floatingpanel/DynamicIslandView.qml", {{"manager", QVariant::fromValue(static_cast<DynamicIslandManager *>(&manager))}}, {364, 136}),
               nullptr);
     harness.settle();
     LocalizationManager::shared().setLanguage(AppLanguage::english);
@@ -134,7 +135,7 @@ protected:
     {
         QObject *root = harness.load("shell/MainContentView.qml",
                                      {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
-                                      {"monitoringViewModel", QVariant::fromValue<QObject *>(&model)}},
+                                      {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
                                      size);
         if (auto *view = qobject_cast<QQuickItem *>(root))
             view->setSize(size);
@@ -143,7 +144,8 @@ protected:
     }
 
     AppNavigationModel navigation;
-    FakeMonitoringModel model;
+    MonitoringScreenRig rig;
+    MonitoringScreenViewModel &model = *rig.model;
 };
 
 TEST_F(SidebarTest, RowsSelectSectionsAndFollowTheModel)
@@ -177,22 +179,23 @@ TEST_F(SidebarTest, AirPodsStatusLinesByConnectionState)
 {
     QmlTestHarness harness;
     ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
-    const QList<std::pair<QString, QString>> table{{"authorizationNotDetermined", "AirPods 状态未知"},
-                                                   {"authorizationDenied", "AirPods 状态不可用"},
-                                                   {"authorizationRestricted", "AirPods 状态不可用"},
-                                                   {"disconnected", "AirPods 未连接"},
-                                                   {"connected", "AirPods 已连接"}};
+    using S = AirPodsBluetoothConnectionState;
+    const QList<std::pair<S, QString>> table{{S::authorizationNotDetermined, "AirPods 状态未知"},
+                                             {S::authorizationDenied, "AirPods 状态不可用"},
+                                             {S::authorizationRestricted, "AirPods 状态不可用"},
+                                             {S::disconnected, "AirPods 未连接"}};
+    model.startAppStatusMonitoring();
     for (const auto &[state, expected] : table) {
-        model.airPodsBluetoothConnectionState = state;
-        model.publish();
+        rig.fakeAirPods().answer(state);
+        model.requestAirPodsStartAvailability();
         harness.settle();
         EXPECT_EQ(text(harness, "airPodsConnectionText"), expected);
     }
     EXPECT_DOUBLE_EQ(harness.property("batteryImage", "opacity").toReal(), 0.35);
-    model.isAirPodsStartAvailable = true;
-    model.airPodsStatusText = "运动传感器可用";
-    model.publish();
+    rig.fakeAirPods().reportStatus(AirPodsMonitoringStatus::calibrationRequired);
+    rig.fakeAirPods().answer(S::connected);
     harness.settle();
+    EXPECT_EQ(text(harness, "airPodsConnectionText"), "AirPods 已连接");
     EXPECT_DOUBLE_EQ(harness.property("batteryImage", "opacity").toReal(), 1.0);
     EXPECT_EQ(text(harness, "airPodsStatusText"), "运动传感器可用");
     // Pictures keep their sizes whatever the multiplier.
@@ -244,8 +247,8 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
     open(harness, "headGame");
     EXPECT_EQ(depth(harness), 2);
     EXPECT_EQ(pending(harness), "");
-    EXPECT_EQ(model.stopCount, 0);
-    EXPECT_EQ(model.lifecycleActionGeneration, 1) << "pending set-up steps are cancelled";
+    EXPECT_FALSE(model.hasLiveVideoCapture()) << "nothing to stop";
+    EXPECT_EQ(model.lifecycleActionGeneration(), 1u) << "pending set-up steps are cancelled";
 
     // Another section keeps the pushed game shown; going back shows the root of the section then selected.
     navigation.setSelectedSection(AppSection::statistics);
@@ -263,21 +266,21 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
 TEST_F(OpeningAGame, WhileMonitoringRunsTheScreenWaitsForTheCameraRelease)
 {
     navigation.setSelectedSection(AppSection::training);
-    model.setMonitoring(true, Posture::lookingDownSlightly);
-    model.hasActiveMonitoringService = true;
+    rig.startCameraMonitoring();
+    ASSERT_TRUE(model.isMonitoring());
     QmlTestHarness harness;
     ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
     open(harness, "headGame");
-    EXPECT_EQ(model.stopCount, 1);
+    EXPECT_EQ(rig.cameraService->stops, 1);
     EXPECT_EQ(depth(harness), 1) << "nothing is pushed before the camera is released";
     EXPECT_EQ(pending(harness), "headGame");
     EXPECT_EQ(harness.property("trainingSection", "pendingFeatureID").toString(), "headGame");
 
     open(harness, "skiGame");
-    EXPECT_EQ(model.stopCount, 1) << "one opening at a time";
+    EXPECT_EQ(rig.cameraService->stops, 1) << "one opening at a time";
     EXPECT_EQ(pending(harness), "headGame");
 
-    model.finishStop();
+    rig.capture->drain(); // the camera has been released
     harness.settle();
     EXPECT_EQ(depth(harness), 2);
     EXPECT_EQ(pending(harness), "");
@@ -286,14 +289,17 @@ TEST_F(OpeningAGame, WhileMonitoringRunsTheScreenWaitsForTheCameraRelease)
 TEST_F(OpeningAGame, ASectionChangeDuringTheStopPushesNothing)
 {
     navigation.setSelectedSection(AppSection::training);
-    model.isAirPodsCameraCorrectionRunning = true;
+    rig.startAirPodsMonitoring();
+    model.setAirPodsCameraCorrectionEnabled(true);
+    ASSERT_TRUE(model.isAirPodsCameraCorrectionRunning());
     QmlTestHarness harness;
     ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
     open(harness, "marathonRunner");
-    EXPECT_EQ(model.stopCount, 1) << "the correction camera counts as monitoring";
+    EXPECT_EQ(rig.cameraService->stops, 1) << "the correction camera counts as monitoring";
+    EXPECT_EQ(depth(harness), 1);
     navigation.setSelectedSection(AppSection::statistics);
     harness.settle();
-    model.finishStop();
+    rig.capture->drain();
     harness.settle();
     EXPECT_EQ(depth(harness), 1);
     EXPECT_EQ(pending(harness), "") << "the cards are enabled again";
@@ -302,12 +308,12 @@ TEST_F(OpeningAGame, ASectionChangeDuringTheStopPushesNothing)
 TEST_F(ShellWindowViews, ClosingTheMainWindowAsksAndHidesOrStays)
 {
     AppNavigationModel navigation;
-    FakeMonitoringModel model;
+    MonitoringScreenRig rig;
     QmlTestHarness harness;
     auto *window = qobject_cast<QQuickWindow *>(
         harness.load("shell/MainWindow.qml",
                      {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
-                      {"monitoringViewModel", QVariant::fromValue<QObject *>(&model)}},
+                      {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
                      {1280, 800}));
     ASSERT_NE(window, nullptr);
     window->show();

@@ -159,14 +159,11 @@ TEST(PanelScreen, KeepsAConnectedScreenElsePrimaryElseFirst)
     EXPECT_EQ(dynamicIslandTargetScreen(QList<int *>{}, &a, &a), nullptr);
 }
 
-TEST(PanelModelReading, PostureFromTheModelsPublishedValue)
+TEST(SidebarStatus, PostureDescriptionByTheModelsPublishedValue)
 {
     for (const Posture &posture : Posture::allValues())
-        EXPECT_EQ(DynamicIslandManager::postureFromVariant(MonitoringScreenViewModel::name(posture)), posture);
-    EXPECT_EQ(DynamicIslandManager::postureFromVariant(QVariant("lookingStraightLeft")), straightLeft);
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant("lookingStraight")).has_value());
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant(5)).has_value());
-    EXPECT_FALSE(DynamicIslandManager::postureFromVariant(QVariant()).has_value());
+        EXPECT_EQ(SidebarStatusTexts::postureDescription(posture.value()), posture.description());
+    EXPECT_EQ(QMetaEnum::fromType<Posture::Value>().valueToKey(int(straightLeft.value())), QByteArray("lookingStraightLeft"));
 }
 
 TEST(SidebarStatus, FirstLineByBluetoothConnectionState)
@@ -177,13 +174,8 @@ TEST(SidebarStatus, FirstLineByBluetoothConnectionState)
                                              {S::authorizationRestricted, "AirPods 状态不可用"},
                                              {S::disconnected, "AirPods 未连接"},
                                              {S::connected, "AirPods 已连接"}};
-    SidebarStatusTexts texts;
-    for (const auto &[state, text] : table) {
+    for (const auto &[state, text] : table)
         EXPECT_EQ(SidebarStatusTexts::connectionTextKey(state), text);
-        EXPECT_EQ(texts.connectionTextKey(QVariant(MonitoringScreenViewModel::name(state))), text) << "by name";
-    }
-    EXPECT_EQ(texts.connectionTextKey(QVariant("Connected")), "AirPods 状态未知");
-    EXPECT_EQ(texts.connectionTextKey(QVariant(7)), "AirPods 状态未知");
 }
 
 TEST(MainWindowFrame, SavedFrameElseVisibleAreaElseDefault)

@@ -1,45 +1,18 @@
 #pragma once
-// A stand-in for the floating panel's manager with a presentation set by the test; records the buttons'
-// requests.
-#include "floatingpanel/DynamicIslandPresentation.h"
+// The floating panel's real manager with a presentation set by the test instead of a monitoring model;
+// records the buttons' requests instead of acting on them.
+#include "floatingpanel/DynamicIslandManager.h"
 
-#include <QObject>
+#include <QStringList>
 
-class FakeIslandManager : public QObject
+class FakeIslandManager : public DynamicIslandManager
 {
-    Q_OBJECT
-    Q_PROPERTY(bool isExpanded READ isExpanded NOTIFY presentationChanged)
-    Q_PROPERTY(bool isMonitoring READ isMonitoring NOTIFY presentationChanged)
-    Q_PROPERTY(bool animatesExpansion READ animatesExpansion NOTIFY presentationChanged)
-    Q_PROPERTY(QString poseAssetName READ poseAssetName NOTIFY presentationChanged)
-    Q_PROPERTY(QString titleKey READ titleKey NOTIFY presentationChanged)
-    Q_PROPERTY(QString headlineKey READ headlineKey NOTIFY presentationChanged)
-    Q_PROPERTY(bool headlineIsProductName READ headlineIsProductName NOTIFY presentationChanged)
-    Q_PROPERTY(QString statusTextKey READ statusTextKey NOTIFY presentationChanged)
-
 public:
-    DynamicIslandPresentation presentation;
     QStringList requests;
 
-    void set(const DynamicIslandPresentation &value)
-    {
-        presentation = value;
-        emit presentationChanged();
-    }
+    void set(const DynamicIslandPresentation &value) { showPresentation(value); }
 
-    bool isExpanded() const { return presentation.isExpanded(); }
-    bool isMonitoring() const { return presentation.isMonitoring; }
-    bool animatesExpansion() const { return false; }
-    QString poseAssetName() const { return presentation.displayedPosture().assetName(); }
-    QString titleKey() const { return presentation.titleKey(); }
-    QString headlineKey() const { return presentation.headlineKey(); }
-    bool headlineIsProductName() const { return presentation.headlineIsProductName(); }
-    QString statusTextKey() const { return presentation.statusTextKey(); }
-
-    Q_INVOKABLE void toggleMonitoring() { requests << "toggle"; }
-    Q_INVOKABLE void showStatistics() { requests << "statistics"; }
-    Q_INVOKABLE void revealMainWindow() { requests << "reveal"; }
-
-signals:
-    void presentationChanged();
+    void toggleMonitoring() override { requests << "toggle"; }
+    void showStatistics() override { requests << "statistics"; }
+    void revealMainWindow() override { requests << "reveal"; }
 };

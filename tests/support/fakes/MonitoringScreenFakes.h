@@ -10,6 +10,7 @@
 #include "monitoring/CameraHeadYawSample.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -137,6 +138,14 @@ public:
 private:
     WeakCervicalMonitoringServiceDelegate m_delegate;
 };
+
+// The name a Q_ENUM value has for QML and in logs ("authorized", "connected" …).
+template <typename Enum>
+std::string enumName(Enum value)
+{
+    return QMetaEnum::fromType<Enum>().valueToKey(int(value));
+}
+inline std::string enumName(AirPodsMonitoringStatus status) { return enumName(AirPodsMonitoringStatus::Value(status)); }
 
 inline CameraDeviceInfo fakeCamera(const QString &id, const QString &name, bool isExternal = false,
                                    CaptureDevicePosition position = CaptureDevicePosition::unspecified)
