@@ -1,6 +1,7 @@
 #include "camera/CameraAuthorization.h"
 
-#include <QCoreApplication>
+#include "threading/MainThread.h"
+
 #include <QDir>
 #include <QFile>
 
@@ -29,13 +30,7 @@ void requestAccess(std::function<void(bool granted)> completion)
     if (!completion)
         return;
     const bool granted = status() == CameraAuthorizationStatus::authorized;
-    QObject *context = QCoreApplication::instance();
-    if (!context) {
-        completion(granted);
-        return;
-    }
-    QMetaObject::invokeMethod(context, [completion = std::move(completion), granted] { completion(granted); },
-                              Qt::QueuedConnection);
+    postToMainThread([completion = std::move(completion), granted] { completion(granted); });
 }
 
 } // namespace CameraAuthorization

@@ -23,7 +23,8 @@ namespace CameraAuthorization {
 CameraAuthorizationStatus status(const QString &deviceFolder = QStringLiteral("/dev"));
 
 // Answers with whether access is authorized, on the thread of the application object (later, never
-// from within the call). There is nothing to ask the user.
+// from within the call; none without an application object: see postToMainThread). There is nothing to
+// ask the user.
 void requestAccess(std::function<void(bool granted)> completion);
 
 } // namespace CameraAuthorization

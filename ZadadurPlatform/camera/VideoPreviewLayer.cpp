@@ -1,5 +1,7 @@
 #include "camera/VideoPreviewLayer.h"
 
+#include "threading/MainThread.h"
+
 #include <cstring>
 
 class VideoPreviewLayer::Feed : public CaptureSampleObserver
@@ -24,8 +26,8 @@ public:
             return;
         m_posted = true;
         // Posting under the lock: the layer cannot be destroyed meanwhile (detach() waits for it), and
-        // a posted call whose layer has gone is dropped by Qt.
-        QMetaObject::invokeMethod(m_layer, [this, self = m_self.lock()] { showLatest(); }, Qt::QueuedConnection);
+        // a posted call whose layer has gone is dropped.
+        postToMainThread(m_layer, [this, self = m_self.lock()] { showLatest(); });
     }
 
     void setSelf(const std::shared_ptr<Feed> &self) { m_self = self; }

@@ -16,7 +16,7 @@ struct SerialQueue::State
     std::mutex mutex;
     std::condition_variable wakeUp;
     std::deque<std::function<void()>> tasks;
-    bool closing = false;
+    bool closing = false; // no more work is taken; the worker ends once the queue is empty
     std::thread::id workerId;
 };
 
@@ -40,43 +40,94 @@ SerialQueue::SerialQueue(const QString &label)
 
 SerialQueue::~SerialQueue()
 {
-    {
-        std::lock_guard lock(m_state->mutex);
-        m_state->closing = true;
+    if (isCurrent()) {
+        // The last owner let go inside a task: the worker holds the state and ends after the tasks left.
+        {
+            std::lock_guard lock(m_state->mutex);
+            m_state->closing = true;
+        }
+        m_worker.detach();
+        return;
     }
-    m_state->wakeUp.notify_one();
-    if (std::this_thread::get_id() == m_worker.get_id())
-        m_worker.detach(); // the worker holds the state and ends after the queued tasks
-    else
-        m_worker.join();
+    close(Pending::run);
 }
 
-void SerialQueue::async(std::function<void()> task)
+bool SerialQueue::async(std::function<void()> task)
 {
     {
         std::lock_guard lock(m_state->mutex);
+        if (m_state->closing)
+            return false;
         m_state->tasks.push_back(std::move(task));
     }
     m_state->wakeUp.notify_one();
+    return true;
 }
 
-void SerialQueue::sync(const std::function<void()> &task)
+bool SerialQueue::sync(const std::function<void()> &task)
 {
     if (isCurrent()) {
+        if (isClosed())
+            return false;
         task();
-        return;
+        return true;
     }
-    std::promise<void> done;
-    std::future<void> finished = done.get_future();
-    async([&task, &done] {
+    // The queued step alone owns the promise: when a close(Pending::discard) or cancelPending() drops the
+    // step unrun, the promise goes with it and get() throws broken_promise.
+    auto promise = std::make_shared<std::promise<void>>();
+    std::future<void> finished = promise->get_future();
+    const bool queued = async([&task, done = std::move(promise)] {
         try {
             task();
-            done.set_value();
+            done->set_value();
         } catch (...) {
-            done.set_exception(std::current_exception());
+            done->set_exception(std::current_exception());
         }
     });
-    finished.get(); // rethrows what the task threw
+    if (!queued)
+        return false;
+    try {
+        finished.get(); // rethrows what the task threw
+    } catch (const std::future_error &error) {
+        if (error.code() == std::future_errc::broken_promise)
+            return false;
+        throw;
+    }
+    return true;
+}
+
+std::size_t SerialQueue::cancelPending()
+{
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(m_state->mutex);
+        dropped.swap(m_state->tasks);
+    }
+    return dropped.size(); // the dropped tasks are destroyed here, outside the lock
+}
+
+void SerialQueue::close(Pending pending)
+{
+    std::deque<std::function<void()>> dropped;
+    {
+        std::lock_guard lock(m_state->mutex);
+        m_state->closing = true;
+        if (pending == Pending::discard)
+            dropped.swap(m_state->tasks);
+    }
+    m_state->wakeUp.notify_one();
+    dropped.clear(); // outside the lock: a dropped task's captures may own anything
+    if (isCurrent())
+        return; // the worker ends after this task (and the remaining ones); the destructor joins it
+    std::lock_guard joinLock(m_joinMutex); // a second closing thread waits for the first one's join
+    if (m_worker.joinable())
+        m_worker.join();
+}
+
+bool SerialQueue::isClosed() const
+{
+    std::lock_guard lock(m_state->mutex);
+    return m_state->closing;
 }
 
 bool SerialQueue::isCurrent() const

@@ -57,6 +57,11 @@ FrameSubscription FramePublisher::sink(std::function<void(const VideoFrame &)> r
     return m_subject->sink(std::move(receiveValue));
 }
 
+std::size_t FramePublisher::subscriberCount() const
+{
+    return m_subject ? m_subject->subscriberCount() : 0;
+}
+
 std::shared_ptr<FrameSubject> FrameSubject::make()
 {
     return std::shared_ptr<FrameSubject>(new FrameSubject);
@@ -101,6 +106,12 @@ bool FrameSubject::hasSubscribers() const
 {
     std::lock_guard lock(m_mutex);
     return !m_subscribers.empty();
+}
+
+std::size_t FrameSubject::subscriberCount() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_subscribers.size();
 }
 
 void FrameSubject::remove(const std::shared_ptr<FrameSubscription::Subscriber> &subscriber)

@@ -11,6 +11,7 @@
 // Thread-safe.
 #include "camera/VideoFrame.h"
 
+#include <cstddef>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -46,6 +47,8 @@ public:
 
     FrameSubscription sink(std::function<void(const VideoFrame &)> receiveValue) const;
     bool isNull() const { return !m_subject; }
+    // How many subscriptions are active (0 for a null publisher).
+    std::size_t subscriberCount() const;
 
     friend bool operator==(const FramePublisher &a, const FramePublisher &b) { return a.m_subject == b.m_subject; }
 
@@ -65,6 +68,7 @@ public:
     FrameSubscription sink(std::function<void(const VideoFrame &)> receiveValue);
     FramePublisher eraseToAnyPublisher();
     bool hasSubscribers() const;
+    std::size_t subscriberCount() const;
 
 private:
     friend class FrameSubscription;

@@ -3,19 +3,8 @@
 #include "camera/FrameRateSelection.h"
 #include "camera/VideoDataOutputPixelFormat.h"
 #include "system/DiagnosticLine.h"
+#include "threading/MainThread.h"
 #include "threading/SerialQueue.h"
-
-#include <QCoreApplication>
-
-VideoCaptureDelegate::VideoCaptureDelegate()
-    : m_lifetime(std::make_shared<VideoCaptureDelegate *>(this))
-{
-}
-
-VideoCaptureDelegate::VideoCaptureDelegate(const VideoCaptureDelegate &)
-    : m_lifetime(std::make_shared<VideoCaptureDelegate *>(this))
-{
-}
 
 VideoCaptureDelegate::~VideoCaptureDelegate() = default;
 
@@ -37,14 +26,12 @@ VideoCapture::~VideoCapture() = default;
 
 VideoCaptureDelegate *VideoCapture::delegate() const
 {
-    return m_delegateLifetime.expired() ? nullptr : m_delegate;
+    return m_delegate.get();
 }
 
 void VideoCapture::setDelegate(VideoCaptureDelegate *delegate)
 {
     m_delegate = delegate;
-    m_delegateLifetime = delegate ? std::weak_ptr<VideoCaptureDelegate *>(delegate->m_lifetime)
-                                  : std::weak_ptr<VideoCaptureDelegate *>();
     scheduleReconfiguration();
 }
 
@@ -125,12 +112,8 @@ void VideoCapture::stopSession()
 
 void VideoCapture::performAfterPendingSessionOperations(std::function<void()> action)
 {
-    // Captures only the main-thread context: the step must run even if the source is gone by then.
-    QObject *mainContext = QCoreApplication::instance();
-    m_sessionQueue->async([mainContext, action = std::move(action)] {
-        if (mainContext)
-            QMetaObject::invokeMethod(mainContext, action, Qt::QueuedConnection);
-    });
+    // Captures nothing of the source: the step must run even if the source is gone by then.
+    m_sessionQueue->async([action = std::move(action)]() mutable { postToMainThread(std::move(action)); });
 }
 
 double VideoCapture::rotationAngle(CameraOrientation orientation)
@@ -302,10 +285,4 @@ std::shared_ptr<CaptureDeviceInput> VideoCapture::makeCaptureInput(CaptureDevice
     if (!input)
         printDiagnosticLine(QStringLiteral("Unable to create an input from the camera: %1").arg(error));
     return input;
-}
-
-void VideoCapture::postToMainThread(std::function<void()> step) const
-{
-    if (QObject *mainContext = QCoreApplication::instance())
-        QMetaObject::invokeMethod(mainContext, std::move(step), Qt::QueuedConnection);
 }

@@ -25,6 +25,7 @@
 #include "camera/CaptureSession.h"
 #include "camera/VideoPreviewLayer.h"
 #include "camera/FramePublisher.h"
+#include "threading/WeakDelegate.h"
 
 #include <functional>
 #include <memory>
@@ -39,7 +40,8 @@ enum class ImagePropertyOrientation : int {
     leftMirrored = 5, right = 6, rightMirrored = 7, left = 8,
 };
 
-class VideoCaptureDelegate
+// Held weakly by the capture (see WeakDelegate): a destroyed delegate is no longer called.
+class VideoCaptureDelegate : public WeaklyReferenced
 {
 public:
     virtual ~VideoCaptureDelegate();
@@ -47,16 +49,6 @@ public:
     // On the main thread, after each successful rebuild of an enabled capture. Frames of `publisher`
     // arrive on the capture's video queue.
     virtual void videoCapture(VideoCapture &capture, const FramePublisher &didCreate) = 0;
-
-protected:
-    VideoCaptureDelegate();
-    VideoCaptureDelegate(const VideoCaptureDelegate &);
-    VideoCaptureDelegate &operator=(const VideoCaptureDelegate &) { return *this; }
-
-private:
-    friend class VideoCapture;
-    // What the capture's weak reference watches: it dies with the delegate.
-    std::shared_ptr<VideoCaptureDelegate *> m_lifetime;
 };
 
 class VideoCapture : public std::enable_shared_from_this<VideoCapture>, private VideoDataOutputSampleBufferDelegate
@@ -124,14 +116,12 @@ private:
                                     const std::shared_ptr<VideoDataOutput> &output, bool frontCamera);
     std::shared_ptr<CaptureDeviceInput> makeCaptureInput(const CaptureDevicePointer &device, double frameRate);
     std::shared_ptr<CaptureDeviceInput> makeCaptureInput(CaptureDevicePosition position, double frameRate);
-    void postToMainThread(std::function<void()> step) const;
 
     const double m_modelFrameRate;
     const CameraOrientation m_cameraOrientation = CameraOrientation::portrait;
 
     // Main thread only.
-    VideoCaptureDelegate *m_delegate = nullptr;
-    std::weak_ptr<VideoCaptureDelegate *> m_delegateLifetime;
+    WeakDelegate<VideoCaptureDelegate> m_delegate;
 
     // Written on the main thread, read by rebuilds on the session queue.
     mutable std::mutex m_settingsMutex;

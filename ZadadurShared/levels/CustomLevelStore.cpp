@@ -1,10 +1,11 @@
 #include "levels/CustomLevelStore.h"
 
+#include "threading/MainThread.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
-#include <QMetaObject>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStandardPaths>
@@ -277,7 +278,7 @@ void CustomLevelStore::stageImportAsync(const QUrl &sourceVideoURL, CustomLevelG
     const std::optional<QString> &title, const std::vector<QString> &inheritedLandmarks, QObject *context,
     std::function<void(StageImportResult)> completion) const
 {
-    QPointer<QObject> receiver(context);
+    const QPointer<QObject> receiver(context);
     CustomLevelStore store(m_now);
     QThreadPool::globalInstance()->start([=, completion = std::move(completion)]() mutable {
         StageImportResult result;
@@ -286,11 +287,8 @@ void CustomLevelStore::stageImportAsync(const QUrl &sourceVideoURL, CustomLevelG
         } catch (...) {
             result.error = std::current_exception();
         }
-        if (!receiver)
-            return;
-        QMetaObject::invokeMethod(
-            receiver.data(), [completion = std::move(completion), result = std::move(result)]() { completion(result); },
-            Qt::QueuedConnection);
+        postToMainThread(receiver.data(),
+                         [completion = std::move(completion), result = std::move(result)]() { completion(result); });
     });
 }
 

@@ -97,8 +97,8 @@ public:
         std::optional<PendingImport> pendingImport;
         std::exception_ptr error; // set when pendingImport is not
     };
-    // stageImport on a worker thread; completion is called once on context's thread, unless context is
-    // gone by then. The copy cannot be stopped; it always runs to its end.
+    // stageImport on a worker thread; completion is called once on the main thread (context: an object of
+    // the main thread), unless context is gone by then. The copy cannot be stopped; it always runs to its end.
     void stageImportAsync(const QUrl &sourceVideoURL, CustomLevelGame game, const std::optional<QString> &title,
         const std::vector<QString> &inheritedLandmarks, QObject *context,
         std::function<void(StageImportResult)> completion) const;

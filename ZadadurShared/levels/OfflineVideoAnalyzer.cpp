@@ -1,12 +1,11 @@
 #include "levels/OfflineVideoAnalyzer.h"
 
 #include "pose/Pose.h"
+#include "threading/MainThread.h"
 
-#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
-#include <QMetaObject>
 
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
@@ -148,21 +147,14 @@ OfflineVideoAnalyzer::OfflineVideoAnalyzer(
     const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
     : m_videoURL(videoURL)
     , m_detector(std::move(detector))
-    , m_context(context ? context : QCoreApplication::instance())
+    , m_context(context)
+    , m_hasContext(context != nullptr)
 {
 }
 
-OfflineVideoAnalyzer::~OfflineVideoAnalyzer()
-{
-    // The run holds the analyser, so the last reference drops either on the worker itself or after
-    // the worker has finished.
-    if (m_workThread.joinable()) {
-        if (m_workThread.get_id() == std::this_thread::get_id())
-            m_workThread.detach();
-        else
-            m_workThread.join();
-    }
-}
+// The run holds the analyser, so the last reference drops either inside the run (the queue then ends
+// by itself) or after the run has finished.
+OfflineVideoAnalyzer::~OfflineVideoAnalyzer() = default;
 
 void OfflineVideoAnalyzer::start(Progress progress, Completion completion)
 {
@@ -172,8 +164,9 @@ void OfflineVideoAnalyzer::start(Progress progress, Completion completion)
             return;
         m_state = RunState::starting;
     }
-    m_workThread = std::thread([self = shared_from_this(), progress = std::move(progress),
-                                   completion = std::move(completion)]() mutable {
+    m_run = std::make_unique<SerialQueue>(QStringLiteral("offline-video"));
+    m_run->async([self = shared_from_this(), progress = std::move(progress),
+                  completion = std::move(completion)]() mutable {
         std::optional<OfflineAnalysisOutcome> outcome;
         try {
             outcome.emplace(self->analyze(progress));
@@ -210,10 +203,10 @@ bool OfflineVideoAnalyzer::isCancelled()
 
 void OfflineVideoAnalyzer::post(std::function<void()> report)
 {
-    QObject *context = m_context.data();
-    if (!context)
-        return;
-    QMetaObject::invokeMethod(context, std::move(report), Qt::QueuedConnection);
+    if (m_hasContext)
+        postToMainThread(m_context, std::move(report));
+    else
+        postToMainThread(std::move(report));
 }
 
 OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)

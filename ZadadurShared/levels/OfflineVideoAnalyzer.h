@@ -4,8 +4,8 @@
 // with the injected 2D body detector, keeps the largest body per frame, and hands back a VideoPoseData
 // together with the layout label "portrait" or "landscape". Nothing is written to disk.
 //
-// One analyser analyses one file once. The run has its own worker thread; progress and completion reach
-// the caller on the context object's thread (the application's main thread by default), in the order
+// One analyser analyses one file once. The run has its own serial queue (one worker thread); progress and
+// completion reach the caller on the main thread (postToMainThread), in the order
 // the run issued them: progress reports, then after a successful run the final report (1, N, N), then
 // the completion, exactly once. start() and cancel() may be called from any thread. The run keeps the
 // analyser alive until its completion is issued; only cancel() stops it early.
@@ -14,6 +14,7 @@
 // origin at the lower left, y up; landmark names are the detector's joint key text
 // ("left_shoulder_1_joint", "root": bodyJointKeyText), which readers turn into unified keys.
 #include "levels/VideoPoseData.h"
+#include "threading/SerialQueue.h"
 #include "vision/VisionRequests.h"
 
 #include <QObject>
@@ -26,7 +27,6 @@
 #include <mutex>
 #include <optional>
 #include <stdexcept>
-#include <thread>
 #include <variant>
 
 struct OfflineAnalysisResult
@@ -62,8 +62,8 @@ public:
     using Completion = std::function<void(const OfflineAnalysisOutcome &outcome)>;
 
     // An idle analyser; nothing is opened yet. detector: the body detector, used on the worker thread
-    // only (none: the run fails with visionUnavailable). context: where reports are delivered; the
-    // application object when null. Reports for a context that is gone are dropped.
+    // only (none: the run fails with visionUnavailable). context: an object of the main thread whose
+    // end drops the reports still to come; none: reports are delivered as long as the application runs.
     static std::shared_ptr<OfflineVideoAnalyzer> create(
         const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context = nullptr);
     ~OfflineVideoAnalyzer();
@@ -99,8 +99,10 @@ private:
     const QUrl m_videoURL;
     const std::shared_ptr<BodyPoseDetecting> m_detector;
     const QPointer<QObject> m_context;
+    const bool m_hasContext;
 
     std::mutex m_stateLock; // guards m_state
     RunState m_state = RunState::idle;
-    std::thread m_workThread;
+    std::unique_ptr<SerialQueue> m_run; // made by start(); runs the analysis
+
 };

@@ -2,6 +2,7 @@
 
 #include "localization/Localized.h"
 #include "system/MediaClock.h"
+#include "threading/MainThread.h"
 #include "threading/SerialQueue.h"
 #include "system/ThermalState.h"
 
@@ -48,8 +49,9 @@ CervicalMonitoringService::~CervicalMonitoringService()
         ++m_generation;
         m_pendingFrame.reset();
     }
-    // Waits for an analysis in progress; it finds the generation moved on and reports nothing.
-    m_processingQueue.reset();
+    // Drops the queued analyses and waits for one in progress; it finds the generation moved on and
+    // reports nothing.
+    m_processingQueue->close(SerialQueue::Pending::discard);
 }
 
 void CervicalMonitoringService::start()
@@ -128,8 +130,7 @@ void CervicalMonitoringService::processPendingFrame()
     }
 
     if (!pending.frame.isValid()) {
-        QMetaObject::invokeMethod(
-            this, [this] { deliverError(ServiceError::sampleBufferConversionFailed); }, Qt::QueuedConnection);
+        postToMainThread(this, [this] { deliverError(ServiceError::sampleBufferConversionFailed); });
         return;
     }
 
@@ -149,8 +150,7 @@ void CervicalMonitoringService::processPendingFrame()
             m_yawSmoother.reset(); // the next face starts the smoothing afresh
     }
     const CervicalMonitoringObservation observation(result ? result->state : CervicalPostureState::noHeadDetected, now);
-    QMetaObject::invokeMethod(
-        this, [this, yawSample, observation] { deliver(yawSample, observation); }, Qt::QueuedConnection);
+    postToMainThread(this, [this, yawSample, observation] { deliver(yawSample, observation); });
 }
 
 bool CervicalMonitoringService::isFrontCamera() const

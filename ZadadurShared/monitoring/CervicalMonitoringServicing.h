@@ -3,6 +3,7 @@
 // of its reports are joined. A service calls its delegate on the main thread only and holds it weakly:
 // a delegate that has been destroyed is simply no longer called.
 #include "monitoring/CervicalMonitoringObservation.h"
+#include "threading/WeakDelegate.h"
 
 #include <QString>
 
@@ -24,45 +25,21 @@ private:
     QString m_localizedDescription;
 };
 
-class CervicalMonitoringServiceDelegate
+// Held weakly by its service (see WeakDelegate): a destroyed delegate is no longer called.
+class CervicalMonitoringServiceDelegate : public WeaklyReferenced
 {
 public:
-    CervicalMonitoringServiceDelegate() = default;
-    // A copy is another receiver with a life of its own.
-    CervicalMonitoringServiceDelegate(const CervicalMonitoringServiceDelegate &) {}
-    CervicalMonitoringServiceDelegate &operator=(const CervicalMonitoringServiceDelegate &) { return *this; }
     virtual ~CervicalMonitoringServiceDelegate() = default;
 
     virtual void cervicalMonitoringService(CervicalMonitoringServicing &service,
                                            const CervicalMonitoringObservation &observation) = 0;
     virtual void cervicalMonitoringService(CervicalMonitoringServicing &service,
                                            const CervicalMonitoringError &error) = 0;
-
-private:
-    friend class WeakCervicalMonitoringServiceDelegate;
-    // Expires with this object, so that services can tell a live delegate from a destroyed one.
-    std::shared_ptr<const char> m_lifetime = std::make_shared<const char>();
 };
 
-// A service's weak reference to its delegate. Main thread only.
-class WeakCervicalMonitoringServiceDelegate
-{
-public:
-    WeakCervicalMonitoringServiceDelegate() = default;
-    WeakCervicalMonitoringServiceDelegate(CervicalMonitoringServiceDelegate *delegate) { *this = delegate; }
-    WeakCervicalMonitoringServiceDelegate &operator=(CervicalMonitoringServiceDelegate *delegate)
-    {
-        m_delegate = delegate;
-        m_lifetime = delegate ? std::weak_ptr<const char>(delegate->m_lifetime) : std::weak_ptr<const char>();
-        return *this;
-    }
-    // nullptr when none was set or the delegate has been destroyed.
-    CervicalMonitoringServiceDelegate *get() const { return m_lifetime.expired() ? nullptr : m_delegate; }
-
-private:
-    CervicalMonitoringServiceDelegate *m_delegate = nullptr;
-    std::weak_ptr<const char> m_lifetime;
-};
+// A service's weak reference to its delegate (the one weak-delegate type, by the name its holders use).
+// Main thread only.
+using WeakCervicalMonitoringServiceDelegate = WeakDelegate<CervicalMonitoringServiceDelegate>;
 
 class CervicalMonitoringServicing
 {

@@ -2,6 +2,7 @@
 
 #include "localization/Localized.h"
 #include "statistics/CervicalDataStore.h"
+#include "threading/MainThread.h"
 
 #include <QUuid>
 
@@ -39,15 +40,12 @@ CervicalMonitoringViewModel::CervicalMonitoringViewModel(std::shared_ptr<Cervica
     m_periodicSaveTimer.setTimerType(Qt::PreciseTimer);
     m_periodicSaveTimer.setInterval(periodicSaveInterval);
     QObject::connect(&m_periodicSaveTimer, &QTimer::timeout, &m_mainThreadContext, [this] { savePeriodically(); });
-    // One save at a time, in the order handed in.
-    m_saveQueue.setMaxThreadCount(1);
-    m_saveQueue.setExpiryTimeout(-1);
     m_service->setDelegate(this);
 }
 
 CervicalMonitoringViewModel::~CervicalMonitoringViewModel()
 {
-    m_saveQueue.waitForDone();
+    m_saveQueue.close(SerialQueue::Pending::run);
 }
 
 void CervicalMonitoringViewModel::resetSessionState()
@@ -168,15 +166,13 @@ void CervicalMonitoringViewModel::savePeriodically()
     if (!m_isMonitoring || !m_sessionID || !(m_timeStats.totalDuration() > 0))
         return;
     // Everything the save needs is copied here, on the main thread; the background reads nothing else.
-    m_saveQueue.start([this, repository = m_sessionRepository, sessionID = *m_sessionID, stats = m_timeStats,
+    m_saveQueue.async([this, repository = m_sessionRepository, sessionID = *m_sessionID, stats = m_timeStats,
                        startedAt = m_sessionStartDate.value_or(m_clock->now()), savedAt = nextSaveDate()] {
         try {
             repository->upsertSession(sessionID, stats, startedAt, savedAt);
         } catch (const std::exception &error) {
             // The context outlives this task: the destructor waits for the queue first.
-            QMetaObject::invokeMethod(
-                &m_mainThreadContext, [this, text = describe(error)] { reportSaveError(text); },
-                Qt::QueuedConnection);
+            postToMainThread(&m_mainThreadContext, [this, text = describe(error)] { reportSaveError(text); });
         }
     });
 }
@@ -195,7 +191,7 @@ void CervicalMonitoringViewModel::saveSessionNow()
 
 void CervicalMonitoringViewModel::waitForPendingSaves()
 {
-    m_saveQueue.waitForDone();
+    m_saveQueue.sync([] {});
 }
 
 void CervicalMonitoringViewModel::playCue(AudioCue cue)

@@ -15,9 +15,9 @@
 #include "monitoring/CervicalMonitoringSnapshot.h"
 #include "monitoring/CervicalReminderEngine.h"
 #include "statistics/CervicalSessionPersisting.h"
+#include "threading/SerialQueue.h"
 
 #include <QObject>
-#include <QThreadPool>
 #include <QTimer>
 
 #include <chrono>
@@ -98,5 +98,6 @@ private:
     // Receives the background saves' error reports on the main thread; gone with the view model.
     QObject m_mainThreadContext;
     QTimer m_periodicSaveTimer;
-    QThreadPool m_saveQueue;
+    // Runs the periodic saves one at a time, in the order handed in.
+    SerialQueue m_saveQueue{QStringLiteral("cervical-save")};
 };

@@ -131,7 +131,7 @@ Vision2DDebugFrame Pose::cameraPreviewFrame(const VideoFrame &frame, bool isMirr
     result.observationConfidence = 1.0f;
     result.imageSize = QSizeF(frame.bgra.cols, frame.bgra.rows);
     result.isMirrored = isMirrored;
-    result.imageRotationDegrees = 90;
+    result.imageRotationDegrees = 0; // our pictures are upright
     return result;
 }
 

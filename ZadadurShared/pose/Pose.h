@@ -4,6 +4,12 @@
 // normalized image coordinates (0 to 1, origin lower left, y up). Game screens read joints through
 // the unified joint keys ("left_shoulder_1", "neck_1", "nose", "root", ...), the keys that pose
 // recordings use too. A plain value that holds nothing of the frame; safe to hand between threads.
+//
+// Pictures are upright: our frames are upright and unmirrored, as the webcam sends them (the camera layer
+// neither turns nor mirrors them). Data records what is true of our pictures: a debug frame's rotation
+// is 0, and isMirrored only says that the picture shown is mirrored. A function written for pictures
+// turned by 90° keeps its arithmetic and is fed through one adapter that hands it the coordinates it
+// expects.
 #include "pose/Vision2DDebugFrame.h"
 
 #include <QPointF>

@@ -12,13 +12,13 @@
 //
 // Threads: start, stop and the delegate on the main thread; frames are processed one at a time on the
 // capture's video queue, each keeping the run it took; the run's detector and estimator are used there
-// alone. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
-#include "pose/CurrentRun.h"
+// alone. Owned through a std::shared_ptr (create()); queued work holds the chain weakly. The capture
+// delegation, its one frame subscription, the posting to the main thread and the latency bookkeeping
+// are the chains' shared skeleton (CaptureProcessingChain).
+#include "pose/CaptureProcessingChain.h"
 #include "pose/LazyDetector.h"
-#include "pose/PipelineLatencyTracker.h"
 #include "pose/SkiBalanceEstimator.h"
 #include "pose/SkiVision3DFrame.h"
-#include "camera/VideoCapture.h"
 #include "threading/WeakDelegate.h"
 
 #include <functional>
@@ -41,8 +41,7 @@ public:
         = 0;
 };
 
-class SkiVision3DProcessingChain : public std::enable_shared_from_this<SkiVision3DProcessingChain>,
-                                   public VideoCaptureDelegate
+class SkiVision3DProcessingChain : public CaptureProcessingChain<SkiVision3DProcessingChain>
 {
 public:
     using DetectorFactory = std::function<std::shared_ptr<BodyPose3DDetecting>()>;
@@ -62,13 +61,10 @@ public:
     SkiVision3DProcessingChainDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(SkiVision3DProcessingChainDelegate *delegate) { m_delegate = delegate; }
     const std::shared_ptr<PipelineLatencyTracker> &latencyTracker() const { return m_latencyTracker; }
-    const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
 
     void startProcessing(int64_t generation);
     // Ends the run and disables the capture (stopping its session).
     void stopProcessing();
-
-    void videoCapture(VideoCapture &capture, const FramePublisher &didCreate) override;
 
 private:
     struct ProcessingSession
@@ -78,14 +74,11 @@ private:
         SkiBalanceEstimator estimator;
     };
 
-    void process(const VideoFrame &frame);
+    void process(const VideoFrame &frame) override;
     void deliver(std::optional<SkiVision3DFrame> frame, std::optional<SkiBalanceMetrics> balance, int64_t generation,
                  double presentationTime, double visionDoneTime);
 
     WeakDelegate<SkiVision3DProcessingChainDelegate> m_delegate;
-    const std::shared_ptr<PipelineLatencyTracker> m_latencyTracker;
-    std::shared_ptr<VideoCapture> m_videoCapture;
     const DetectorFactory m_detectors;
-    std::vector<FrameSubscription> m_cancellables; // main thread
     CurrentRun<ProcessingSession> m_processingSession;
 };

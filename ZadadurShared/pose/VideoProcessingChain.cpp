@@ -1,10 +1,6 @@
 #include "pose/VideoProcessingChain.h"
 
-#include "pose/CurrentRun.h"
-#include "threading/MainThread.h"
 #include "system/MediaClock.h"
-
-#include <algorithm>
 
 std::shared_ptr<VideoProcessingChain> VideoProcessingChain::create(std::shared_ptr<VideoCapture> videoCapture,
                                                                    std::shared_ptr<PipelineLatencyTracker> latencyTracker,
@@ -17,37 +13,22 @@ std::shared_ptr<VideoProcessingChain> VideoProcessingChain::create(std::shared_p
 VideoProcessingChain::VideoProcessingChain(std::shared_ptr<VideoCapture> videoCapture,
                                            std::shared_ptr<PipelineLatencyTracker> latencyTracker,
                                            std::shared_ptr<BodyPoseDetecting> detector)
-    : m_latencyTracker(std::move(latencyTracker))
-    , m_videoCapture(std::move(videoCapture))
+    : CaptureProcessingChain(std::move(videoCapture), std::move(latencyTracker))
     , m_detector(std::move(detector))
 {
-    m_videoCapture->setDelegate(this);
 }
 
-VideoProcessingChain::~VideoProcessingChain()
-{
-    // Cancelling waits for a frame in progress on the video queue, unless that frame is this very call.
-    m_cancellables.clear();
-}
+VideoProcessingChain::~VideoProcessingChain() = default;
 
 void VideoProcessingChain::startProcessing()
 {
-    resumeCapture(*m_videoCapture, this);
+    resumeCapture();
 }
 
 void VideoProcessingChain::stopProcessing()
 {
-    if (m_videoCapture->isEnabled())
-        m_videoCapture->setEnabled(false);
-}
-
-void VideoProcessingChain::videoCapture(VideoCapture &, const FramePublisher &didCreate)
-{
-    // Earlier subscriptions stay; their publishers no longer receive frames.
-    m_cancellables.push_back(didCreate.sink([weakSelf = weak_from_this()](const VideoFrame &frame) {
-        if (const std::shared_ptr<VideoProcessingChain> self = weakSelf.lock())
-            self->process(frame);
-    }));
+    if (videoCapture()->isEnabled())
+        videoCapture()->setEnabled(false);
 }
 
 void VideoProcessingChain::process(const VideoFrame &frame)
@@ -63,15 +44,13 @@ void VideoProcessingChain::process(const VideoFrame &frame)
     } catch (const std::exception &error) {
         failure = asVisionRequestError(error);
     }
-    const double visionDone = currentMediaTime();
-    m_latencyTracker->recordStageDuration(PipelineLatencyTracker::Stage::captureToVisionDone,
-                                          std::max(0.0, visionDone - start));
+    const double visionDone = recordVisionDone(start);
     if (failure) {
         publishFailure(*failure);
         return;
     }
     if (observations.empty()) {
-        m_latencyTracker->incrementNoPose();
+        recordNoPose();
         publish({}, frame, visionDone);
         return;
     }
@@ -80,24 +59,17 @@ void VideoProcessingChain::process(const VideoFrame &frame)
 
 void VideoProcessingChain::publish(std::vector<Pose> poses, const VideoFrame &frame, double visionDoneTime)
 {
-    postToMainThread([weakSelf = weak_from_this(), poses = std::move(poses), frame, visionDoneTime] {
-        const std::shared_ptr<VideoProcessingChain> self = weakSelf.lock();
-        if (!self)
-            return;
-        self->m_latencyTracker->recordStageDuration(PipelineLatencyTracker::Stage::visionDoneToMainPublish,
-                                                    std::max(0.0, currentMediaTime() - visionDoneTime));
-        if (VideoProcessingChainDelegate *delegate = self->delegate())
-            delegate->videoProcessingChain(*self, poses, frame);
+    postToChain([poses = std::move(poses), frame, visionDoneTime](VideoProcessingChain &self) {
+        self.recordMainPublish(visionDoneTime);
+        if (VideoProcessingChainDelegate *delegate = self.delegate())
+            delegate->videoProcessingChain(self, poses, frame);
     });
 }
 
 void VideoProcessingChain::publishFailure(const VisionRequestError &error)
 {
-    postToMainThread([weakSelf = weak_from_this(), error] {
-        const std::shared_ptr<VideoProcessingChain> self = weakSelf.lock();
-        if (!self)
-            return;
-        if (VideoProcessingChainDelegate *delegate = self->delegate())
-            delegate->videoProcessingChain(*self, error);
+    postToChain([error](VideoProcessingChain &self) {
+        if (VideoProcessingChainDelegate *delegate = self.delegate())
+            delegate->videoProcessingChain(self, error);
     });
 }

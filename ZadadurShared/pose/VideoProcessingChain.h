@@ -8,11 +8,11 @@
 // Threads: create, start, stop and set the delegate on the main thread; frames are processed one at a
 // time on the capture's video queue. Owned through a std::shared_ptr (create()); queued work and the
 // frame receivers hold the chain weakly. The delegate is held weakly. The detector is used on the video
-// queue only.
+// queue only. The capture delegation, its one frame subscription and the posting to the main thread
+// are the chains' shared skeleton (CaptureProcessingChain).
+#include "pose/CaptureProcessingChain.h"
 #include "pose/LazyDetector.h"
-#include "pose/PipelineLatencyTracker.h"
 #include "pose/Pose.h"
-#include "camera/VideoCapture.h"
 #include "threading/WeakDelegate.h"
 
 #include <memory>
@@ -37,7 +37,7 @@ public:
     }
 };
 
-class VideoProcessingChain : public std::enable_shared_from_this<VideoProcessingChain>, public VideoCaptureDelegate
+class VideoProcessingChain : public CaptureProcessingChain<VideoProcessingChain>
 {
 public:
     // The standard detector is the real one, made at the first frame.
@@ -57,24 +57,18 @@ public:
     void setDelegate(VideoProcessingChainDelegate *delegate) { m_delegate = delegate; }
 
     const std::shared_ptr<PipelineLatencyTracker> &latencyTracker() const { return m_latencyTracker; }
-    const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
 
     // Enables the capture (and becomes its delegate again if another took over); no second rebuild
     // when already running.
     void startProcessing();
-    // Disables the capture when it is enabled; the subscriptions stay.
+    // Disables the capture when it is enabled; the subscription stays.
     void stopProcessing();
 
-    void videoCapture(VideoCapture &capture, const FramePublisher &didCreate) override;
-
 private:
-    void process(const VideoFrame &frame);
+    void process(const VideoFrame &frame) override;
     void publish(std::vector<Pose> poses, const VideoFrame &frame, double visionDoneTime);
     void publishFailure(const VisionRequestError &error);
 
     WeakDelegate<VideoProcessingChainDelegate> m_delegate;
-    std::shared_ptr<PipelineLatencyTracker> m_latencyTracker;
-    std::shared_ptr<VideoCapture> m_videoCapture;
     std::shared_ptr<BodyPoseDetecting> m_detector;
-    std::vector<FrameSubscription> m_cancellables; // main thread
 };

@@ -3,6 +3,12 @@
 // normalized image coordinates of the analysed picture (0 to 1, origin lower left, y up), neither
 // rotated nor mirrored. The frame only records isMirrored and imageRotationDegrees; consumers apply
 // them to place the points over what they show. A plain value, safe to hand between threads.
+//
+// Pictures are upright: our frames are upright and unmirrored, as the webcam sends them (the camera layer
+// neither turns nor mirrors them). Data records what is true of our pictures: a debug frame's rotation
+// is 0, and isMirrored only says that the picture shown is mirrored. A function written for pictures
+// turned by 90° keeps its arithmetic and is fed through one adapter that hands it the coordinates it
+// expects.
 #include "pose/Vision2DDebugJoint.h"
 
 #include <QPointF>
@@ -27,7 +33,7 @@ struct Vision2DDebugFrame
     std::map<Vision2DDebugJoint, Vision2DDebugPoint> points; // a joint not found is absent
     QSizeF imageSize{0, 0};          // pixels of the analysed picture; 0 by 0 without one
     bool isMirrored = false;
-    double imageRotationDegrees = 0;
+    double imageRotationDegrees = 0; // 0 for every frame of our cameras (pictures are upright)
 
     bool operator==(const Vision2DDebugFrame &) const = default;
 };

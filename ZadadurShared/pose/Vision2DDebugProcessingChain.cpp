@@ -1,7 +1,5 @@
 #include "pose/Vision2DDebugProcessingChain.h"
 
-#include "threading/MainThread.h"
-
 #include <cmath>
 
 std::shared_ptr<Vision2DDebugProcessingChain>
@@ -14,17 +12,13 @@ Vision2DDebugProcessingChain::create(std::shared_ptr<VideoCapture> videoCapture,
 
 Vision2DDebugProcessingChain::Vision2DDebugProcessingChain(std::shared_ptr<VideoCapture> videoCapture,
                                                            DetectionMode detectionMode, DetectorFactories detectors)
-    : m_videoCapture(std::move(videoCapture))
+    : CaptureProcessingChain(std::move(videoCapture))
     , m_detectionMode(detectionMode)
     , m_detectors(std::move(detectors))
 {
-    m_videoCapture->setDelegate(this);
 }
 
-Vision2DDebugProcessingChain::~Vision2DDebugProcessingChain()
-{
-    m_cancellables.clear();
-}
+Vision2DDebugProcessingChain::~Vision2DDebugProcessingChain() = default;
 
 void Vision2DDebugProcessingChain::startProcessing(int64_t generation)
 {
@@ -35,22 +29,13 @@ void Vision2DDebugProcessingChain::startProcessing(int64_t generation)
     else
         session->bodyRequest = m_detectors.body ? m_detectors.body() : nullptr;
     m_processingSession.replace(std::move(session));
-    resumeCapture(*m_videoCapture, this);
+    resumeCapture();
 }
 
 void Vision2DDebugProcessingChain::stopProcessing()
 {
     m_processingSession.replace(nullptr);
-    m_videoCapture->setEnabled(false);
-}
-
-void Vision2DDebugProcessingChain::videoCapture(VideoCapture &, const FramePublisher &didCreate)
-{
-    m_cancellables.clear();
-    m_cancellables.push_back(didCreate.sink([weakSelf = weak_from_this()](const VideoFrame &frame) {
-        if (const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock())
-            self->process(frame);
-    }));
+    videoCapture()->setEnabled(false);
 }
 
 void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
@@ -62,7 +47,7 @@ void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
     if (!std::isfinite(time))
         return;
 
-    const bool mirrored = m_videoCapture->usesFrontCamera();
+    const bool mirrored = videoCapture()->usesFrontCamera();
     const VisionImage image{frame.bgra, 1};
     std::optional<Vision2DDebugFrame> result;
     try {
@@ -78,21 +63,16 @@ void Vision2DDebugProcessingChain::process(const VideoFrame &frame)
             result = makeHandsVision2DDebugFrame(hands, frame, mirrored, time, imageRotationDegrees);
         }
     } catch (const std::exception &error) {
-        postToMainThread([weakSelf = weak_from_this(), error = asVisionRequestError(error),
-                          generation = session->generation] {
-            const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock();
-            if (!self)
-                return;
-            if (Vision2DDebugProcessingChainDelegate *delegate = self->delegate())
-                delegate->vision2DDebugProcessingChain(*self, error, generation);
+        postToChain([error = asVisionRequestError(error),
+                     generation = session->generation](Vision2DDebugProcessingChain &self) {
+            if (Vision2DDebugProcessingChainDelegate *delegate = self.delegate())
+                delegate->vision2DDebugProcessingChain(self, error, generation);
         });
         return;
     }
-    postToMainThread([weakSelf = weak_from_this(), result = std::move(result), generation = session->generation, time] {
-        const std::shared_ptr<Vision2DDebugProcessingChain> self = weakSelf.lock();
-        if (!self)
-            return;
-        if (Vision2DDebugProcessingChainDelegate *delegate = self->delegate())
-            delegate->vision2DDebugProcessingChain(*self, result, generation, time);
+    postToChain([result = std::move(result), generation = session->generation,
+                 time](Vision2DDebugProcessingChain &self) {
+        if (Vision2DDebugProcessingChainDelegate *delegate = self.delegate())
+            delegate->vision2DDebugProcessingChain(self, result, generation, time);
     });
 }

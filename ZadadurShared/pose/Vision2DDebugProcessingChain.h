@@ -2,7 +2,7 @@
 // Runs a 2D request on every frame of a capture source and delivers a Vision2DDebugFrame: in body mode
 // the joints of the most confident body, in hands mode the wrists of up to two hands, in the detector's
 // normalized coordinates of the analysed picture (origin lower left), with the picture's size, whether
-// the camera faces the user (isMirrored) and the rotation 90 for consumers to apply.
+// the camera faces the user (isMirrored) and the rotation 0: our pictures are upright.
 //
 // Runs and generations: startProcessing(generation) begins a run with a fresh detector; every delivery
 // carries the generation of the run that analysed its frame. The chain drops nothing itself: delegates
@@ -10,10 +10,11 @@
 //
 // Threads: start, stop and the delegate on the main thread; frames are analysed on the capture's video
 // queue, a frame keeping the run it took for its whole analysis; deliveries reach the delegate on the
-// main thread. Owned through a std::shared_ptr (create()); queued work holds the chain weakly.
-#include "pose/CurrentRun.h"
+// main thread. Owned through a std::shared_ptr (create()); queued work holds the chain weakly. The capture
+// delegation, its one frame subscription and the posting to the main thread are the chains' shared
+// skeleton (CaptureProcessingChain).
+#include "pose/CaptureProcessingChain.h"
 #include "pose/LazyDetector.h"
-#include "camera/VideoCapture.h"
 #include "pose/Vision2DDebugFrame.h"
 #include "threading/WeakDelegate.h"
 
@@ -38,8 +39,7 @@ public:
         = 0;
 };
 
-class Vision2DDebugProcessingChain : public std::enable_shared_from_this<Vision2DDebugProcessingChain>,
-                                     public VideoCaptureDelegate
+class Vision2DDebugProcessingChain : public CaptureProcessingChain<Vision2DDebugProcessingChain>
 {
 public:
     enum class DetectionMode { body, hands };
@@ -53,7 +53,8 @@ public:
     // The real detectors, each made at the first frame of its run.
     static DetectorFactories standardDetectors() { return {LazyBodyDetector::standard, LazyHandDetector::standard}; }
 
-    static constexpr double imageRotationDegrees = 90;
+    // Our pictures are upright (see Vision2DDebugFrame.h).
+    static constexpr double imageRotationDegrees = 0;
     static constexpr int maximumHands = 2;
 
     static std::shared_ptr<Vision2DDebugProcessingChain> create(std::shared_ptr<VideoCapture> videoCapture,
@@ -73,14 +74,11 @@ public:
     Vision2DDebugProcessingChainDelegate *delegate() const { return m_delegate.get(); }
     void setDelegate(Vision2DDebugProcessingChainDelegate *delegate) { m_delegate = delegate; }
     DetectionMode detectionMode() const { return m_detectionMode; }
-    const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
 
     // Starts a new run (also while running): frames analysed from now on carry this generation.
     void startProcessing(int64_t generation);
     // Ends the run and disables the capture; a frame that already took the run is still delivered.
     void stopProcessing();
-
-    void videoCapture(VideoCapture &capture, const FramePublisher &didCreate) override;
 
 private:
     struct ProcessingSession
@@ -90,12 +88,10 @@ private:
         std::shared_ptr<HandPoseDetecting> handRequest;
     };
 
-    void process(const VideoFrame &frame);
+    void process(const VideoFrame &frame) override;
 
     WeakDelegate<Vision2DDebugProcessingChainDelegate> m_delegate;
-    std::shared_ptr<VideoCapture> m_videoCapture;
     const DetectionMode m_detectionMode;
     const DetectorFactories m_detectors;
     CurrentRun<const ProcessingSession> m_processingSession;
-    std::vector<FrameSubscription> m_cancellables; // main thread
 };

@@ -1,6 +1,7 @@
 #include "statistics/CervicalDataStore.h"
 
 #include "localization/Localized.h"
+#include "threading/SerialQueue.h"
 
 #include <QDateTime>
 #include <QDebug>
@@ -12,10 +13,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
-#include <condition_variable>
-#include <deque>
 #include <mutex>
-#include <pthread.h>
 #include <thread>
 
 using namespace Qt::Literals::StringLiterals;
@@ -89,13 +87,6 @@ QString CervicalDataStoreError::localizedDescription() const
 }
 
 struct CervicalDataStore::Writer {
-    std::thread thread;
-    std::thread::id threadId;
-    std::mutex queueMutex;
-    std::condition_variable wake;
-    std::deque<std::function<void()>> tasks;
-    bool stopping = false;
-
     // Writer thread only.
     const QString connectionName = u"CervicalDataStore-"_s + QUuid::createUuid().toString(QUuid::WithoutBraces);
     QSqlDatabase database;
@@ -107,52 +98,14 @@ struct CervicalDataStore::Writer {
     std::optional<CervicalDataStoreError> loadError;
     std::optional<QString> movedAside;
 
-    void loop()
-    {
-        pthread_setname_np(pthread_self(), "cervical-db");
-        for (;;) {
-            std::function<void()> task;
-            {
-                std::unique_lock lock(queueMutex);
-                wake.wait(lock, [&] { return stopping || !tasks.empty(); });
-                if (tasks.empty())
-                    break;
-                task = std::move(tasks.front());
-                tasks.pop_front();
-            }
-            task();
-        }
-        closeConnection();
-    }
+    // Runs all database work, in the order handed in. Last, so that it goes first.
+    SerialQueue queue{u"cervical-db"_s};
 
+    // Runs task on the writer thread and waits for it; what it throws is rethrown here.
     void runAndWait(const std::function<void()> &task)
     {
-        if (std::this_thread::get_id() == threadId) {
-            task();
-            return;
-        }
-        std::mutex doneMutex;
-        std::condition_variable doneSignal;
-        bool done = false;
-        std::exception_ptr failure;
-        {
-            std::lock_guard lock(queueMutex);
-            tasks.push_back([&] {
-                try {
-                    task();
-                } catch (...) {
-                    failure = std::current_exception();
-                }
-                std::lock_guard doneLock(doneMutex);
-                done = true;
-                doneSignal.notify_one();
-            });
-        }
-        wake.notify_one();
-        std::unique_lock lock(doneMutex);
-        doneSignal.wait(lock, [&] { return done; });
-        if (failure)
-            std::rethrow_exception(failure);
+        if (!queue.sync(task))
+            throw CervicalDataStoreError(CervicalDataStoreError::statementFailed, u"the store is closed"_s);
     }
 
     void closeConnection()
@@ -283,19 +236,14 @@ CervicalDataStore::CervicalDataStore(StoreType storeType, std::optional<QString>
       m_storePath(storeType == StoreType::sqlite ? storePath.value_or(defaultStorePath()) : QString()),
       m_writer(std::make_unique<Writer>())
 {
-    m_writer->thread = std::thread([writer = m_writer.get()] { writer->loop(); });
-    m_writer->threadId = m_writer->thread.get_id();
     m_writer->runAndWait([this] { m_writer->ensureLoaded(m_storeType, m_storePath, kLoadAttemptsAtConstruction); });
 }
 
 CervicalDataStore::~CervicalDataStore()
 {
-    {
-        std::lock_guard lock(m_writer->queueMutex);
-        m_writer->stopping = true;
-    }
-    m_writer->wake.notify_one();
-    m_writer->thread.join();
+    // The connection is closed on the thread that used it, after the work already handed in.
+    m_writer->queue.async([writer = m_writer.get()] { writer->closeConnection(); });
+    m_writer->queue.close(SerialQueue::Pending::run);
 }
 
 std::shared_ptr<CervicalDataStore> CervicalDataStore::shared()

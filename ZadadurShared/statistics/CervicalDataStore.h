@@ -4,7 +4,7 @@
 // for the most-recent query, dates as UTC milliseconds since 1970), WAL journal, schema version in
 // PRAGMA user_version.
 //
-// All database work runs on the store's own writer thread with its one connection, in the order it was
+// All database work runs on the store's own writer thread (a SerialQueue) with its one connection, in the order it was
 // handed in; callers on any thread wait for their work there (the writer never waits on anyone, so this
 // cannot deadlock). Loading happens in the constructor and never throws:
 //  - a file that is corrupt or not a database is moved aside, with its -wal/-shm companions, to

@@ -3,113 +3,10 @@
 #include "bluetooth/BluetoothAccess.h"
 #include "motion/HeadphoneMotionManager.h"
 
-#include <QCoreApplication>
+#include "threading/MainThread.h"
+#include "threading/SerialQueue.h"
 
 #include <cmath>
-#include <condition_variable>
-#include <deque>
-#include <future>
-#include <thread>
-
-#include <pthread.h>
-
-// A serial worker of the service's own: one thread, work in order of submission. sync() runs inline
-// when called on the worker itself, so work that waits for the queue may run from anywhere.
-class AirPodsSerialQueue
-{
-public:
-    enum class Pending { run, discard };
-
-    explicit AirPodsSerialQueue(const QString &label)
-    {
-        const QString threadName = QStringLiteral("airpods-") + label.section(u'.', -1);
-        m_thread = std::thread([this, name = threadName.left(15).toUtf8()] {
-            pthread_setname_np(pthread_self(), name.constData());
-            loop();
-        });
-    }
-
-    ~AirPodsSerialQueue() { finish(Pending::discard); }
-
-    // Dropped once the queue has finished.
-    void async(std::function<void()> work)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            if (!m_accepting)
-                return;
-            m_tasks.push_back(std::move(work));
-        }
-        m_wake.notify_one();
-    }
-
-    void sync(const std::function<void()> &work)
-    {
-        if (isCurrent()) {
-            work();
-            return;
-        }
-        std::promise<void> done;
-        auto finished = done.get_future();
-        bool queued = false;
-        {
-            std::lock_guard lock(m_mutex);
-            if (m_accepting) {
-                m_tasks.push_back([&work, &done] {
-                    work();
-                    done.set_value();
-                });
-                queued = true;
-            }
-        }
-        if (!queued) {
-            work();
-            return;
-        }
-        m_wake.notify_one();
-        finished.wait();
-    }
-
-    bool isCurrent() const { return std::this_thread::get_id() == m_thread.get_id(); }
-
-    // Stops taking work, runs or drops what is queued, and waits for the running work to end.
-    void finish(Pending pending)
-    {
-        {
-            std::lock_guard lock(m_mutex);
-            m_accepting = false;
-            if (pending == Pending::discard)
-                m_tasks.clear();
-            m_finishing = true;
-        }
-        m_wake.notify_one();
-        if (m_thread.joinable() && !isCurrent())
-            m_thread.join();
-    }
-
-private:
-    void loop()
-    {
-        std::unique_lock lock(m_mutex);
-        for (;;) {
-            m_wake.wait(lock, [this] { return m_finishing || !m_tasks.empty(); });
-            if (m_tasks.empty())
-                return;
-            std::function<void()> work = std::move(m_tasks.front());
-            m_tasks.pop_front();
-            lock.unlock();
-            work();
-            lock.lock();
-        }
-    }
-
-    std::mutex m_mutex;
-    std::condition_variable m_wake;
-    std::deque<std::function<void()>> m_tasks;
-    bool m_accepting = true;
-    bool m_finishing = false;
-    std::thread m_thread;
-};
 
 // The motion source's delegate on the service's behalf. Its callbacks run on the source's thread; the
 // lock held while one runs lets shutdown() wait until no callback can reach the service any more.
@@ -164,18 +61,6 @@ namespace {
 
 using Status = AirPodsMonitoringStatus;
 
-// Calls work on the main thread; with a context object the call is dropped once that object is gone.
-void onMainThread(QObject *context, std::function<void()> work)
-{
-    if (!context)
-        context = QCoreApplication::instance();
-    if (!context) {
-        work();
-        return;
-    }
-    QMetaObject::invokeMethod(context, std::move(work), Qt::QueuedConnection);
-}
-
 } // namespace
 
 AirPodsCervicalMonitoringService::AirPodsCervicalMonitoringService(
@@ -183,12 +68,12 @@ AirPodsCervicalMonitoringService::AirPodsCervicalMonitoringService(
     std::shared_ptr<BluetoothAccessing> bluetooth, QObject *parent)
     : QObject(parent)
     , m_bluetooth(std::move(bluetooth))
-    , m_coreMotionQueue(std::make_shared<AirPodsSerialQueue>(coreMotionQueueLabel))
+    , m_coreMotionQueue(std::make_shared<SerialQueue>(coreMotionQueueLabel))
     , m_classifier(std::move(classifier))
 {
     m_motionProvider = std::make_shared<AirPodsHeadphoneMotionProvider>(std::move(motionManager));
     m_motionProvider->motionManager->setDelegate(m_motionProvider);
-    m_operationQueue = std::make_shared<AirPodsSerialQueue>(motionQueueLabel);
+    m_operationQueue = std::make_shared<SerialQueue>(motionQueueLabel);
     // Raw pointers are safe here: the destructor shuts the provider down before anything else goes.
     m_motionProvider->setCallbacks(
         [this] {
@@ -206,8 +91,8 @@ AirPodsCervicalMonitoringService::~AirPodsCervicalMonitoringService()
     m_released = true;
     // Queued core-motion work now sees the service as gone (a queued availability query still answers).
     m_coreMotionQueue->sync([provider = m_motionProvider] { provider->shutdown(); });
-    m_coreMotionQueue->finish(AirPodsSerialQueue::Pending::run);
-    m_operationQueue->finish(AirPodsSerialQueue::Pending::discard);
+    m_coreMotionQueue->close(SerialQueue::Pending::run);
+    m_operationQueue->close(SerialQueue::Pending::discard);
 }
 
 void AirPodsCervicalMonitoringService::start()
@@ -423,7 +308,7 @@ void AirPodsCervicalMonitoringService::requestAirPodsMonitoringStartAvailability
 {
     auto answer = [completion = std::move(completion)](AirPodsBluetoothConnectionState state) {
         if (completion)
-            onMainThread(nullptr, [completion, state] { completion(state); });
+            postToMainThread([completion, state] { completion(state); });
     };
     m_coreMotionQueue->async([this, answer] {
         using Answer = AirPodsBluetoothConnectionState;
@@ -510,26 +395,28 @@ void AirPodsCervicalMonitoringService::handleDeviceMotion(quint64 generation,
     if (error) {
         if (!isRunning())
             return;
-        onMainThread(this, [this, description = error->message] {
+        postToMainThread(this, [this, description = error->message] {
             if (CervicalMonitoringServiceDelegate *receiver = m_delegate.get())
                 receiver->cervicalMonitoringService(*this, CervicalMonitoringError(description));
         });
         return;
     }
     if (motion)
-        processReading(AirPodsHeadphoneMotionReading::make(*motion, QDateTime::currentDateTime()));
+        processReading(generation, AirPodsHeadphoneMotionReading::make(*motion, QDateTime::currentDateTime()));
 }
 
-void AirPodsCervicalMonitoringService::processReading(const AirPodsHeadphoneMotionReading &reading)
+void AirPodsCervicalMonitoringService::processReading(quint64 generation, const AirPodsHeadphoneMotionReading &reading)
 {
     std::optional<CervicalMonitoringObservation> observation;
     {
         std::lock_guard lock(m_stateLock);
-        if (!m_isRunning)
+        // Checked again under the lock that the reading is used under: a stop or a lost connection may
+        // have come between the first check and here.
+        if (!m_isRunning || generation != m_updatesGeneration)
             return;
         m_isHeadphonesConnectionConfirmed = true;
         m_latestAttitudeSnapshot = reading.attitudeSnapshot;
-        onMainThread(this, [this, sample = reading.debugSample] {
+        postToMainThread(this, [this, sample = reading.debugSample] {
             if (onDebugSample)
                 onDebugSample(sample);
         });
@@ -596,7 +483,7 @@ void AirPodsCervicalMonitoringService::publishStatus(AirPodsMonitoringStatus sta
     std::lock_guard lock(m_stateLock);
     m_currentStatus = status;
     // Posted under the lock, so reports reach the main thread in the order the status changed.
-    onMainThread(this, [this, status] {
+    postToMainThread(this, [this, status] {
         if (onStatusChange)
             onStatusChange(status);
     });
@@ -611,7 +498,7 @@ void AirPodsCervicalMonitoringService::publishStatusIfChanged(AirPodsMonitoringS
 
 void AirPodsCervicalMonitoringService::deliverObservation(const CervicalMonitoringObservation &observation)
 {
-    onMainThread(this, [this, observation] {
+    postToMainThread(this, [this, observation] {
         if (CervicalMonitoringServiceDelegate *receiver = m_delegate.get())
             receiver->cervicalMonitoringService(*this, observation);
     });

@@ -27,7 +27,7 @@
 
 class BluetoothAccessing;
 class HeadphoneMotionManager;
-class AirPodsSerialQueue;
+class SerialQueue;
 class AirPodsHeadphoneMotionProvider;
 
 class AirPodsCervicalMonitoringService final : public QObject,
@@ -85,7 +85,7 @@ private:
     // Motion queue.
     void handleDeviceMotion(quint64 generation, const std::optional<HeadphoneDeviceMotion> &motion,
                             const std::optional<HeadphoneMotionError> &error);
-    void processReading(const AirPodsHeadphoneMotionReading &reading);
+    void processReading(quint64 generation, const AirPodsHeadphoneMotionReading &reading);
 
     void publishStatus(AirPodsMonitoringStatus status);
     void publishStatusIfChanged(AirPodsMonitoringStatus status);
@@ -96,8 +96,8 @@ private:
     WeakCervicalMonitoringServiceDelegate m_delegate;
     const std::shared_ptr<BluetoothAccessing> m_bluetooth;
     std::shared_ptr<AirPodsHeadphoneMotionProvider> m_motionProvider;
-    std::shared_ptr<AirPodsSerialQueue> m_coreMotionQueue;
-    std::shared_ptr<AirPodsSerialQueue> m_operationQueue;
+    std::shared_ptr<SerialQueue> m_coreMotionQueue;
+    std::shared_ptr<SerialQueue> m_operationQueue;
     // Set first thing in the destructor: queued work then acts as if the service were gone.
     std::atomic<bool> m_released = false;
 

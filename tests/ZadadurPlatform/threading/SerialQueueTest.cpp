@@ -6,6 +6,8 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
+#include <memory>
 #include <stdexcept>
 #include <thread>
 #include <vector>
@@ -94,6 +96,126 @@ TEST(SerialQueue, MayBeDestroyedByItsOwnTask)
         std::this_thread::sleep_for(std::chrono::milliseconds(2));
     EXPECT_TRUE(watch.expired());
     EXPECT_TRUE(afterwards);
+}
+
+// Holds the queue's worker inside a task until opened, so that work can pile up behind it.
+struct Gate
+{
+    std::atomic<bool> entered = false;
+    std::atomic<bool> open = false;
+    std::function<void()> task()
+    {
+        return [this] {
+            entered = true;
+            while (!open)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        };
+    }
+    void waitUntilEntered()
+    {
+        while (!entered)
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+};
+
+TEST(SerialQueue, CloseDiscardingDropsWhatIsQueuedAndWaitsForTheRunningTask)
+{
+    SerialQueue queue(QStringLiteral("discarding"));
+    Gate gate;
+    std::atomic<int> ran = 0;
+    auto released = std::make_shared<int>(0);
+    std::weak_ptr<int> capture = released;
+    queue.async(gate.task());
+    gate.waitUntilEntered();
+    for (int i = 0; i < 10; ++i)
+        queue.async([&ran, released] { ++ran; });
+    released.reset();
+    std::thread opener([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+        gate.open = true;
+    });
+    queue.close(SerialQueue::Pending::discard);
+    EXPECT_TRUE(gate.open); // close() waited for the task in progress
+    opener.join();
+    EXPECT_EQ(ran, 0);
+    EXPECT_TRUE(capture.expired()); // the dropped tasks' captures are released
+    EXPECT_TRUE(queue.isClosed());
+}
+
+TEST(SerialQueue, CloseRunningPendingRunsWhatIsQueuedFirst)
+{
+    SerialQueue queue(QStringLiteral("running"));
+    Gate gate;
+    std::atomic<int> ran = 0;
+    queue.async(gate.task());
+    for (int i = 0; i < 10; ++i)
+        queue.async([&ran] { ++ran; });
+    gate.open = true;
+    queue.close(SerialQueue::Pending::run);
+    EXPECT_EQ(ran, 10);
+}
+
+TEST(SerialQueue, WorkHandedInAfterCloseIsDropped)
+{
+    SerialQueue queue(QStringLiteral("closed"));
+    queue.close(SerialQueue::Pending::run);
+    bool ran = false;
+    EXPECT_FALSE(queue.async([&] { ran = true; }));
+    EXPECT_FALSE(queue.sync([&] { ran = true; }));
+    queue.close(SerialQueue::Pending::discard); // a second close is harmless
+    EXPECT_FALSE(ran);
+}
+
+TEST(SerialQueue, ASyncWhoseTaskIsDiscardedReturnsFalse)
+{
+    SerialQueue queue(QStringLiteral("sync dropped"));
+    Gate gate;
+    queue.async(gate.task());
+    gate.waitUntilEntered();
+    std::atomic<bool> ran = false;
+    std::atomic<int> result = -1;
+    std::thread waiter([&] { result = queue.sync([&] { ran = true; }) ? 1 : 0; });
+    // Wait until the waiter's task is queued behind the gate, then drop it.
+    while (queue.cancelPending() == 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    waiter.join();
+    EXPECT_EQ(result, 0);
+    EXPECT_FALSE(ran);
+    gate.open = true;
+    EXPECT_FALSE(queue.isClosed()); // cancelPending() leaves the queue open
+    EXPECT_TRUE(queue.sync([&] { ran = true; }));
+    EXPECT_TRUE(ran);
+}
+
+TEST(SerialQueue, CancelPendingDropsOnlyWhatHasNotStarted)
+{
+    SerialQueue queue(QStringLiteral("cancelling"));
+    Gate gate;
+    std::atomic<int> ran = 0;
+    queue.async(gate.task());
+    gate.waitUntilEntered();
+    for (int i = 0; i < 5; ++i)
+        queue.async([&ran] { ++ran; });
+    EXPECT_EQ(queue.cancelPending(), 5u);
+    gate.open = true;
+    queue.async([&ran] { ran += 100; });
+    queue.sync([] {});
+    EXPECT_EQ(ran, 100);
+}
+
+TEST(SerialQueue, MayBeClosedFromItsOwnTask)
+{
+    SerialQueue queue(QStringLiteral("self-closing"));
+    std::atomic<int> ran = 0;
+    std::atomic<bool> refused = false;
+    queue.async([&] {
+        queue.close(SerialQueue::Pending::discard); // returns at once on the queue itself
+        refused = !queue.async([&ran] { ++ran; });
+    });
+    queue.async([&ran] { ++ran; }); // may be queued before the close, then dropped by it
+    queue.close(SerialQueue::Pending::run);
+    EXPECT_TRUE(refused);
+    EXPECT_EQ(ran, 0);
 }
 
 TEST(MediaClock, IsMonotonicSecondsOfTheSteadyClock)

@@ -187,7 +187,7 @@ TEST(PoseModel, CameraPreviewFrameCarriesThePointsUnchanged)
     EXPECT_FLOAT_EQ(preview.observationConfidence, 1.0f);
     EXPECT_EQ(preview.imageSize, QSizeF(640, 480));
     EXPECT_TRUE(preview.isMirrored);
-    EXPECT_DOUBLE_EQ(preview.imageRotationDegrees, 90);
+    EXPECT_DOUBLE_EQ(preview.imageRotationDegrees, 0); // pictures are upright
     ASSERT_EQ(preview.points.size(), 2u);
     EXPECT_EQ(preview.points.at(Vision2DDebugJoint::leftWrist), (Vision2DDebugPoint{{0.25, 0.6}, 0.4f}));
     EXPECT_EQ(preview.points.at(Vision2DDebugJoint::rightAnkle), (Vision2DDebugPoint{{0.6, 0.05}, 0.9f}));

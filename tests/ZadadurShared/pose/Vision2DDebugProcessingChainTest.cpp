@@ -81,7 +81,7 @@ TEST_F(Vision2DDebugProcessingChainTest, BodyModeDeliversTheMostConfidentBody)
     EXPECT_EQ(delivery.frame->points.at(Vision2DDebugJoint::nose).location, QPointF(0.6, 0.8));
     EXPECT_EQ(delivery.frame->imageSize, QSizeF(64, 48));
     EXPECT_FALSE(delivery.frame->isMirrored);
-    EXPECT_DOUBLE_EQ(delivery.frame->imageRotationDegrees, 90);
+    EXPECT_DOUBLE_EQ(delivery.frame->imageRotationDegrees, 0); // pictures are upright
 
     // No person: a frame all the same, without points.
     bodies->script.push({});
