@@ -2,6 +2,7 @@
 #include "app/AppDelegate.h"
 #include "system/StandardSettings.h"
 #include "system/TerminationSignals.h"
+#include "threading/MainThread.h"
 
 #include <QApplication>
 #include <QtQml/qqmlextensionplugin.h>
@@ -27,7 +28,6 @@ int main(int argc, char *argv[])
     AppDelegate delegate;
     TerminationSignals::quitApplicationOnTermination();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
-    QMetaObject::invokeMethod(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); },
-                              Qt::QueuedConnection);
+    postToMainThread(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); });
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include "shell/AppNavigationModel.h"
 #include "floatingpanel/DynamicIslandPanel.h"
 #include "system/GlobalMouseDownMonitor.h"
+#include "threading/MainThread.h"
 
 #include <QCursor>
 #include <QEasingCurve>
@@ -130,7 +131,7 @@ void DynamicIslandManager::modelChanged()
     if (m_lastModelPair && *m_lastModelPair == pair)
         return;
     m_lastModelPair = pair;
-    QMetaObject::invokeMethod(this, [this] { refreshPresentation(true); }, Qt::QueuedConnection);
+    postToMainThread(this, [this] { refreshPresentation(true); });
 }
 
 void DynamicIslandManager::refreshPresentation(bool animated)
@@ -226,13 +227,10 @@ void DynamicIslandManager::installOutsideClickMonitor()
     if (GlobalMouseDownMonitor::isSupported()) {
         // The monitor hears every press on the display; the application's own windows take theirs.
         auto monitor = std::make_unique<GlobalMouseDownMonitor>([self] {
-            QMetaObject::invokeMethod(
-                self.data(),
-                [self] {
-                    if (self && !self->isPointerOverOwnWindow())
-                        self->handleOutsideClick();
-                },
-                Qt::QueuedConnection);
+            postToMainThread(self.data(), [self] {
+                if (self && !self->isPointerOverOwnWindow())
+                    self->handleOutsideClick();
+            });
         });
         if (monitor->isAvailable()) {
             m_outsideClickMonitor = std::move(monitor);

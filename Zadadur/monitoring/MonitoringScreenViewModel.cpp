@@ -106,7 +106,7 @@ void MonitoringScreenViewModel::performOnMain(std::function<void()> work)
     if (QThread::currentThread() == thread())
         work();
     else
-        QMetaObject::invokeMethod(this, std::move(work), Qt::QueuedConnection);
+        postToMainThread(this, std::move(work));
 }
 
 void MonitoringScreenViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
@@ -343,13 +343,10 @@ std::optional<CervicalPostureState> MonitoringScreenViewModel::displayedPostureS
 void MonitoringScreenViewModel::scheduleLifecycleAction(quint64 &generation, std::function<void()> action)
 {
     const quint64 scheduled = ++generation;
-    QMetaObject::invokeMethod(
-        this,
-        [this, &generation, scheduled, action = std::move(action)] {
-            if (generation == scheduled)
-                action();
-        },
-        Qt::QueuedConnection);
+    postToMainThread(this, [this, &generation, scheduled, action = std::move(action)] {
+        if (generation == scheduled)
+            action();
+    });
 }
 
 // ---- Termination ----

@@ -1,10 +1,9 @@
 #pragma once
 // What the parts of MonitoringScreenViewModel (MonitoringScreenViewModel*.cpp) share: the lookup keys of
-// the texts more than one part shows, and the posting of work to the main thread. Private to those files.
-#include <QCoreApplication>
-#include <QString>
+// the texts more than one part shows. Private to those files.
+#include "threading/MainThread.h"
 
-#include <functional>
+#include <QString>
 
 namespace MonitoringScreenParts {
 
@@ -16,11 +15,5 @@ inline const QString noUsableCameraText = u"未检测到可用摄像头"_s;
 inline const QString noCameraFoundText = u"未检测到摄像头"_s;
 inline const QString noHeadText = u"未检测到头部，请调整坐姿、距离或光线。"_s;
 inline const QString airPodsNotConnectedText = u"AirPods 未连接，请连接 AirPods，或者切换到摄像头方式"_s;
-
-// Runs `work` on the main thread's event loop; the caller checks there whether its receiver still lives.
-inline void postToMainThread(std::function<void()> work)
-{
-    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
-}
 
 } // namespace MonitoringScreenParts
