@@ -15,6 +15,8 @@
 #include <mutex>
 #include <thread>
 
+#include <pthread.h>
+
 namespace {
 
 double probeFrameRate(const QString &path)
@@ -100,6 +102,7 @@ private:
 
     void run(const CapturedSampleHandler &handler)
     {
+        pthread_setname_np(pthread_self(), FileCaptureDevice::threadName);
         double due = currentMediaTime();
         double decodeSeconds = 0; // running estimate
         for (;;) {

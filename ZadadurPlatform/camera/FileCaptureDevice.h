@@ -13,6 +13,8 @@ class FileCaptureDevice : public CaptureDevice
 {
 public:
     static constexpr const char *environmentVariable = "ZADADUR_CAMERA_FILE";
+    // The name of the thread that reads the file and hands out its pictures (at most 15 bytes).
+    static constexpr const char *threadName = "File Camera";
 
     // The camera named by the environment; nullptr when the variable is unset or names no file.
     static CaptureDevicePointer fromEnvironment();

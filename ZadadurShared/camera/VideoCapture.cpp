@@ -29,7 +29,7 @@ VideoCapture::VideoCapture(double modelFrameRate, bool startsEnabled)
     , m_isEnabled(startsEnabled)
     , m_captureSession(std::make_shared<CaptureSession>())
     , m_videoCaptureQueue(std::make_shared<SerialQueue>(QStringLiteral("Video Capture Queue")))
-    , m_sessionQueue(std::make_shared<SerialQueue>(QStringLiteral("AVCaptureSession Queue")))
+    , m_sessionQueue(std::make_shared<SerialQueue>(QStringLiteral("Capture Session Queue")))
 {
 }
 

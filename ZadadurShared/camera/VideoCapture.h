@@ -16,7 +16,7 @@
 //
 // Ownership and threads: always owned by a std::shared_ptr (use create()). The owner, on the main
 // thread, sets the delegate, isEnabled and the preferred camera and calls stopSession() and
-// performAfterPendingSessionOperations(). Rebuilds and stops run on "AVCaptureSession Queue" in the
+// performAfterPendingSessionOperations(). Rebuilds and stops run on "Capture Session Queue" in the
 // order they were queued, and read the settings current when they run (guarded by a lock); frames
 // arrive on "Video Capture Queue"; the delegate is called on the main thread. The delegate is held
 // weakly. A pending stopSession() keeps the source alive until it has run; a pending rebuild does not.

@@ -295,13 +295,13 @@ TEST_F(VideoCaptureTest, FailuresOfAPreferredCameraArePrintedAndProduceNoFrames)
     };
     const std::vector<Case> cases{
         {"built-in camera that cannot be locked", CaptureDeviceType::builtInWideAngleCamera, QStringLiteral("busy"), {},
-         {"[Camera] `AVCaptureDevice` wasn't unable to lock 'Cam X': busy", "[Camera] Frame rate configuration failed for 'Cam X'",
+         {"[Camera] Could not lock 'Cam X' for configuration: busy", "[Camera] Frame rate configuration failed for 'Cam X'",
           "[VideoCapture] configureCaptureConnection failed (input: false, device: Cam X)",
           "[VideoCapture] configureCaptureSession failed — no frames will be produced (device: Cam X)"},
          false},
         {"external camera that cannot be locked goes on at its own rate", CaptureDeviceType::externalCamera,
          QStringLiteral("busy"), {},
-         {"[Camera] `AVCaptureDevice` wasn't unable to lock 'Cam X': busy",
+         {"[Camera] Could not lock 'Cam X' for configuration: busy",
           "[Camera] Frame rate configuration failed for external camera 'Cam X' — proceeding with device defaults"},
          true},
         {"camera that cannot be opened", CaptureDeviceType::externalCamera, {}, QStringLiteral("Permission denied"),
@@ -382,7 +382,7 @@ TEST(VideoDataOutputPixelFormat, MakesABGRAOutputAndStopsOnAWrongConstant)
     EXPECT_EQ(output->videoPixelFormat(), VideoDataOutput::pixelFormat32BGRA);
 
     EXPECT_EQ(unsupportedPixelFormatMessage(875704438, {0x42475241, 0x34323066}).toStdString(),
-              "`AVCaptureVideoDataOutput` doesn't support pixel format type: 875704438\n"
+              "[Camera] VideoDataOutput doesn't support pixel format type: 875704438\n"
               "Please use one of these instead:\n"
               " availableVideoPixelFormatTypes[0] (0x42475241)\n"
               " availableVideoPixelFormatTypes[1] (0x34323066)\n");
