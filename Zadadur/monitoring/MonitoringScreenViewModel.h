@@ -94,7 +94,6 @@ public:
     static constexpr double postureRepublishInterval = 0.2;  // seconds
     static constexpr double durationsRepublishInterval = 1.0; // seconds
     static constexpr int airPodsAvailabilityPollIntervalMs = 1000;
-    static constexpr double cameraMonitoringFrameRate = 5;    // analysed frames per second
 
     using VideoCaptureFactory = std::function<std::shared_ptr<VideoCapture>()>;
     using CameraMonitoringServiceFactory =
@@ -103,7 +102,7 @@ public:
     // What the model runs on; an empty member takes the machine's own (noted beside it).
     struct Dependencies
     {
-        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture at 30 frames/s, enabled
+        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture, enabled (the service sets its rate)
         CameraMonitoringServiceFactory cameraMonitoringServiceFactory; // camera service at 5 frames/s
         std::function<QList<CameraDeviceInfo>()> availableCamerasProvider;        // getAllVideoDevices()
         std::function<CameraAuthorizationStatus()> authorizationStatusProvider;   // CameraAuthorization::status()

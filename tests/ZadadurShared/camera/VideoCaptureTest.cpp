@@ -117,7 +117,7 @@ TEST_F(VideoCaptureTest, FileCameraDeliversIncreasingFramesAfterTheRebuildAndSto
         capture->setDelegate(&delegate);
     });
     // Each of the two rebuilds negotiates the rate.
-    const std::string clamped = "[Camera] Requested 30.0fps, clamped to 25.0fps for 'File Camera (clip.avi)' (range: 25.0-25.0)";
+    const std::string clamped = "[Camera] Requested 30.0fps, clamped to 25.0fps for 'File Camera (clip.avi)' (range: 1.0-25.0)";
     EXPECT_EQ(lines, (std::vector<std::string>{clamped, clamped}));
 
     // Two triggers, two rebuilds: the second publisher is the live one.
