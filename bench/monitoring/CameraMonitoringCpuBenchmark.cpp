@@ -9,12 +9,15 @@
 //   its pictures. A webcam does not need it: its driver delivers the pictures.
 // - conversion_delivery: the capture's video queue ("Video Capture Queue"), which converts the pictures
 //   handed out to BGRA and delivers them to the subscribers (the service's hand-over included).
-// - analysis: the service's processing thread (throttle, face detector, smoothing) and the inference
-//   engine's worker threads (unnamed), plus the main thread, where the reports arrive.
+// - analysis: the service's processing thread (throttle, face detector, smoothing) and the main thread,
+//   where the reports arrive.
+// - workers: the unnamed threads (they carry the process's name): the parallel workers of the image
+//   library, which take on parts of the conversion and of the analysis' image work alike.
 // - other: every other thread (session configuration and the like).
 // The target is about everything but the decoding: below 2 % of one core.
 //
-// Usage: camera_monitoring_benchmark [--seconds N] (a bare number is taken as the seconds, too)
+// Usage: camera_monitoring_benchmark [--seconds N] [--verbose] (a bare number is taken as the seconds,
+// too); --verbose lists the CPU time of every thread on the standard error.
 #include "camera/FileCaptureDevice.h"
 #include "monitoring/CervicalMonitoringService.h"
 
@@ -34,6 +37,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -51,11 +55,12 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-enum class Stage { decoding, conversionDelivery, analysis, other };
+enum class Stage { decoding, conversionDelivery, analysis, workers, other };
 
 struct ThreadSample
 {
     Stage stage = Stage::other;
+    QByteArray name;
     double cpuSeconds = 0;
 };
 
@@ -82,25 +87,33 @@ std::map<int, ThreadSample> sampleThreads()
             continue;
         const int tid = entry.toInt();
         ThreadSample sample;
+        sample.name = name;
         sample.cpuSeconds = runNanoseconds * 1e-9;
         if (name == decodingName)
             sample.stage = Stage::decoding;
         else if (name == deliveryName)
             sample.stage = Stage::conversionDelivery;
-        else if (name == processingName || tid == mainThread || name == ownName)
-            sample.stage = Stage::analysis; // the inference engine's workers carry the process's name
+        else if (name == processingName || tid == mainThread)
+            sample.stage = Stage::analysis;
+        else if (name == ownName)
+            sample.stage = Stage::workers;
         threads[tid] = sample;
     }
     return threads;
 }
 
 // CPU seconds per stage between two samples; a thread that started in between counts from zero.
-std::map<Stage, double> stageSeconds(const std::map<int, ThreadSample> &before, const std::map<int, ThreadSample> &after)
+std::map<Stage, double> stageSeconds(const std::map<int, ThreadSample> &before, const std::map<int, ThreadSample> &after,
+                                     bool verbose)
 {
-    std::map<Stage, double> seconds{{Stage::decoding, 0}, {Stage::conversionDelivery, 0}, {Stage::analysis, 0}, {Stage::other, 0}};
+    std::map<Stage, double> seconds{{Stage::decoding, 0}, {Stage::conversionDelivery, 0}, {Stage::analysis, 0},
+                                    {Stage::workers, 0}, {Stage::other, 0}};
     for (const auto &[tid, sample] : after) {
         const auto earlier = before.find(tid);
-        seconds[sample.stage] += sample.cpuSeconds - (earlier != before.end() ? earlier->second.cpuSeconds : 0.0);
+        const double used = sample.cpuSeconds - (earlier != before.end() ? earlier->second.cpuSeconds : 0.0);
+        seconds[sample.stage] += used;
+        if (verbose && used > 0.0005)
+            std::fprintf(stderr, "thread %d '%s': %.3f s\n", tid, sample.name.constData(), used);
     }
     return seconds;
 }
@@ -169,6 +182,8 @@ double parseSeconds(int argc, char **argv)
     double seconds = 60;
     for (int i = 1; i < argc; ++i) {
         const std::string argument = argv[i];
+        if (argument == "--verbose")
+            continue;
         if (argument == "--seconds" && i + 1 < argc)
             seconds = std::atof(argv[++i]);
         else if (argument.rfind("--seconds=", 0) == 0)
@@ -185,6 +200,7 @@ int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
     const double seconds = parseSeconds(argc, argv);
+    const bool verbose = std::any_of(argv + 1, argv + argc, [](const char *a) { return std::string(a) == "--verbose"; });
 
     QTemporaryDir dir;
     const QString video = writePortraitVideo(dir.filePath(QStringLiteral("portrait-720p.avi")));
@@ -218,24 +234,26 @@ int main(int argc, char **argv)
     service.stop();
     runEventLoopFor(0.5);
 
-    const std::map<Stage, double> stages = stageSeconds(threadsBefore, threadsAfter);
+    const std::map<Stage, double> stages = stageSeconds(threadsBefore, threadsAfter, verbose);
     const double toPercent = 100.0 / seconds;
     const double decoding = stages.at(Stage::decoding) * toPercent;
     const double conversionDelivery = stages.at(Stage::conversionDelivery) * toPercent;
     const double analysis = stages.at(Stage::analysis) * toPercent;
+    const double workers = stages.at(Stage::workers) * toPercent;
     const double other = stages.at(Stage::other) * toPercent;
     const double process = processCpu * toPercent;
     std::printf("run: %.0f s; %d observations (%d without a head), %d errors\n", seconds, observations,
                 receiver.withoutHead, receiver.errors);
     std::printf("CPU, %% of one core: process %.2f = decoding %.2f + conversion and delivery %.2f + analysis %.2f + "
-                "other %.2f; all but the decoding %.2f (target below 2)\n",
-                process, decoding, conversionDelivery, analysis, other, process - decoding);
+                "workers %.2f + other %.2f; all but the decoding %.2f (target below 2)\n",
+                process, decoding, conversionDelivery, analysis, workers, other, process - decoding);
     bench::printReport({
         {"seconds", seconds},
         {"process_cpu_percent_of_core", process},
         {"decoding_cpu_percent_of_core", decoding},
         {"conversion_delivery_cpu_percent_of_core", conversionDelivery},
         {"analysis_cpu_percent_of_core", analysis},
+        {"workers_cpu_percent_of_core", workers},
         {"other_cpu_percent_of_core", other},
         {"all_but_decoding_cpu_percent_of_core", process - decoding},
         {"target_all_but_decoding_cpu_percent_of_core", 2},

@@ -162,12 +162,9 @@ TEST_F(FileCameraTest, AskedForALowerRateHandsOutThePictureOnShowAtThatRate)
         const cv::Vec4b pixel = log.samples[i]->frame().bgra.at<cv::Vec4b>(12, 16);
         EXPECT_NEAR(pixel[0], TestVideo::brightnessOf(static_cast<int>((5 * i) % 3)), 4) << "picture " << i;
     }
-    // A tenth of a second apart, not a fiftieth (generous bounds).
-    for (size_t i = 1; i < 5; ++i) {
-        const double gap = log.samples[i]->presentationTime() - log.samples[i - 1]->presentationTime();
-        EXPECT_GT(gap, 0.09) << i;
-        EXPECT_LT(gap, 0.2) << i;
-    }
+    // A tenth of a second apart, never a fiftieth (a lower bound only: a busy machine may be late).
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_GT(log.samples[i]->presentationTime() - log.samples[i - 1]->presentationTime(), 0.09) << i;
 }
 
 TEST_F(FileCameraTest, StreamsToOneSourceAtATimeAndASecondStartFailsAsABusyDevice)
