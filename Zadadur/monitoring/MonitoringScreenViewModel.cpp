@@ -73,7 +73,9 @@ MonitoringScreenViewModel::MonitoringScreenViewModel(std::shared_ptr<CervicalMon
 {
     Dependencies &d = m_dependencies;
     if (!d.liveVideoCaptureFactory)
-        d.liveVideoCaptureFactory = [] { return VideoCapture::create(30, true); };
+        // Disabled until the camera service starts it at the rate it analyses: choosing a camera before
+        // that must not open it.
+        d.liveVideoCaptureFactory = [] { return VideoCapture::create(30, false); };
     if (!d.cameraMonitoringServiceFactory)
         d.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
     if (!d.availableCamerasProvider)

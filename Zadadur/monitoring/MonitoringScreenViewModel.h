@@ -102,7 +102,7 @@ public:
     // What the model runs on; an empty member takes the machine's own (noted beside it).
     struct Dependencies
     {
-        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture, enabled (the service sets its rate)
+        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture, disabled (the service starts it)
         CameraMonitoringServiceFactory cameraMonitoringServiceFactory; // camera service at 5 frames/s
         std::function<QList<CameraDeviceInfo>()> availableCamerasProvider;        // getAllVideoDevices()
         std::function<CameraAuthorizationStatus()> authorizationStatusProvider;   // CameraAuthorization::status()
