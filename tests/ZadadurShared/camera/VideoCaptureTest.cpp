@@ -219,6 +219,32 @@ TEST_F(VideoCaptureTest, PreferredCameraChangesOnlyWithAnotherIdentifier)
     EXPECT_EQ(camera->sourcesMade, 1);
 }
 
+TEST_F(VideoCaptureTest, AnotherModelFrameRateRebuildsWhileEnabledAndTheCameraIsAskedForIt)
+{
+    auto camera = std::make_shared<FakeCaptureDevice>(QStringLiteral("cam-1"), QStringLiteral("Desk Camera"));
+    const auto capture = VideoCapture::create(30, false);
+    capture->setPreferredCameraDevice(camera);
+    RecordingDelegate delegate;
+    capture->setDelegate(&delegate);
+    capture->setModelFrameRate(5); // disabled: kept for the start
+    settle(*capture);
+    EXPECT_EQ(camera->sourcesMade, 0);
+    capture->setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return delegate.calls() == 1; }));
+    EXPECT_EQ(camera->activeVideoMinFrameDuration(), frameDurationForRate(5));
+
+    capture->setModelFrameRate(5); // the same rate: nothing
+    settle(*capture);
+    EXPECT_EQ(delegate.calls(), 1u);
+    capture->setModelFrameRate(10);
+    ASSERT_TRUE(waitFor([&] { return delegate.calls() == 2; }));
+    EXPECT_EQ(capture->modelFrameRate(), 10);
+    EXPECT_EQ(camera->activeVideoMinFrameDuration(), frameDurationForRate(10));
+    EXPECT_EQ(camera->sourcesMade, 2);
+    capture->setEnabled(false);
+    settle(*capture);
+}
+
 TEST_F(VideoCaptureTest, EnablingRebuildsOnceAndDisabledRebuildsOnlyStop)
 {
     auto camera = std::make_shared<FakeCaptureDevice>(QStringLiteral("cam-1"), QStringLiteral("Desk Camera"));
