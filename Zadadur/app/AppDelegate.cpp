@@ -69,7 +69,9 @@ AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_
 MonitoringScreenViewModel::Dependencies AppDelegate::machineMonitoringDependencies()
 {
     MonitoringScreenViewModel::Dependencies d;
-    d.liveVideoCaptureFactory = [] { return VideoCapture::create(30, true); };
+    // Disabled until the camera service starts it at the rate it analyses: choosing a camera before
+    // that must not open it.
+    d.liveVideoCaptureFactory = [] { return VideoCapture::create(30, false); };
     d.cameraMonitoringServiceFactory = makeHealthMonitoringCameraService;
     d.availableCamerasProvider = [] { return getAllVideoDevices(); };
     d.authorizationStatusProvider = [] { return CameraAuthorization::status(); };

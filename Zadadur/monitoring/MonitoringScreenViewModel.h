@@ -97,7 +97,6 @@ public:
     static constexpr double postureRepublishInterval = 0.2;  // seconds
     static constexpr double durationsRepublishInterval = 1.0; // seconds
     static constexpr int airPodsAvailabilityPollIntervalMs = 1000;
-    static constexpr double cameraMonitoringFrameRate = 5;    // analysed frames per second
 
     using VideoCaptureFactory = std::function<std::shared_ptr<VideoCapture>()>;
     using CameraMonitoringServiceFactory =
@@ -107,7 +106,7 @@ public:
     // own, noted beside each, tests pass fakes). A missing member ends the program at construction.
     struct Dependencies
     {
-        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture at 30 frames/s, enabled
+        VideoCaptureFactory liveVideoCaptureFactory;                  // VideoCapture, disabled (the service starts it)
         CameraMonitoringServiceFactory cameraMonitoringServiceFactory; // camera service at 5 frames/s
         std::function<QList<CameraDeviceInfo>()> availableCamerasProvider;        // getAllVideoDevices()
         std::function<CameraAuthorizationStatus()> authorizationStatusProvider;   // CameraAuthorization::status()

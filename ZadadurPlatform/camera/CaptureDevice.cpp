@@ -2,6 +2,7 @@
 
 #include "camera/FileCaptureDevice.h"
 #include "camera/QtCaptureDevice.h"
+#include "system/DiagnosticLine.h"
 
 #include <algorithm>
 #include <cmath>
@@ -21,6 +22,16 @@ MediaTime frameDurationForRate(double frameRate)
     if (timescale > 2147483647.0)
         return MediaTime::invalid();
     return {1000000, static_cast<int32_t>(std::max(1.0, timescale))};
+}
+
+void printCaptureFailure(const QString &cameraName, const QString &reason)
+{
+    printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(cameraName, reason));
+}
+
+QString cameraInUseReason()
+{
+    return QStringLiteral("Camera is in use.");
 }
 
 CapturedSample::CapturedSample(double presentationTime, std::function<cv::Mat()> makeBGRA)

@@ -67,6 +67,13 @@ private:
 
 using CapturedSampleHandler = std::function<void(const std::shared_ptr<CapturedSample> &)>;
 
+// How a source reports that its camera does not stream (refused at start or failed later): one line
+// "[Camera] Capture from '<camera name>' failed: <reason>".
+void printCaptureFailure(const QString &cameraName, const QString &reason);
+// The reason when another session streams from the camera already: the words of Qt's V4L2 camera for a
+// busy device.
+QString cameraInUseReason();
+
 // What produces a device's frames once an input opened it. start() and stop() run on the session's
 // thread; frames reach the handler on a thread of the source's own.
 class CaptureSource
@@ -74,7 +81,8 @@ class CaptureSource
 public:
     virtual ~CaptureSource() = default;
     // Frames flow to the handler until stop(). Failures while running are printed, never thrown: the
-    // source then simply produces no frames.
+    // source then simply produces no frames. A camera streams to one source at a time: starting a source
+    // while another one of the same camera streams is such a failure (see cameraInUseReason()).
     virtual void start(CapturedSampleHandler handler) = 0;
     // Synchronous: once it returns, the handler is not called again.
     virtual void stop() = 0;

@@ -8,12 +8,16 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <set>
 #include <thread>
+
+#include <pthread.h>
 
 namespace {
 
@@ -43,14 +47,49 @@ cv::Mat toBGRA(const cv::Mat &picture)
     return bgra;
 }
 
-// Reads the file on its own thread and hands out one picture per frame period, looping at the end.
+// The files streaming to a session, process-wide: like a V4L2 device, a file camera streams to one
+// session at a time, whichever device object (discovery makes a new one each time) opened it.
+class StreamingFiles
+{
+public:
+    static bool claim(const QString &path)
+    {
+        std::lock_guard lock(mutex());
+        return files().insert(path).second;
+    }
+    static void release(const QString &path)
+    {
+        std::lock_guard lock(mutex());
+        files().erase(path);
+    }
+
+private:
+    static std::mutex &mutex()
+    {
+        static std::mutex shared;
+        return shared;
+    }
+    static std::set<QString> &files()
+    {
+        static std::set<QString> shared;
+        return shared;
+    }
+};
+
+// Reads the file on its own thread and hands out one picture per delivery period, looping at the end.
+// The file plays at its own rate whatever the delivery rate: for a slower delivery the pictures in
+// between are decoded (to keep the file's time) but never converted or handed out, as a camera set to
+// a lower frame rate does not produce them.
 class FileCaptureSource : public CaptureSource
 {
 public:
-    FileCaptureSource(QString name, std::unique_ptr<cv::VideoCapture> file, double frameRate)
+    FileCaptureSource(QString name, QString path, std::unique_ptr<cv::VideoCapture> file, double frameRate,
+                      double deliveryPeriod)
         : m_name(std::move(name))
+        , m_path(std::move(path))
         , m_file(std::move(file))
-        , m_period(1.0 / frameRate)
+        , m_filePeriod(1.0 / frameRate)
+        , m_deliveryPeriod(std::max(deliveryPeriod, 1.0 / frameRate))
     {
     }
 
@@ -59,6 +98,12 @@ public:
     void start(CapturedSampleHandler handler) override
     {
         stop();
+        // A second session starting the same file fails as a busy V4L2 device does: a line, no frames.
+        if (!StreamingFiles::claim(m_path)) {
+            printCaptureFailure(m_name, cameraInUseReason());
+            return;
+        }
+        m_streaming = true;
         m_stopping = false;
         m_thread = std::thread([this, handler = std::move(handler)] { run(handler); });
     }
@@ -72,16 +117,32 @@ public:
         m_wakeUp.notify_all();
         if (m_thread.joinable())
             m_thread.join();
+        if (std::exchange(m_streaming, false))
+            StreamingFiles::release(m_path);
     }
 
 private:
-    bool readPicture(cv::Mat &picture)
+    // The next picture of the file, from the start again at its end; without `picture` it is only read
+    // past (the codec decodes it, but it is not converted).
+    bool nextPicture(cv::Mat *picture)
     {
-        if (m_file->read(picture) && !picture.empty())
-            return true;
-        // End of the file: play it again from the start.
-        m_file->set(cv::CAP_PROP_POS_FRAMES, 0);
-        return m_file->read(picture) && !picture.empty();
+        for (int attempt = 0; attempt < 2; ++attempt) {
+            if (m_file->grab() && (!picture || (m_file->retrieve(*picture) && !picture->empty())))
+                return true;
+            // End of the file: play it again from the start.
+            m_file->set(cv::CAP_PROP_POS_FRAMES, 0);
+        }
+        return false;
+    }
+
+    // The picture on show `frames` file frames after the last one read: those in between are skipped.
+    bool readPicture(cv::Mat &picture, long long frames)
+    {
+        for (long long skipped = 1; skipped < frames; ++skipped) {
+            if (!nextPicture(nullptr))
+                return false;
+        }
+        return nextPicture(&picture);
     }
 
     // Waits until the media-clock time `due`; false when stopped meanwhile.
@@ -100,37 +161,46 @@ private:
 
     void run(const CapturedSampleHandler &handler)
     {
-        double due = currentMediaTime();
-        double decodeSeconds = 0; // running estimate
+        pthread_setname_np(pthread_self(), FileCaptureDevice::threadName);
+        const double start = currentMediaTime();
+        double due = start;           // when the next picture goes out
+        long long shownFrame = -1;    // the file frame (counted from the start, loops included) last read
+        double decodeSeconds = 0;     // running estimate of one reading
         for (;;) {
+            // The file frame on show at `due`; at least the next one.
+            const long long frame = std::max(shownFrame + 1, std::llround((due - start) / m_filePeriod));
             // Decode just before the picture is due rather than right after the previous one went
             // out, so that decoding does not compete with the consumers of the previous picture.
             if (!waitUntil(due - 1.5 * decodeSeconds - 0.001))
                 return;
             const double decodeStart = currentMediaTime();
             cv::Mat picture; // a fresh buffer per frame: the previous one may still be in use
-            if (!readPicture(picture)) {
+            if (!readPicture(picture, frame - shownFrame)) {
                 printDiagnosticLine(QStringLiteral("[Camera] '%1' stopped: the video file cannot be read").arg(m_name));
                 return;
             }
+            shownFrame = frame;
             const double decoded = currentMediaTime() - decodeStart;
             decodeSeconds = decodeSeconds == 0 ? decoded : 0.9 * decodeSeconds + 0.1 * decoded;
             if (!waitUntil(due))
                 return;
             const double now = currentMediaTime();
             // A reader that fell behind starts a new schedule instead of bursting to catch up.
-            due = (now - due > m_period) ? now + m_period : due + m_period;
+            due = (now - due > m_deliveryPeriod) ? now + m_deliveryPeriod : due + m_deliveryPeriod;
             handler(std::make_shared<CapturedSample>(now, [picture] { return toBGRA(picture); }));
         }
     }
 
     QString m_name;
+    QString m_path;
     std::unique_ptr<cv::VideoCapture> m_file;
-    double m_period;
+    double m_filePeriod;
+    double m_deliveryPeriod;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wakeUp;
     bool m_stopping = false;
+    bool m_streaming = false; // holds the file's claim (start/stop thread only)
 };
 
 } // namespace
@@ -169,7 +239,7 @@ QString FileCaptureDevice::localizedName() const
 
 std::vector<CaptureFrameRateRange> FileCaptureDevice::activeFormatFrameRateRanges() const
 {
-    return {makeFrameRateRange(m_frameRate, m_frameRate)};
+    return {makeFrameRateRange(std::min(minimumFrameRate, m_frameRate), m_frameRate)};
 }
 
 std::unique_ptr<CaptureSource> FileCaptureDevice::makeSource(QString *error)
@@ -180,5 +250,8 @@ std::unique_ptr<CaptureSource> FileCaptureDevice::makeSource(QString *error)
             *error = QStringLiteral("cannot open the video file %1").arg(m_filePath);
         return nullptr;
     }
-    return std::make_unique<FileCaptureSource>(localizedName(), std::move(file), m_frameRate);
+    // Like a camera asked for a lower rate: pictures go out every asked frame duration.
+    const MediaTime duration = activeVideoMinFrameDuration();
+    const double period = duration.isValid() && duration.seconds() > 0 ? duration.seconds() : 0.0;
+    return std::make_unique<FileCaptureSource>(localizedName(), m_filePath, std::move(file), m_frameRate, period);
 }

@@ -5,14 +5,24 @@
 //
 // The environment variable ZADADUR_CAMERA_FILE names the file; discovery then lists this camera after
 // the real ones. Its identifier is "file:" followed by the file's absolute path; it is a built-in camera
-// with an unspecified position, and its one frame-rate range is the file's rate (30 when the file does
-// not say).
+// with an unspecified position, and its one frame-rate range goes from 1 frame per second up to the
+// file's rate (30 when the file does not say). Asked for a lower rate (a minimum frame duration), it
+// hands out a picture every that duration, the one the file shows at that moment; the pictures in
+// between are read past, never converted.
+//
+// Like a V4L2 device, the file streams to one session at a time: a source started while another source
+// of the same file streams prints "[Camera] Capture from '<name>' failed: Camera is in use." (the
+// reason Qt's V4L2 camera gives for a busy device) and produces no frames. Opening it (makeSource) always
+// succeeds, as opening a busy device node does; the file is free again once the streaming source stops.
 #include "camera/CaptureDevice.h"
 
 class FileCaptureDevice : public CaptureDevice
 {
 public:
     static constexpr const char *environmentVariable = "ZADADUR_CAMERA_FILE";
+    // The name of the thread that reads the file and hands out its pictures (at most 15 bytes).
+    static constexpr const char *threadName = "File Camera";
+    static constexpr double minimumFrameRate = 1;
 
     // The camera named by the environment; nullptr when the variable is unset or names no file.
     static CaptureDevicePointer fromEnvironment();

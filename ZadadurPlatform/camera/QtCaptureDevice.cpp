@@ -120,7 +120,7 @@ public:
             auto report = [name = m_cameraDevice.description(), reported = std::make_shared<bool>(false)](const QString &text) {
                 if (std::exchange(*reported, true))
                     return;
-                printDiagnosticLine(QStringLiteral("[Camera] Capture from '%1' failed: %2").arg(name, text));
+                printCaptureFailure(name, text);
             };
             QObject::connect(m_camera, &QCamera::errorOccurred, m_camera, [report](QCamera::Error error, const QString &text) {
                 if (error != QCamera::NoError)

@@ -69,7 +69,7 @@ bool configureFrameRate(CaptureDevice &device, double frameRate)
     const QString name = device.localizedName();
     QString lockError;
     if (!device.lockForConfiguration(&lockError)) {
-        printDiagnosticLine(QStringLiteral("[Camera] `AVCaptureDevice` wasn't unable to lock '%1': %2").arg(name, lockError));
+        printDiagnosticLine(QStringLiteral("[Camera] Could not lock '%1' for configuration: %2").arg(name, lockError));
         return false;
     }
     const std::optional<FrameRateSelection> selection = selectFrameRate(device.activeFormatFrameRateRanges(), frameRate);

@@ -14,11 +14,11 @@ std::shared_ptr<VideoCapture> VideoCapture::create(double modelFrameRate, bool s
 }
 
 VideoCapture::VideoCapture(double modelFrameRate, bool startsEnabled)
-    : m_modelFrameRate(modelFrameRate)
-    , m_isEnabled(startsEnabled)
+    : m_isEnabled(startsEnabled)
+    , m_modelFrameRate(modelFrameRate)
     , m_captureSession(std::make_shared<CaptureSession>())
     , m_videoCaptureQueue(std::make_shared<SerialQueue>(QStringLiteral("Video Capture Queue")))
-    , m_sessionQueue(std::make_shared<SerialQueue>(QStringLiteral("AVCaptureSession Queue")))
+    , m_sessionQueue(std::make_shared<SerialQueue>(QStringLiteral("Capture Session Queue")))
 {
 }
 
@@ -33,6 +33,26 @@ void VideoCapture::setDelegate(VideoCaptureDelegate *delegate)
 {
     m_delegate = delegate;
     scheduleReconfiguration();
+}
+
+double VideoCapture::modelFrameRate() const
+{
+    std::lock_guard lock(m_settingsMutex);
+    return m_modelFrameRate;
+}
+
+void VideoCapture::setModelFrameRate(double modelFrameRate)
+{
+    bool rebuilds = false;
+    {
+        std::lock_guard lock(m_settingsMutex);
+        if (m_modelFrameRate == modelFrameRate)
+            return;
+        m_modelFrameRate = modelFrameRate;
+        rebuilds = m_isEnabled;
+    }
+    if (rebuilds)
+        scheduleReconfiguration();
 }
 
 bool VideoCapture::isEnabled() const
@@ -161,16 +181,18 @@ void VideoCapture::rebuild()
         m_captureSession->stopRunning();
 
     bool enabled = false;
+    double frameRate = 0;
     CaptureDevicePointer preferred;
     {
         std::lock_guard lock(m_settingsMutex);
         enabled = m_isEnabled;
+        frameRate = m_modelFrameRate;
         preferred = m_preferredCameraDevice;
     }
     if (!enabled)
         return;
 
-    if (!configureCaptureSession(preferred)) {
+    if (!configureCaptureSession(preferred, frameRate)) {
         printDiagnosticLine(QStringLiteral("[VideoCapture] configureCaptureSession failed — no frames will be produced (device: %1)")
                                 .arg(preferred ? preferred->localizedName() : QStringLiteral("none")));
         return;
@@ -192,11 +214,11 @@ void VideoCapture::rebuild()
     });
 }
 
-bool VideoCapture::configureCaptureSession(const CaptureDevicePointer &preferred)
+bool VideoCapture::configureCaptureSession(const CaptureDevicePointer &preferred, double frameRate)
 {
     m_captureSession->beginConfiguration();
     const std::shared_ptr<CaptureDeviceInput> input =
-        preferred ? makeCaptureInput(preferred, m_modelFrameRate) : makeCaptureInput(cameraPosition(), m_modelFrameRate);
+        preferred ? makeCaptureInput(preferred, frameRate) : makeCaptureInput(cameraPosition(), frameRate);
     const std::shared_ptr<VideoDataOutput> output = makeVideoDataOutput(VideoDataOutput::pixelFormat32BGRA);
     const bool frontCamera = (preferred ? preferred->position() : cameraPosition()) == CaptureDevicePosition::front;
 

@@ -6,7 +6,12 @@
 // receives frames.
 //
 // Rebuild triggers: every assignment of the delegate (the same one and none included), isEnabled going
-// from false to true, and a preferred camera with another identifier. Disabling stops the session.
+// from false to true, a preferred camera with another identifier, and another model frame rate while
+// enabled. Disabling stops the session.
+//
+// Frame rate: the camera is asked for the model frame rate (see FrameRateSelection), so a consumer that
+// needs fewer pictures than the camera can give sets the rate it uses, and the pictures it would let go
+// are never converted or delivered.
 // Failures are never thrown: the source prints "[VideoCapture]"/"[Camera]" lines and produces no frames.
 //
 // Orientation and mirroring: the camera layer delivers frames upright and unmirrored, just as the camera
@@ -16,7 +21,7 @@
 //
 // Ownership and threads: always owned by a std::shared_ptr (use create()). The owner, on the main
 // thread, sets the delegate, isEnabled and the preferred camera and calls stopSession() and
-// performAfterPendingSessionOperations(). Rebuilds and stops run on "AVCaptureSession Queue" in the
+// performAfterPendingSessionOperations(). Rebuilds and stops run on "Capture Session Queue" in the
 // order they were queued, and read the settings current when they run (guarded by a lock); frames
 // arrive on "Video Capture Queue"; the delegate is called on the main thread. The delegate is held
 // weakly. A pending stopSession() keeps the source alive until it has run; a pending rebuild does not.
@@ -64,7 +69,11 @@ public:
     VideoCapture(const VideoCapture &) = delete;
     VideoCapture &operator=(const VideoCapture &) = delete;
 
-    double modelFrameRate() const { return m_modelFrameRate; }
+    // Frames per second asked of the camera.
+    double modelFrameRate() const;
+    // Main thread. Another rate schedules a rebuild while the capture is enabled (a disabled capture
+    // takes it at its next start); the same rate does nothing.
+    virtual void setModelFrameRate(double modelFrameRate);
 
     // Main thread. Every assignment schedules a rebuild.
     VideoCaptureDelegate *delegate() const;
@@ -111,13 +120,12 @@ private:
 
     void scheduleReconfiguration();
     void rebuild();
-    bool configureCaptureSession(const CaptureDevicePointer &preferred);
+    bool configureCaptureSession(const CaptureDevicePointer &preferred, double frameRate);
     bool configureCaptureConnection(const std::shared_ptr<CaptureDeviceInput> &input,
                                     const std::shared_ptr<VideoDataOutput> &output, bool frontCamera);
     std::shared_ptr<CaptureDeviceInput> makeCaptureInput(const CaptureDevicePointer &device, double frameRate);
     std::shared_ptr<CaptureDeviceInput> makeCaptureInput(CaptureDevicePosition position, double frameRate);
 
-    const double m_modelFrameRate;
     const CameraOrientation m_cameraOrientation = CameraOrientation::portrait;
 
     // Main thread only.
@@ -126,6 +134,7 @@ private:
     // Written on the main thread, read by rebuilds on the session queue.
     mutable std::mutex m_settingsMutex;
     bool m_isEnabled;
+    double m_modelFrameRate;
     CaptureDevicePointer m_preferredCameraDevice;
 
     // Replaced on the session queue, read on the video queue.

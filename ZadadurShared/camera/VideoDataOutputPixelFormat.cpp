@@ -16,7 +16,7 @@ std::shared_ptr<VideoDataOutput> makeVideoDataOutput(uint32_t pixelFormatType)
 
 QString unsupportedPixelFormatMessage(uint32_t pixelFormatType, const std::vector<uint32_t> &available)
 {
-    QString message = QStringLiteral("`AVCaptureVideoDataOutput` doesn't support pixel format type: %1\n"
+    QString message = QStringLiteral("[Camera] VideoDataOutput doesn't support pixel format type: %1\n"
                                      "Please use one of these instead:\n")
                           .arg(pixelFormatType);
     for (size_t index = 0; index < available.size(); ++index) {

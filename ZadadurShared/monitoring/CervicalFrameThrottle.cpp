@@ -24,6 +24,16 @@ double cervicalMinimumAnalysisInterval(ThermalState thermalState, bool hasCamera
     return hasCameraYawConsumer ? cameraYawFrameInterval : 0.3;
 }
 
+double cervicalCaptureFrameRate(ThermalState thermalState, bool hasCameraYawConsumer, double cameraYawFrameInterval)
+{
+    return 1.0 / cervicalMinimumAnalysisInterval(thermalState, hasCameraYawConsumer, cameraYawFrameInterval);
+}
+
+double cervicalAnalysisJitterAllowance(double minimumInterval)
+{
+    return std::clamp(minimumInterval * 0.1, 0.0, 0.02);
+}
+
 bool CervicalFrameThrottle::letThrough(double now, double minimumInterval)
 {
     if (m_lastProcessedTime && now - *m_lastProcessedTime < minimumInterval)

@@ -24,6 +24,16 @@ double clamped(double requestedRate);
 double cervicalMinimumAnalysisInterval(ThermalState thermalState, bool hasCameraYawConsumer,
                                        double cameraYawFrameInterval);
 
+// The frame rate to ask of the camera so that it delivers just the frames to analyse: one per shortest
+// time between two analysed frames.
+double cervicalCaptureFrameRate(ThermalState thermalState, bool hasCameraYawConsumer, double cameraYawFrameInterval);
+
+// How much earlier than the shortest time a frame may arrive and still be analysed: a tenth of that
+// time, at most 20 ms. A camera asked for cervicalCaptureFrameRate() delivers its frames that far apart
+// give or take the jitter of their delivery; without this allowance half of them would come a little
+// early and be dropped. It is far too small to let through an extra frame of a camera running faster.
+double cervicalAnalysisJitterAllowance(double minimumInterval);
+
 class CervicalFrameThrottle
 {
 public:

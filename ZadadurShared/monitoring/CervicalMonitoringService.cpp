@@ -56,6 +56,9 @@ CervicalMonitoringService::~CervicalMonitoringService()
 
 void CervicalMonitoringService::start()
 {
+    m_isStarted = true;
+    // Before the delegate assignment, so that the rebuild it schedules opens the camera at this rate.
+    updateCaptureFrameRate(m_thermalState->thermalState());
     m_videoCapture->setDelegate(this);
     {
         std::lock_guard lock(m_mutex);
@@ -68,6 +71,7 @@ void CervicalMonitoringService::start()
 
 void CervicalMonitoringService::stop()
 {
+    m_isStarted = false;
     m_frameSubscription.cancel();
     {
         std::lock_guard lock(m_mutex);
@@ -80,8 +84,16 @@ void CervicalMonitoringService::stop()
 
 void CervicalMonitoringService::setOnCameraHeadYaw(Callback callback)
 {
-    m_hasCameraYawConsumer = static_cast<bool>(callback);
+    const bool hadConsumer = m_hasCameraYawConsumer.exchange(static_cast<bool>(callback));
     m_onCameraHeadYaw = std::move(callback);
+    if (m_isStarted && hadConsumer != m_hasCameraYawConsumer)
+        updateCaptureFrameRate(m_thermalState->thermalState());
+}
+
+void CervicalMonitoringService::updateCaptureFrameRate(ThermalState thermalState)
+{
+    m_captureFrameRate = cervicalCaptureFrameRate(thermalState, m_hasCameraYawConsumer, m_cameraYawFrameInterval);
+    m_videoCapture->setModelFrameRate(m_captureFrameRate);
 }
 
 void CervicalMonitoringService::videoCapture(VideoCapture &, const FramePublisher &didCreate)
@@ -123,9 +135,18 @@ void CervicalMonitoringService::processPendingFrame()
         m_pendingFrame.reset();
         if (pending.generation != m_generation)
             return;
-        const double minimumInterval =
-            cervicalMinimumAnalysisInterval(thermalState, m_hasCameraYawConsumer, m_cameraYawFrameInterval);
-        if (!m_throttle.letThrough(m_mediaClock(), minimumInterval))
+        const bool hasConsumer = m_hasCameraYawConsumer;
+        const double minimumInterval = cervicalMinimumAnalysisInterval(thermalState, hasConsumer, m_cameraYawFrameInterval);
+        if (cervicalCaptureFrameRate(thermalState, hasConsumer, m_cameraYawFrameInterval) != m_captureFrameRate) {
+            // Another thermal state: the capture follows (stale requests find the service stopped).
+            QMetaObject::invokeMethod(
+                this, [this, thermalState] {
+                    if (m_isStarted)
+                        updateCaptureFrameRate(thermalState);
+                },
+                Qt::QueuedConnection);
+        }
+        if (!m_throttle.letThrough(m_mediaClock(), minimumInterval - cervicalAnalysisJitterAllowance(minimumInterval)))
             return;
     }
 

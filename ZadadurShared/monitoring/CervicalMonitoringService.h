@@ -7,6 +7,13 @@
 // camera head yaw (radians, nullopt without a face) through onCameraHeadYaw, then an observation
 // (noHeadDetected for a frame without a face) to its delegate.
 //
+// The capture runs at the analysis rate: start() asks the capture for one frame per shortest time between
+// two analysed frames (cervicalCaptureFrameRate: the yaw rate while a consumer is attached, the thermal
+// state's plain rate otherwise), and a consumer attached or detached while running, or another thermal
+// state seen while analysing, asks again. So the frames the throttle would drop are never converted or
+// delivered; the throttle stays as the bound, allowing the delivery jitter of a camera paced to that
+// rate (cervicalAnalysisJitterAllowance).
+//
 // Threads: create, use and destroy on the main thread. Frames arrive on the capture's video queue and
 // move to the service's own serial queue, "org.zadadur.cervical.processing", where they are throttled
 // and analysed. At most one frame waits for that queue; a newer one takes its place, so a slow machine
@@ -85,6 +92,8 @@ public:
     const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
     double cameraYawFrameRate() const { return m_cameraYawFrameRate; }
     double cameraYawFrameInterval() const { return m_cameraYawFrameInterval; }
+    // The frame rate last asked of the capture; 0 before the first start().
+    double captureFrameRate() const { return m_captureFrameRate; }
 
     // Returns once every frame handed to the processing queue so far has been handled; its reports may
     // still wait in the main thread's queue. For orderly checks in tests; main thread only.
@@ -103,6 +112,7 @@ private:
     void processPendingFrame();
     bool isFrontCamera() const;
     // Main thread.
+    void updateCaptureFrameRate(ThermalState thermalState);
     void deliver(const std::optional<CameraHeadYawSample> &yawSample, const CervicalMonitoringObservation &observation);
     void deliverError(ServiceError error);
 
@@ -119,6 +129,9 @@ private:
     CervicalPostureInference m_inference;
 
     std::atomic<bool> m_hasCameraYawConsumer = false;
+    // Written on the main thread, read on the processing queue.
+    std::atomic<double> m_captureFrameRate = 0;
+    bool m_isStarted = false; // main thread
 
     // Shared by the main thread, the video queue and the processing queue.
     std::mutex m_mutex;

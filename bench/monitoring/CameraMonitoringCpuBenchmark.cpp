@@ -1,16 +1,23 @@
-// CPU use of health monitoring by camera: a camera monitoring service made with the health-monitoring
-// rate, nothing consuming its yaw, on a 1280×720 30 fps file-backed camera that shows a real portrait.
+// CPU use of health monitoring by camera: the camera monitoring service as the application makes it (the
+// health-monitoring rate, nothing consuming its yaw) on a 1280×720 30 fps file-backed camera that shows
+// a real portrait, for one minute (or --seconds N).
 //
-// Two runs of the same length in one process: the capture source alone (its frames go to a subscriber
-// that does nothing), then the capture with the service. Figures, as shares of one core over the run:
-// - processing_thread: the CPU time of the service's processing thread, where all its image work runs
-//   (the throttle, the face detector, the smoothing). This is the figure the target is about.
-// - process_difference: the process's CPU time with the service minus without it, which also counts the
-//   hand-over of frames and the reports on the main thread. Decoding the video file stands in for the
-//   camera driver and takes about a fifth of a core in both runs, so on a busy machine this difference
-//   wanders by a percent or so either way.
+// The process's CPU time over the run, as a share of one core, split by the threads doing each stage
+// (per-thread run time from /proc/self/task/<tid>/schedstat, read before and after the run, so the
+// product carries no measuring hooks):
+// - decoding: the file camera's own thread ("File Camera"), which decodes the video file and hands out
+//   its pictures. A webcam does not need it: its driver delivers the pictures.
+// - conversion_delivery: the capture's video queue ("Video Capture Queue"), which converts the pictures
+//   handed out to BGRA and delivers them to the subscribers (the service's hand-over included).
+// - analysis: the service's processing thread (throttle, face detector, smoothing) and the main thread,
+//   where the reports arrive.
+// - workers: the unnamed threads (they carry the process's name): the parallel workers of the image
+//   library, which take on parts of the conversion and of the analysis' image work alike.
+// - other: every other thread (session configuration and the like).
+// The target is about everything but the decoding: below 2 % of one core.
 //
-// Usage: camera_monitoring_benchmark [seconds per run, default 60]
+// Usage: camera_monitoring_benchmark [--seconds N] [--verbose] (a bare number is taken as the seconds,
+// too); --verbose lists the CPU time of every thread on the standard error.
 #include "camera/FileCaptureDevice.h"
 #include "monitoring/CervicalMonitoringService.h"
 
@@ -28,10 +35,15 @@
 #include <opencv2/videoio.hpp>
 
 #include <sys/resource.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
+#include <cstdlib>
 #include <fstream>
+#include <map>
+#include <string>
 
 namespace {
 
@@ -43,22 +55,67 @@ double processCpuSeconds()
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
 
-// CPU seconds of the threads whose name starts with `name` (the kernel keeps 15 bytes of it).
-double threadCpuSeconds(const QString &name)
+enum class Stage { decoding, conversionDelivery, analysis, workers, other };
+
+struct ThreadSample
 {
-    const QByteArray shortName = name.toUtf8().left(15);
-    double total = 0;
+    Stage stage = Stage::other;
+    QByteArray name;
+    double cpuSeconds = 0;
+};
+
+// Every thread of the process now: its stage (by its name) and the CPU time it has run so far.
+std::map<int, ThreadSample> sampleThreads()
+{
+    QFile selfComm(QStringLiteral("/proc/self/comm"));
+    const QByteArray ownName = selfComm.open(QIODevice::ReadOnly) ? selfComm.readAll().trimmed() : QByteArray();
+    const QByteArray decodingName = QByteArray(FileCaptureDevice::threadName).left(15);
+    const QByteArray deliveryName = QByteArrayLiteral("Video Capture Queue").left(15);
+    const QByteArray processingName = CervicalMonitoringService::processingQueueLabel.toUtf8().left(15);
+    const int mainThread = static_cast<int>(getpid());
+
+    std::map<int, ThreadSample> threads;
     const QDir tasks(QStringLiteral("/proc/self/task"));
-    for (const QString &tid : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
-        QFile comm(tasks.filePath(tid + QStringLiteral("/comm")));
-        if (!comm.open(QIODevice::ReadOnly) || comm.readAll().trimmed() != shortName)
+    for (const QString &entry : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(entry + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly))
             continue;
-        std::ifstream schedstat(tasks.filePath(tid + QStringLiteral("/schedstat")).toStdString());
-        double runNanoseconds = 0;
-        schedstat >> runNanoseconds; // time spent running, ns
-        total += runNanoseconds * 1e-9;
+        const QByteArray name = comm.readAll().trimmed();
+        std::ifstream schedstat(tasks.filePath(entry + QStringLiteral("/schedstat")).toStdString());
+        double runNanoseconds = 0; // time spent on a processor, ns
+        if (!(schedstat >> runNanoseconds))
+            continue;
+        const int tid = entry.toInt();
+        ThreadSample sample;
+        sample.name = name;
+        sample.cpuSeconds = runNanoseconds * 1e-9;
+        if (name == decodingName)
+            sample.stage = Stage::decoding;
+        else if (name == deliveryName)
+            sample.stage = Stage::conversionDelivery;
+        else if (name == processingName || tid == mainThread)
+            sample.stage = Stage::analysis;
+        else if (name == ownName)
+            sample.stage = Stage::workers;
+        threads[tid] = sample;
     }
-    return total;
+    return threads;
+}
+
+// CPU seconds per stage between two samples; a thread that started in between counts from zero.
+std::map<Stage, double> stageSeconds(const std::map<int, ThreadSample> &before, const std::map<int, ThreadSample> &after,
+                                     bool verbose)
+{
+    std::map<Stage, double> seconds{{Stage::decoding, 0}, {Stage::conversionDelivery, 0}, {Stage::analysis, 0},
+                                    {Stage::workers, 0}, {Stage::other, 0}};
+    for (const auto &[tid, sample] : after) {
+        const auto earlier = before.find(tid);
+        const double used = sample.cpuSeconds - (earlier != before.end() ? earlier->second.cpuSeconds : 0.0);
+        seconds[sample.stage] += used;
+        if (verbose && used > 0.0005)
+            std::fprintf(stderr, "thread %d '%s': %.3f s\n", tid, sample.name.constData(), used);
+    }
+    return seconds;
 }
 
 void runEventLoopFor(double seconds)
@@ -104,18 +161,6 @@ QString writePortraitVideo(const QString &path)
     return path;
 }
 
-// The capture alone: subscribes to every publisher and does nothing with the frames.
-class IdleSubscriber : public VideoCaptureDelegate
-{
-public:
-    void videoCapture(VideoCapture &, const FramePublisher &publisher) override
-    {
-        subscription = publisher.sink([this](const VideoFrame &) { ++frames; });
-    }
-    FrameSubscription subscription;
-    std::atomic<int> frames = 0;
-};
-
 class CountingReceiver : public CervicalMonitoringServiceDelegate
 {
 public:
@@ -132,12 +177,30 @@ public:
     int errors = 0;
 };
 
+double parseSeconds(int argc, char **argv)
+{
+    double seconds = 60;
+    for (int i = 1; i < argc; ++i) {
+        const std::string argument = argv[i];
+        if (argument == "--verbose")
+            continue;
+        if (argument == "--seconds" && i + 1 < argc)
+            seconds = std::atof(argv[++i]);
+        else if (argument.rfind("--seconds=", 0) == 0)
+            seconds = std::atof(argument.c_str() + 10);
+        else if (!argument.empty() && argument[0] != '-')
+            seconds = std::atof(argument.c_str());
+    }
+    return std::max(1.0, seconds);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    const double seconds = argc > 1 ? std::max(1.0, QString::fromLocal8Bit(argv[1]).toDouble()) : 60.0;
+    const double seconds = parseSeconds(argc, argv);
+    const bool verbose = std::any_of(argv + 1, argv + argc, [](const char *a) { return std::string(a) == "--verbose"; });
 
     QTemporaryDir dir;
     const QString video = writePortraitVideo(dir.filePath(QStringLiteral("portrait-720p.avi")));
@@ -145,73 +208,57 @@ int main(int argc, char **argv)
         return 1;
     const auto camera = std::make_shared<FileCaptureDevice>(video);
 
-    // Run 1: the capture alone.
-    double captureOnlyCpu = 0;
-    int captureOnlyFrames = 0;
-    {
-        const auto capture = VideoCapture::create(30, false);
-        capture->setPreferredCameraDevice(camera);
-        IdleSubscriber subscriber;
-        capture->setDelegate(&subscriber);
-        capture->setEnabled(true);
-        if (!runEventLoopUntil([&] { return subscriber.frames > 30; }, 20)) {
-            std::fprintf(stderr, "the file camera delivers no frames\n");
-            return 1;
-        }
-        const double cpuBefore = processCpuSeconds();
-        const int framesBefore = subscriber.frames;
-        runEventLoopFor(seconds);
-        captureOnlyCpu = processCpuSeconds() - cpuBefore;
-        captureOnlyFrames = subscriber.frames - framesBefore;
-        capture->setEnabled(false);
-        subscriber.subscription.cancel();
-        runEventLoopFor(0.5);
-    }
-
-    // Run 2: the capture with the health monitoring service.
-    double withServiceCpu = 0;
-    double processingCpu = 0;
-    int observations = 0;
     CountingReceiver receiver;
-    {
-        const auto capture = VideoCapture::create(30, false);
-        capture->setPreferredCameraDevice(camera);
-        CervicalMonitoringService service(capture, CervicalMonitoringService::healthMonitoringCameraYawFrameRate);
-        service.setDelegate(&receiver);
-        service.start();
-        // The first analysis loads the models; the measurement starts a second after it.
-        if (!runEventLoopUntil([&] { return receiver.observations > 0; }, 30)) {
-            std::fprintf(stderr, "the service reports nothing\n");
-            return 1;
-        }
-        runEventLoopFor(1.0);
-        const double cpuBefore = processCpuSeconds();
-        const double processingBefore = threadCpuSeconds(CervicalMonitoringService::processingQueueLabel);
-        const int observationsBefore = receiver.observations;
-        receiver.counting = true;
-        runEventLoopFor(seconds);
-        receiver.counting = false;
-        withServiceCpu = processCpuSeconds() - cpuBefore;
-        processingCpu = threadCpuSeconds(CervicalMonitoringService::processingQueueLabel) - processingBefore;
-        observations = receiver.observations - observationsBefore;
-        service.stop();
-        runEventLoopFor(0.5);
+    // As the monitoring screen makes them: a 30 fps capture source and the health-monitoring service.
+    const auto capture = VideoCapture::create(30, false);
+    capture->setPreferredCameraDevice(camera);
+    CervicalMonitoringService service(capture, CervicalMonitoringService::healthMonitoringCameraYawFrameRate);
+    service.setDelegate(&receiver);
+    service.start();
+    // The first analysis loads the models; the measurement starts a second after it.
+    if (!runEventLoopUntil([&] { return receiver.observations > 0; }, 30)) {
+        std::fprintf(stderr, "the service reports nothing\n");
+        return 1;
     }
+    runEventLoopFor(1.0);
 
+    const double cpuBefore = processCpuSeconds();
+    const std::map<int, ThreadSample> threadsBefore = sampleThreads();
+    const int observationsBefore = receiver.observations;
+    receiver.counting = true;
+    runEventLoopFor(seconds);
+    receiver.counting = false;
+    const std::map<int, ThreadSample> threadsAfter = sampleThreads();
+    const double processCpu = processCpuSeconds() - cpuBefore;
+    const int observations = receiver.observations - observationsBefore;
+    service.stop();
+    runEventLoopFor(0.5);
+
+    const std::map<Stage, double> stages = stageSeconds(threadsBefore, threadsAfter, verbose);
     const double toPercent = 100.0 / seconds;
-    std::printf("run: %.0f s each; capture alone %d frames; with the service %d observations (%d without a head), "
-                "%d errors\n",
-                seconds, captureOnlyFrames, observations, receiver.withoutHead, receiver.errors);
+    const double decoding = stages.at(Stage::decoding) * toPercent;
+    const double conversionDelivery = stages.at(Stage::conversionDelivery) * toPercent;
+    const double analysis = stages.at(Stage::analysis) * toPercent;
+    const double workers = stages.at(Stage::workers) * toPercent;
+    const double other = stages.at(Stage::other) * toPercent;
+    const double process = processCpu * toPercent;
+    std::printf("run: %.0f s; %d observations (%d without a head), %d errors\n", seconds, observations,
+                receiver.withoutHead, receiver.errors);
+    std::printf("CPU, %% of one core: process %.2f = decoding %.2f + conversion and delivery %.2f + analysis %.2f + "
+                "workers %.2f + other %.2f; all but the decoding %.2f (target below 2)\n",
+                process, decoding, conversionDelivery, analysis, workers, other, process - decoding);
     bench::printReport({
-        {"seconds_per_run", seconds},
-        {"capture_only_cpu_percent_of_core", captureOnlyCpu * toPercent},
-        {"with_service_cpu_percent_of_core", withServiceCpu * toPercent},
-        {"process_difference_cpu_percent_of_core", (withServiceCpu - captureOnlyCpu) * toPercent},
-        {"processing_thread_cpu_percent_of_core", processingCpu * toPercent},
-        {"analysis_cpu_ms_mean", observations > 0 ? processingCpu * 1000.0 / observations : 0},
+        {"seconds", seconds},
+        {"process_cpu_percent_of_core", process},
+        {"decoding_cpu_percent_of_core", decoding},
+        {"conversion_delivery_cpu_percent_of_core", conversionDelivery},
+        {"analysis_cpu_percent_of_core", analysis},
+        {"workers_cpu_percent_of_core", workers},
+        {"other_cpu_percent_of_core", other},
+        {"all_but_decoding_cpu_percent_of_core", process - decoding},
+        {"target_all_but_decoding_cpu_percent_of_core", 2},
+        {"analysis_cpu_ms_mean", observations > 0 ? stages.at(Stage::analysis) * 1000.0 / observations : 0},
         {"analyses_per_second", observations / seconds},
-        {"camera_frames_per_second", captureOnlyFrames / seconds},
-        {"target_processing_thread_cpu_percent_of_core", 2},
         {"peak_mib", bench::peakMemoryMiB()},
     });
     return 0;

@@ -48,10 +48,17 @@ TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
     model.selectCamera(fileCameraID);
     ASSERT_TRUE(model.selectedCamera());
     ASSERT_EQ(model.selectedCamera()->id, fileCameraID);
+    // Choosing the camera does not open it: only the camera service starts the capture.
+    bool settled = false;
+    model.liveVideoCapture()->performAfterPendingSessionOperations([&] { settled = true; });
+    ASSERT_TRUE(CameraTest::waitFor([&] { return settled; }));
+    EXPECT_FALSE(model.liveVideoCapture()->captureSession()->isRunning());
 
     model.toggleMonitoring();
     ASSERT_TRUE(model.isMonitoring());
     ASSERT_TRUE(model.hasActiveMonitoringService());
+    // The capture runs at the rate the service analyses (one frame every 0.3 s), not the camera's 30.
+    EXPECT_DOUBLE_EQ(model.liveVideoCapture()->modelFrameRate(), 1.0 / 0.3);
 
     // Observations reach the session: time is credited to the face's posture and the posture is shown.
     const bool counted = CameraTest::waitFor(

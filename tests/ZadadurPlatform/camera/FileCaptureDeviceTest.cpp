@@ -1,8 +1,10 @@
 // The video file played as a camera.
 #include "fakes/CameraTestSupport.h"
 #include "fakes/TestVideo.h"
+#include "camera/CaptureSession.h"
 #include "camera/FileCaptureDevice.h"
 #include "camera/QtCaptureDevice.h"
+#include "threading/SerialQueue.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -46,7 +48,8 @@ TEST_F(FileCameraTest, AppearsOnlyWhenTheEnvironmentNamesAFile)
     EXPECT_EQ(camera->deviceType(), CaptureDeviceType::builtInWideAngleCamera);
     EXPECT_EQ(camera->position(), CaptureDevicePosition::unspecified);
     ASSERT_EQ(camera->activeFormatFrameRateRanges().size(), 1u);
-    EXPECT_EQ(camera->activeFormatFrameRateRanges().front(), makeFrameRateRange(24, 24));
+    // Like a camera that can be asked for any lower rate, down to one picture a second.
+    EXPECT_EQ(camera->activeFormatFrameRateRanges().front(), makeFrameRateRange(1, 24));
     EXPECT_EQ(camera->activeFormatFrameRateRanges().front().minFrameDuration.timescale, 24);
 
     const auto found = CaptureDevice::discoverDevices({CaptureDeviceType::builtInWideAngleCamera});
@@ -118,6 +121,148 @@ TEST_F(FileCameraTest, PlaysTheFileInALoopAtItsOwnRate)
     // Paced at 50 per second, never read as fast as possible (generous bound).
     const double span = samples[8]->presentationTime() - samples[0]->presentationTime();
     EXPECT_GT(span, 8 * 0.02 * 0.5);
+}
+
+// Collects what a source hands out.
+struct SampleLog
+{
+    std::mutex mutex;
+    std::vector<std::shared_ptr<CapturedSample>> samples;
+
+    CapturedSampleHandler handler()
+    {
+        return [this](const std::shared_ptr<CapturedSample> &sample) {
+            std::lock_guard lock(mutex);
+            samples.push_back(sample);
+        };
+    }
+    size_t count()
+    {
+        std::lock_guard lock(mutex);
+        return samples.size();
+    }
+};
+
+TEST_F(FileCameraTest, AskedForALowerRateHandsOutThePictureOnShowAtThatRate)
+{
+    // 50 pictures a second, asked for 10: every fifth picture, frames 0, 5, 10, … of the 3-frame loop.
+    const QString path = TestVideo::write(dir.filePath(QStringLiteral("slow.avi")), 32, 24, 50, 3);
+    FileCaptureDevice camera(path);
+    camera.setActiveVideoMinFrameDuration(frameDurationForRate(10));
+    QString error;
+    std::unique_ptr<CaptureSource> source = camera.makeSource(&error);
+    ASSERT_TRUE(source) << error.toStdString();
+    SampleLog log;
+    source->start(log.handler());
+    ASSERT_TRUE(CameraTest::waitFor([&] { return log.count() >= 5; }));
+    source->stop();
+
+    std::lock_guard lock(log.mutex);
+    for (size_t i = 0; i < 5; ++i) {
+        const cv::Vec4b pixel = log.samples[i]->frame().bgra.at<cv::Vec4b>(12, 16);
+        EXPECT_NEAR(pixel[0], TestVideo::brightnessOf(static_cast<int>((5 * i) % 3)), 4) << "picture " << i;
+    }
+    // A tenth of a second apart, never a fiftieth (a lower bound only: a busy machine may be late).
+    for (size_t i = 1; i < 5; ++i)
+        EXPECT_GT(log.samples[i]->presentationTime() - log.samples[i - 1]->presentationTime(), 0.09) << i;
+}
+
+TEST_F(FileCameraTest, StreamsToOneSourceAtATimeAndASecondStartFailsAsABusyDevice)
+{
+    const QString path = TestVideo::write(dir.filePath(QStringLiteral("busy.avi")), 32, 24, 50, 3);
+    // Two device objects for the same file, as two discoveries give.
+    FileCaptureDevice first(path);
+    FileCaptureDevice second(path);
+    QString error;
+    std::unique_ptr<CaptureSource> streaming = first.makeSource(&error);
+    std::unique_ptr<CaptureSource> late = second.makeSource(&error);
+    ASSERT_TRUE(streaming && late) << "opening is allowed, as for a busy device node";
+
+    SampleLog streamed;
+    SampleLog refused;
+    streaming->start(streamed.handler());
+    testing::internal::CaptureStdout();
+    late->start(refused.handler());
+    const std::string printed = testing::internal::GetCapturedStdout();
+    EXPECT_EQ(printed, "[Camera] Capture from 'File Camera (busy.avi)' failed: Camera is in use.\n");
+    EXPECT_TRUE(CameraTest::waitFor([&] { return streamed.count() >= 3; })) << "the first one goes on";
+    std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    EXPECT_EQ(refused.count(), 0u);
+    // Stopping the refused source frees nothing that is not its own: still busy.
+    late->stop();
+    testing::internal::CaptureStdout();
+    late->start(refused.handler());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Camera] Capture from 'File Camera (busy.avi)' failed: Camera is in use.\n");
+    late->stop();
+    const size_t before = streamed.count();
+    EXPECT_TRUE(CameraTest::waitFor([&] { return streamed.count() > before; }));
+    EXPECT_EQ(refused.count(), 0u);
+
+    // Once the first one stops, the file is free again.
+    streaming->stop();
+    testing::internal::CaptureStdout();
+    late->start(refused.handler());
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(CameraTest::waitFor([&] { return refused.count() >= 3; }));
+    // And a source that goes away stops and frees it, too.
+    late.reset();
+    streaming->start(streamed.handler());
+    const size_t restarted = streamed.count();
+    EXPECT_TRUE(CameraTest::waitFor([&] { return streamed.count() >= restarted + 3; }));
+    streaming->stop();
+}
+
+// Through the capture session, as the framework uses it: the second session runs but gets no pictures,
+// just as with a V4L2 camera that another program streams from.
+class FrameCounter : public VideoDataOutputSampleBufferDelegate
+{
+public:
+    void captureOutput(VideoDataOutput &, const VideoFrame &, CaptureConnection &) override { ++frames; }
+    std::atomic<int> frames = 0;
+};
+
+TEST_F(FileCameraTest, ASecondSessionOnTheSameFileGetsNoPicturesUntilTheFirstStops)
+{
+    const QString path = TestVideo::write(dir.filePath(QStringLiteral("sessions.avi")), 32, 24, 50, 3);
+    const auto camera = std::make_shared<FileCaptureDevice>(path);
+    const auto queue = std::make_shared<SerialQueue>(QStringLiteral("test delivery"));
+    struct Running
+    {
+        CaptureSession session;
+        std::shared_ptr<FrameCounter> counter = std::make_shared<FrameCounter>();
+    };
+    auto open = [&](Running &running) {
+        QString error;
+        const auto input = CaptureDeviceInput::make(camera, &error);
+        ASSERT_TRUE(input) << error.toStdString();
+        const auto output = VideoDataOutput::make();
+        output->setSampleBufferDelegate(running.counter, queue);
+        running.session.addInput(input);
+        running.session.addOutput(output);
+    };
+    Running first;
+    Running second;
+    open(first);
+    open(second);
+    first.session.startRunning();
+    ASSERT_TRUE(CameraTest::waitFor([&] { return first.counter->frames >= 2; }));
+
+    testing::internal::CaptureStdout();
+    second.session.startRunning();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[Camera] Capture from 'File Camera (sessions.avi)' failed: Camera is in use.\n");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    EXPECT_EQ(second.counter->frames, 0);
+
+    // The hand-over in the right order: the first session lets go, then the second one starts.
+    first.session.stopRunning();
+    second.session.stopRunning();
+    testing::internal::CaptureStdout();
+    second.session.startRunning();
+    EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+    EXPECT_TRUE(CameraTest::waitFor([&] { return second.counter->frames >= 2; }));
+    second.session.stopRunning();
 }
 
 } // namespace

@@ -144,7 +144,7 @@ TEST_F(FrameRateNegotiation, FailsWithoutASelection)
 TEST_F(FrameRateNegotiation, FailsWhenTheDeviceCannotBeLocked)
 {
     device->lockError = QStringLiteral("device busy");
-    EXPECT_EQ(negotiate(30, false), "[Camera] `AVCaptureDevice` wasn't unable to lock 'Desk Cam': device busy\n");
+    EXPECT_EQ(negotiate(30, false), "[Camera] Could not lock 'Desk Cam' for configuration: device busy\n");
     EXPECT_EQ(device->unlocks, 0);
 }
 

@@ -117,7 +117,7 @@ TEST_F(VideoCaptureTest, FileCameraDeliversIncreasingFramesAfterTheRebuildAndSto
         capture->setDelegate(&delegate);
     });
     // Each of the two rebuilds negotiates the rate.
-    const std::string clamped = "[Camera] Requested 30.0fps, clamped to 25.0fps for 'File Camera (clip.avi)' (range: 25.0-25.0)";
+    const std::string clamped = "[Camera] Requested 30.0fps, clamped to 25.0fps for 'File Camera (clip.avi)' (range: 1.0-25.0)";
     EXPECT_EQ(lines, (std::vector<std::string>{clamped, clamped}));
 
     // Two triggers, two rebuilds: the second publisher is the live one.
@@ -219,6 +219,32 @@ TEST_F(VideoCaptureTest, PreferredCameraChangesOnlyWithAnotherIdentifier)
     EXPECT_EQ(camera->sourcesMade, 1);
 }
 
+TEST_F(VideoCaptureTest, AnotherModelFrameRateRebuildsWhileEnabledAndTheCameraIsAskedForIt)
+{
+    auto camera = std::make_shared<FakeCaptureDevice>(QStringLiteral("cam-1"), QStringLiteral("Desk Camera"));
+    const auto capture = VideoCapture::create(30, false);
+    capture->setPreferredCameraDevice(camera);
+    RecordingDelegate delegate;
+    capture->setDelegate(&delegate);
+    capture->setModelFrameRate(5); // disabled: kept for the start
+    settle(*capture);
+    EXPECT_EQ(camera->sourcesMade, 0);
+    capture->setEnabled(true);
+    ASSERT_TRUE(waitFor([&] { return delegate.calls() == 1; }));
+    EXPECT_EQ(camera->activeVideoMinFrameDuration(), frameDurationForRate(5));
+
+    capture->setModelFrameRate(5); // the same rate: nothing
+    settle(*capture);
+    EXPECT_EQ(delegate.calls(), 1u);
+    capture->setModelFrameRate(10);
+    ASSERT_TRUE(waitFor([&] { return delegate.calls() == 2; }));
+    EXPECT_EQ(capture->modelFrameRate(), 10);
+    EXPECT_EQ(camera->activeVideoMinFrameDuration(), frameDurationForRate(10));
+    EXPECT_EQ(camera->sourcesMade, 2);
+    capture->setEnabled(false);
+    settle(*capture);
+}
+
 TEST_F(VideoCaptureTest, EnablingRebuildsOnceAndDisabledRebuildsOnlyStop)
 {
     auto camera = std::make_shared<FakeCaptureDevice>(QStringLiteral("cam-1"), QStringLiteral("Desk Camera"));
@@ -295,13 +321,13 @@ TEST_F(VideoCaptureTest, FailuresOfAPreferredCameraArePrintedAndProduceNoFrames)
     };
     const std::vector<Case> cases{
         {"built-in camera that cannot be locked", CaptureDeviceType::builtInWideAngleCamera, QStringLiteral("busy"), {},
-         {"[Camera] `AVCaptureDevice` wasn't unable to lock 'Cam X': busy", "[Camera] Frame rate configuration failed for 'Cam X'",
+         {"[Camera] Could not lock 'Cam X' for configuration: busy", "[Camera] Frame rate configuration failed for 'Cam X'",
           "[VideoCapture] configureCaptureConnection failed (input: false, device: Cam X)",
           "[VideoCapture] configureCaptureSession failed — no frames will be produced (device: Cam X)"},
          false},
         {"external camera that cannot be locked goes on at its own rate", CaptureDeviceType::externalCamera,
          QStringLiteral("busy"), {},
-         {"[Camera] `AVCaptureDevice` wasn't unable to lock 'Cam X': busy",
+         {"[Camera] Could not lock 'Cam X' for configuration: busy",
           "[Camera] Frame rate configuration failed for external camera 'Cam X' — proceeding with device defaults"},
          true},
         {"camera that cannot be opened", CaptureDeviceType::externalCamera, {}, QStringLiteral("Permission denied"),
@@ -382,7 +408,7 @@ TEST(VideoDataOutputPixelFormat, MakesABGRAOutputAndStopsOnAWrongConstant)
     EXPECT_EQ(output->videoPixelFormat(), VideoDataOutput::pixelFormat32BGRA);
 
     EXPECT_EQ(unsupportedPixelFormatMessage(875704438, {0x42475241, 0x34323066}).toStdString(),
-              "`AVCaptureVideoDataOutput` doesn't support pixel format type: 875704438\n"
+              "[Camera] VideoDataOutput doesn't support pixel format type: 875704438\n"
               "Please use one of these instead:\n"
               " availableVideoPixelFormatTypes[0] (0x42475241)\n"
               " availableVideoPixelFormatTypes[1] (0x34323066)\n");

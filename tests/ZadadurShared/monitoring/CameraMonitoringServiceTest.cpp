@@ -330,6 +330,41 @@ TEST_F(CameraMonitoringService, WithAYawConsumerTheRateGovernsDownToTheFloorOfAH
     EXPECT_FALSE(service->onCameraHeadYaw());
 }
 
+TEST_F(CameraMonitoringService, AsksTheCaptureForJustTheFramesItAnalyses)
+{
+    const auto service = makeService();
+    EXPECT_EQ(capture->modelFrameRate(), 30) << "untouched before the start";
+    startWithPublisher(*service);
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 1.0 / 0.3);
+    EXPECT_DOUBLE_EQ(service->captureFrameRate(), 1.0 / 0.3);
+
+    // A consumer of the yaw while running: its rate (5 per second here).
+    service->setOnCameraHeadYaw(receiver.yawCallback());
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 5);
+    service->setOnCameraHeadYaw({});
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 1.0 / 0.3);
+
+    // A hot machine seen while analysing: one frame every 0.5 s.
+    thermal->state = ThermalState::serious;
+    sendAt(*service, 1000.0, 0);
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 2);
+    thermal->state = ThermalState::nominal;
+
+    // Frames of a capture paced to 0.3 s come a little early or late; a few milliseconds early still
+    // counts, a frame well inside the interval does not.
+    sendAt(*service, 1000.5, 1);
+    sendAt(*service, 1000.79, 2);  // 0.29 s later: analysed
+    sendAt(*service, 1001.06, 3);  // 0.27 s later: dropped
+    sendAt(*service, 1001.09, 4);  // 0.30 s later: analysed
+    EXPECT_EQ(script->marks(), (std::vector<int>{0, 1, 2, 4}));
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 1.0 / 0.3);
+
+    // Stopped, the service asks nothing more of the capture.
+    service->stop();
+    service->setOnCameraHeadYaw(receiver.yawCallback());
+    EXPECT_DOUBLE_EQ(capture->modelFrameRate(), 1.0 / 0.3);
+}
+
 TEST_F(CameraMonitoringService, ReportsTheSmoothedYawFirstThenTheObservationAndNoHeadWithoutAFace)
 {
     capture->setPreferredCameraDevice(std::make_shared<PositionedCamera>("back", CaptureDevicePosition::back));
