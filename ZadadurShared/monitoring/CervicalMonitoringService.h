@@ -101,7 +101,6 @@ private:
     void enqueueFrame(const VideoFrame &frame);
     // Processing queue.
     void processPendingFrame();
-    bool isFrontCamera() const;
     // Main thread.
     void deliver(const std::optional<CameraHeadYawSample> &yawSample, const CervicalMonitoringObservation &observation);
     void deliverError(ServiceError error);
