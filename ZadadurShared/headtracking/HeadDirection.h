@@ -25,9 +25,9 @@ private:
 };
 
 // Head angles in degrees against the calibrated neutral pose, as the head pose tracker reports them
-// (pitch positive = bent down; yaw -30 or less is right, 30 or more left). Horizontal turns win over
-// vertical tilts; the bounds (+-30 yaw, +-10 pitch) already count. Never unknown; a NaN angle fails
-// its tests.
+// (pitch positive = bent down; yaw positive = a turn to the user's own left, so -30 or less is right,
+// 30 or more left). Horizontal turns win over vertical tilts; the bounds (+-30 yaw, +-10 pitch) already
+// count. Never unknown; a NaN angle fails its tests.
 HeadDirection classifyHeadDirection(float yaw, float pitch);
 
 // The direction an earbuds posture class stands for: a straight look keeps its side, looking up either

@@ -36,8 +36,19 @@ void HeadPoseAnalysis::analyze(const VideoFrame &frame, const Connection &connec
         if (callbacks.onDidFailWithError)
             callbacks.onDidFailWithError(QStringLiteral("人脸检测失败"));
     }
-    if (faces)
+    if (faces) {
+        // Poses keep the signs of an unmirrored picture, where a face turning towards the picture's right
+        // is the person turning to their own left; a mirrored picture shows yaw and roll the other way.
+        if (connection.isMirrored) {
+            for (FaceObservation &face : *faces) {
+                if (face.yaw)
+                    face.yaw = -*face.yaw;
+                if (face.roll)
+                    face.roll = -*face.roll;
+            }
+        }
         handleFaces(*faces);
+    }
     runBodyPreview(frame, connection);
 }
 

@@ -5,7 +5,8 @@
 // second. Results go out through the callbacks, on the thread that analyses (the tracker's analyser
 // forwards them to the main thread).
 //
-// Angles: degrees, converted from the face detector's radians (pitch positive = head bent down).
+// Angles: degrees, converted from the face detector's radians (pitch positive = head bent down; yaw
+// positive = a turn to the person's own left; roll positive = a tilt towards their own right shoulder).
 // Times: seconds of the host's monotonic media clock, read through the clock given at construction.
 #include "pose/Vision2DDebugFrame.h"
 
@@ -34,7 +35,8 @@ struct HeadPoseTrackerPose
 class HeadPoseAnalysis
 {
 public:
-    // How the picture reached the analysis; recorded in body frames for consumers to apply.
+    // How the picture reached the analysis; recorded in body frames for consumers to apply. A mirrored
+    // picture has its face's yaw and roll flipped.
     struct Connection
     {
         bool isMirrored = false;

@@ -1,8 +1,9 @@
 #pragma once
 // The smoothed camera head yaw the camera monitoring service publishes beside its observations:
-// radians, after the front-camera sign flip and smoothing; the timestamp is the wall-clock moment the
-// frame was analysed. CameraHeadYawProviding is the side channel that carries it; its callback runs on
-// the main thread, once per analysed frame, with nullopt when no face with a yaw was found.
+// radians, positive for a turn to the person's own left (the posture rule's sign); the timestamp is the
+// wall-clock moment the frame was analysed. CameraHeadYawProviding is the side channel that carries it;
+// its callback runs on the main thread, once per analysed frame, with nullopt when no face with a yaw
+// was found.
 #include <QDateTime>
 
 #include <functional>

@@ -156,7 +156,8 @@ void CervicalMonitoringService::processPendingFrame()
     }
 
     const std::optional<CervicalPostureInference::Result> result =
-        m_inference.infer(pending.frame.bgra, m_videoCapture->visionImageOrientation(), isFrontCamera());
+        m_inference.infer(pending.frame.bgra, m_videoCapture->visionImageOrientation(),
+                          m_videoCapture->visionInputIsMirrored());
     const QDateTime now = QDateTime::currentDateTime();
 
     std::optional<CameraHeadYawSample> yawSample;
@@ -172,16 +173,6 @@ void CervicalMonitoringService::processPendingFrame()
     }
     const CervicalMonitoringObservation observation(result ? result->state : CervicalPostureState::noHeadDetected, now);
     postToMainThread(this, [this, yawSample, observation] { deliver(yawSample, observation); });
-}
-
-bool CervicalMonitoringService::isFrontCamera() const
-{
-    // Frames arrive unmirrored from every camera, and Linux seldom knows where a camera faces: a camera
-    // that does not say is taken to face the user, like the default camera. Otherwise the same camera
-    // would flip the sign of the yaw depending on whether it was picked automatically or by the user.
-    const CaptureDevicePointer preferred = m_videoCapture->preferredCameraDevice();
-    const CaptureDevicePosition position = preferred ? preferred->position() : m_videoCapture->cameraPosition();
-    return position != CaptureDevicePosition::back;
 }
 
 void CervicalMonitoringService::deliver(const std::optional<CameraHeadYawSample> &yawSample,

@@ -110,7 +110,6 @@ private:
     void enqueueFrame(const VideoFrame &frame);
     // Processing queue.
     void processPendingFrame();
-    bool isFrontCamera() const;
     // Main thread.
     void updateCaptureFrameRate(ThermalState thermalState);
     void deliver(const std::optional<CameraHeadYawSample> &yawSample, const CervicalMonitoringObservation &observation);

@@ -37,7 +37,7 @@ FaceRectanglesDetecting *CervicalPostureInference::faceDetector()
 }
 
 std::optional<CervicalPostureInference::Result>
-CervicalPostureInference::infer(const cv::Mat &pixelBuffer, ImagePropertyOrientation orientation, bool isFrontCamera)
+CervicalPostureInference::infer(const cv::Mat &pixelBuffer, ImagePropertyOrientation orientation, bool isMirrored)
 {
     FaceRectanglesDetecting *detector = faceDetector();
     if (!detector) {
@@ -67,7 +67,9 @@ CervicalPostureInference::infer(const cv::Mat &pixelBuffer, ImagePropertyOrienta
 
     const double pitch = chosen->pitch.value_or(0);
     std::optional<double> yaw = chosen->yaw;
-    if (yaw && isFrontCamera)
+    // Unmirrored, a face turning towards the picture's right (yaw > 0) is the person turning to their own
+    // left, as the rule wants it; where the camera faces makes no difference. Mirroring swaps the sides.
+    if (yaw && isMirrored)
         yaw = -*yaw;
     return Result{classifyCameraHeadPose(pitch, yaw.value_or(0)), yaw};
 }

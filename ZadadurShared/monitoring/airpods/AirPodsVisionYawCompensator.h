@@ -15,6 +15,7 @@ struct AirPodsVisionYawCompensator
     // Switching off forgets the reference; the latest yaw stays.
     void setEnabled(bool enabled);
     // Takes the latest yaw as reference when enabled and the camera yaw is finite and straight ahead.
+    // Only the camera yaw's size counts, so the earbuds' sign convention never meets the camera's.
     void updateCameraYaw(std::optional<double> cameraYawRadians);
     // Forgets the reference and the latest yaw; the switch keeps its value.
     void clearReadings();

@@ -2,6 +2,8 @@
 // calibration, smoothing, face loss, failure texts and the body preview's rate.
 #include "headtracking/HeadPoseAnalysis.h"
 
+#include "headtracking/HeadDirection.h"
+
 #include "camera/VideoFrame.h"
 #include "fakes/ScriptedDetectors.h"
 
@@ -148,6 +150,30 @@ TEST_F(HeadPoseAnalysisTest, ResetCalibrationMakesTheNextFaceNeutral)
     EXPECT_EQ(recorder.poses.back().normalizedYaw, 0);
     EXPECT_EQ(recorder.poses.back().smoothedYaw, 0);
     EXPECT_EQ(recorder.poses.back().smoothedPitch, 0);
+}
+
+TEST_F(HeadPoseAnalysisTest, AMirroredPictureFlipsYawAndRollButNotPitch)
+{
+    // The user turns 35° to their own right, lifts the head 15° and tilts it 10° towards their own right
+    // shoulder. Unmirrored, the face turns towards the picture's left and tilts counterclockwise; a
+    // mirrored picture shows the turn and the tilt the other way round.
+    struct Row
+    {
+        bool mirrored;
+        double yaw, pitch, roll;
+    };
+    for (const Row row : {Row{false, -35, -15, 10}, Row{true, 35, -15, -10}}) {
+        analysis.resetCalibration();
+        faces->script.push({faceAt(0, 0)});
+        analyze({row.mirrored, 0});
+        faces->script.push({faceAt(row.yaw, row.pitch, row.roll)});
+        analyze({row.mirrored, 0});
+        const HeadPoseTrackerPose &pose = recorder.poses.back();
+        EXPECT_NEAR(pose.rawYaw, -35, 1e-4) << row.mirrored;
+        EXPECT_NEAR(pose.rawPitch, -15, 1e-4) << row.mirrored;
+        EXPECT_NEAR(pose.rawRoll, 10, 1e-4) << row.mirrored;
+        EXPECT_EQ(classifyHeadDirection(pose.normalizedYaw, pose.normalizedPitch), HeadDirection::right) << row.mirrored;
+    }
 }
 
 TEST_F(HeadPoseAnalysisTest, FailuresAreReportedAndChangeNothing)

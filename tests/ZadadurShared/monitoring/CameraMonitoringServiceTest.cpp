@@ -33,10 +33,12 @@ public:
     }
     void setEnabled(bool enabled) override { enabledCalls.push_back(enabled); }
     ImagePropertyOrientation visionImageOrientation() const override { return orientation; }
+    bool visionInputIsMirrored() const override { return mirrored; }
 
     int delegateAssignments = 0;
     std::vector<bool> enabledCalls;
     ImagePropertyOrientation orientation = ImagePropertyOrientation::up;
+    bool mirrored = false;
 };
 
 class PositionedCamera : public CaptureDevice
@@ -410,23 +412,32 @@ TEST_F(CameraMonitoringService, ReportsTheSmoothedYawFirstThenTheObservationAndN
     EXPECT_TRUE(receiver.allOnMainThread);
 }
 
-TEST_F(CameraMonitoringService, CamerasThatFaceTheUserOrDoNotSayFlipTheYawBackCamerasDoNot)
+TEST_F(CameraMonitoringService, OnlyAMirroredPictureFlipsTheYawWhereverTheCameraFaces)
 {
     struct Case
     {
         const char *name;
         std::shared_ptr<CaptureDevice> preferred;
+        bool mirrored;
         double expectedYaw;
+        Direction expectedSide;
     };
+    // Unmirrored, the face turned towards the picture's right is the user's turn to their own left.
     const std::vector<Case> cases = {
-        {"default camera (front)", nullptr, -0.2},
-        {"front", std::make_shared<PositionedCamera>("front", CaptureDevicePosition::front), -0.2},
-        {"unspecified", std::make_shared<PositionedCamera>("unspecified", CaptureDevicePosition::unspecified), -0.2},
-        {"back", std::make_shared<PositionedCamera>("back", CaptureDevicePosition::back), 0.2},
+        {"default camera (front)", nullptr, false, 0.2, Direction::left},
+        {"front", std::make_shared<PositionedCamera>("front", CaptureDevicePosition::front), false, 0.2, Direction::left},
+        {"unspecified", std::make_shared<PositionedCamera>("unspecified", CaptureDevicePosition::unspecified), false,
+         0.2, Direction::left},
+        {"back", std::make_shared<PositionedCamera>("back", CaptureDevicePosition::back), false, 0.2, Direction::left},
+        {"front, mirrored", std::make_shared<PositionedCamera>("front", CaptureDevicePosition::front), true, -0.2,
+         Direction::right},
+        {"back, mirrored", std::make_shared<PositionedCamera>("back", CaptureDevicePosition::back), true, -0.2,
+         Direction::right},
     };
     script->setFaces({face(0.0, 0.2)});
     for (const Case &c : cases) {
         capture->setPreferredCameraDevice(c.preferred);
+        capture->mirrored = c.mirrored;
         const auto service = makeService();
         service->setOnCameraHeadYaw(receiver.yawCallback());
         startWithPublisher(*service);
@@ -435,6 +446,7 @@ TEST_F(CameraMonitoringService, CamerasThatFaceTheUserOrDoNotSayFlipTheYawBackCa
         ASSERT_EQ(receiver.reports.size(), 2u) << c.name;
         ASSERT_TRUE(receiver.reports[0].yawSample) << c.name;
         EXPECT_DOUBLE_EQ(receiver.reports[0].yawSample->yawRadians(), c.expectedYaw) << c.name;
+        EXPECT_EQ(receiver.states(), std::vector{CervicalPostureState::lookingStraight(c.expectedSide)}) << c.name;
     }
 }
 

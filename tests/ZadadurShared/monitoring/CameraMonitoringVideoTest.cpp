@@ -89,7 +89,7 @@ protected:
     }
 
     // What the detector itself says of the video's first picture, classified as the service must (the
-    // file camera does not say where it faces, so it counts as facing the user).
+    // picture is not mirrored, so the yaw keeps its sign).
     static std::optional<CervicalPostureState> detectorReading(const QString &video, FaceObservation *chosen)
     {
         cv::VideoCapture file(video.toStdString(), cv::CAP_FFMPEG);
@@ -102,7 +102,7 @@ protected:
         if (faces.size() != 1 || !faces[0].pitch || !faces[0].yaw)
             return std::nullopt;
         *chosen = faces[0];
-        return CervicalPostureInference::classifyCameraHeadPose(*faces[0].pitch, -*faces[0].yaw);
+        return CervicalPostureInference::classifyCameraHeadPose(*faces[0].pitch, *faces[0].yaw);
     }
 
     cv::Mat portrait;

@@ -156,10 +156,10 @@ FaceObservation face(QRectF box, std::optional<double> pitch, std::optional<doub
 class CameraPostureInfer : public testing::Test
 {
 protected:
-    std::optional<CervicalPostureInference::Result> infer(bool isFrontCamera = false,
+    std::optional<CervicalPostureInference::Result> infer(bool isMirrored = false,
                                                           ImagePropertyOrientation orientation = ImagePropertyOrientation::up)
     {
-        return inference.infer(picture, orientation, isFrontCamera);
+        return inference.infer(picture, orientation, isMirrored);
     }
 
     // The console lines `work` prints.
@@ -223,21 +223,26 @@ TEST_F(CameraPostureInfer, MissingAnglesCountAsZeroButOnlyAPresentYawIsReturned)
     EXPECT_FALSE(result->yawRadians);
 }
 
-TEST_F(CameraPostureInfer, AFrontCameraFlipsTheYawBeforeClassifying)
+TEST_F(CameraPostureInfer, OnlyAMirroredPictureFlipsTheYawBeforeClassifying)
 {
+    // Unmirrored, a face turned towards the picture's right is the person's turn to their own left.
     script.faces = {face({0, 0, 0.5, 0.5}, 0.0, 0.2)};
-    std::optional<CervicalPostureInference::Result> result = infer(true);
-    ASSERT_TRUE(result);
-    EXPECT_EQ(nameOf(result->state), "lookingStraight(right)");
-    EXPECT_EQ(result->yawRadians, -0.2);
-
-    result = infer(false);
+    std::optional<CervicalPostureInference::Result> result = infer(false);
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingStraight(left)");
     EXPECT_EQ(result->yawRadians, 0.2);
 
+    // Mirrored, the same face shows a turn to their own right.
+    result = infer(true);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(nameOf(result->state), "lookingStraight(right)");
+    EXPECT_EQ(result->yawRadians, -0.2);
+
     // The flip also decides the side of a raised head.
     script.faces = {face({0, 0, 0.5, 0.5}, -0.3, 0.1)};
+    result = infer(false);
+    ASSERT_TRUE(result);
+    EXPECT_EQ(nameOf(result->state), "lookingUpLeft");
     result = infer(true);
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingUpRight");
