@@ -35,8 +35,8 @@ FaceDetector::FaceDetector(const Settings &settings)
     : m_settings(settings)
 {
     SsdDetectorSettings detector;
-    // The full-range model (192 x 192, one anchor per 4-pixel cell) still finds a face 12 input pixels
-    // wide, where the short-range one loses faces below about a fifth of the picture.
+    // The full-range model (192 x 192, one anchor per 4-pixel cell) still finds a face 10 input pixels
+    // wide (5 % of a 1280-pixel frame); the short-range one loses faces below about an eighth of it.
     detector.modelFile = QStringLiteral("face_detection_full_range.tflite");
     detector.strides = {4};
     detector.interpolatedAnchors = false;
