@@ -126,7 +126,7 @@ std::vector<VisionBenchCase> detectorBenchCases()
         return std::vector<cv::Mat>{bgraStill("messi5.jpg"), bgraStill("basketball1.png")};
     };
     const std::function<std::vector<cv::Mat>()> smallFace = [] { return std::vector<cv::Mat>{smallFaceFrame()}; };
-    const std::function<std::vector<cv::Mat>()> emptyRoom = [] {
+    const std::function<std::vector<cv::Mat>()> emptyFrame = [] {
         return std::vector<cv::Mat>{cv::Mat(720, 1280, CV_8UC4, cv::Scalar(128, 128, 128, 255))};
     };
     const auto lite = bodySettings(PoseLandmarkRunner::Model::lite);
@@ -135,7 +135,7 @@ std::vector<VisionBenchCase> detectorBenchCases()
     return {
         detectorCase<FaceDetector>("detector_face", {}, faceSettings, faces),
         detectorCase<FaceDetector>("detector_face_tracked", still("astronaut.png"), faceSettings, faces),
-        detectorCase<FaceDetector>("detector_face_1280x720_nobody", emptyRoom, faceSettings, faces),
+        detectorCase<FaceDetector>("detector_face_1280x720_empty", emptyFrame, faceSettings, faces),
         detectorCase<FaceDetector>("detector_face_1280x720_found", smallFace, faceSettings, facesAfresh),
         detectorCase<FaceDetector>("detector_face_1280x720_tracked", smallFace, faceSettings, faces),
         detectorCase<BodyPoseDetector>("detector_body2d", {}, lite, bodies2D),

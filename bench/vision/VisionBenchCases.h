@@ -26,5 +26,5 @@ std::vector<VisionBenchCase> modelBenchCases();
 // astronaut.png for the face): the cost per frame while someone is followed, and "_found" on stills
 // with a person, tracking forgotten before each run: the cost of finding them. The face cases at
 // 1280x720 show her face 6.5 % of the frame wide, as a webcam sees a person about 2 m away, or nobody
-// ("_nobody": one detection pass per frame).
+// ("_empty": one detection pass per frame).
 std::vector<VisionBenchCase> detectorBenchCases();
