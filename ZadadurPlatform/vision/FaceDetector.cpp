@@ -35,8 +35,11 @@ FaceDetector::FaceDetector(const Settings &settings)
     : m_settings(settings)
 {
     SsdDetectorSettings detector;
-    detector.modelFile = QStringLiteral("face_detection_short_range.tflite");
-    detector.strides = {8, 16, 16, 16};
+    // The full-range model (192 x 192, one anchor per 4-pixel cell) still finds a face 10 input pixels
+    // wide (5 % of a 1280-pixel frame); the short-range one loses faces below about an eighth of it.
+    detector.modelFile = QStringLiteral("face_detection_full_range.tflite");
+    detector.strides = {4};
+    detector.interpolatedAnchors = false;
     detector.keypoints = 6;
     detector.inputLow = -1;
     detector.inputHigh = 1;
@@ -81,7 +84,8 @@ std::optional<FaceDetector::Face> FaceDetector::landmarksIn(const OrientedImage 
     }
     Face face;
     face.observation.confidence = presence;
-    const HeadAngles angles = fitHeadAngles(landmarks, m_face);
+    const HeadAngles angles = fitHeadAngles(
+        landmarks, m_face, PinholeCamera::fromDiagonalFieldOfView(image.width(), image.height(), m_settings.fieldOfView));
     if (std::isfinite(angles.yaw) && std::isfinite(angles.pitch) && std::isfinite(angles.roll)) {
         face.observation.yaw = angles.yaw;
         face.observation.pitch = angles.pitch;
@@ -137,6 +141,13 @@ std::vector<FaceObservation> FaceDetector::detectFaces(const VisionImage &vision
                                                            d.box.width, d.box.height,
                                                            regionRotation(d.keypoints[kRightEye], d.keypoints[kLeftEye], 0)},
                                                           1.5, 1.5));
+                // The detector's eye keypoints level the region less well than the landmarks do (on
+                // large faces the full-range model's tilt is off by several degrees), so look once more
+                // where the landmarks put the face, as the next picture would.
+                if (face && face->next) {
+                    if (std::optional<Face> settled = landmarksIn(image, *face->next))
+                        face = std::move(settled);
+                }
             }
             if (!face) {
                 face = Face{};

@@ -1,6 +1,8 @@
 #pragma once
-// Faces with head angles: a short-range face detector finds the faces, a face landmark model places 468
-// points on each, and a fit of those points to the canonical face gives yaw, pitch and roll (radians).
+// Faces with head angles: a full-range face detector finds the faces (down to about 5 % of the picture's
+// width: a person 2 m from a desk webcam), a face landmark model places 468 points on each, and a fit of
+// those points to the canonical face, seen through a pinhole camera of the set field of view, gives
+// yaw, pitch and roll (radians) in the camera's frame.
 //
 // Angle signs (see HeadPoseFit.h), for the picture as oriented:
 // - yaw > 0: the face turns towards the picture's right, which in a picture that is not mirrored (as a
@@ -40,6 +42,9 @@ public:
         float minimumScore = 0.5f;
         float minimumPresence = 0.5f;
         int detectionInterval = 10;
+        // Across the picture's diagonal, radians: what a desk webcam typically has. A face away from the
+        // picture's centre is seen from the side; this tells the fit by how much.
+        double fieldOfView = 70 * 3.14159265358979323846 / 180;
     };
 
     FaceDetector();

@@ -54,8 +54,22 @@ cv::Matx33d weightedProcrustesRotation(const std::vector<cv::Point3d> &model, co
     return u * cv::Matx33d(1, 0, 0, 0, 1, 0, 0, 0, d) * vt;
 }
 
-HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face)
+PinholeCamera PinholeCamera::fromDiagonalFieldOfView(int pictureWidth, int pictureHeight, double fieldOfView)
 {
+    return {std::hypot(pictureWidth, pictureHeight) / 2 / std::tan(fieldOfView / 2),
+            {pictureWidth / 2.0, pictureHeight / 2.0}};
+}
+
+HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face,
+                         const std::optional<PinholeCamera> &camera)
+{
+    // The landmark depths are relative, their scale that of x and y at the face; like the reference
+    // geometry pipeline, their mean is put at the focal length's distance. Any distance gives the same
+    // shape up to scale, so the rotation does not depend on it.
+    double meanDepth = 0;
+    for (const cv::Point3f &p : pictureLandmarks)
+        meanDepth += p.z;
+    meanDepth /= std::max<size_t>(1, pictureLandmarks.size());
     std::vector<cv::Point3d> model, observed;
     std::vector<double> weights;
     for (const CanonicalFaceModel::Weight &w : face.procrustesWeights) {
@@ -64,7 +78,14 @@ HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const
             continue;
         const cv::Point3f &p = pictureLandmarks[w.landmark];
         // Picture axes (y down, depth away from the camera) into the camera frame (y up, z to the viewer).
-        observed.emplace_back(p.x, -p.y, -p.z);
+        if (camera) {
+            const double f = camera->focalLength;
+            const double distance = f + (p.z - meanDepth);
+            observed.emplace_back((p.x - camera->principalPoint.x) * distance / f,
+                                  -(p.y - camera->principalPoint.y) * distance / f, -distance);
+        } else {
+            observed.emplace_back(p.x, -p.y, -p.z);
+        }
         model.emplace_back(face.vertices[w.landmark]);
         weights.push_back(w.weight);
     }

@@ -12,6 +12,7 @@
 // A mirrored picture shows the opposite yaw and roll. Pure functions.
 #include <opencv2/core.hpp>
 
+#include <optional>
 #include <vector>
 
 #include "vision/CanonicalFaceModel.h"
@@ -32,6 +33,21 @@ cv::Matx33d rotationFromHeadAngles(const HeadAngles &angles);
 cv::Matx33d weightedProcrustesRotation(const std::vector<cv::Point3d> &model, const std::vector<cv::Point3d> &observed,
                                        const std::vector<double> &weights);
 
+// The camera that took the picture: focal length and principal point in picture pixels (x right, y down).
+struct PinholeCamera
+{
+    double focalLength = 0;
+    cv::Point2d principalPoint;
+
+    // Principal point at the picture's centre, the focal length from the field of view across the
+    // picture's diagonal (radians), which stays the same when the picture is turned.
+    static PinholeCamera fromDiagonalFieldOfView(int pictureWidth, int pictureHeight, double fieldOfView);
+};
+
 // The head angles of 468 face landmarks in picture pixels (x right, y down, z = depth in the same units,
-// smaller = nearer the camera), fitted to the canonical face with its weights.
-HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face);
+// smaller = nearer the camera, its origin anywhere), fitted to the canonical face with its weights. With a
+// camera, the landmarks are first lifted back along its rays (a face away from the picture's centre is
+// seen from the side), so the angles are the head's rotation in the camera's frame; without one the
+// picture is taken as an orthographic view.
+HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face,
+                         const std::optional<PinholeCamera> &camera = std::nullopt);

@@ -46,7 +46,7 @@ const float *ModelRunner::outputNamed(const std::string &name, size_t elements) 
 SsdDetector::SsdDetector(const SsdDetectorSettings &settings, int threads)
     : m_settings(settings)
     , m_runner(settings.modelFile, threads)
-    , m_anchors(ssdAnchors(m_runner.inputWidth(), m_runner.inputHeight(), settings.strides))
+    , m_anchors(ssdAnchors(m_runner.inputWidth(), m_runner.inputHeight(), settings.strides, settings.interpolatedAnchors))
 {
     // Fail at construction, not on the first picture, when the outputs do not fit the anchors.
     detect(OrientedImage(VisionImage{cv::Mat(8, 8, CV_8UC4, cv::Scalar::all(0)), 1}));

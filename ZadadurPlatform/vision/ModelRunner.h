@@ -54,6 +54,7 @@ struct SsdDetectorSettings
 {
     QString modelFile;
     std::vector<int> strides;
+    bool interpolatedAnchors = true; // see ssdAnchors
     int keypoints = 0;
     float inputLow = 0;   // channel range the model was trained on
     float inputHigh = 1;

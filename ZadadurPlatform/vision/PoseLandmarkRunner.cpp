@@ -74,18 +74,23 @@ void PoseLandmarkRunner::refineWithHeatmap(float *points, int landmarks, int str
     for (int i = 0; i < landmarks && i < channels; ++i) {
         float *point = points + static_cast<size_t>(i) * stride;
         const double column = point[0] / inputWidth * heatmapWidth, row = point[1] / inputHeight * heatmapHeight;
-        if (!(column >= 0 && column < heatmapWidth && row >= 0 && row < heatmapHeight))
+        if (!(std::isfinite(column) && std::isfinite(row) && std::abs(column) < heatmapWidth + 1.0
+              && std::abs(row) < heatmapHeight + 1.0))
             continue;
+        // Truncated towards zero, as the reference calculator does.
         const int c = static_cast<int>(column), r = static_cast<int>(row);
+        if (c < 0 || c >= heatmapWidth || r < 0 || r >= heatmapHeight)
+            continue;
         double total = 0, highest = 0, x = 0, y = 0;
         for (int rr = std::max(0, r - half); rr <= std::min(heatmapHeight - 1, r + half); ++rr) {
             for (int cc = std::max(0, c - half); cc <= std::min(heatmapWidth - 1, c + half); ++cc) {
                 const double confidence = sigmoid(heatmap[(static_cast<size_t>(rr) * heatmapWidth + cc) * channels + i]);
                 total += confidence;
                 highest = std::max(highest, confidence);
-                // Cell centres: a cell covers [cc, cc + 1) of the heatmap grid.
-                x += (cc + 0.5) * confidence;
-                y += (rr + 0.5) * confidence;
+                // The cell's index, not its centre: the model was trained against the reference
+                // calculator's decoding, which weighs indices.
+                x += cc * confidence;
+                y += rr * confidence;
             }
         }
         if (highest >= minimumConfidence && total > 0) {

@@ -42,9 +42,11 @@ public:
     static RotatedRegion trackingRegion(cv::Point2d bodyCentre, cv::Point2d scalePoint);
 
     // Sharpens landmark positions with the model's heatmaps: each of the first `landmarks` points (x, y in
-    // input pixels, at `stride` floats apart) moves to the confidence-weighted centre of its heatmap
-    // (heatmapHeight x heatmapWidth x channels logits, channel i for landmark i) in a kernel x kernel
-    // window around it, when the window's highest confidence reaches `minimumConfidence`.
+    // input pixels, at `stride` floats apart) moves to the confidence-weighted mean of the cell indices of
+    // its heatmap (heatmapHeight x heatmapWidth x channels logits, channel i for landmark i) in a kernel x
+    // kernel window around it, when the window's highest confidence reaches `minimumConfidence`; cell
+    // (c, r) stands for input position (c / heatmapWidth * inputWidth, r / heatmapHeight * inputHeight),
+    // as in MediaPipe's refine-landmarks-from-heatmap calculator.
     static void refineWithHeatmap(float *points, int landmarks, int stride, int inputWidth, int inputHeight,
                                   const float *heatmap, int heatmapWidth, int heatmapHeight, int channels,
                                   int kernel = 7, float minimumConfidence = 0.5f);

@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-std::vector<SsdAnchor> ssdAnchors(int inputWidth, int inputHeight, const std::vector<int> &strides)
+std::vector<SsdAnchor> ssdAnchors(int inputWidth, int inputHeight, const std::vector<int> &strides,
+                                  bool interpolatedAnchors)
 {
     std::vector<SsdAnchor> anchors;
     size_t layer = 0;
@@ -11,7 +12,7 @@ std::vector<SsdAnchor> ssdAnchors(int inputWidth, int inputHeight, const std::ve
         size_t next = layer;
         while (next < strides.size() && strides[next] == strides[layer])
             ++next;
-        const int perCell = 2 * static_cast<int>(next - layer);
+        const int perCell = (interpolatedAnchors ? 2 : 1) * static_cast<int>(next - layer);
         const int stride = strides[layer];
         const int rows = (inputHeight + stride - 1) / stride;
         const int columns = (inputWidth + stride - 1) / stride;

@@ -14,8 +14,10 @@ struct SsdAnchor
 
 // Anchor centres for a square-anchor SSD whose layers have the given strides; consecutive layers with
 // the same stride share one grid, each layer adding two anchors per cell (its own scale and the one
-// interpolated towards the next layer's). The sizes are fixed to 1, so only the centres matter.
-std::vector<SsdAnchor> ssdAnchors(int inputWidth, int inputHeight, const std::vector<int> &strides);
+// interpolated towards the next layer's), or one when `interpolatedAnchors` is false (the full-range
+// face detector). The sizes are fixed to 1, so only the centres matter.
+std::vector<SsdAnchor> ssdAnchors(int inputWidth, int inputHeight, const std::vector<int> &strides,
+                                  bool interpolatedAnchors = true);
 
 struct SsdDecoding
 {

@@ -7,31 +7,52 @@
 #include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 
+#include <functional>
 #include <map>
 
 namespace {
 
+cv::Mat bgraStill(const char *fileName, cv::Size size = {640, 480})
+{
+    const cv::Mat picture = cv::imread(std::string(ZADADUR_TESTDATA_DIR) + "/" + fileName, cv::IMREAD_COLOR);
+    if (picture.empty())
+        return {};
+    cv::Mat resized, bgra;
+    cv::resize(picture, resized, size, 0, 0, cv::INTER_AREA);
+    cv::cvtColor(resized, bgra, cv::COLOR_BGR2BGRA);
+    return bgra;
+}
+
+// A 1280x720 webcam frame, mid-grey, with the astronaut's portrait shrunk so that her face is about 6.5 %
+// of the frame wide.
+cv::Mat smallFaceFrame()
+{
+    const cv::Mat portrait = bgraStill("astronaut.png", {460, 460});
+    if (portrait.empty())
+        return {};
+    cv::Mat frame(720, 1280, CV_8UC4, cv::Scalar(128, 128, 128, 255));
+    portrait.copyTo(frame(cv::Rect(400, 150, 460, 460)));
+    return frame;
+}
+
 // The frame as a camera hands it over (BGRA). A frame is converted the first time it comes (that run
-// pays about 0.2 ms for it) and reused after; a still picture is converted once, before any run.
+// pays about 0.2 ms for it) and reused after; stills are converted once, before any run, and taken in
+// turn, one per run.
 class BgraFrames
 {
 public:
-    explicit BgraFrames(const char *stillPicture = nullptr)
+    explicit BgraFrames(std::vector<cv::Mat> stills)
     {
-        if (!stillPicture)
-            return;
-        const cv::Mat picture = cv::imread(std::string(ZADADUR_TESTDATA_DIR) + "/" + stillPicture, cv::IMREAD_COLOR);
-        if (!picture.empty()) {
-            cv::Mat resized;
-            cv::resize(picture, resized, cv::Size(640, 480), 0, 0, cv::INTER_AREA);
-            cv::cvtColor(resized, m_still, cv::COLOR_BGR2BGRA);
+        for (cv::Mat &still : stills) {
+            if (!still.empty())
+                m_stills.push_back(std::move(still));
         }
     }
 
     VisionImage operator()(const cv::Mat &frame)
     {
-        if (!m_still.empty())
-            return {m_still, 1};
+        if (!m_stills.empty())
+            return {m_stills[m_next++ % m_stills.size()], 1};
         cv::Mat &converted = m_converted[frame.data];
         if (converted.empty())
             cv::cvtColor(frame, converted, cv::COLOR_BGR2BGRA);
@@ -39,19 +60,26 @@ public:
     }
 
 private:
-    cv::Mat m_still;
+    std::vector<cv::Mat> m_stills;
+    size_t m_next = 0;
     std::map<const uchar *, cv::Mat> m_converted;
 };
 
+// `stills` makes the pictures (none: the benchmark's frames).
 template<typename Detector, typename Settings, typename Run>
-VisionBenchCase detectorCase(std::string name, const char *stillPicture, Settings settings, Run run)
+VisionBenchCase detectorCase(std::string name, std::function<std::vector<cv::Mat>()> stills, Settings settings, Run run)
 {
-    return {std::move(name), [stillPicture, settings, run](int threads) mutable {
+    return {std::move(name), [stills, settings, run](int threads) mutable {
                 auto detector = std::make_shared<Detector>(settings(threads));
-                auto frames = std::make_shared<BgraFrames>(stillPicture);
-                return std::function<void(const cv::Mat &)>(
-                    [detector, frames, run](const cv::Mat &frame) { run(*detector, (*frames)(frame)); });
+                auto frames = std::make_shared<BgraFrames>(stills ? stills() : std::vector<cv::Mat>{});
+                return std::function<bool(const cv::Mat &)>(
+                    [detector, frames, run](const cv::Mat &frame) { return run(*detector, (*frames)(frame)); });
             }};
+}
+
+std::function<std::vector<cv::Mat>()> still(const char *fileName)
+{
+    return [fileName] { return std::vector<cv::Mat>{bgraStill(fileName)}; };
 }
 
 } // namespace
@@ -63,32 +91,63 @@ std::vector<VisionBenchCase> detectorBenchCases()
         settings.threads = threads;
         return settings;
     };
-    const auto bodySettings = [](int threads) {
-        BodyPoseDetector::Settings settings;
-        settings.pass.threads = threads;
-        return settings;
+    const auto bodySettings = [](PoseLandmarkRunner::Model model) {
+        return [model](int threads) {
+            BodyPoseDetector::Settings settings;
+            settings.pass.model = model;
+            settings.pass.threads = threads;
+            return settings;
+        };
     };
     const auto handSettings = [](int threads) {
         HandPoseDetector::Settings settings;
         settings.threads = threads;
         return settings;
     };
-    const auto faces = [](FaceDetector &d, const VisionImage &image) { d.detectFaces(image); };
-    const auto bodies2D = [](BodyPoseDetector &d, const VisionImage &image) { d.detectBodies(image); };
-    const auto bodies3D = [](BodyPoseDetector &d, const VisionImage &image) { d.detectBodies3D(image); };
-    const auto bodiesBoth = [](BodyPoseDetector &d, const VisionImage &image) { d.detectBodiesIn2DAnd3D(image); };
-    const auto hands = [](HandPoseDetector &d, const VisionImage &image) { d.detectHands(image, 2); };
+    const auto faces = [](FaceDetector &d, const VisionImage &image) {
+        const std::vector<FaceObservation> found = d.detectFaces(image);
+        return !found.empty() && found[0].yaw.has_value();
+    };
+    const auto facesAfresh = [faces](FaceDetector &d, const VisionImage &image) {
+        d.resetTracking();
+        return faces(d, image);
+    };
+    const auto bodies2D = [](BodyPoseDetector &d, const VisionImage &image) { return !d.detectBodies(image).empty(); };
+    const auto bodies3D = [](BodyPoseDetector &d, const VisionImage &image) { return !d.detectBodies3D(image).empty(); };
+    const auto bodiesBoth = [](BodyPoseDetector &d, const VisionImage &image) {
+        return !d.detectBodiesIn2DAnd3D(image).first.empty();
+    };
+    const auto bodiesAfresh = [bodies2D](BodyPoseDetector &d, const VisionImage &image) {
+        d.resetTracking();
+        return bodies2D(d, image);
+    };
+    const auto hands = [](HandPoseDetector &d, const VisionImage &image) { return !d.detectHands(image, 2).empty(); };
+    const std::function<std::vector<cv::Mat>()> people = [] {
+        return std::vector<cv::Mat>{bgraStill("messi5.jpg"), bgraStill("basketball1.png")};
+    };
+    const std::function<std::vector<cv::Mat>()> smallFace = [] { return std::vector<cv::Mat>{smallFaceFrame()}; };
+    const std::function<std::vector<cv::Mat>()> emptyFrame = [] {
+        return std::vector<cv::Mat>{cv::Mat(720, 1280, CV_8UC4, cv::Scalar(128, 128, 128, 255))};
+    };
+    const auto lite = bodySettings(PoseLandmarkRunner::Model::lite);
+    const auto full = bodySettings(PoseLandmarkRunner::Model::full);
 
     return {
-        detectorCase<FaceDetector>("detector_face", nullptr, faceSettings, faces),
-        detectorCase<FaceDetector>("detector_face_tracked", "astronaut.png", faceSettings, faces),
-        detectorCase<BodyPoseDetector>("detector_body2d", nullptr, bodySettings, bodies2D),
-        detectorCase<BodyPoseDetector>("detector_body3d", nullptr, bodySettings, bodies3D),
-        detectorCase<BodyPoseDetector>("detector_body2d_and_3d", nullptr, bodySettings, bodiesBoth),
-        detectorCase<BodyPoseDetector>("detector_body2d_tracked", "messi5.jpg", bodySettings, bodies2D),
-        detectorCase<BodyPoseDetector>("detector_body3d_tracked", "messi5.jpg", bodySettings, bodies3D),
-        detectorCase<BodyPoseDetector>("detector_body2d_and_3d_tracked", "messi5.jpg", bodySettings, bodiesBoth),
-        detectorCase<HandPoseDetector>("detector_hands", nullptr, handSettings, hands),
-        detectorCase<HandPoseDetector>("detector_hands_tracked", "messi5.jpg", handSettings, hands),
+        detectorCase<FaceDetector>("detector_face", {}, faceSettings, faces),
+        detectorCase<FaceDetector>("detector_face_tracked", still("astronaut.png"), faceSettings, faces),
+        detectorCase<FaceDetector>("detector_face_1280x720_empty", emptyFrame, faceSettings, faces),
+        detectorCase<FaceDetector>("detector_face_1280x720_found", smallFace, faceSettings, facesAfresh),
+        detectorCase<FaceDetector>("detector_face_1280x720_tracked", smallFace, faceSettings, faces),
+        detectorCase<BodyPoseDetector>("detector_body2d", {}, lite, bodies2D),
+        detectorCase<BodyPoseDetector>("detector_body3d", {}, lite, bodies3D),
+        detectorCase<BodyPoseDetector>("detector_body2d_and_3d", {}, lite, bodiesBoth),
+        detectorCase<BodyPoseDetector>("detector_body2d_found", people, lite, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_full_found", people, full, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_tracked", still("messi5.jpg"), lite, bodies2D),
+        detectorCase<BodyPoseDetector>("detector_body2d_full_tracked", still("messi5.jpg"), full, bodies2D),
+        detectorCase<BodyPoseDetector>("detector_body3d_tracked", still("messi5.jpg"), lite, bodies3D),
+        detectorCase<BodyPoseDetector>("detector_body2d_and_3d_tracked", still("messi5.jpg"), lite, bodiesBoth),
+        detectorCase<HandPoseDetector>("detector_hands", {}, handSettings, hands),
+        detectorCase<HandPoseDetector>("detector_hands_tracked", still("messi5.jpg"), handSettings, hands),
     };
 }

@@ -8,7 +8,7 @@
 std::vector<VisionBenchCase> modelBenchCases()
 {
     std::vector<VisionBenchCase> cases;
-    for (const char *file : {"face_detection_short_range.tflite", "face_landmark.tflite", "palm_detection_lite.tflite",
+    for (const char *file : {"face_detection_short_range.tflite", "face_detection_full_range.tflite", "face_landmark.tflite", "palm_detection_lite.tflite",
                              "palm_detection_full.tflite", "hand_landmark_lite.tflite", "hand_landmark_full.tflite",
                              "pose_detection.tflite", "pose_landmark_lite.tflite", "pose_landmark_full.tflite",
                              "pose_landmark_heavy.tflite"}) {
@@ -26,8 +26,10 @@ std::vector<VisionBenchCase> modelBenchCases()
                                  cv::Mat input = interpreter->inputImage(0);
                                  rgb.convertTo(input, CV_32FC3, 2.0 / 255.0, -1.0);
                                  interpreter->invoke();
+                                 return true;
                              };
-                         }});
+                         },
+                         false});
     }
     return cases;
 }

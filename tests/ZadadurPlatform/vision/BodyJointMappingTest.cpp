@@ -161,7 +161,7 @@ TEST(PoseHeatmapRefinement, MovesToTheConfidentCentreOnlyWhenConfident)
     // A 16 x 16 heatmap over a 64 x 64 input, two landmarks (channels).
     constexpr int size = 16, channels = 2;
     std::vector<float> heatmap(size * size * channels, -10.0f);
-    // Landmark 0: a confident blob centred on cells (5, 6) and (6, 6): centre x 6.0, y 6.5 in cells.
+    // Landmark 0: a confident blob on cells (5, 6) and (6, 6): x 5.5, y 6 in cell indices.
     heatmap[(6 * size + 5) * channels + 0] = 4.0f;
     heatmap[(6 * size + 6) * channels + 0] = 4.0f;
     // Landmark 1: nothing above 0.5 confidence.
@@ -169,9 +169,38 @@ TEST(PoseHeatmapRefinement, MovesToTheConfidentCentreOnlyWhenConfident)
     float points[] = {22, 24, 0, /* */ 9, 9, 0, /* */ 100, 100, 0};
     PoseLandmarkRunner::refineWithHeatmap(points, 3, 3, 64, 64, heatmap.data(), size, size, channels);
     // Cells to input pixels: x 4 per cell. The far cells still weigh a little (sigmoid(-10)).
-    EXPECT_NEAR(points[0], 6.0f * 4, 0.3f);
-    EXPECT_NEAR(points[1], 6.5f * 4, 0.3f);
+    EXPECT_NEAR(points[0], 5.5f * 4, 0.3f);
+    EXPECT_NEAR(points[1], 6.0f * 4, 0.3f);
     EXPECT_FLOAT_EQ(points[3], 9.0f);
     EXPECT_FLOAT_EQ(points[4], 9.0f);
     EXPECT_FLOAT_EQ(points[6], 100.0f); // outside: no channel for it, left alone
+}
+
+// A single confident cell, wherever the window lies on the heatmap (clipped at its edges), gives that
+// cell's index scaled to the input: cell (c, r) of a 64-cell map over a 256-pixel input is (4c, 4r).
+TEST(PoseHeatmapRefinement, APeakInOneCellGivesThatCellsIndex)
+{
+    constexpr int size = 64, input = 256;
+    struct Case
+    {
+        int column, row;      // the peak
+        float pointX, pointY; // the landmark before, in input pixels
+    };
+    const Case cases[] = {
+        {20, 30, 81, 122},   // inside its cell
+        {20, 30, 91, 131},   // two cells off, still in the window
+        {0, 0, 1, 2},        // corner: the window clipped
+        {63, 63, 255, 250},  // far corner
+        {2, 50, -0.5f, 201}, // just left of the input: truncates to column 0, as the reference does
+    };
+    for (const Case &c : cases) {
+        std::vector<float> heatmap(size * size, -30.0f);
+        heatmap[c.row * size + c.column] = 5.0f;
+        float point[] = {c.pointX, c.pointY};
+        PoseLandmarkRunner::refineWithHeatmap(point, 1, 2, input, input, heatmap.data(), size, size, 1);
+        const float cell = static_cast<float>(input) / size;
+        const bool inWindow = std::abs(static_cast<int>(c.pointX / cell) - c.column) <= 3;
+        EXPECT_NEAR(point[0], inWindow ? c.column * cell : c.pointX, 1e-3f) << c.column << ", " << c.row;
+        EXPECT_NEAR(point[1], inWindow ? c.row * cell : c.pointY, 1e-3f) << c.column << ", " << c.row;
+    }
 }

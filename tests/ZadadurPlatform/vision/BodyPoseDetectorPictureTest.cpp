@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 
 #include "PictureSupport.h"
 #include "vision/BodyPoseDetector.h"
@@ -64,6 +65,40 @@ TEST(BodyPoseDetectorPicture, MessiJointsLieWhereHisBodyIs)
     const size_t nose = static_cast<size_t>(J::nose) * 3;
     EXPECT_FLOAT_EQ(body.keypoints[nose], static_cast<float>(at(body, J::nose).x()));
     EXPECT_FLOAT_EQ(body.keypoints[nose + 1], static_cast<float>(at(body, J::nose).y()));
+}
+
+// The heatmap refinement weighs cell indices like the reference calculator; it used to weigh cell
+// centres, half a cell further right and down in the region. Landmarks recorded from that decoding on
+// messi5.jpg (lite model, first picture), with the region the detector gave: each refined landmark moves
+// back by half a cell along both region axes, and the unrefined one (29, a heel) stays.
+TEST(BodyPoseDetectorPicture, MessiLandmarksSitHalfAHeatmapCellFromCellCentreDecoding)
+{
+    const cv::Mat picture = bgraPicture("messi5.jpg");
+    ASSERT_FALSE(picture.empty());
+    PoseLandmarkRunner runner(PoseLandmarkRunner::Settings{});
+    const std::optional<PoseLandmarks> pose = runner.process(OrientedImage(VisionImage{picture, 1}));
+    ASSERT_TRUE(pose.has_value());
+    const RotatedRegion region{265.1207, 227.3378, 438.6972, 438.6972, -0.1888632};
+    const double halfCell = region.width / 64 / 2;
+    const cv::Point2d shift(-halfCell * (std::cos(region.rotation) - std::sin(region.rotation)),
+                            -halfCell * (std::sin(region.rotation) + std::cos(region.rotation)));
+    struct Recorded
+    {
+        int landmark;
+        cv::Point2d cellCentreDecoding;
+        bool refined;
+    };
+    const Recorded recorded[] = {
+        {0, {248.8156, 118.9408}, true},  {11, {275.0352, 130.3007}, true}, {12, {207.7146, 136.8923}, true},
+        {15, {348.0653, 160.4768}, true}, {16, {107.4200, 106.1723}, true}, {23, {291.4068, 226.5826}, true},
+        {24, {256.3803, 244.2962}, true}, {27, {412.5549, 266.4644}, true}, {28, {281.7787, 317.2739}, true},
+        {29, {411.7679, 280.7053}, false},
+    };
+    for (const Recorded &r : recorded) {
+        const cv::Point2d expected = r.cellCentreDecoding + (r.refined ? shift : cv::Point2d());
+        EXPECT_NEAR(pose->landmarks[r.landmark].picture.x, expected.x, 0.3) << r.landmark;
+        EXPECT_NEAR(pose->landmarks[r.landmark].picture.y, expected.y, 0.3) << r.landmark;
+    }
 }
 
 TEST(BodyPoseDetectorPicture, MessiIn3DIsMetric)

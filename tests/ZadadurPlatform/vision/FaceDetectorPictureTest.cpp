@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "PictureSupport.h"
 #include "vision/FaceDetector.h"
 
@@ -43,7 +45,54 @@ cv::Mat withMessisHead(const cv::Mat &alone)
     return together;
 }
 
+// A 1280 x 720 webcam frame with the astronaut's face `faceWidth` of the frame's width across, its centre
+// at `faceCentre` (pixels), over the whole portrait blurred beyond recognition.
+cv::Mat astronautAtDeskDistance(double faceWidth, cv::Point2d faceCentre)
+{
+    const cv::Mat astronaut = bgraPicture("astronaut.png");
+    if (astronaut.empty())
+        return {};
+    // Her face in the 512-pixel portrait, as the landmarks bound it.
+    const cv::Point2d portraitFace(225, 128);
+    constexpr double kPortraitFaceWidth = 92;
+    cv::Mat frame;
+    cv::resize(astronaut, frame, {1280, 720});
+    cv::GaussianBlur(frame, frame, {0, 0}, 40);
+    const double scale = faceWidth * 1280 / kPortraitFaceWidth;
+    const cv::Matx23d portraitToFrame(scale, 0, faceCentre.x - scale * portraitFace.x,
+                                      0, scale, faceCentre.y - scale * portraitFace.y);
+    cv::warpAffine(astronaut, frame, cv::Mat(portraitToFrame), frame.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    return frame;
+}
+
 } // namespace
+
+// From 0.6 m (her face 30 % of the frame's width) to 2 m (6 %) from a 70-degree webcam: found, with
+// landmarks and angles, then followed in the next frame; the angles hardly depend on the distance.
+TEST(FaceDetectorPicture, AFaceAtEveryDeskDistance)
+{
+    const cv::Point2d centre(620, 330);
+    std::optional<FaceObservation> nearest;
+    for (const double faceWidth : {0.30, 0.20, 0.13, 0.08, 0.06}) {
+        const cv::Mat frame = astronautAtDeskDistance(faceWidth, centre);
+        ASSERT_FALSE(frame.empty());
+        FaceDetector detector;
+        for (const char *pass : {"found", "followed"}) {
+            const std::vector<FaceObservation> faces = detector.detectFaces({frame, 1});
+            ASSERT_EQ(faces.size(), 1u) << faceWidth << " " << pass;
+            const FaceObservation &face = faces[0];
+            EXPECT_NEAR(face.boundingBox.width(), faceWidth, 0.3 * faceWidth) << faceWidth << " " << pass;
+            EXPECT_NEAR(face.boundingBox.center().x(), centre.x / 1280, 0.5 * faceWidth) << faceWidth << " " << pass;
+            EXPECT_NEAR(face.boundingBox.center().y(), 1 - centre.y / 720, 0.5 * faceWidth) << faceWidth << " " << pass;
+            ASSERT_TRUE(face.yaw && face.pitch && face.roll) << faceWidth << " " << pass;
+            if (!nearest)
+                nearest = face;
+            EXPECT_NEAR(*face.yaw, *nearest->yaw, 6 * kDegree) << faceWidth << " " << pass;
+            EXPECT_NEAR(*face.pitch, *nearest->pitch, 6 * kDegree) << faceWidth << " " << pass;
+            EXPECT_NEAR(*face.roll, *nearest->roll, 6 * kDegree) << faceWidth << " " << pass;
+        }
+    }
+}
 
 TEST(FaceDetectorPicture, AstronautLooksIntoTheCamera)
 {

@@ -5,6 +5,7 @@
 
 #include "vision/CanonicalFaceModel.h"
 #include "vision/HeadPoseFit.h"
+#include "vision/VisionModels.h"
 #include "vision/VisionRequests.h"
 
 namespace {
@@ -44,6 +45,30 @@ std::vector<cv::Point3f> pictureLandmarks(const CanonicalFaceModel &model, const
         const cv::Vec3d p = r * cv::Vec3d(v.x, v.y, v.z) * 12.0;
         out.emplace_back(static_cast<float>(320 + p[0]), static_cast<float>(240 - p[1]), static_cast<float>(-p[2]));
     }
+    return out;
+}
+
+// What the landmark model reports of a face the camera sees: the face's points turned by `angles`,
+// centred on the ray through `pictureCentre` at `distance` cm, projected by the pinhole; depth relative
+// to the points' mean depth, scaled like x and y there.
+std::vector<cv::Point3f> projectedLandmarks(const CanonicalFaceModel &model, const HeadAngles &angles,
+                                            const PinholeCamera &camera, cv::Point2d pictureCentre, double distance)
+{
+    const cv::Matx33d r = rotationFromHeadAngles(angles);
+    const double f = camera.focalLength;
+    const cv::Vec3d centre((pictureCentre.x - camera.principalPoint.x) / f * distance,
+                           -(pictureCentre.y - camera.principalPoint.y) / f * distance, -distance);
+    std::vector<cv::Point3d> seen; // x, y in the picture, depth along the viewing axis
+    double meanDepth = 0;
+    for (const cv::Point3f &v : model.vertices) {
+        const cv::Vec3d p = r * cv::Vec3d(v.x, v.y, v.z) + centre;
+        const double depth = -p[2];
+        seen.emplace_back(camera.principalPoint.x + f * p[0] / depth, camera.principalPoint.y - f * p[1] / depth, depth);
+        meanDepth += depth / model.vertices.size();
+    }
+    std::vector<cv::Point3f> out;
+    for (const cv::Point3d &p : seen)
+        out.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>((p.z - meanDepth) * f / meanDepth));
     return out;
 }
 
@@ -152,6 +177,57 @@ TEST(HeadPoseFit, RecoversKnownRotations)
         EXPECT_NEAR(fitted.pitch, angles.pitch, 1e-4);
         EXPECT_NEAR(fitted.roll, angles.roll, 1e-4);
     }
+}
+
+// The real canonical face seen by pinhole cameras of 50 to 90 degrees across a 1280 x 720 picture, in
+// the middle and towards the edges, near and far: the angles come back as the head was turned.
+TEST(HeadPoseFit, RecoversTheHeadTurnSeenThroughAPinholeCamera)
+{
+    const CanonicalFaceModel model = CanonicalFaceModel::load(
+        VisionModels::path(QStringLiteral("geometry_pipeline_metadata_landmarks.binarypb")));
+    struct Case
+    {
+        HeadAngles degrees;
+        cv::Point2d pictureCentre;
+        double fieldOfView; // degrees, across the diagonal
+        double distance;    // cm
+    };
+    const Case cases[] = {
+        {{0, 0, 0}, {640, 360}, 70, 60},
+        {{0, 0, 0}, {640, 120}, 70, 60},       // above the axis, facing along it
+        {{0, 0, 0}, {1100, 360}, 90, 50},
+        {{20, -10, 5}, {640, 360}, 50, 80},
+        {{-30, 15, -10}, {250, 150}, 90, 45},
+        {{10, 25, 0}, {640, 100}, 60, 70},
+        {{-15, -20, 15}, {130, 640}, 75, 100},
+        {{35, 5, -5}, {1180, 620}, 85, 200},
+        {{-5, 30, 20}, {900, 250}, 55, 150},
+    };
+    for (const Case &c : cases) {
+        const HeadAngles truth{c.degrees.yaw * kDegree, c.degrees.pitch * kDegree, c.degrees.roll * kDegree};
+        const PinholeCamera camera = PinholeCamera::fromDiagonalFieldOfView(1280, 720, c.fieldOfView * kDegree);
+        const HeadAngles fitted = fitHeadAngles(projectedLandmarks(model, truth, camera, c.pictureCentre, c.distance),
+                                                model, camera);
+        const std::string label = "at " + std::to_string(c.pictureCentre.x) + ", " + std::to_string(c.pictureCentre.y)
+                                  + " fov " + std::to_string(c.fieldOfView);
+        EXPECT_NEAR(fitted.yaw, truth.yaw, 0.5 * kDegree) << label;
+        EXPECT_NEAR(fitted.pitch, truth.pitch, 0.5 * kDegree) << label;
+        EXPECT_NEAR(fitted.roll, truth.roll, 0.5 * kDegree) << label;
+    }
+}
+
+TEST(HeadPoseFit, AFaceLookingIntoTheLensFromAboveTheAxisIsBentDownTowardsIt)
+{
+    const CanonicalFaceModel model = CanonicalFaceModel::load(
+        VisionModels::path(QStringLiteral("geometry_pipeline_metadata_landmarks.binarypb")));
+    const PinholeCamera camera = PinholeCamera::fromDiagonalFieldOfView(1280, 720, 70 * kDegree);
+    // Above the axis by 20 degrees and turned (pitched down) to face the lens: the picture shows a
+    // frontal face, and the camera's frame reads the 20 degrees.
+    const double above = 20 * kDegree;
+    const cv::Point2d centre(640, 360 - camera.focalLength * std::tan(above));
+    const HeadAngles fitted = fitHeadAngles(projectedLandmarks(model, {0, above, 0}, camera, centre, 60), model, camera);
+    EXPECT_NEAR(fitted.pitch, above, 0.5 * kDegree);
+    EXPECT_NEAR(fitted.yaw, 0, 0.5 * kDegree);
 }
 
 TEST(HeadPoseFit, AMirroredPictureFlipsYawAndRollButNotPitch)

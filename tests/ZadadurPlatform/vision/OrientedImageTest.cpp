@@ -3,6 +3,7 @@
 #include <opencv2/core.hpp>
 
 #include "vision/OrientedImage.h"
+#include "vision/RotatedRegion.h"
 
 namespace {
 
@@ -91,4 +92,43 @@ TEST(OrientedImage, AffineHelpersComposeAndInvert)
     const cv::Point2d back = applyAffine(invertAffine(a), applyAffine(a, p));
     EXPECT_NEAR(back.x, p.x, 1e-12);
     EXPECT_NEAR(back.y, p.y, 1e-12);
+}
+
+// Landmark models answer in continuous input coordinates, which regionToPicture maps back: a spot seen
+// through a region must come back where it is in the picture, with no half-pixel offset between the
+// sampling and the mapping (the face and hand landmarks are decoded this way).
+TEST(OrientedImage, ARegionsSampleMapsBackOntoThePicture)
+{
+    struct Case
+    {
+        RotatedRegion region;
+        cv::Point spot; // picture pixel, its centre at +0.5
+    };
+    const Case cases[] = {
+        {{20.0, 16.0, 8.0, 8.0, 0.0}, {21, 15}},
+        {{20.3, 15.6, 6.0, 6.0, 0.5}, {19, 16}},
+        {{18.0, 18.0, 12.0, 6.0, -1.2}, {17, 18}},
+    };
+    for (const Case &c : cases) {
+        cv::Mat picture(40, 40, CV_8UC4, cv::Scalar(0, 0, 0, 255));
+        picture.at<cv::Vec4b>(c.spot) = cv::Vec4b(255, 255, 255, 255);
+        const OrientedImage image(VisionImage{picture, 1});
+        constexpr int size = 64;
+        const cv::Matx23d toPicture = regionToPicture(c.region, size, size);
+        std::vector<float> tensor(size * size * 3);
+        image.sample(toPicture, size, size, 0.0f, 1.0f, tensor.data());
+        double total = 0, x = 0, y = 0;
+        for (int row = 0; row < size; ++row) {
+            for (int column = 0; column < size; ++column) {
+                const double v = tensor[(static_cast<size_t>(row) * size + column) * 3];
+                total += v;
+                x += (column + 0.5) * v;
+                y += (row + 0.5) * v;
+            }
+        }
+        ASSERT_GT(total, 0);
+        const cv::Point2d back = applyAffine(toPicture, {x / total, y / total});
+        EXPECT_NEAR(back.x, c.spot.x + 0.5, 0.05) << c.spot;
+        EXPECT_NEAR(back.y, c.spot.y + 0.5, 0.05) << c.spot;
+    }
 }

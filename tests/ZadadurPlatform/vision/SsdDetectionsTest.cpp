@@ -10,15 +10,17 @@ TEST(SsdAnchors, CountsOfTheThreeDetectors)
     {
         int size;
         std::vector<int> strides;
+        bool interpolated;
         size_t expected;
     };
     const Case cases[] = {
-        {128, {8, 16, 16, 16}, 896},       // faces: 16x16x2 + 8x8x6
-        {192, {8, 16, 16, 16}, 2016},      // palms: 24x24x2 + 12x12x6
-        {224, {8, 16, 32, 32, 32}, 2254},  // bodies: 28x28x2 + 14x14x2 + 7x7x6
+        {128, {8, 16, 16, 16}, true, 896},       // short-range faces: 16x16x2 + 8x8x6
+        {192, {4}, false, 2304},                 // full-range faces: 48x48x1
+        {192, {8, 16, 16, 16}, true, 2016},      // palms: 24x24x2 + 12x12x6
+        {224, {8, 16, 32, 32, 32}, true, 2254},  // bodies: 28x28x2 + 14x14x2 + 7x7x6
     };
     for (const Case &c : cases)
-        EXPECT_EQ(ssdAnchors(c.size, c.size, c.strides).size(), c.expected) << c.size;
+        EXPECT_EQ(ssdAnchors(c.size, c.size, c.strides, c.interpolated).size(), c.expected) << c.size;
 }
 
 TEST(SsdAnchors, CentresRunRowByRowWithRepeatsPerCell)
@@ -34,6 +36,10 @@ TEST(SsdAnchors, CentresRunRowByRowWithRepeatsPerCell)
     EXPECT_FLOAT_EQ(anchors[518].centerX, 1.5f / 8);
     EXPECT_FLOAT_EQ(anchors.back().centerX, 7.5f / 8);
     EXPECT_FLOAT_EQ(anchors.back().centerY, 7.5f / 8);
+    // One anchor per cell without the interpolated one.
+    const std::vector<SsdAnchor> single = ssdAnchors(192, 192, {4}, false);
+    EXPECT_FLOAT_EQ(single[1].centerX, 1.5f / 48);
+    EXPECT_FLOAT_EQ(single[48].centerY, 1.5f / 48);
 }
 
 TEST(SsdDecoding, BoxesAndKeypointsAreOffsetsFromTheAnchorInInputPixels)

@@ -26,7 +26,8 @@ TEST(VisionModelsTest, EveryRecordedModelIsInPlaceAndVerifies)
     for (const char *needed : {"pose_landmark_lite.tflite", "pose_landmark_full.tflite", "pose_landmark_heavy.tflite",
                                "pose_detection.tflite", "hand_landmark_lite.tflite", "hand_landmark_full.tflite",
                                "palm_detection_lite.tflite", "palm_detection_full.tflite", "handedness.txt",
-                               "face_detection_short_range.tflite", "face_landmark.tflite",
+                               "face_detection_short_range.tflite", "face_detection_full_range.tflite",
+                               "face_landmark.tflite",
                                "geometry_pipeline_metadata_landmarks.binarypb"})
         EXPECT_TRUE(files.contains(QString::fromLatin1(needed))) << needed;
     for (const QString &file : files) {
