@@ -23,3 +23,28 @@ inline QString writePortraitVideo(const QString &path, const cv::Mat &picture)
         writer.write(frame);
     return path;
 }
+
+// The picture as a webcam at a desk sees it: scaled so that a face `faceWidth` wide in the picture spans
+// `faceShare` of a 1280 × 720 frame's width, centred on `faceCentre` (picture pixels), cropped to the frame
+// on a grey background; three seconds of H.264 in MP4 at 30 frames per second, as a webcam recording
+// would be. Returns the path, or an empty string when the video cannot be written.
+inline QString writeDeskVideo(const QString &path, const cv::Mat &picture, double faceWidth, cv::Point2d faceCentre,
+                              double faceShare)
+{
+    const cv::Size frameSize(1280, 720);
+    const double scale = faceShare * frameSize.width / faceWidth;
+    cv::Mat scaled;
+    cv::resize(picture, scaled, {}, scale, scale, scale < 1 ? cv::INTER_AREA : cv::INTER_LINEAR);
+    cv::Mat frame(frameSize, CV_8UC3, cv::Scalar(40, 40, 40));
+    // Where the scaled picture lands so that the face sits in the frame's centre, and what of it is seen.
+    const cv::Point offset(int(frameSize.width / 2 - faceCentre.x * scale), int(frameSize.height / 2 - faceCentre.y * scale));
+    const cv::Rect seen = cv::Rect(offset, scaled.size()) & cv::Rect({0, 0}, frameSize);
+    scaled(seen - offset).copyTo(frame(seen));
+    cv::VideoWriter writer(path.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('a', 'v', 'c', '1'), 30,
+                           frameSize);
+    if (!writer.isOpened())
+        return {};
+    for (int i = 0; i < 90; ++i)
+        writer.write(frame);
+    return path;
+}

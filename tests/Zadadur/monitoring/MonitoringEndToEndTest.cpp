@@ -20,15 +20,19 @@
 
 using namespace Qt::StringLiterals;
 
-TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
+namespace {
+
+cv::Mat astronaut()
 {
     if (!TestData::exists(u"astronaut.png"_s))
-        GTEST_FAIL() << TestData::missingMessage(u"astronaut.png"_s).toStdString();
-    const cv::Mat portrait = cv::imread(TestData::path(u"astronaut.png"_s).toStdString(), cv::IMREAD_COLOR);
-    ASSERT_FALSE(portrait.empty());
-    QTemporaryDir dir;
-    const QString video = writePortraitVideo(dir.filePath(u"portrait.avi"_s), portrait);
-    ASSERT_FALSE(video.isEmpty());
+        ADD_FAILURE() << TestData::missingMessage(u"astronaut.png"_s).toStdString();
+    return cv::imread(TestData::path(u"astronaut.png"_s).toStdString(), cv::IMREAD_COLOR);
+}
+
+// Monitors the video as the camera until a second of posture time is counted, stops, and checks that
+// the session reached the database.
+void monitorAndStore(const QString &video, const QTemporaryDir &dir)
+{
     CameraTest::CameraFileEnvironment camera(video);
 
     auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::sqlite,
@@ -60,13 +64,14 @@ TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
     // The capture runs at the rate the service analyses (one frame every 0.3 s), not the camera's 30.
     EXPECT_DOUBLE_EQ(model.liveVideoCapture()->modelFrameRate(), 1.0 / 0.3);
 
-    // Observations reach the session: time is credited to the face's posture and the posture is shown.
-    const bool counted = CameraTest::waitFor(
-        [&] { return model.sharedViewModel().currentStats().totalDuration() >= 1.0; }, 30000);
-    ASSERT_TRUE(counted) << "the session counted " << model.sharedViewModel().currentStats().totalDuration() << " s";
+    // Observations of a face reach the session: time is credited to a posture (time without a head
+    // belongs to no account).
+    const auto headTime = [&] { return model.sharedViewModel().currentStats().totalDuration(); };
+    const bool counted = CameraTest::waitFor([&] { return headTime() >= 1.0; }, 30000);
+    ASSERT_TRUE(counted) << "the session counted " << headTime() << " s with a head";
     EXPECT_TRUE(CameraTest::waitFor([&] { return model.currentPostureState() != CervicalPostureState::noHeadDetected; }, 5000));
     EXPECT_EQ(model.monitoringIssueText(), std::nullopt);
-    const double counted_seconds = model.sharedViewModel().currentStats().totalDuration();
+    const double countedSeconds = model.sharedViewModel().currentStats().totalDuration();
 
     bool stopped = false;
     model.stopMonitoring([&] { stopped = true; });
@@ -75,5 +80,30 @@ TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
 
     const QList<CervicalSessionSummary> sessions = repository->fetchRecentSessions(10);
     ASSERT_EQ(sessions.size(), 1);
-    EXPECT_GE(sessions[0].duration, counted_seconds);
+    EXPECT_GE(sessions[0].duration, countedSeconds);
+}
+
+} // namespace
+
+TEST(MonitoringEndToEnd, ACameraSessionOnTheFileCameraIsStoredInTheDatabase)
+{
+    const cv::Mat portrait = astronaut();
+    ASSERT_FALSE(portrait.empty());
+    QTemporaryDir dir;
+    const QString video = writePortraitVideo(dir.filePath(u"portrait.avi"_s), portrait);
+    ASSERT_FALSE(video.isEmpty());
+    monitorAndStore(video, dir);
+}
+
+// A webcam recording as a user makes one: 1280 × 720 H.264 in MP4, the user leaning back about 1.4 m
+// from a 70° camera, so the face spans 8 % of the frame's width.
+TEST(MonitoringEndToEnd, AnH264DeskRecordingAt1280x720IsMonitoredAndStored)
+{
+    const cv::Mat portrait = astronaut();
+    ASSERT_FALSE(portrait.empty());
+    QTemporaryDir dir;
+    // The astronaut's face: about 92 px wide around (225, 128) in the 512 px picture.
+    const QString video = writeDeskVideo(dir.filePath(u"desk.mp4"_s), portrait, 92, {225, 128}, 0.08);
+    ASSERT_FALSE(video.isEmpty()) << "no H.264 encoder";
+    monitorAndStore(video, dir);
 }
