@@ -139,12 +139,10 @@ void CervicalMonitoringService::processPendingFrame()
         const double minimumInterval = cervicalMinimumAnalysisInterval(thermalState, hasConsumer, m_cameraYawFrameInterval);
         if (cervicalCaptureFrameRate(thermalState, hasConsumer, m_cameraYawFrameInterval) != m_captureFrameRate) {
             // Another thermal state: the capture follows (stale requests find the service stopped).
-            QMetaObject::invokeMethod(
-                this, [this, thermalState] {
-                    if (m_isStarted)
-                        updateCaptureFrameRate(thermalState);
-                },
-                Qt::QueuedConnection);
+            postToMainThread(this, [this, thermalState] {
+                if (m_isStarted)
+                    updateCaptureFrameRate(thermalState);
+            });
         }
         if (!m_throttle.letThrough(m_mediaClock(), minimumInterval - cervicalAnalysisJitterAllowance(minimumInterval)))
             return;
