@@ -1,10 +1,8 @@
 #include "motion/HeadphoneMotionManager.h"
 
-#include "motion/HeadphoneMotionRecording.h"
 #include "motion/ReplayHeadphoneMotionManager.h"
 #include "motion/UnavailableHeadphoneMotionManager.h"
 
-#include <QDebug>
 #include <QtGlobal>
 
 #include <algorithm>
@@ -57,16 +55,11 @@ double HeadphoneAttitude::yaw() const
     return std::atan2(2 * (q.w * q.z - q.x * q.y), 1 - 2 * (q.x * q.x + q.z * q.z));
 }
 
-std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager(QString *error)
+std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager()
 {
     const QString path = qEnvironmentVariable(headphoneMotionFileVariable);
-    if (!path.isEmpty()) {
-        QString reason;
-        if (auto recording = HeadphoneMotionRecording::readFile(path, &reason))
-            return std::make_shared<ReplayHeadphoneMotionManager>(std::move(*recording));
-        qWarning().noquote() << "Headphone motion recording not used:" << reason;
-        if (error)
-            *error = reason;
-    }
-    return std::make_shared<UnavailableHeadphoneMotionManager>();
+    if (path.isEmpty())
+        return std::make_shared<UnavailableHeadphoneMotionManager>();
+    // Read in the background: the program's start never waits for the file.
+    return std::make_shared<ReplayHeadphoneMotionManager>(path);
 }

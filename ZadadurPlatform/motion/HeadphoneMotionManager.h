@@ -110,6 +110,7 @@ public:
 inline constexpr char headphoneMotionFileVariable[] = "ZADADUR_HEADPHONE_MOTION_FILE";
 
 // The source the application uses: a replay of the file named by ZADADUR_HEADPHONE_MOTION_FILE when the
-// variable is set and the file reads, otherwise the system source (motion unavailable). A file that
-// cannot be used is logged, leaves its reason in *error (path and line) and gives the system source.
-std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager(QString *error = nullptr);
+// variable is set, otherwise the system source (motion unavailable). Returns at once: the file is read in
+// the background, and one that cannot be used is logged with its reason (path and line) and leaves the
+// replay behaving as the system source (see ReplayHeadphoneMotionManager).
+std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager();

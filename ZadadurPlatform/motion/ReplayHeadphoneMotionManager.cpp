@@ -1,11 +1,37 @@
 #include "motion/ReplayHeadphoneMotionManager.h"
 
+#include <QDebug>
+
 #include <chrono>
 
 ReplayHeadphoneMotionManager::ReplayHeadphoneMotionManager(HeadphoneMotionRecording recording, Pacing pacing)
-    : m_recording(std::move(recording))
-    , m_pacing(pacing)
+    : m_pacing(pacing)
+    , m_recording(std::move(recording))
 {
+}
+
+ReplayHeadphoneMotionManager::ReplayHeadphoneMotionManager(const QString &path, Pacing pacing)
+    : m_pacing(pacing)
+    , m_source(Source::reading)
+    , m_reader(std::make_unique<SerialQueue>(QStringLiteral("Motion replay")))
+{
+    m_reader->async([this, path] {
+        QString reason;
+        auto recording = HeadphoneMotionRecording::readFile(path, &reason);
+        if (!recording)
+            qWarning().noquote() << "Headphone motion recording not used:" << reason;
+        {
+            std::lock_guard lock(m_mutex);
+            if (recording) {
+                m_recording = std::move(*recording);
+                m_source = Source::ready;
+            } else {
+                m_refusal = reason;
+                m_source = Source::refused;
+            }
+        }
+        m_wake.notify_all();
+    });
 }
 
 ReplayHeadphoneMotionManager::~ReplayHeadphoneMotionManager()
@@ -15,14 +41,23 @@ ReplayHeadphoneMotionManager::~ReplayHeadphoneMotionManager()
         m_shuttingDown = true;
     }
     m_wake.notify_all();
+    // The reading task writes into this object: it must be done or dropped before anything goes.
+    if (m_reader)
+        m_reader->close(SerialQueue::Pending::discard);
     if (m_player.joinable())
         m_player.join();
+}
+
+bool ReplayHeadphoneMotionManager::isDeviceMotionAvailable() const
+{
+    std::lock_guard lock(m_mutex);
+    return m_source != Source::refused;
 }
 
 bool ReplayHeadphoneMotionManager::isDeviceMotionActive() const
 {
     std::lock_guard lock(m_mutex);
-    return m_motionUpdates;
+    return m_motionUpdates && m_source != Source::refused;
 }
 
 void ReplayHeadphoneMotionManager::setDelegate(std::weak_ptr<HeadphoneMotionManagerDelegate> delegate)
@@ -68,6 +103,8 @@ void ReplayHeadphoneMotionManager::stopDeviceMotionUpdates()
 std::optional<SimulatedHeadphones> ReplayHeadphoneMotionManager::simulatedHeadphones() const
 {
     std::lock_guard lock(m_mutex);
+    if (m_source == Source::refused)
+        return std::nullopt;
     return SimulatedHeadphones {m_recording.name, m_connected};
 }
 
@@ -76,6 +113,7 @@ void ReplayHeadphoneMotionManager::advanceTo(double t)
     std::unique_lock lock(m_mutex);
     if (m_pacing != Pacing::manual)
         return;
+    m_wake.wait(lock, [this] { return m_source != Source::reading; });
     m_playingThread = std::this_thread::get_id();
     while (m_next < m_recording.events.size() && m_recording.events[m_next].time <= t)
         playNextLocked(lock);
@@ -85,7 +123,18 @@ void ReplayHeadphoneMotionManager::advanceTo(double t)
 bool ReplayHeadphoneMotionManager::isFinished() const
 {
     std::lock_guard lock(m_mutex);
-    return m_next >= m_recording.events.size();
+    return m_source != Source::reading && m_next >= m_recording.events.size();
+}
+
+bool ReplayHeadphoneMotionManager::waitForRecording(QString *error) const
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_source != Source::reading; });
+    if (m_source == Source::ready)
+        return true;
+    if (error)
+        *error = m_refusal;
+    return false;
 }
 
 void ReplayHeadphoneMotionManager::beginPlaybackLocked()
@@ -99,15 +148,22 @@ void ReplayHeadphoneMotionManager::beginPlaybackLocked()
 
 void ReplayHeadphoneMotionManager::playLoop()
 {
-    using Clock = std::chrono::steady_clock;
-    const Clock::time_point origin = Clock::now();
+    using Clock = HeadphoneMotionPlaybackClock;
     std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_shuttingDown || m_source != Source::reading; });
+    const Clock::time_point origin = Clock::now();
     m_playingThread = std::this_thread::get_id();
+    const auto stopping = [this] { return m_shuttingDown; };
     while (!m_shuttingDown && m_next < m_recording.events.size()) {
-        const auto due = origin
-            + std::chrono::duration_cast<Clock::duration>(
-                std::chrono::duration<double>(m_recording.events[m_next].time));
-        if (m_wake.wait_until(lock, due, [this] { return m_shuttingDown; }))
+        // The recording keeps times within the clock's count; added to the origin they may still pass
+        // its end, and such an event never comes.
+        const auto offset = std::chrono::duration_cast<Clock::duration>(
+            std::chrono::duration<double>(m_recording.events[m_next].time));
+        if (offset > Clock::time_point::max() - origin) {
+            m_wake.wait(lock, stopping);
+            break;
+        }
+        if (m_wake.wait_until(lock, origin + offset, stopping))
             break;
         playNextLocked(lock);
     }

@@ -8,12 +8,21 @@
 // updates run; motion and error lines reach the handler only while device-motion updates run and the
 // earbuds are connected, and are dropped otherwise. After the last line the state stays as it is.
 //
+// Made from a path, the manager reads the file on a queue of its own, so that making it never waits for
+// the file: until the recording is read the earbuds count as not connected and playback waits for it
+// (its times then count from when both have happened). A file that is refused is logged and leaves the
+// manager behaving as the system source: motion unavailable, no earbuds, nothing delivered.
+//
 // Threading: with real-time pacing one thread of the manager's own plays the events; with manual pacing
 // advanceTo() plays them on the calling thread (tests). Members are safe from any thread.
 #include "motion/HeadphoneMotionManager.h"
 #include "motion/HeadphoneMotionRecording.h"
+#include "threading/SerialQueue.h"
+
+#include <QString>
 
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -23,13 +32,15 @@ public:
     enum class Pacing { realTime, manual };
 
     explicit ReplayHeadphoneMotionManager(HeadphoneMotionRecording recording, Pacing pacing = Pacing::realTime);
+    // Reads the recording at `path` in the background (see above).
+    explicit ReplayHeadphoneMotionManager(const QString &path, Pacing pacing = Pacing::realTime);
     ~ReplayHeadphoneMotionManager() override;
 
     HeadphoneMotionAuthorizationStatus authorizationStatus() const override
     {
         return HeadphoneMotionAuthorizationStatus::authorized;
     }
-    bool isDeviceMotionAvailable() const override { return true; }
+    bool isDeviceMotionAvailable() const override;
     bool isDeviceMotionActive() const override;
 
     void setDelegate(std::weak_ptr<HeadphoneMotionManagerDelegate> delegate) override;
@@ -44,18 +55,25 @@ public:
     void advanceTo(double t);
     // True once every event has been played.
     bool isFinished() const;
+    // Waits until the recording is read: true when it plays, else false with the reason (path first) in
+    // *error.
+    bool waitForRecording(QString *error = nullptr) const;
 
 private:
+    enum class Source { reading, ready, refused };
+
     void beginPlaybackLocked();
     void playLoop();
     // Plays events[m_next]; called with the lock held, which it may release and take again.
     void playNextLocked(std::unique_lock<std::mutex> &lock);
 
-    const HeadphoneMotionRecording m_recording;
     const Pacing m_pacing;
 
     mutable std::mutex m_mutex;
-    std::condition_variable m_wake;
+    mutable std::condition_variable m_wake;
+    HeadphoneMotionRecording m_recording; // set once, when read
+    Source m_source = Source::ready;
+    QString m_refusal;
     std::weak_ptr<HeadphoneMotionManagerDelegate> m_delegate;
     bool m_connectionUpdates = false;
     bool m_motionUpdates = false;
@@ -68,4 +86,5 @@ private:
     qsizetype m_next = 0;
     std::thread m_player;
     std::thread::id m_playingThread;
+    std::unique_ptr<SerialQueue> m_reader;
 };

@@ -3,7 +3,10 @@
 //
 // The reader parses the binary layout by hand with every offset and length checked against the file:
 // a malformed or truncated file, a tensor type or operator outside the supported set, or shapes that do
-// not fit together throw ModelLoadError naming the file; nothing is read outside the file.
+// not fit together throw ModelLoadError naming the file; nothing is read outside the file. Shape
+// arithmetic (element counts, byte sizes, summed or multiplied dimensions) is done in 64 bits and
+// checked: a shape whose sizes overflow or are negative is such an error too, found before anything
+// is allocated for it.
 // Supported builtin operators: ADD, CONCATENATION, CONV_2D, DEPTHWISE_CONV_2D, DEPTH_TO_SPACE,
 // DEQUANTIZE, DENSIFY, FULLY_CONNECTED, LOGISTIC, MAX_POOL_2D, MEAN, PAD, PRELU, RELU, RESHAPE,
 // RESIZE_BILINEAR, with fused activations NONE, RELU, RELU_N1_TO_1 and RELU6. Half-precision weights

@@ -1,6 +1,7 @@
 #include "vision/TfliteReader.h"
 
 #include <algorithm>
+#include <limits>
 
 using namespace tflite;
 
@@ -38,6 +39,12 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
     TfliteModel::Tensor &output = tensors[outputs[0]];
     if (m_raw[outputs[0]].type != typeFloat32 && code != opDensify)
         bad("output must be a float tensor");
+    // A dimension computed from others, in 64 bits: one that leaves int is refused rather than wrapped.
+    auto dimension = [&](std::optional<int64_t> value, const std::string &what) {
+        if (!value || *value < 0 || *value > std::numeric_limits<int>::max())
+            bad(what + (value ? " " + std::to_string(*value) : std::string()) + " overflows a tensor dimension");
+        return int(*value);
+    };
     auto expectOutput = [&](const std::vector<int> &shape) {
         if (shape != output.shape)
             bad("output shape " + shapeText(output.shape) + " should be " + shapeText(shape));
@@ -55,13 +62,13 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
     auto window = [&](int in, int kernel, int stride, int dilation, int padding, int &before, int &after) {
         if (kernel < 1 || stride < 1 || dilation < 1 || kernel > 1024 || stride > 1024 || dilation > 1024)
             bad("bad kernel, stride or dilation");
-        const int effective = (kernel - 1) * dilation + 1;
-        int out;
+        const int64_t effective = int64_t(kernel - 1) * dilation + 1;
+        int64_t out = 0;
         if (padding == 0) {
-            out = (in + stride - 1) / stride;
-            const int total = std::max((out - 1) * stride + effective - in, 0);
-            before = total / 2;
-            after = total - before;
+            out = (int64_t(in) + stride - 1) / stride;
+            const int64_t total = std::max<int64_t>((out - 1) * stride + effective - in, 0);
+            before = dimension(total / 2, "the padding");
+            after = dimension(total - total / 2, "the padding");
         } else if (padding == 1) {
             if (in < effective)
                 bad("window larger than its input");
@@ -70,7 +77,7 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
         } else {
             bad("unknown padding");
         }
-        return out;
+        return dimension(out, "the output size");
     };
 
     TfliteModel::Operation o;
@@ -218,7 +225,7 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
         std::vector<int> shape = variable(0).shape;
         if (int(shape.size()) != rank)
             bad("inputs differ in rank");
-        shape[axis] = 0;
+        std::optional<int64_t> axisLength = 0;
         for (size_t k = 0; k < inputs.size(); ++k) {
             const auto &s = variable(k).shape;
             if (s.size() != shape.size())
@@ -227,8 +234,10 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
                 if (d != axis && s[d] != shape[d])
                     bad("inputs differ outside the axis");
             }
-            shape[axis] += s[axis];
+            if (axisLength)
+                axisLength = checkedSum(*axisLength, s[axis]);
         }
+        shape[axis] = dimension(axisLength, "the inputs' summed length along axis " + std::to_string(axis));
         expectOutput(shape);
         o.axis = axis;
         o.kind = Op::concatenation;
@@ -242,7 +251,8 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
             bad("needs one 4D input");
         if (o.blockSize < 1 || o.blockSize > 64 || in.shape[3] % (o.blockSize * o.blockSize))
             bad("bad block size");
-        expectOutput({in.shape[0], in.shape[1] * o.blockSize, in.shape[2] * o.blockSize,
+        expectOutput({in.shape[0], dimension(checkedProduct(in.shape[1], o.blockSize), "the output height"),
+                      dimension(checkedProduct(in.shape[2], o.blockSize), "the output width"),
                       in.shape[3] / (o.blockSize * o.blockSize)});
         o.kind = Op::depthToSpace;
         break;
@@ -320,7 +330,7 @@ void TfliteReader::buildOperation(TfliteModel &model, int code, const Table &op,
                 bad("bad padding");
             o.padBefore.push_back(before);
             o.padAfter.push_back(after);
-            shape[d] += before + after;
+            shape[d] = dimension(int64_t(shape[d]) + before + after, "padded dimension " + std::to_string(d));
         }
         expectOutput(shape);
         o.kind = Op::pad;

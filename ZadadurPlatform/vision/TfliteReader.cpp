@@ -39,6 +39,32 @@ std::string shapeText(const std::vector<int> &shape)
     return text + "]";
 }
 
+std::optional<int64_t> checkedProduct(int64_t a, int64_t b)
+{
+    int64_t product = 0;
+    if (__builtin_mul_overflow(a, b, &product))
+        return std::nullopt;
+    return product;
+}
+
+std::optional<int64_t> checkedSum(int64_t a, int64_t b)
+{
+    int64_t sum = 0;
+    if (__builtin_add_overflow(a, b, &sum))
+        return std::nullopt;
+    return sum;
+}
+
+std::optional<int64_t> elementCount(const std::vector<int> &shape)
+{
+    std::optional<int64_t> count = 1;
+    for (int d : shape) {
+        if (d < 0 || !(count = checkedProduct(*count, d)))
+            return std::nullopt;
+    }
+    return count;
+}
+
 } // namespace tflite
 
 void TfliteReader::fail(const std::string &what) const
@@ -53,10 +79,8 @@ void TfliteReader::failOutside(const char *what) const
 
 size_t TfliteModel::Tensor::elementCount() const
 {
-    size_t count = 1;
-    for (int d : shape)
-        count *= size_t(d);
-    return count;
+    // The reader refuses every shape whose count overflows or is large, so the fallback is never taken.
+    return size_t(tflite::elementCount(shape).value_or(0));
 }
 
 std::shared_ptr<TfliteModel> TfliteReader::read()
@@ -96,12 +120,14 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
         const std::string label = "tensor " + std::to_string(i) + " (" + raw.name + ")";
         if (raw.shape.size() > size_t(maxRank))
             fail(label + " has more than 6 dimensions");
-        size_t count = 1;
-        for (int d : raw.shape) {
-            if (d <= 0 || count * size_t(d) > maxTensorElements)
-                fail(label + " has an unsupported shape " + shapeText(raw.shape));
-            count *= size_t(d);
-        }
+        const std::string shape = label + " has an unsupported shape " + shapeText(raw.shape);
+        if (std::any_of(raw.shape.begin(), raw.shape.end(), [](int d) { return d <= 0; }))
+            fail(shape + " (a dimension is not positive)");
+        const std::optional<int64_t> count = elementCount(raw.shape);
+        if (!count)
+            fail(shape + " (its element count overflows)");
+        if (uint64_t(*count) > maxTensorElements)
+            fail(shape + " (more than " + std::to_string(maxTensorElements) + " elements)");
         if (raw.type != typeFloat32 && raw.type != typeFloat16 && raw.type != typeInt32)
             fail(label + " has unsupported type " + std::to_string(raw.type) + " (only float32, float16, int32)");
         if (buffer >= buffers.length && buffer != 0)
@@ -156,7 +182,7 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
         if (m_raw[i].dataLength && !m_raw[i].sparsity) {
             out.m_tensors[i].isConstant = true;
             if (m_raw[i].type == typeInt32) {
-                if (m_raw[i].dataLength != out.m_tensors[i].elementCount() * 4)
+                if (m_raw[i].dataLength != uint64_t(out.m_tensors[i].elementCount()) * 4) // counts are at most 2^24
                     fail("constant tensor " + std::to_string(i) + " (" + m_raw[i].name + ") has the wrong size");
                 auto &ints = out.m_tensors[i].ints;
                 ints.resize(out.m_tensors[i].elementCount());
@@ -241,9 +267,9 @@ std::shared_ptr<TfliteModel> TfliteReader::read()
         }
     }
 
-    size_t computed = 0;
+    uint64_t computed = 0; // at most 2^24 for each of fewer than 2^32 tensors: no wrap
     for (const auto &tensor : out.m_tensors)
-        computed += tensor.isConstant ? 0 : tensor.elementCount();
+        computed += tensor.isConstant ? 0 : uint64_t(tensor.elementCount());
     if (computed > maxComputedElements)
         fail("the graph's tensors are too large");
     for (int index : out.m_inputs)

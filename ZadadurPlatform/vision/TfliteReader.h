@@ -34,11 +34,17 @@ constexpr int maxRank = 6;
 
 const char *operatorName(int32_t code); // nullptr for operators outside the supported set
 std::string shapeText(const std::vector<int> &shape);
+// Shape arithmetic is done in 64 bits and checked: nullopt when a dimension is negative or the product
+// leaves int64, so that no count can wrap round into one that looks valid.
+std::optional<int64_t> elementCount(const std::vector<int> &shape);
+std::optional<int64_t> checkedProduct(int64_t a, int64_t b);
+std::optional<int64_t> checkedSum(int64_t a, int64_t b);
 
 } // namespace tflite
 
 // Reads the flatbuffer. Every access goes through `need`, which throws when the bytes lie outside the
-// file; offsets are carried as 64-bit values so that no sum can wrap.
+// file; offsets are carried as 64-bit values so that no sum can wrap, and shapes, element counts and
+// byte sizes are computed with the checked arithmetic above.
 class TfliteReader
 {
 public:

@@ -37,20 +37,18 @@ float halfToFloat(uint16_t h)
 
 std::vector<float> TfliteReader::floatValues(const RawTensor &tensor, size_t index) const
 {
-    const size_t count = [&] {
-        size_t c = 1;
-        for (int d : tensor.shape)
-            c *= size_t(d);
-        return c;
-    }();
     const uint64_t width = tensor.type == typeFloat16 ? 2 : 4;
     if (tensor.type != typeFloat16 && tensor.type != typeFloat32)
         fail("tensor " + std::to_string(index) + " (" + tensor.name + ") has an unsupported type");
-    if (tensor.dataLength != count * width)
+    const std::optional<int64_t> count = elementCount(tensor.shape);
+    const std::optional<int64_t> bytes = count ? checkedProduct(*count, int64_t(width)) : std::nullopt;
+    if (!bytes)
+        fail("constant tensor " + std::to_string(index) + " (" + tensor.name + ") has a byte size that overflows");
+    if (tensor.dataLength != uint64_t(*bytes))
         fail("constant tensor " + std::to_string(index) + " (" + tensor.name + ") has " +
              std::to_string(tensor.dataLength) + " bytes for shape " + shapeText(tensor.shape));
-    std::vector<float> values(count);
-    for (size_t i = 0; i < count; ++i) {
+    std::vector<float> values(static_cast<size_t>(*count));
+    for (size_t i = 0; i < values.size(); ++i) {
         const uint64_t p = tensor.dataBegin + width * i;
         values[i] = width == 2 ? halfToFloat(scalar<uint16_t>(p, "tensor data")) : scalar<float>(p, "tensor data");
     }
@@ -106,10 +104,10 @@ std::vector<float> TfliteReader::densify(const RawTensor &tensor, size_t index) 
     if (tensor.dataLength % width)
         fail(label + " has a partial value");
 
-    size_t denseCount = 1;
-    for (int d : tensor.shape)
-        denseCount *= size_t(d);
-    std::vector<float> dense(denseCount, 0.0f);
+    const std::optional<int64_t> denseCount = elementCount(tensor.shape);
+    if (!denseCount)
+        fail(label + " has an element count that overflows");
+    std::vector<float> dense(static_cast<size_t>(*denseCount), 0.0f);
     std::vector<int> position(levels, 0);
     uint64_t next = 0;
 
@@ -117,14 +115,14 @@ std::vector<float> TfliteReader::densify(const RawTensor &tensor, size_t index) 
     struct Frame
     {
         int level;
-        int parent; // index of this node's parent within its level's storage
+        int64_t parent; // index of this node's parent within its level's storage
         int cursor, end;
     };
-    auto beginLevel = [&](int level, int parent) -> Frame {
+    auto beginLevel = [&](int level, int64_t parent) -> Frame {
         const Sparsity::Dimension &dim = s.dimensions[level];
         if (!dim.sparse)
             return {level, parent, 0, extent[level]};
-        if (parent < 0 || size_t(parent) + 1 >= dim.segments.size())
+        if (parent < 0 || uint64_t(parent) + 1 >= dim.segments.size())
             fail(label + " has too few segments");
         const int from = dim.segments[parent], to = dim.segments[parent + 1];
         if (from < 0 || to < from || size_t(to) > dim.indices.size())
@@ -146,7 +144,8 @@ std::vector<float> TfliteReader::densify(const RawTensor &tensor, size_t index) 
             fail(label + " has an index outside its dimension");
         position[level] = coordinate;
         // Storage index of this node within its level: dense levels number their children row by row.
-        const int nodeIndex = dim.sparse ? item : frame.parent * extent[level] + item;
+        // Sparse parents count stored indices, not elements: the product can pass int, never int64.
+        const int64_t nodeIndex = dim.sparse ? item : frame.parent * extent[level] + item;
         if (level + 1 < levels) {
             stack.push_back(beginLevel(level + 1, nodeIndex));
             continue;

@@ -1,9 +1,19 @@
-// The replay file format: what reads, and that every malformed line is refused with its number.
+// The replay file format: what reads, and that every malformed line is refused with its number; only
+// regular files of bounded size are read.
 #include "motion/HeadphoneMotionRecording.h"
 
-#include <QTemporaryDir>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -72,6 +82,18 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase {"motion 0 0 0 0 1 0 inf 0\n", "line 1: \"inf\" is not a finite number"},
         MalformedCase {"motion 0 0,5 0 0 1 0 0 0\n", "line 1: \"0,5\" is not a finite number"},
         MalformedCase {"motion 0 0 0 0 0 0 0 0\n", "line 1: the quaternion has length zero"},
+        MalformedCase {"motion 0 nan 0 0 1 0 0 0\n", "line 1: \"nan\" is not a finite number"},
+        MalformedCase {"motion 0 0 -inf 0 1 0 0 0\n", "line 1: \"-inf\" is not a finite number"},
+        MalformedCase {"motion 0 0 0 1e400 1 0 0 0\n", "line 1: \"1e400\" is not a finite number"},
+        // Finite components whose squared length overflows or comes to zero cannot be normalised.
+        MalformedCase {"motion 0 1e200 0 0 1 0 0 0\n", "line 1: the quaternion is too long to normalise"},
+        MalformedCase {"motion 0 -1e155 1e155 1e155 1e155 0 0 0\n", "line 1: the quaternion is too long to normalise"},
+        MalformedCase {"motion 0 0 1e-200 0 0 0 0 0\n", "line 1: the quaternion is too short to normalise"},
+        MalformedCase {"motion 0 1e-170 -1e-170 0 1e-170 0 0 0\n", "line 1: the quaternion is too short to normalise"},
+        // Beyond 2^63 ns the playback clock would wrap round and play the event at once.
+        MalformedCase {"connect 1e19\n", "line 1: time \"1e19\" is beyond what the playback clock can count"},
+        MalformedCase {"connect 0\nmotion 9223372037 0 0 0 1 0 0 0\n",
+                       "line 2: time \"9223372037\" is beyond what the playback clock can count"},
         MalformedCase {"connect -1\n", "line 1: time \"-1\" is not a finite number of seconds ≥ 0"},
         MalformedCase {"connect soon\n", "line 1: time \"soon\" is not a finite number of seconds ≥ 0"},
         MalformedCase {"connect 2\n# note\ndisconnect 1\n", "line 3: time 1 is earlier than the previous event's 2"},
@@ -79,6 +101,19 @@ INSTANTIATE_TEST_SUITE_P(
         MalformedCase {"name A\nname B\n", "line 2: \"name\" is given twice"},
         MalformedCase {"connect 0\nname A\n", "line 2: \"name\" must come before the first event"},
         MalformedCase {"name\n", "line 1: \"name\" needs a text"}));
+
+TEST(HeadphoneMotionRecording, ExtremeButUsableValuesRead)
+{
+    QString error;
+    const auto recording = HeadphoneMotionRecording::parse(
+        QStringLiteral("connect 9223372036\nmotion 9223372036.8 0 0 1e150 1e150 0 0 0\n"
+                       "motion 9223372036.8 0 1e-150 0 0 0 0 0\n"),
+        &error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    EXPECT_DOUBLE_EQ(recording->events[0].time, 9223372036);
+    EXPECT_NEAR(recording->events[1].motion.attitude.yaw(), M_PI / 2, 1e-12);
+    EXPECT_DOUBLE_EQ(recording->events[2].motion.attitude.roll(), M_PI);
+}
 
 TEST(HeadphoneMotionRecording, TheSampleRecordingReads)
 {
@@ -105,6 +140,57 @@ TEST(HeadphoneMotionRecording, FileErrorsNameThePath)
     file.close();
     EXPECT_FALSE(HeadphoneMotionRecording::readFile(path, &error));
     EXPECT_EQ(error, path + QStringLiteral(": line 2: \"motion\" takes 8 numbers, found 4"));
+}
+
+// In a death-test child with a deadline and a memory bound, so that a reader that blocks or never ends
+// fails the test instead of hanging it or filling the machine's memory. Exits 0 when the file is
+// refused, with the reason on stderr.
+[[noreturn]] void readBounded(const QString &path)
+{
+    alarm(20);
+    long pages = 0;
+    if (FILE *statm = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(statm, "%ld", &pages) != 1)
+            pages = 0;
+        std::fclose(statm);
+    }
+    const rlim_t limit = rlim_t(pages) * rlim_t(sysconf(_SC_PAGESIZE)) + (rlim_t(1) << 30);
+    const rlimit bound {limit, limit};
+    setrlimit(RLIMIT_AS, &bound);
+    QString error;
+    const bool read = bool(HeadphoneMotionRecording::readFile(path, &error));
+    std::fprintf(stderr, "%s\n", qPrintable(error));
+    std::_Exit(read ? 1 : 0);
+}
+
+TEST(HeadphoneMotionRecording, OnlyRegularFilesAreRead)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("head.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.filePath(QStringLiteral("zero.motion"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString folder = dir.filePath(QStringLiteral("folder.motion"));
+    ASSERT_TRUE(QDir().mkdir(folder));
+    for (const QString &path : {fifo, zero, folder}) {
+        SCOPED_TRACE(path.toStdString());
+        EXPECT_EXIT(readBounded(path), testing::ExitedWithCode(0),
+                    QFileInfo(path).fileName().toStdString() + ": not a regular file");
+    }
+}
+
+TEST(HeadphoneMotionRecording, FilesAboveTheLimitAreRefusedUnread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("long.motion"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("connect 0\n");
+    ASSERT_TRUE(file.resize(HeadphoneMotionRecording::maximumFileSize + 1)); // sparse: takes no disk space
+    file.close();
+    QString error;
+    EXPECT_FALSE(HeadphoneMotionRecording::readFile(path, &error));
+    EXPECT_EQ(error, path + QStringLiteral(": larger than 64 MiB"));
 }
 
 } // namespace

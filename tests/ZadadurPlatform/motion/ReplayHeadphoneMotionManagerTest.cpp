@@ -10,8 +10,12 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <mutex>
 #include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -146,6 +150,27 @@ TEST(ReplayHeadphoneMotionManager, DestroyingMidPlaybackStopsTheThread)
     SUCCEED();
 }
 
+// 9223372036 s fits the clock's 2^63 ns, but not once added to the time playback began: it must wait
+// (for ever, in effect) rather than wrap round and play at once.
+TEST(ReplayHeadphoneMotionManager, AnEventBeyondTheClocksEndNeverComes)
+{
+    ReplayHeadphoneMotionManager manager(recording("connect 0\ndisconnect 9223372036\n"));
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager.setDelegate(delegate);
+    manager.startConnectionStatusUpdates();
+    auto events = [&] {
+        std::lock_guard lock(delegate->mutex);
+        return delegate->events;
+    };
+    QElapsedTimer waited;
+    waited.start();
+    while (events().empty() && waited.elapsed() < 10000)
+        QThread::msleep(5);
+    QThread::msleep(100); // a wrapped time would have played the disconnect by now
+    EXPECT_EQ(events(), (std::vector<QString> {"connect"}));
+    EXPECT_FALSE(manager.isFinished());
+}
+
 TEST(UnavailableHeadphoneMotionManager, ReportsNoMotionAndDeliversNothing)
 {
     UnavailableHeadphoneMotionManager manager;
@@ -170,19 +195,84 @@ TEST(CreateHeadphoneMotionManager, FollowsTheEnvironmentVariable)
         file.write(text);
     }
 
-    QString error;
     qunsetenv(headphoneMotionFileVariable);
-    EXPECT_FALSE(createHeadphoneMotionManager(&error)->isDeviceMotionAvailable());
-    EXPECT_TRUE(error.isEmpty());
+    EXPECT_FALSE(createHeadphoneMotionManager()->isDeviceMotionAvailable());
 
+    QString error;
     qputenv(headphoneMotionFileVariable, good.toUtf8());
-    EXPECT_TRUE(createHeadphoneMotionManager(&error)->isDeviceMotionAvailable());
-    EXPECT_TRUE(error.isEmpty());
+    auto replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
+    ASSERT_TRUE(replay);
+    EXPECT_TRUE(replay->waitForRecording(&error)) << error.toStdString();
+    EXPECT_TRUE(replay->isDeviceMotionAvailable());
 
     qputenv(headphoneMotionFileVariable, bad.toUtf8());
-    EXPECT_FALSE(createHeadphoneMotionManager(&error)->isDeviceMotionAvailable());
+    replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
+    ASSERT_TRUE(replay);
+    EXPECT_FALSE(replay->waitForRecording(&error));
     EXPECT_EQ(error, bad + QStringLiteral(": line 2: unknown keyword \"nod\""));
+    EXPECT_FALSE(replay->isDeviceMotionAvailable());
     qunsetenv(headphoneMotionFileVariable);
+}
+
+// Made from a path, the replay reads the file in the background: not connected until it is read, then
+// playing as usual; a refused file leaves it as the system source.
+TEST(ReplayHeadphoneMotionManager, ReadsItsFileInTheBackground)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("buds.motion"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name Desk AirPods\nconnect 0\n");
+    file.close();
+
+    ReplayHeadphoneMotionManager manager(path, ReplayHeadphoneMotionManager::Pacing::manual);
+    EXPECT_TRUE(manager.isDeviceMotionAvailable());
+    EXPECT_FALSE(manager.simulatedHeadphones()->connected);
+    EXPECT_TRUE(manager.waitForRecording());
+    manager.advanceTo(0);
+    EXPECT_EQ(manager.simulatedHeadphones()->name, "Desk AirPods");
+    EXPECT_TRUE(manager.simulatedHeadphones()->connected);
+    EXPECT_TRUE(manager.isFinished());
+
+    ReplayHeadphoneMotionManager refused(dir.filePath(QStringLiteral("absent.motion")));
+    auto collected = std::make_shared<Collected>();
+    refused.startConnectionStatusUpdates();
+    startCollecting(refused, collected);
+    QString error;
+    EXPECT_FALSE(refused.waitForRecording(&error));
+    EXPECT_TRUE(error.startsWith(dir.filePath(QStringLiteral("absent.motion: ")))) << error.toStdString();
+    EXPECT_FALSE(refused.isDeviceMotionAvailable());
+    EXPECT_FALSE(refused.isDeviceMotionActive());
+    EXPECT_FALSE(refused.simulatedHeadphones());
+    EXPECT_TRUE(refused.isFinished());
+}
+
+// In a death-test child with a deadline, so that a start that blocks fails instead of hanging the test.
+[[noreturn]] void createBounded()
+{
+    alarm(20);
+    createHeadphoneMotionManager();
+    std::_Exit(0);
+}
+
+// A FIFO with no writer blocks whoever opens it for reading: the start must not wait for it, and the
+// file is then refused.
+TEST(CreateHeadphoneMotionManager, AFifoNeitherHoldsUpTheStartNorPlays)
+{
+    QTemporaryDir dir;
+    const QString fifo = dir.filePath(QStringLiteral("head.fifo"));
+    ASSERT_EQ(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    qputenv(headphoneMotionFileVariable, fifo.toUtf8());
+    EXPECT_EXIT(createBounded(), testing::ExitedWithCode(0), "");
+
+    auto replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
+    qunsetenv(headphoneMotionFileVariable);
+    ASSERT_TRUE(replay);
+    QString error;
+    EXPECT_FALSE(replay->waitForRecording(&error));
+    EXPECT_EQ(error, fifo + QStringLiteral(": not a regular file"));
+    EXPECT_FALSE(replay->isDeviceMotionAvailable());
+    EXPECT_FALSE(replay->simulatedHeadphones());
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "TinyTflite.h"
 #include "vision/TfliteInterpreter.h"
 #include "vision/TfliteModel.h"
+#include "vision/TfliteReference.h"
 #include "vision/VisionModels.h"
 
 #include <QFile>
@@ -202,6 +203,86 @@ TEST(TfliteModelTest, InconsistentGraphsAreRejected)
         const std::string error = loadError(m.bytes());
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
+}
+
+// Sizes computed from a file's shapes are checked in 64 bits: a sum or product that leaves its type is
+// refused at load, naming the tensor or operator, before anything is allocated for it.
+TEST(TfliteModelTest, ShapesWhoseSizesOverflowAreRefused)
+{
+    constexpr int largest = 1 << 24; // the most elements one tensor may have
+    auto concatenation = [](const std::vector<int32_t> &inShape, int copies, const std::vector<int32_t> &outShape) {
+        tiny::Model m;
+        const int in = m.tensor({"in", inShape});
+        const int joined = m.tensor({"joined", outShape});
+        auto options = tiny::table();
+        options->set(0, tiny::i32(0));
+        m.ops.push_back({2, std::vector<int32_t>(size_t(copies), in), {joined}, 10, options});
+        m.inputs = {in};
+        m.outputs = {joined};
+        return m;
+    };
+    auto withTensor = [](tiny::TensorSpec tensor) {
+        tiny::Model m = singleOperator(19);
+        m.tensor(std::move(tensor));
+        return m;
+    };
+    struct Case
+    {
+        const char *name;
+        tiny::Model model;
+        const char *message;
+    };
+    const std::vector<Case> cases = {
+        // 257 × 2^24 = 2^32 + 2^24: summed in int it wraps round to the 2^24 the output claims, and the
+        // reference evaluator then writes 257 slices into a buffer of one.
+        {"summed axis beyond int", concatenation({largest}, 257, {largest}),
+         "operator 0 (CONCATENATION): the inputs' summed length along axis 0 4311744512 overflows a tensor dimension"},
+        {"product beyond 64 bits", withTensor({"wide", {65536, 65536, 65536, 65536}}),
+         "tensor 2 (wide) has an unsupported shape [65536,65536,65536,65536] (its element count overflows)"},
+        {"product beyond 64 bits, six dimensions",
+         withTensor({"wider", {2147483647, 2147483647, 2147483647, 2147483647, 2147483647, 2147483647}}),
+         "(its element count overflows)"},
+        {"negative dimension", withTensor({"minus", {4, -1}}), "tensor 2 (minus) has an unsupported shape [4,-1] (a dimension is not positive)"},
+        {"constant bytes for 2^24 floats given in four", withTensor({"weights", {largest}, tiny::float32, tiny::floats({1})}),
+         "constant tensor 2 (weights) has 4 bytes for shape [16777216]"},
+        {"external bytes of a huge size", [] {
+             tiny::TensorSpec weights("weights", {4});
+             weights.externalOffset = 16;
+             weights.externalSize = ~uint64_t(0);
+             tiny::Model m = singleOperator(19);
+             m.tensor(weights);
+             return m;
+         }(),
+         "buffer data outside the file"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string error = loadError(c.model.bytes(), QStringLiteral("huge.tflite"));
+        EXPECT_NE(error.find("huge.tflite: "), std::string::npos) << error;
+        EXPECT_NE(error.find(c.message), std::string::npos) << error;
+    }
+}
+
+// The reference evaluator checks every access against the buffer's length: inputs of the wrong size
+// are an error naming the tensor, never a read past them.
+TEST(TfliteModelTest, TheReferenceEvaluatorStaysInsideItsBuffers)
+{
+    const auto model = TfliteModel::fromBytes(singleOperator(19).bytes(), QStringLiteral("relu.tflite"));
+    for (const std::vector<float> &input : {std::vector<float> {}, std::vector<float> {1, -1, 2}}) {
+        SCOPED_TRACE(input.size());
+        std::vector<std::vector<float>> values(model->tensors().size());
+        values[0] = input;
+        try {
+            TfliteReference::evaluate(*model, values);
+            FAIL() << "evaluated with " << input.size() << " of 4 input values";
+        } catch (const VisionRequestError &error) {
+            EXPECT_EQ(std::string(error.what()), "relu.tflite: operation 0 reaches outside the buffer of tensor 0 (in)");
+        }
+    }
+    std::vector<std::vector<float>> values(model->tensors().size());
+    values[0] = {1, -1, 2, -2};
+    TfliteReference::evaluate(*model, values);
+    EXPECT_EQ(values[1], (std::vector<float> {1, 0, 2, 0}));
 }
 
 // input [1,2] · fp16 weights [3,2] (behind DEQUANTIZE) + bias, on both engines.

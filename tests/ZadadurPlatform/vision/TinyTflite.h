@@ -130,6 +130,8 @@ struct TensorSpec
     int type;
     std::vector<uint8_t> data; // constant bytes, little endian
     TablePtr sparsity;
+    // Constant bytes outside the flatbuffer, as large models keep them: file offset and length.
+    uint64_t externalOffset = 0, externalSize = 0;
 };
 
 struct OpSpec
@@ -164,9 +166,12 @@ struct Model
         for (const TensorSpec &t : tensors) {
             auto tt = table();
             tt->set(0, t.shape).set(1, u8(t.type)).set(3, t.name);
-            if (!t.data.empty()) {
+            if (!t.data.empty() || t.externalOffset) {
                 auto b = table();
-                b->set(0, t.data);
+                if (t.externalOffset)
+                    b->set(1, Scalar{t.externalOffset, 8}).set(2, Scalar{t.externalSize, 8});
+                else
+                    b->set(0, t.data);
                 buffers.push_back(b);
                 tt->set(2, Scalar{uint64_t(buffers.size() - 1), 4});
             }
