@@ -1,5 +1,6 @@
 #include "levels/CustomLevelStore.h"
 
+#include "levels/RecordFile.h"
 #include "threading/MainThread.h"
 
 #include <QDir>
@@ -42,15 +43,41 @@ fs::path ensureFolder(const fs::path &folder)
     return folder;
 }
 
+// A folder of the store itself (the root, a game's, a level's): created when missing (its parent must
+// exist), and refused when it is a link, wherever that points: every write and removal below it would
+// land there.
+fs::path ensureOwnFolder(const fs::path &folder)
+{
+    std::error_code error;
+    fs::file_status status = fs::symlink_status(folder, error);
+    if (status.type() == fs::file_type::not_found) {
+        fs::create_directory(folder, error);
+        if (error)
+            throw fs::filesystem_error("cannot create folder", folder, error);
+        status = fs::symlink_status(folder, error);
+    }
+    if (fs::is_symlink(status)) {
+        throw fs::filesystem_error("a symbolic link, which the custom level store does not follow", folder,
+            std::make_error_code(std::errc::too_many_symbolic_link_levels));
+    }
+    if (!fs::is_directory(status))
+        throw fs::filesystem_error("not a folder", folder, std::make_error_code(std::errc::not_a_directory));
+    return folder;
+}
+
 std::mutex rootOverrideMutex;
 std::optional<QString> rootOverride;
 
 fs::path gameFolder(CustomLevelGame game)
 {
     const std::optional<QString> root = CustomLevelStore::customLevelsRootOverride();
-    if (root)
-        return ensureFolder(toPath(*root) / toPath(rawValue(game)));
-    return toPath(CustomLevelPaths::directory(game));
+    if (!root)
+        return toPath(CustomLevelPaths::directory(game));
+    // Cleaned: a trailing slash would make the check of the root follow a link.
+    const fs::path rootFolder = toPath(QDir::cleanPath(*root));
+    if (rootFolder.has_parent_path())
+        ensureFolder(rootFolder.parent_path());
+    return ensureOwnFolder(ensureOwnFolder(rootFolder) / toPath(rawValue(game)));
 }
 
 const char *kindName(CustomLevelStoreError::Kind kind)
@@ -68,6 +95,11 @@ const char *kindName(CustomLevelStoreError::Kind kind)
 // Writes through a temporary file in the same folder that then replaces the target.
 void writeAtomically(const fs::path &target, const QByteArray &data)
 {
+    // QSaveFile would write to wherever a link in the target's place points.
+    std::error_code error;
+    const fs::file_type type = fs::symlink_status(target, error).type();
+    if (type != fs::file_type::not_found && type != fs::file_type::regular)
+        throw std::runtime_error(target.native() + ": not a regular file, so not written through");
     QSaveFile file(fromPath(target));
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(file.errorString().toStdString());
@@ -126,17 +158,17 @@ QString applicationSupportRoot()
 
 QString customLevelsRoot()
 {
-    return fromPath(ensureFolder(toPath(applicationSupportRoot()) / "CustomLevels"));
+    return fromPath(ensureOwnFolder(toPath(applicationSupportRoot()) / "CustomLevels"));
 }
 
 QString directory(CustomLevelGame game)
 {
-    return fromPath(ensureFolder(toPath(customLevelsRoot()) / toPath(rawValue(game))));
+    return fromPath(ensureOwnFolder(toPath(customLevelsRoot()) / toPath(rawValue(game))));
 }
 
 QString directory(CustomLevelGame game, const QUuid &id)
 {
-    return fromPath(ensureFolder(toPath(directory(game)) / toPath(canonicalText(id))));
+    return fromPath(ensureOwnFolder(toPath(directory(game)) / toPath(canonicalText(id))));
 }
 } // namespace CustomLevelPaths
 
@@ -175,20 +207,23 @@ std::vector<CustomLevel> CustomLevelStore::listCustomLevels(CustomLevelGame game
     } catch (const fs::filesystem_error &) {
         return {};
     }
-    const QDir dir(fromPath(folder));
-    if (!dir.exists())
+    // Everything below is opened relative to folders already opened without following links.
+    const RecordFile::Descriptor gameDescriptor = RecordFile::openFolder(AT_FDCWD, fromPath(folder));
+    if (!gameDescriptor.isOpen())
         return {};
+    const QDir dir(fromPath(folder));
     const QStringList entries = dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 
     std::vector<CustomLevel> levels;
     for (const QString &entry : entries) {
-        QFile meta(dir.filePath(entry) + QStringLiteral("/meta.json"));
-        if (!meta.open(QIODevice::ReadOnly))
-            continue; // a file, or an import not finalized yet
+        const RecordFile::Descriptor levelDescriptor = RecordFile::openFolder(gameDescriptor.get(), entry);
+        if (!levelDescriptor.isOpen())
+            continue; // a file, or a link
         CustomLevel level;
         try {
-            level = CustomLevel::fromJson(meta.readAll());
-        } catch (const JsonDecodingError &error) {
+            level = CustomLevel::fromJson(
+                RecordFile::read(levelDescriptor.get(), QStringLiteral("meta.json"), RecordFile::metaLimit));
+        } catch (const std::runtime_error &error) { // RecordFile::Error (also: not finalized yet), JsonDecodingError
             qCDebug(customLevelsLog) << "skipping" << entry << "-" << error.what();
             continue;
         }
@@ -247,8 +282,7 @@ PendingImport CustomLevelStore::stageImport(const QUrl &sourceVideoURL, CustomLe
         throw CustomLevelStoreError(CustomLevelStoreError::Kind::invalidExtension);
 
     const QUuid id = QUuid::createUuid();
-    const fs::path levelFolder = gameFolder(game) / toPath(canonicalText(id));
-    ensureFolder(levelFolder);
+    const fs::path levelFolder = ensureOwnFolder(gameFolder(game) / toPath(canonicalText(id)));
 
     const fs::path video = levelFolder / toPath(QStringLiteral("video.") + extension);
     std::error_code error;
@@ -348,8 +382,8 @@ void CustomLevelStore::deleteLevel(const CustomLevel &level) const
     fs::path folder;
     try {
         folder = gameFolder(level.game) / toPath(canonicalText(level.id));
-    } catch (const fs::filesystem_error &) {
-        throw CustomLevelStoreError(CustomLevelStoreError::Kind::levelNotFound);
+    } catch (const fs::filesystem_error &error) {
+        throw CustomLevelStoreError(CustomLevelStoreError::Kind::levelNotFound, QString::fromLocal8Bit(error.what()));
     }
     std::error_code error;
     if (fs::symlink_status(folder, error).type() == fs::file_type::not_found)

@@ -5,6 +5,9 @@
 // One import is: stageImport (copies the video into a new level folder), the offline analysis of
 // PendingImport::videoURL, then finalizeImport (writes "pose.json", then "meta.json") or cancelImport.
 // A level is listed only once its "meta.json" exists. Files are written atomically.
+// Links are never followed inside the store: a root or game folder that is a link is refused (nothing is
+// written or removed through it), a level folder or record file that is one is not read nor written
+// through, and only regular files of a bounded size are read.
 //
 // Every operation runs synchronously on the calling thread (stageImportAsync excepted) and may be called
 // from any thread. Only a level's own folder, recomputed from its game and id, is ever written or
@@ -56,7 +59,8 @@ private:
 };
 
 // The folders of the layout, as absolute paths. Each is created with its parents when missing; a
-// failure throws std::filesystem::filesystem_error. These ignore the store's root override.
+// failure, or a folder of the layout from "CustomLevels" down that is a symbolic link, throws
+// std::filesystem::filesystem_error. These ignore the store's root override.
 namespace CustomLevelPaths {
 QString applicationSupportRoot();
 QString customLevelsRoot();
@@ -73,13 +77,13 @@ public:
     static CustomLevelStore &shared();
 
     // Process-wide replacement for the custom-levels root; when set, game folders are <root>/<game> and
-    // the data folder is never touched. Empty to go back to the default.
+    // the data folder is never touched; the root itself must not be a link. Empty to go back to the default.
     static void setCustomLevelsRootOverride(std::optional<QString> root);
     static std::optional<QString> customLevelsRootOverride();
 
     // Finished levels of the game, newest first (ties by id text, ascending). Never fails: a folder
-    // without a readable, valid "meta.json", or whose "meta.json" names another id or game than its
-    // place, is left out.
+    // without a readable, valid "meta.json" (a regular file of at most RecordFile::metaLimit bytes), or
+    // whose "meta.json" names another id or game than its place, is left out, and so is a link.
     std::vector<CustomLevel> listCustomLevels(CustomLevelGame game) const;
 
     // Where the level's files are (not checked for existence); none for an invalid extension or a game
@@ -112,7 +116,8 @@ public:
     // folder removes nothing.
     void cancelImport(const PendingImport &pendingImport) const;
 
-    // Removes the level's folder. Throws CustomLevelStoreError levelNotFound, or the platform's error.
+    // Removes the level's folder. Throws CustomLevelStoreError levelNotFound (also, with the reason, when
+    // the game folder cannot be used or is a link), or the platform's error.
     void deleteLevel(const CustomLevel &level) const;
 
 private:

@@ -84,6 +84,11 @@ QDateTime parse(const QString &text, bool allowFraction)
         const QString digits = match.captured(7).mid(1).left(3).leftJustified(3, QLatin1Char('0'));
         result = result.addMSecs(digits.toInt());
     }
+    // An offset can carry the date out of the four-digit years, whose text format() could not write
+    // in a form this reader takes back.
+    const int year = result.date().year();
+    if (year < 1 || year > 9999)
+        return {};
     return result;
 }
 } // namespace Iso8601
@@ -335,6 +340,24 @@ qint64 JsonRecordReader::integer(const QString &key) const
             QStringLiteral("key \"%1\": the number %2 is not a 64-bit integer").arg(key).arg(number));
     }
     return static_cast<qint64>(number);
+}
+
+qint64 JsonRecordReader::integerAtLeast(const QString &key, qint64 minimum, const QString &requirement) const
+{
+    const qint64 value = integer(key);
+    if (value < minimum)
+        fail(JsonDecodingError::Kind::dataCorrupted, key, QStringLiteral("%1, not %2").arg(requirement).arg(value));
+    return value;
+}
+
+qint64 JsonRecordReader::count(const QString &key) const
+{
+    return integerAtLeast(key, 0, QStringLiteral("must not be negative"));
+}
+
+qint64 JsonRecordReader::positiveInteger(const QString &key) const
+{
+    return integerAtLeast(key, 1, QStringLiteral("must be greater than 0"));
 }
 
 QDateTime JsonRecordReader::date(const QString &key, bool allowFraction) const

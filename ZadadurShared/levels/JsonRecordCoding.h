@@ -46,7 +46,8 @@ namespace Iso8601 {
 // "2024-05-01T08:00:00Z": UTC, fractional seconds dropped (not rounded).
 QString format(const QDateTime &dateTime);
 // Internet date-time text ("Z" or a "+hh:mm" offset). Whole seconds only unless allowFraction.
-// An invalid QDateTime when the text does not match.
+// An invalid QDateTime when the text does not match, or when the date in UTC falls outside the years
+// 1 to 9999 (format() could not write it back as text that parses).
 QDateTime parse(const QString &text, bool allowFraction);
 } // namespace Iso8601
 
@@ -105,6 +106,9 @@ public:
     double number(const QString &key) const;
     float float32(const QString &key) const;
     qint64 integer(const QString &key) const;
+    // An integer that is at least 0 (a count) or at least 1 (a rate); a smaller one is dataCorrupted.
+    qint64 count(const QString &key) const;
+    qint64 positiveInteger(const QString &key) const;
     QDateTime date(const QString &key, bool allowFraction) const;
     std::vector<QString> strings(const QString &key) const;
 
@@ -121,6 +125,7 @@ public:
 
 private:
     QJsonValue required(const QString &key) const;
+    qint64 integerAtLeast(const QString &key, qint64 minimum, const QString &requirement) const;
     QJsonArray array(const QString &key) const;
     QString elementPath(const QString &key, qsizetype index) const;
 

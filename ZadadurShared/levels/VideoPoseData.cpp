@@ -1,5 +1,7 @@
 #include "levels/VideoPoseData.h"
 
+#include "levels/RecordFile.h"
+
 namespace {
 template <typename Record> QByteArray encodeDocument(const Record &record)
 {
@@ -79,7 +81,7 @@ FrameData FrameData::decode(const QJsonValue &value, const QString &path)
 {
     const JsonRecordReader reader(value, path);
     const double timestamp = reader.number(QStringLiteral("timestamp"));
-    const qint64 frameIndex = reader.integer(QStringLiteral("frameIndex"));
+    const qint64 frameIndex = reader.count(QStringLiteral("frameIndex"));
     std::vector<PoseDataRecord> poses;
     reader.forEach(QStringLiteral("poses"), [&](const QJsonValue &item, const QString &itemPath) {
         poses.push_back(PoseDataRecord::decode(item, itemPath));
@@ -149,8 +151,8 @@ VideoPoseData VideoPoseData::decode(const QJsonValue &value, const QString &path
     const QString videoFilename = reader.string(QStringLiteral("videoFilename"));
     const QDateTime recordedAt = reader.date(QStringLiteral("recordedAt"), false);
     const double duration = reader.number(QStringLiteral("duration"));
-    const qint64 frameRate = reader.integer(QStringLiteral("frameRate"));
-    const qint64 totalFrames = reader.integer(QStringLiteral("totalFrames"));
+    const qint64 frameRate = reader.positiveInteger(QStringLiteral("frameRate"));
+    const qint64 totalFrames = reader.count(QStringLiteral("totalFrames"));
     std::vector<FrameData> frames;
     reader.forEach(QStringLiteral("frames"),
         [&](const QJsonValue &item, const QString &itemPath) { frames.push_back(FrameData::decode(item, itemPath)); });
@@ -194,4 +196,8 @@ FrameData FrameData::fromJson(const QByteArray &json)
 VideoPoseData VideoPoseData::fromJson(const QByteArray &json)
 {
     return decodeDocument<VideoPoseData>(json);
+}
+VideoPoseData VideoPoseData::fromFile(const QString &path)
+{
+    return fromJson(RecordFile::read(AT_FDCWD, path, RecordFile::poseLimit));
 }

@@ -7,7 +7,8 @@
 // joint key ("left_shoulder_1", "nose", "root", ...) or a detector's own joint text; readers normalise it.
 //
 // JSON: every key is required when reading (a missing, null or mistyped value throws JsonDecodingError
-// naming the key); unknown keys are ignored; dates are whole-second ISO 8601 in UTC. Writing
+// naming the key), and so is a frameRate below 1 or a negative totalFrames or frameIndex; unknown keys are
+// ignored; dates are whole-second ISO 8601 in UTC, years 1 to 9999. Writing
 // pretty-prints with sorted keys and throws JsonEncodingError for a number that is not finite.
 #include "levels/JsonRecordCoding.h"
 
@@ -130,6 +131,9 @@ public:
     // The whole document, pretty-printed with sorted keys.
     QByteArray toJson() const;
     static VideoPoseData fromJson(const QByteArray &json);
+    // The document in the file at path: a regular file, not a link, of at most RecordFile::poseLimit
+    // bytes. Throws RecordFile::Error or JsonDecodingError.
+    static VideoPoseData fromFile(const QString &path);
 
     friend bool operator==(const VideoPoseData &, const VideoPoseData &) = default;
 

@@ -5,6 +5,7 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -15,7 +16,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
+#include <map>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 QDateTime utc(const char *text)
@@ -47,6 +54,34 @@ VideoPoseData recording()
     return VideoPoseData(QStringLiteral("video.mp4"), utc("2024-05-01T08:00:00Z"), 1.0, 2, 2,
         { FrameData(0, 0, { PoseDataRecord({ LandmarkData("nose", 0.5f, 0.5f, 1) }, 0) }), FrameData(0.5, 1, {}) },
         utc("2024-05-01T08:00:00Z"), QStringLiteral("1.0.0"), 1);
+}
+
+// Every file and folder below root, with the files' contents; links are listed, not followed.
+std::map<std::string, std::string> snapshot(const QString &root)
+{
+    std::map<std::string, std::string> entries;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+        QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        const QFileInfo info = it.fileInfo();
+        entries[QDir(root).relativeFilePath(path).toStdString()] = info.isSymLink()
+            ? "link to " + info.symLinkTarget().toStdString()
+            : info.isFile() ? readFile(path).toStdString() : "folder";
+    }
+    return entries;
+}
+
+// Runs fn on a thread of its own and waits up to a minute, so that a call that blocks fails the test
+// instead of hanging it. The thread keeps what it needs by value.
+template <typename T> std::optional<T> finishesInTime(std::function<T()> fn)
+{
+    auto task = std::make_shared<std::packaged_task<T()>>(std::move(fn));
+    std::future<T> result = task->get_future();
+    std::thread([task] { (*task)(); }).detach();
+    if (result.wait_for(std::chrono::minutes(1)) != std::future_status::ready)
+        return std::nullopt;
+    return result.get();
 }
 
 // A clock the test moves by hand.
@@ -178,6 +213,7 @@ TEST(CustomLevelTest, MetaDecodingErrorsNameTheKey)
     using K = JsonDecodingError::Kind;
     const std::vector<Case> cases {
         { "createdAt", QStringLiteral("2024-05-01 08:00:00"), K::dataCorrupted, "bad iso8601: 2024-05-01 08:00:00" },
+        { "createdAt", QStringLiteral("0001-01-01T00:00:00.500+00:01"), K::dataCorrupted, nullptr },
         { "game", QStringLiteral("tennis"), K::dataCorrupted, nullptr },
         { "id", QStringLiteral("not-a-uuid"), K::dataCorrupted, nullptr },
         { "device", QJsonValue::Undefined, K::keyNotFound, nullptr },
@@ -554,4 +590,150 @@ TEST_F(CustomLevelStoreTest, StageImportAsyncAnswersOnceOnTheContextThread)
     }
     EXPECT_EQ(staged, 1);
     EXPECT_EQ(failed, 1);
+}
+
+TEST_F(CustomLevelStoreTest, ALinkedRootOrGameFolderIsRefusedAndNothingIsWrittenOrRemovedThere)
+{
+    namespace fs = std::filesystem;
+    struct Case
+    {
+        const char *name;
+        // Moves the folder at the given place to elsewhere and puts a link to it in its place.
+        std::function<void(const fs::path &elsewhere)> link;
+    };
+    const auto moveAndLink = [](const fs::path &place, const fs::path &elsewhere) {
+        fs::rename(place, elsewhere);
+        fs::create_directory_symlink(elsewhere, place);
+    };
+    const std::vector<Case> cases {
+        { "game folder",
+            [&](const fs::path &elsewhere) {
+                moveAndLink(fs::path(customLevelsRoot().toStdString()) / "dance", elsewhere / "dance");
+            } },
+        { "custom levels folder",
+            [&](const fs::path &elsewhere) {
+                moveAndLink(customLevelsRoot().toStdString(), elsewhere / "CustomLevels");
+            } },
+        { "root override",
+            [&](const fs::path &elsewhere) {
+                moveAndLink(customLevelsRoot().toStdString(), elsewhere / "root");
+                CustomLevelStore::setCustomLevelsRootOverride(customLevelsRoot());
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        CustomLevelStore::setCustomLevelsRootOverride(std::nullopt);
+        QDir(customLevelsRoot()).removeRecursively();
+        QTemporaryDir elsewhere;
+        const CustomLevel level = importLevel(CustomLevelGame::dance, QStringLiteral("there"));
+        const PendingImport pending
+            = store.stageImport(source(QStringLiteral("p.mp4")), CustomLevelGame::dance, std::nullopt, {});
+        c.link(elsewhere.path().toStdString());
+        const std::map<std::string, std::string> before = snapshot(elsewhere.path());
+
+        EXPECT_TRUE(store.listCustomLevels(CustomLevelGame::dance).empty());
+        EXPECT_FALSE(store.videoURL(level));
+        EXPECT_THROW(store.stageImport(source(QStringLiteral("s.mp4")), CustomLevelGame::dance, std::nullopt, {}),
+            fs::filesystem_error);
+        EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(pending, recording(), QStringLiteral("portrait")); }),
+            CustomLevelStoreError::Kind::poseWriteFailed);
+        store.cancelImport(pending);
+        EXPECT_EQ(storeErrorOf([&] { store.deleteLevel(level); }), CustomLevelStoreError::Kind::levelNotFound);
+        EXPECT_EQ(snapshot(elsewhere.path()), before);
+
+        CustomLevelStore::setCustomLevelsRootOverride(std::nullopt);
+        QFile::remove(customLevelsRoot());
+        QFile::remove(customLevelsRoot() + QStringLiteral("/dance"));
+    }
+}
+
+TEST_F(CustomLevelStoreTest, ARecordFileReplacedByALinkIsNotWrittenThrough)
+{
+    struct Case
+    {
+        const char *file;
+        const char *target; // in another folder; missing when not "victim.json"
+        CustomLevelStoreError::Kind kind;
+    };
+    using Kind = CustomLevelStoreError::Kind;
+    const std::vector<Case> cases {
+        { "meta.json", "victim.json", Kind::metadataWriteFailed },
+        { "meta.json", "new.json", Kind::metadataWriteFailed },
+        { "pose.json", "victim.json", Kind::poseWriteFailed },
+        { "pose.json", "new.json", Kind::poseWriteFailed },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(std::string(c.file) + " -> " + c.target);
+        QTemporaryDir elsewhere;
+        writeFile(elsewhere.filePath(QStringLiteral("victim.json")), "keep me");
+        const PendingImport pending
+            = store.stageImport(source(QStringLiteral("l.mp4")), CustomLevelGame::dance, std::nullopt, {});
+        ASSERT_TRUE(QFile::link(elsewhere.filePath(QLatin1String(c.target)),
+            pending.directory.toLocalFile() + QLatin1Char('/') + QLatin1String(c.file)));
+
+        EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(pending, recording(), QStringLiteral("landscape")); }),
+            c.kind);
+        EXPECT_EQ(snapshot(elsewhere.path()), (std::map<std::string, std::string> { { "victim.json", "keep me" } }));
+        EXPECT_TRUE(store.listCustomLevels(CustomLevelGame::dance).empty());
+        store.cancelImport(pending);
+    }
+}
+
+TEST_F(CustomLevelStoreTest, ListingReadsOnlyRealLevelFoldersAndSmallRegularMetaFiles)
+{
+    const CustomLevel good = importLevel(CustomLevelGame::dance, QStringLiteral("good"));
+    const QString gameFolder = customLevelsRoot() + QStringLiteral("/dance");
+    const QByteArray goodMeta = readFile(levelFolder(CustomLevelGame::dance, good.id) + QStringLiteral("/meta.json"));
+    QTemporaryDir elsewhere;
+
+    // Each case gets a level folder of its own id, whose meta.json (or the folder itself) is made by make.
+    struct Case
+    {
+        const char *name;
+        std::function<void(const QString &folder, const QByteArray &validMeta)> make;
+    };
+    const std::vector<Case> cases {
+        { "a FIFO", [](const QString &folder, const QByteArray &) {
+             ASSERT_EQ(::mkfifo(QFile::encodeName(folder + QStringLiteral("/meta.json")).constData(), 0600), 0);
+         } },
+        { "a link to /dev/zero", [](const QString &folder, const QByteArray &) {
+             ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder + QStringLiteral("/meta.json")));
+         } },
+        { "a 300 MB sparse file", [](const QString &folder, const QByteArray &) {
+             QFile file(folder + QStringLiteral("/meta.json"));
+             ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+             ASSERT_TRUE(file.resize(qint64(300) << 20));
+         } },
+        { "valid but padded past 1 MiB", [](const QString &folder, const QByteArray &validMeta) {
+             writeFile(folder + QStringLiteral("/meta.json"), validMeta + QByteArray((1 << 20) + 1, ' '));
+         } },
+        { "a link to a valid meta.json elsewhere", [&](const QString &folder, const QByteArray &validMeta) {
+             const QString target = elsewhere.filePath(QFileInfo(folder).fileName() + QStringLiteral(".json"));
+             writeFile(target, validMeta);
+             ASSERT_TRUE(QFile::link(target, folder + QStringLiteral("/meta.json")));
+         } },
+        { "a level folder that is a link to a valid level elsewhere",
+            [&](const QString &folder, const QByteArray &validMeta) {
+                const QString target = elsewhere.filePath(QFileInfo(folder).fileName());
+                writeFile(target + QStringLiteral("/meta.json"), validMeta);
+                ASSERT_TRUE(QDir(folder).removeRecursively());
+                ASSERT_TRUE(QFile::link(target, folder));
+            } },
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QUuid id = QUuid::createUuid();
+        QJsonObject meta = QJsonDocument::fromJson(goodMeta).object();
+        meta[QStringLiteral("id")] = canonicalText(id);
+        const QString folder = gameFolder + QLatin1Char('/') + canonicalText(id);
+        ASSERT_TRUE(QDir().mkpath(folder));
+        c.make(folder, QJsonDocument(meta).toJson());
+    }
+
+    const CustomLevelStore lister = store;
+    const std::optional<std::vector<CustomLevel>> listed = finishesInTime<std::vector<CustomLevel>>(
+        [lister] { return lister.listCustomLevels(CustomLevelGame::dance); });
+    ASSERT_TRUE(listed) << "the listing did not finish";
+    ASSERT_EQ(listed->size(), 1u);
+    EXPECT_EQ(listed->front().id, good.id);
 }

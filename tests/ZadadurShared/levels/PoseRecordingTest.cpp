@@ -1,8 +1,12 @@
 // The pose-recording document: round trips, the strict reader, the lookups.
 #include "levels/VideoPoseData.h"
 
+#include "levels/RecordFile.h"
+
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QTemporaryDir>
 #include <QTimeZone>
 
 #include <gtest/gtest.h>
@@ -10,6 +14,8 @@
 #include <cmath>
 #include <limits>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace {
 QDateTime utc(const char *text)
@@ -240,6 +246,18 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoseRecordingMalformed,
             "name", "frames[0].poses[0].landmarks[1]" },
         MalformedCase { "LandmarkBeyondFloat", inLandmark([](QJsonObject &l) { l["x"] = 1e300; }), K::dataCorrupted,
             "x", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "ZeroFrameRate", [](QJsonObject &d) { d["frameRate"] = 0; }, K::dataCorrupted, "frameRate",
+            "" },
+        MalformedCase { "NegativeFrameRate", [](QJsonObject &d) { d["frameRate"] = -30; }, K::dataCorrupted,
+            "frameRate", "" },
+        MalformedCase { "NegativeTotalFrames", [](QJsonObject &d) { d["totalFrames"] = -1; }, K::dataCorrupted,
+            "totalFrames", "" },
+        MalformedCase { "NegativeFrameIndex", inFrame([](QJsonObject &f) { f["frameIndex"] = -1; }),
+            K::dataCorrupted, "frameIndex", "frames[0]" },
+        MalformedCase { "DateBeforeYearOne", [](QJsonObject &d) { d["recordedAt"] = "0001-01-01T00:00:00+00:01"; },
+            K::dataCorrupted, "recordedAt", "" },
+        MalformedCase { "DateAfterYear9999", [](QJsonObject &d) { d["analyzedAt"] = "9999-12-31T23:59:59-00:01"; },
+            K::dataCorrupted, "analyzedAt", "" },
         MalformedCase { "PoseWithoutArea", inFrame([](QJsonObject &f) {
                            QJsonArray poses = f["poses"].toArray();
                            QJsonObject pose = poses[0].toObject();
@@ -249,6 +267,65 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoseRecordingMalformed,
                        }),
             K::keyNotFound, "area", "frames[0].poses[0]" }),
     [](const ::testing::TestParamInfo<MalformedCase> &info) { return std::string(info.param.name); });
+
+TEST(PoseRecording, OutOfRangeValuesNameTheKeyWhereItSits)
+{
+    struct Case
+    {
+        std::function<void(QJsonObject &)> breakIt;
+        const char *what;
+    };
+    const std::vector<Case> cases {
+        { [](QJsonObject &d) { d["frameRate"] = -30; }, "frameRate: must be greater than 0, not -30" },
+        { [](QJsonObject &d) { d["totalFrames"] = -2; }, "totalFrames: must not be negative, not -2" },
+        { inFrame([](QJsonObject &f) { f["frameIndex"] = -5; }), "frames[0].frameIndex: must not be negative, not -5" },
+    };
+    for (const Case &c : cases) {
+        QJsonObject document = validDocument();
+        c.breakIt(document);
+        try {
+            VideoPoseData::fromJson(QJsonDocument(document).toJson());
+            ADD_FAILURE() << "decoded: " << c.what;
+        } catch (const JsonDecodingError &error) {
+            EXPECT_STREQ(error.what(), c.what);
+        }
+    }
+    // The edges still decode.
+    QJsonObject edges = validDocument();
+    edges["frameRate"] = 1;
+    edges["totalFrames"] = 0;
+    edges["recordedAt"] = "0001-01-01T00:00:00Z";
+    edges["analyzedAt"] = "9999-12-31T23:59:59Z";
+    const VideoPoseData decoded = VideoPoseData::fromJson(QJsonDocument(edges).toJson());
+    EXPECT_EQ(decoded.frameRate(), 1);
+    EXPECT_EQ(VideoPoseData::fromJson(decoded.toJson()), decoded);
+}
+
+TEST(PoseRecording, FromFileReadsOnlyARegularFileOfBoundedSize)
+{
+    QTemporaryDir folder;
+    const QString good = folder.filePath(QStringLiteral("good.json"));
+    QFile file(good);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(sampleRecording().toJson());
+    file.close();
+    EXPECT_EQ(VideoPoseData::fromFile(good), sampleRecording());
+
+    const QString fifo = folder.filePath(QStringLiteral("fifo.json"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString linkToGood = folder.filePath(QStringLiteral("link.json"));
+    ASSERT_TRUE(QFile::link(good, linkToGood));
+    const QString zero = folder.filePath(QStringLiteral("zero.json"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    QFile huge(folder.filePath(QStringLiteral("huge.json")));
+    ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(huge.resize(RecordFile::poseLimit + 1)); // sparse: nothing is written
+    huge.close();
+    for (const QString &path : { fifo, linkToGood, zero, huge.fileName(), folder.path(),
+             folder.filePath(QStringLiteral("missing.json")) }) {
+        EXPECT_THROW(VideoPoseData::fromFile(path), RecordFile::Error) << path.toStdString();
+    }
+}
 
 TEST(PoseRecording, NotJsonOrNotAnObjectFails)
 {
@@ -321,8 +398,16 @@ TEST(Iso8601, ParsesInternetDateTimeOnly)
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00-01:30", false), utc("2024-05-01T09:30:00Z"));
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00.250Z", true), utc("2024-05-01T08:00:00.250Z"));
     for (const char *bad : { "2024-05-01T08:00:00.250Z", "2024-05-01 08:00:00", "2024-05-01", "2024-13-01T08:00:00Z",
-             "2024-02-30T08:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T08:00:00+25:00", "" }) {
+             "2024-02-30T08:00:00Z", "2024-05-01T24:00:00Z", "2024-05-01T08:00:00+25:00", "",
+             "0000-12-31T23:59:59Z", "0001-01-01T00:00:00+00:01", "9999-12-31T23:59:59-00:01" }) {
         EXPECT_FALSE(Iso8601::parse(QString::fromLatin1(bad), false).isValid()) << bad;
+    }
+    // Whatever parses, format writes back as text that parses to the same moment.
+    for (const char *edge : { "0001-01-01T00:00:00Z", "0001-01-01T00:01:00+00:01", "9999-12-31T23:59:59Z",
+             "9999-12-31T23:58:59-00:01" }) {
+        const QDateTime parsed = Iso8601::parse(QString::fromLatin1(edge), false);
+        ASSERT_TRUE(parsed.isValid()) << edge;
+        EXPECT_EQ(Iso8601::parse(Iso8601::format(parsed), false), parsed) << edge;
     }
     EXPECT_EQ(Iso8601::format(QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 999), QTimeZone::utc())),
         QStringLiteral("2024-05-01T08:00:00Z"));
