@@ -232,15 +232,16 @@ void AppDelegate::makeMainWindow()
     window->raise();
     window->requestActivate();
 
-    // On first launch, and when a saved frame had to be fitted, the whole window, title bar included,
-    // is fitted into the available area; the window manager's frame is known only once it has framed the
-    // window.
+    // On first launch the whole window, title bar included, fills the primary screen's available area,
+    // and a saved frame that had to be fitted is fitted again with its title bar; the window manager's
+    // frame is known only once it has framed the window.
     if ((!saved || frame != *saved) && !availableAreas.isEmpty()) {
         QPointer<QQuickWindow> guarded = window;
-        QTimer::singleShot(300, this, [guarded, availableAreas] {
+        QTimer::singleShot(300, this, [guarded, availableAreas, firstLaunch = !saved] {
             if (!guarded || guarded->frameMargins().isNull())
                 return;
-            const QRect framed = fitMainWindowFrame(guarded->frameGeometry(), availableAreas);
+            const QRect framed = firstLaunch ? availableAreas.first()
+                                             : fitMainWindowFrame(guarded->frameGeometry(), availableAreas);
             guarded->setGeometry(framed.marginsRemoved(guarded->frameMargins()));
         });
     }

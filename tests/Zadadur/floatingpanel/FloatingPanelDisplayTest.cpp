@@ -129,7 +129,7 @@ TEST(AppDelegateLaunch, AStoredFrameOffEveryScreenOrLargerThanItOpensFittedOntoT
         QQuickWindow *window = delegate.mainWindow();
         ASSERT_NE(window, nullptr);
         ASSERT_TRUE(waitFor([&] { return window->isExposed(); }));
-        EXPECT_EQ(window->geometry(), shown);
+        EXPECT_EQ(window->geometry(), shown) << QDebug::toString(window->geometry()).toStdString();
         delegate.applicationWillTerminate();
         auto defaults = openStandardSettings();
         EXPECT_EQ(AppDelegate::savedMainWindowFrame(*defaults), shown) << "the fitted frame is what is stored at quit";

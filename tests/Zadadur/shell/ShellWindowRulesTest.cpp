@@ -213,6 +213,11 @@ struct SavedFrameCase
     QRect frame;
 };
 
+void PrintTo(const SavedFrameCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
 class SavedMainWindowFrame : public testing::TestWithParam<SavedFrameCase>
 {
 };
@@ -220,7 +225,8 @@ class SavedMainWindowFrame : public testing::TestWithParam<SavedFrameCase>
 TEST_P(SavedMainWindowFrame, IsFittedOntoTheScreenItOverlapsMostElseThePrimary)
 {
     const SavedFrameCase &c = GetParam();
-    EXPECT_EQ(AppDelegate::initialMainWindowFrame(c.saved, c.screens), c.frame);
+    const QRect initial = AppDelegate::initialMainWindowFrame(c.saved, c.screens);
+    EXPECT_EQ(initial, c.frame) << QDebug::toString(initial).toStdString();
     EXPECT_EQ(AppDelegate::fitMainWindowFrame(c.saved, c.screens), c.frame);
 }
 
