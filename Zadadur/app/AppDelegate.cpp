@@ -23,8 +23,7 @@
 
 #include <QCryptographicHash>
 #include <QGuiApplication>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QDir>
 #include <QQmlApplicationEngine>
 #include <QQmlComponent>
 #include <QQuickWindow>
@@ -33,9 +32,9 @@
 #include <QStandardPaths>
 #include <QTimer>
 
-namespace {
+#include <algorithm>
 
-const QByteArray reopenMessage = QByteArrayLiteral("reopen\n");
+namespace {
 
 QObject *createModuleObject(QQmlEngine &engine, const QString &path, const QVariantMap &properties)
 {
@@ -48,7 +47,8 @@ QObject *createModuleObject(QQmlEngine &engine, const QString &path, const QVari
 
 } // namespace
 
-AppDelegate::AppDelegate(QObject *parent) : QObject(parent), m_engine(std::make_unique<QQmlApplicationEngine>())
+AppDelegate::AppDelegate(std::unique_ptr<SingleInstance> singleInstance, QObject *parent)
+    : QObject(parent), m_engine(std::make_unique<QQmlApplicationEngine>()), m_singleInstance(std::move(singleInstance))
 {
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Closing the last window (the main window hides, an About window closes) never ends the application.
@@ -129,13 +129,43 @@ void AppDelegate::finishLaunching(const QStringList &arguments)
     showRecoveryNoticeOnce();
 }
 
-QRect AppDelegate::initialMainWindowFrame(const std::optional<QRect> &saved, const std::optional<QRect> &visibleFrame)
+QRect AppDelegate::initialMainWindowFrame(const std::optional<QRect> &saved, const QList<QRect> &availableAreas)
 {
     if (saved && saved->isValid())
-        return *saved;
-    if (visibleFrame && visibleFrame->isValid())
-        return *visibleFrame;
+        return fitMainWindowFrame(*saved, availableAreas);
+    for (const QRect &area : availableAreas) {
+        if (area.isValid())
+            return area;
+    }
     return QRect(QPoint(0, 0), defaultMainWindowSize);
+}
+
+QRect AppDelegate::fitMainWindowFrame(const QRect &frame, const QList<QRect> &availableAreas)
+{
+    // A frame is stored at quit and read back as it was, after its screen may have gone: drawn as it is,
+    // it could lie off every screen, or be larger than the graphics driver can draw.
+    std::optional<QRect> target;
+    qint64 largestOverlap = 0;
+    for (const QRect &area : availableAreas) {
+        if (!area.isValid())
+            continue;
+        if (!target)
+            target = area;
+        const QRect overlap = area.intersected(frame);
+        const qint64 overlapSize = qint64(overlap.width()) * overlap.height();
+        if (overlapSize > largestOverlap) {
+            largestOverlap = overlapSize;
+            target = area;
+        }
+    }
+    if (!target)
+        return frame;
+    const QRect area = *target;
+    const QSize size(std::clamp(frame.width(), std::min(minimumMainWindowSize.width(), area.width()), area.width()),
+                     std::clamp(frame.height(), std::min(minimumMainWindowSize.height(), area.height()), area.height()));
+    const QPoint topLeft(std::clamp(frame.x(), area.left(), area.right() + 1 - size.width()),
+                         std::clamp(frame.y(), area.top(), area.bottom() + 1 - size.height()));
+    return QRect(topLeft, size);
 }
 
 std::optional<QRect> AppDelegate::savedMainWindowFrame(const QSettings &defaults)
@@ -169,14 +199,18 @@ void AppDelegate::makeMainWindow()
     m_mainWindow = window;
     connect(window, SIGNAL(aboutRequested()), this, SLOT(showAboutWindow()));
 
-    std::optional<QRect> visibleFrame;
-    if (QScreen *screen = QGuiApplication::primaryScreen())
-        visibleFrame = screen->availableGeometry();
-    else if (!QGuiApplication::screens().isEmpty())
-        visibleFrame = QGuiApplication::screens().first()->availableGeometry();
+    // The primary screen first.
+    QList<QRect> availableAreas;
+    QScreen *primary = QGuiApplication::primaryScreen();
+    if (primary)
+        availableAreas.append(primary->availableGeometry());
+    for (QScreen *screen : QGuiApplication::screens()) {
+        if (screen != primary)
+            availableAreas.append(screen->availableGeometry());
+    }
     auto defaults = openStandardSettings();
     const std::optional<QRect> saved = savedMainWindowFrame(*defaults);
-    const QRect frame = initialMainWindowFrame(saved, visibleFrame);
+    const QRect frame = initialMainWindowFrame(saved, availableAreas);
     window->setGeometry(frame);
     if (!saved)
         saveMainWindowFrame(*defaults, frame);
@@ -198,15 +232,17 @@ void AppDelegate::makeMainWindow()
     window->raise();
     window->requestActivate();
 
-    // On first launch the whole window, title bar included, fills the visible area; the window
-    // manager's frame is known only once it has framed the window.
-    if (!saved && visibleFrame) {
+    // On first launch the whole window, title bar included, fills the primary screen's available area,
+    // and a saved frame that had to be fitted is fitted again with its title bar; the window manager's
+    // frame is known only once it has framed the window.
+    if ((!saved || frame != *saved) && !availableAreas.isEmpty()) {
         QPointer<QQuickWindow> guarded = window;
-        const QRect area = *visibleFrame;
-        QTimer::singleShot(300, this, [guarded, area] {
+        QTimer::singleShot(300, this, [guarded, availableAreas, firstLaunch = !saved] {
             if (!guarded || guarded->frameMargins().isNull())
                 return;
-            guarded->setGeometry(area.marginsRemoved(guarded->frameMargins()));
+            const QRect framed = firstLaunch ? availableAreas.first()
+                                             : fitMainWindowFrame(guarded->frameGeometry(), availableAreas);
+            guarded->setGeometry(framed.marginsRemoved(guarded->frameMargins()));
         });
     }
 }
@@ -295,52 +331,34 @@ void AppDelegate::applicationWillTerminate()
     m_monitoringViewModel->prepareForTermination();
 }
 
-QString AppDelegate::reopenServerName()
+QString AppDelegate::singleInstanceName()
 {
     // One name per user and data folder, so separate profiles (and tests) do not meet.
     const QByteArray key = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation).toUtf8();
     const QString hash = QString::fromLatin1(QCryptographicHash::hash(key, QCryptographicHash::Sha1).toHex().left(16));
     QString directory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    // A full path either way: the lock file beside the socket must not depend on the working folder.
     if (directory.isEmpty())
-        return QStringLiteral("zadadur-") + hash;
+        directory = QDir::tempPath();
     return directory + QStringLiteral("/zadadur-") + hash;
 }
 
 bool AppDelegate::askRunningInstanceToReopen()
 {
-    QLocalSocket socket;
-    socket.connectToServer(reopenServerName());
-    if (!socket.waitForConnected(500))
-        return false;
-    socket.write(reopenMessage);
-    socket.waitForBytesWritten(500);
-    socket.disconnectFromServer();
-    return true;
+    return SingleInstance::sendReopen(singleInstanceName());
 }
 
 void AppDelegate::listenForReopen()
 {
-    if (m_reopenServer)
+    if (!m_singleInstance)
+        m_singleInstance = std::make_unique<SingleInstance>(singleInstanceName());
+    if (m_singleInstance->isListening())
         return;
-    m_reopenServer = new QLocalServer(this);
-    m_reopenServer->setSocketOptions(QLocalServer::UserAccessOption);
-    const QString name = reopenServerName();
-    if (!m_reopenServer->listen(name)) {
-        // A socket left by a process that ended without closing it.
-        QLocalServer::removeServer(name);
-        if (!m_reopenServer->listen(name)) {
-            qWarning().noquote() << "AppDelegate: cannot listen for a second start:" << m_reopenServer->errorString();
-            return;
-        }
+    // Only the lock's holder touches the socket.
+    if (m_singleInstance->claim() != SingleInstance::Claim::first) {
+        qWarning().noquote() << "AppDelegate: another instance holds" << m_singleInstance->socketPath();
+        return;
     }
-    connect(m_reopenServer, &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket *socket = m_reopenServer->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-                if (socket->readAll().startsWith(reopenMessage.trimmed()))
-                    handleReopen();
-                socket->disconnectFromServer();
-            });
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-        }
-    });
+    if (m_singleInstance->listen())
+        connect(m_singleInstance.get(), &SingleInstance::reopenRequested, this, &AppDelegate::handleReopen);
 }

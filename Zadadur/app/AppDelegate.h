@@ -7,6 +7,7 @@
 // main window from closing (the window asks, then hides), brings it back when the application is
 // started again, opens About windows, and on quitting winds the monitoring model down and saves a
 // running session. Main thread only.
+#include "app/SingleInstance.h"
 #include "monitoring/MonitoringScreenViewModel.h"
 
 #include <QObject>
@@ -22,7 +23,6 @@ class AirPodsCervicalMonitoringService;
 class AppNavigationModel;
 class DynamicIslandManager;
 class MarathonAutoRunController;
-class QLocalServer;
 class QQmlApplicationEngine;
 
 class QSettings;
@@ -39,7 +39,9 @@ public:
     static constexpr QSize defaultMainWindowSize{1920, 1080};
     static constexpr QSize minimumMainWindowSize{1120, 700};
 
-    explicit AppDelegate(QObject *parent = nullptr);
+    // `singleInstance`: the lock this process took as the first start; without it the delegate takes its
+    // own when it starts listening for later starts.
+    explicit AppDelegate(std::unique_ptr<SingleInstance> singleInstance = nullptr, QObject *parent = nullptr);
     ~AppDelegate() override;
 
     // Appearance, then the soak harness alone (with "-MarathonAutoRun" among the arguments) or the
@@ -55,15 +57,21 @@ public:
 
     // Whether the arguments ask for the soak harness (an element equal to "-MarathonAutoRun").
     static bool isMarathonAutoRun(const QStringList &arguments);
-    // The main window's frame: the saved one when there is one, else the screen's available area, else
-    // the default size at the origin.
-    static QRect initialMainWindowFrame(const std::optional<QRect> &saved, const std::optional<QRect> &visibleFrame);
+    // The main window's frame, given each screen's available area with the primary screen's first: the
+    // saved one fitted onto the screens when there is one, else the primary screen's available area,
+    // else the default size at the origin.
+    static QRect initialMainWindowFrame(const std::optional<QRect> &saved, const QList<QRect> &availableAreas);
+    // `frame` moved and sized onto the screen it overlaps most (the primary one, first, when it overlaps
+    // none): at most that screen's available area, at least the minimum size where the screen allows.
+    static QRect fitMainWindowFrame(const QRect &frame, const QList<QRect> &availableAreas);
     static std::optional<QRect> savedMainWindowFrame(const QSettings &defaults);
     static void saveMainWindowFrame(QSettings &defaults, const QRect &frame);
 
-    // When another instance runs for this user and data folder, asks it to show its main window and
-    // answers true (this process should then end); false when none answers.
+    // Asks the instance running for this user and data folder to show its main window; false when none
+    // answers.
     static bool askRunningInstanceToReopen();
+    // The single-instance socket's path for this user and data folder (its lock file is beside it).
+    static QString singleInstanceName();
 
     // What the monitoring screen model runs on in the application: the machine's own capture source at
     // 30 frames/s, camera service at 5 frames/s, camera list and permission, the desktop's privacy and
@@ -83,7 +91,6 @@ private:
     void makeMainWindow();
     void showRecoveryNoticeOnce();
     void listenForReopen();
-    static QString reopenServerName();
 
     std::unique_ptr<QQmlApplicationEngine> m_engine;
     AppNavigationModel *m_navigationModel = nullptr;
@@ -95,6 +102,6 @@ private:
     std::unique_ptr<MarathonAutoRunController> m_autoRunController;
     QList<QPointer<QQuickWindow>> m_aboutWindows;
     QTimer *m_frameSaveTimer = nullptr;
-    QLocalServer *m_reopenServer = nullptr;
+    std::unique_ptr<SingleInstance> m_singleInstance;
     bool m_terminated = false;
 };

@@ -21,11 +21,18 @@ int main(int argc, char *argv[])
 
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
-    // Starting the application again shows the running one's main window instead.
-    if (!AppDelegate::isMarathonAutoRun(arguments) && AppDelegate::askRunningInstanceToReopen())
-        return 0;
+    // Starting the application again shows the running one's main window instead. The lock decides
+    // which start runs even when two start at the same moment.
+    std::unique_ptr<SingleInstance> singleInstance;
+    if (!AppDelegate::isMarathonAutoRun(arguments)) {
+        singleInstance = std::make_unique<SingleInstance>(AppDelegate::singleInstanceName());
+        if (singleInstance->claim() == SingleInstance::Claim::taken) {
+            AppDelegate::askRunningInstanceToReopen();
+            return 0;
+        }
+    }
 
-    AppDelegate delegate;
+    AppDelegate delegate(std::move(singleInstance));
     TerminationSignals::quitApplicationOnTermination();
     QObject::connect(&app, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     postToMainThread(&delegate, [&delegate, arguments] { delegate.finishLaunching(arguments); });

@@ -109,6 +109,33 @@ TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWind
     delegate.applicationWillTerminate();
 }
 
+TEST(AppDelegateLaunch, AStoredFrameOffEveryScreenOrLargerThanItOpensFittedOntoTheScreen)
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QList<std::pair<QRect, QRect>> storedAndShown{
+        {QRect(-5000, -5000, 10, 10), QRect(available.topLeft(), AppDelegate::minimumMainWindowSize)},
+        {QRect(available.right() + 4000, 200, 1300, 800), QRect(available.right() + 1 - 1300, 200, 1300, 800)},
+        {QRect(0, 0, 60000, 60000), available},
+    };
+    for (const auto &[stored, shown] : storedAndShown) {
+        SCOPED_TRACE(QDebug::toString(stored).toStdString());
+        TestEnvironment::clearSettings();
+        {
+            auto defaults = openStandardSettings();
+            defaults->setValue(AppDelegate::mainWindowAutosaveName, stored);
+        }
+        AppDelegate delegate;
+        delegate.finishLaunching({"zadadur"});
+        QQuickWindow *window = delegate.mainWindow();
+        ASSERT_NE(window, nullptr);
+        ASSERT_TRUE(waitFor([&] { return window->isExposed(); }));
+        EXPECT_EQ(window->geometry(), shown) << QDebug::toString(window->geometry()).toStdString();
+        delegate.applicationWillTerminate();
+        auto defaults = openStandardSettings();
+        EXPECT_EQ(AppDelegate::savedMainWindowFrame(*defaults), shown) << "the fitted frame is what is stored at quit";
+    }
+}
+
 class FloatingPanel : public testing::Test
 {
 protected:

@@ -182,10 +182,11 @@ TEST(MainWindowFrame, SavedFrameElseVisibleAreaElseDefault)
 {
     const QRect saved(40, 60, 1300, 800);
     const QRect visible(0, 25, 1440, 875);
-    EXPECT_EQ(AppDelegate::initialMainWindowFrame(saved, visible), saved);
-    EXPECT_EQ(AppDelegate::initialMainWindowFrame(std::nullopt, visible), visible) << "first launch fills the visible area";
-    EXPECT_EQ(AppDelegate::initialMainWindowFrame(QRect(), visible), visible);
-    EXPECT_EQ(AppDelegate::initialMainWindowFrame(std::nullopt, std::nullopt), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(AppDelegate::initialMainWindowFrame(saved, {visible}), saved);
+    EXPECT_EQ(AppDelegate::initialMainWindowFrame(std::nullopt, {visible}), visible) << "first launch fills the visible area";
+    EXPECT_EQ(AppDelegate::initialMainWindowFrame(QRect(), {visible}), visible);
+    EXPECT_EQ(AppDelegate::initialMainWindowFrame(std::nullopt, {}), QRect(0, 0, 1920, 1080));
+    EXPECT_EQ(AppDelegate::initialMainWindowFrame(std::nullopt, {QRect(), visible}), visible) << "an empty screen is skipped";
 
     TestEnvironment::clearSettings();
     QSettings settings(QSettings::IniFormat, QSettings::UserScope, "ZadadurTest", "frame");
@@ -197,6 +198,67 @@ TEST(MainWindowFrame, SavedFrameElseVisibleAreaElseDefault)
     settings.setValue("ZadadurMainWindowV3", "not a frame");
     EXPECT_FALSE(AppDelegate::savedMainWindowFrame(settings).has_value());
 }
+
+// Each screen's available area, the primary screen's first.
+const QList<QRect> oneScreen{{0, 0, 1920, 1040}};
+const QList<QRect> twoSideBySide{{0, 0, 1920, 1080}, {1920, 0, 2560, 1440}};
+const QList<QRect> secondLeftAbove{{0, 0, 1920, 1080}, {-1280, -400, 1280, 1024}};
+const QList<QRect> smallScreen{{0, 0, 1024, 600}};
+
+struct SavedFrameCase
+{
+    const char *name;
+    QRect saved;
+    QList<QRect> screens;
+    QRect frame;
+};
+
+void PrintTo(const SavedFrameCase &c, std::ostream *out)
+{
+    *out << c.name;
+}
+
+class SavedMainWindowFrame : public testing::TestWithParam<SavedFrameCase>
+{
+};
+
+TEST_P(SavedMainWindowFrame, IsFittedOntoTheScreenItOverlapsMostElseThePrimary)
+{
+    const SavedFrameCase &c = GetParam();
+    const QRect initial = AppDelegate::initialMainWindowFrame(c.saved, c.screens);
+    EXPECT_EQ(initial, c.frame) << QDebug::toString(initial).toStdString();
+    EXPECT_EQ(AppDelegate::fitMainWindowFrame(c.saved, c.screens), c.frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Layouts, SavedMainWindowFrame,
+    testing::Values(SavedFrameCase{"insideKept", {40, 60, 1300, 800}, oneScreen, {40, 60, 1300, 800}},
+                    SavedFrameCase{"fillingTheAreaKept", {0, 0, 1920, 1040}, oneScreen, {0, 0, 1920, 1040}},
+                    SavedFrameCase{"onTheSecondScreenKept", {2000, 200, 1600, 1000}, twoSideBySide, {2000, 200, 1600, 1000}},
+                    SavedFrameCase{"onAScreenAtNegativeCoordinatesKept", {-1200, -350, 1200, 900}, secondLeftAbove,
+                                   {-1200, -350, 1200, 900}},
+                    SavedFrameCase{"hugeShrinksToTheArea", {0, 0, 60000, 60000}, oneScreen, {0, 0, 1920, 1040}},
+                    SavedFrameCase{"hugeFarAwayShrinksOntoThePrimary", {-90000, 70000, 60000, 60000}, twoSideBySide,
+                                   {0, 0, 1920, 1080}},
+                    SavedFrameCase{"tinyOffEveryScreenGrowsOntoThePrimary", {-5000, -5000, 10, 10}, oneScreen,
+                                   {0, 0, 1120, 700}},
+                    SavedFrameCase{"offEveryScreenOfTwoGoesToThePrimary", {9000, 100, 1300, 800}, twoSideBySide,
+                                   {620, 100, 1300, 800}},
+                    SavedFrameCase{"mostlyOnTheSecondMovesFullyOntoIt", {1800, 100, 1300, 800}, twoSideBySide,
+                                   {1920, 100, 1300, 800}},
+                    SavedFrameCase{"mostlyOnTheFirstMovesFullyOntoIt", {1000, 100, 1300, 800}, twoSideBySide,
+                                   {620, 100, 1300, 800}},
+                    SavedFrameCase{"spanningTwoTakesTheOneItOverlapsMost", {1000, 0, 5000, 3000}, twoSideBySide,
+                                   {1920, 0, 2560, 1440}},
+                    SavedFrameCase{"partlyAboveTheTopMovesDown", {100, -300, 1300, 800}, oneScreen, {100, 0, 1300, 800}},
+                    SavedFrameCase{"partlyBelowTheBottomMovesUp", {100, 900, 1300, 800}, oneScreen, {100, 240, 1300, 800}},
+                    SavedFrameCase{"partlyOnTheScreenLeftAbove", {-1500, -600, 1300, 800}, secondLeftAbove,
+                                   {-1280, -400, 1280, 800}},
+                    SavedFrameCase{"belowTheMinimumGrows", {100, 100, 800, 500}, oneScreen, {100, 100, 1120, 700}},
+                    SavedFrameCase{"smallScreenCapsTheMinimum", {0, 0, 1920, 1080}, smallScreen, {0, 0, 1024, 600}},
+                    SavedFrameCase{"tinyOnASmallScreenTakesAllOfIt", {-5000, -5000, 10, 10}, smallScreen, {0, 0, 1024, 600}},
+                    SavedFrameCase{"noScreenKnownKeepsTheFrame", {40, 60, 1300, 800}, {}, {40, 60, 1300, 800}}),
+    [](const testing::TestParamInfo<SavedFrameCase> &info) { return std::string(info.param.name); });
 
 TEST(LaunchArguments, OnlyTheExactSoakArgumentStartsTheHarness)
 {
