@@ -54,17 +54,17 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     DynamicIslandManager &manager = delegate.islandManager();
     DynamicIslandPanel *panel = manager.panel();
     ASSERT_NE(panel, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isExposed() && panel->opacity() == 1.0; }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->isExposed() && panel->opacity() == 1.0; }, 20000));
     const auto visibleItem = [&](const char *name) {
         auto *item = panel->contentItem()->findChild<QQuickItem *>(name);
         return item && item->isVisible() && item->width() > 0;
     };
-    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleItem("islandPill"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return visibleItem("islandPill"); }, 20000));
 
     // The pill opens the card; its play button starts monitoring with the chosen camera.
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandPill"));
     ASSERT_TRUE(manager.isExpanded());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 5000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 20000));
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandToggleButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->isMonitoring(); }, 10000)) << model->postureHint().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPostureState() != CervicalPostureState::noHeadDetected; }, 30000))

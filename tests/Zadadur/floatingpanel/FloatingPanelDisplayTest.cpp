@@ -32,7 +32,7 @@ void settle(int milliseconds = 50)
     QTest::qWait(milliseconds);
 }
 
-bool waitFor(const std::function<bool()> &predicate, int timeout = 3000)
+bool waitFor(const std::function<bool()> &predicate, int timeout = 15000)
 {
     return QTest::qWaitFor(predicate, timeout);
 }

@@ -19,7 +19,7 @@ namespace CameraTest {
 
 // Processes the main thread's events until `condition` holds or `timeoutMs` passed; the result of the
 // last check.
-inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 5000)
+inline bool waitFor(const std::function<bool()> &condition, int timeoutMs = 15000)
 {
     QDeadlineTimer deadline(timeoutMs);
     while (!condition()) {

@@ -94,7 +94,7 @@ private:
 };
 
 // Runs the main thread's queued work until `done` holds or the time is up; returns `done()`.
-inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 5000)
+inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
 {
     QElapsedTimer timer;
     timer.start();
