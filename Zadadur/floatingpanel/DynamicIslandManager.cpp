@@ -118,7 +118,8 @@ void DynamicIslandManager::observeModel()
         return;
     connect(model, &MonitoringScreenViewModel::isMonitoringChanged, this, &DynamicIslandManager::modelChanged);
     connect(model, &MonitoringScreenViewModel::currentPostureStateChanged, this, &DynamicIslandManager::modelChanged);
-    m_lastModelPair.reset();
+    connect(model, &MonitoringScreenViewModel::sessionStorageIssueTextChanged, this, &DynamicIslandManager::modelChanged);
+    m_lastModelState.reset();
     modelChanged();
 }
 
@@ -127,10 +128,11 @@ void DynamicIslandManager::modelChanged()
     MonitoringScreenViewModel *model = m_monitoringViewModel;
     if (!model)
         return;
-    const std::pair<bool, CervicalPostureState> pair{model->isMonitoring(), model->currentPostureState()};
-    if (m_lastModelPair && *m_lastModelPair == pair)
+    const std::tuple<bool, CervicalPostureState, QString> state{model->isMonitoring(), model->currentPostureState(),
+                                                                 model->sessionStorageIssueText()};
+    if (m_lastModelState && *m_lastModelState == state)
         return;
-    m_lastModelPair = pair;
+    m_lastModelState = state;
     postToMainThread(this, [this] { refreshPresentation(true); });
 }
 
@@ -143,6 +145,7 @@ void DynamicIslandManager::refreshPresentation(bool animated)
     next.poseState = model->currentPostureState();
     next.isMonitoring = model->isMonitoring();
     next.isManuallyExpanded = m_isManuallyExpanded;
+    next.sessionStorageIssueText = model->sessionStorageIssueText();
     if (next == m_presentation)
         return;
     const bool changed = next.isExpanded() != m_presentation.isExpanded();

@@ -6,8 +6,9 @@
 // itself while a session shows an alerting posture.
 //
 // The application delegate makes the one manager and hands it to whoever needs it. It holds the
-// monitoring screen model and the navigation model weakly; it follows the model's isMonitoring() and
-// currentPostureState() (and their change signals) and calls its toggleMonitoring(). Main thread only.
+// monitoring screen model and the navigation model weakly; it follows the model's isMonitoring(),
+// currentPostureState() and sessionStorageIssueText() (and their change signals) and calls its
+// toggleMonitoring(). Main thread only.
 #include "floatingpanel/DynamicIslandPresentation.h"
 
 #include <QObject>
@@ -19,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <tuple>
 
 class AppNavigationModel;
 class DynamicIslandPanel;
@@ -44,6 +46,8 @@ class DynamicIslandManager : public QObject
     Q_PROPERTY(QString headlineKey READ headlineKey NOTIFY presentationChanged)
     Q_PROPERTY(bool headlineIsProductName READ headlineIsProductName NOTIFY presentationChanged)
     Q_PROPERTY(QString statusTextKey READ statusTextKey NOTIFY presentationChanged)
+    // Already looked up; empty while sessions are being stored.
+    Q_PROPERTY(QString sessionStorageIssueText READ sessionStorageIssueText NOTIFY presentationChanged)
 
 public:
     // Durations of the fade-in and of the window's resize, milliseconds.
@@ -77,6 +81,7 @@ public:
     QString headlineKey() const { return m_presentation.headlineKey(); }
     bool headlineIsProductName() const { return m_presentation.headlineIsProductName(); }
     QString statusTextKey() const { return m_presentation.statusTextKey(); }
+    QString sessionStorageIssueText() const { return m_presentation.sessionStorageIssueText; }
 
     void refreshPresentation(bool animated);
     void layoutPanel(bool animated);
@@ -94,7 +99,7 @@ signals:
     void presentationChanged();
 
 private slots:
-    // A change signal of the model: refreshes once the pair (monitoring, posture) differs.
+    // A change signal of the model: refreshes once monitoring, the posture or the storage issue differs.
     void modelChanged();
 
 protected:
@@ -116,7 +121,7 @@ private:
     QPointer<AppNavigationModel> m_navigationModel;
     std::function<void()> m_revealMainWindow;
     bool m_isManuallyExpanded = false;
-    std::optional<std::pair<bool, CervicalPostureState>> m_lastModelPair;
+    std::optional<std::tuple<bool, CervicalPostureState, QString>> m_lastModelState;
 
     std::unique_ptr<GlobalMouseDownMonitor> m_outsideClickMonitor;
     QMetaObject::Connection m_focusLossConnection;

@@ -33,6 +33,8 @@ struct DynamicIslandPresentation
     CervicalPostureState poseState = CervicalPostureState::lookingStraight(CervicalPostureState::StraightDirection::center);
     bool isMonitoring = false;
     bool isManuallyExpanded = false;
+    // Why sessions are not being stored, already looked up; empty while they are.
+    QString sessionStorageIssueText;
 
     bool operator==(const DynamicIslandPresentation &) const = default;
 

@@ -3,9 +3,9 @@ import QtQuick.Shapes
 import Zadadur
 
 // The floating panel's content: the black pill with the posture picture, or the card with the picture,
-// title, headline, status line and three round buttons. Everything comes from `manager` (the panel's
-// manager, or in tests a subclass of it). Sizes are fixed points: the panel is outside the main
-// window and does not scale with it.
+// title, headline, status line, the reason sessions are not being stored (if so) and three round
+// buttons. Everything comes from `manager` (the panel's manager, or in tests a subclass of it). Sizes
+// are fixed points: the panel is outside the main window and does not scale with it.
 Item {
     id: root
 
@@ -158,6 +158,17 @@ Item {
                             font.pixelSize: 12
                             font.weight: Font.Medium
                             color: Qt.rgba(1, 1, 1, 0.74)
+                            width: parent.width
+                            elide: Text.ElideRight
+                            maximumLineCount: 1
+                        }
+                        Text {
+                            objectName: "islandStorageIssue"
+                            visible: text.length > 0
+                            text: root.manager.sessionStorageIssueText
+                            textFormat: Text.PlainText
+                            font.pixelSize: 11
+                            color: root.stopTint
                             width: parent.width
                             elide: Text.ElideRight
                             maximumLineCount: 1

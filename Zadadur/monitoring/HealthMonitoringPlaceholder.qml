@@ -3,8 +3,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// The health-monitoring section until its screens exist: the live posture and its hint, and starting or
-// stopping monitoring, all from the monitoring screen model.
+// The health-monitoring section until its screens exist: the live posture and its hint, why sessions are
+// not being stored (if so), and starting or stopping monitoring, all from the monitoring screen model.
 Item {
     id: root
 
@@ -45,6 +45,17 @@ Item {
             visible: text.length > 0
             font.pixelSize: Math.round(15 * root.m)
             color: root.palette.placeholderText
+            wrapMode: Text.Wrap
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
+        }
+        Label {
+            objectName: "monitoringStorageIssue"
+            text: root.viewModel.sessionStorageIssueText
+            textFormat: Text.PlainText
+            visible: text.length > 0
+            font.pixelSize: Math.round(15 * root.m)
+            color: "#d9534f"
             wrapMode: Text.Wrap
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true

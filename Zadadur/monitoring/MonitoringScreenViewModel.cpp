@@ -42,6 +42,9 @@ MonitoringScreenViewModel::MonitoringScreenViewModel(std::shared_ptr<CervicalMon
                                                                       d.sessionRepository, d.sessionClock);
     bindAirPodsMonitoringService();
     bindSharedViewModelCallbacks();
+    m_cameraFrameWatchdog.setSingleShot(true);
+    m_cameraFrameWatchdog.setInterval(cameraFrameTimeoutMs);
+    connect(&m_cameraFrameWatchdog, &QTimer::timeout, this, &MonitoringScreenViewModel::cameraFrameWatchdogFired);
 }
 
 MonitoringScreenViewModel::~MonitoringScreenViewModel()
@@ -53,6 +56,7 @@ MonitoringScreenViewModel::~MonitoringScreenViewModel()
     if (m_sharedViewModel) {
         m_sharedViewModel->onSnapshot = nullptr;
         m_sharedViewModel->onError = nullptr;
+        m_sharedViewModel->onStorageIssue = nullptr;
     }
 }
 
@@ -97,6 +101,9 @@ void MonitoringScreenViewModel::bindSharedViewModelCallbacks()
 {
     m_sharedViewModel->onSnapshot = [this](const CervicalMonitoringSnapshot &snapshot) { applySnapshot(snapshot); };
     m_sharedViewModel->onError = [this](const QString &text) { setPostureHint(text); };
+    m_sharedViewModel->onStorageIssue = [this](const std::optional<QString> &text) {
+        setSessionStorageIssueText(text.value_or(QString()));
+    };
 }
 
 // ---- Routing of service reports ----
@@ -116,6 +123,10 @@ void MonitoringScreenViewModel::cervicalMonitoringService(CervicalMonitoringServ
     performOnMain([this, source, observation] {
         if (!m_activeMonitoringService || m_activeMonitoringService.get() != source)
             return;
+        if (m_cameraFrameWatchdog.isActive()) {
+            m_cameraFrameWatchdog.start();
+            setIsCameraGivingNoPicture(false);
+        }
         if (CervicalMonitoringServiceDelegate *session = m_sharedForwarder->delegate())
             session->cervicalMonitoringService(*m_sharedForwarder, observation);
     });
@@ -207,6 +218,9 @@ void MonitoringScreenViewModel::startMonitoring()
     setActiveMonitoringService(service);
     m_sharedViewModel->startMonitoring();
     service->start();
+    // A camera that cannot be opened or read reports nothing: only the missing frames tell.
+    setIsCameraGivingNoPicture(false);
+    m_cameraFrameWatchdog.start();
     setCurrentCameraName(m_selectedCamera ? m_selectedCamera->name : noCameraName);
 }
 
@@ -234,6 +248,8 @@ void MonitoringScreenViewModel::stopMonitoring(std::function<void()> completion)
         m_activeMonitoringService->stop();
     stopAirPodsCameraCorrection(false);
     setActiveMonitoringService(nullptr);
+    m_cameraFrameWatchdog.stop();
+    setIsCameraGivingNoPicture(false);
     m_sharedViewModel->stopMonitoring(false);
     const quint64 generation = ++m_cameraShutdownGeneration;
 
@@ -359,6 +375,7 @@ void MonitoringScreenViewModel::prepareForTermination()
     m_isAppStatusMonitoringRequested = false;
     ++m_cameraShutdownGeneration;
     stopAirPodsAvailabilityTimer();
+    m_cameraFrameWatchdog.stop();
 }
 
 // ---- QML forms ----
@@ -440,6 +457,10 @@ void MonitoringScreenViewModel::setCameraIssueMessage(const std::optional<QStrin
 {
     PUBLISH_IF_CHANGED(m_cameraIssueMessage, value, cameraIssueMessageChanged);
 }
+void MonitoringScreenViewModel::setSessionStorageIssueText(const QString &value)
+{
+    PUBLISH_IF_CHANGED(m_sessionStorageIssueText, value, sessionStorageIssueTextChanged);
+}
 
 #undef PUBLISH_IF_CHANGED
 
@@ -476,6 +497,14 @@ void MonitoringScreenViewModel::setActiveMonitoringService(std::shared_ptr<Cervi
     if (m_activeMonitoringService == service)
         return;
     m_activeMonitoringService = std::move(service);
+    emit stateChanged();
+}
+
+void MonitoringScreenViewModel::setIsCameraGivingNoPicture(bool value)
+{
+    if (m_isCameraGivingNoPicture == value)
+        return;
+    m_isCameraGivingNoPicture = value;
     emit stateChanged();
 }
 

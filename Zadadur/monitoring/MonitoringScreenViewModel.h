@@ -78,6 +78,9 @@ class MonitoringScreenViewModel : public QObject, public CervicalMonitoringServi
     Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY selectedCameraChanged)
     Q_PROPERTY(QString currentCameraName READ currentCameraName NOTIFY currentCameraNameChanged)
     Q_PROPERTY(QString cameraIssueMessage READ cameraIssueMessageText NOTIFY cameraIssueMessageChanged)
+    // Why sessions are not being stored (already looked up); empty while they are. Set by a failed save
+    // (or a start on a database known to be unusable) and kept until a save succeeds.
+    Q_PROPERTY(QString sessionStorageIssueText READ sessionStorageIssueText NOTIFY sessionStorageIssueTextChanged)
 
     // Read-outs derived from the state above; re-read on stateChanged.
     // A CervicalPostureState::Value, or undefined while none is shown.
@@ -97,6 +100,10 @@ public:
     static constexpr double postureRepublishInterval = 0.2;  // seconds
     static constexpr double durationsRepublishInterval = 1.0; // seconds
     static constexpr int airPodsAvailabilityPollIntervalMs = 1000;
+    // How long camera monitoring may run without an analysed frame before the camera counts as giving
+    // no picture (a camera or video file that cannot be opened or read); longer than any pause between
+    // two analysed frames.
+    static constexpr int cameraFrameTimeoutMs = 5000;
 
     using VideoCaptureFactory = std::function<std::shared_ptr<VideoCapture>()>;
     using CameraMonitoringServiceFactory =
@@ -152,6 +159,7 @@ public:
     const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
     QString currentCameraName() const { return m_currentCameraName; }
     const std::optional<QString> &cameraIssueMessage() const { return m_cameraIssueMessage; }
+    QString sessionStorageIssueText() const { return m_sessionStorageIssueText; }
 
     // ---- Monitoring ----
     Q_INVOKABLE void toggleMonitoring();
@@ -201,7 +209,13 @@ public:
     Q_INVOKABLE void requestCameraAccessOrOpenSettings();
     static QString cameraPermissionMessage(CameraAuthorizationStatus status);
     Q_INVOKABLE QString cameraPermissionMessage() const { return cameraPermissionMessage(m_cameraAuthorizationStatus); }
+    // The camera issue first, then no picture from the camera, then no head.
     std::optional<QString> monitoringIssueText() const;
+    // What the frame watchdog runs when camera monitoring has had no analysed frame for
+    // cameraFrameTimeoutMs: the camera counts as giving no picture until a frame is analysed.
+    void cameraFrameWatchdogFired();
+    bool isCameraFrameWatchdogActive() const { return m_cameraFrameWatchdog.isActive(); }
+    bool isCameraGivingNoPicture() const { return m_isCameraGivingNoPicture; }
 
     // ---- Set-up steps ----
     Q_INVOKABLE void chooseSource(CervicalMonitoringSource::Value source);
@@ -266,6 +280,7 @@ signals:
     void selectedCameraChanged();
     void currentCameraNameChanged();
     void cameraIssueMessageChanged();
+    void sessionStorageIssueTextChanged();
     // Any of the above, or the active service or the correction camera, changed.
     void stateChanged();
 
@@ -295,8 +310,10 @@ private:
     void setSelectedCamera(const std::optional<CameraDeviceInfo> &value);
     void setCurrentCameraName(const QString &value);
     void setCameraIssueMessage(const std::optional<QString> &value);
+    void setSessionStorageIssueText(const QString &value);
     void setActiveMonitoringService(std::shared_ptr<CervicalMonitoringServicing> service);
     void setIsAirPodsCameraCorrectionRunning(bool value);
+    void setIsCameraGivingNoPicture(bool value);
 
     // QML forms.
     CervicalPostureState::Value currentPostureStateValue() const { return m_currentPostureState.value(); }
@@ -336,6 +353,7 @@ private:
     std::optional<CameraDeviceInfo> m_selectedCamera;
     QString m_currentCameraName;
     std::optional<QString> m_cameraIssueMessage;
+    QString m_sessionStorageIssueText;
 
     // Private.
     Dependencies m_dependencies;
@@ -356,4 +374,6 @@ private:
     std::optional<double> m_lastPostureUIUpdateTime;
     std::optional<double> m_lastMetricsUIUpdateTime;
     bool m_isSetupCameraPermissionRequestInFlight = false;
+    QTimer m_cameraFrameWatchdog;
+    bool m_isCameraGivingNoPicture = false;
 };

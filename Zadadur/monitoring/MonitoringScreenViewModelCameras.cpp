@@ -6,6 +6,7 @@
 
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
+#include "localization/Localized.h"
 
 using namespace Qt::StringLiterals;
 using namespace MonitoringScreenParts;
@@ -111,7 +112,21 @@ std::optional<QString> MonitoringScreenViewModel::monitoringIssueText() const
         return std::nullopt;
     if (m_cameraIssueMessage)
         return m_cameraIssueMessage;
+    if (m_isCameraGivingNoPicture)
+        return cameraGivesNoPictureText;
     if (m_currentPostureState == CervicalPostureState::noHeadDetected)
         return noHeadText;
     return std::nullopt;
+}
+
+void MonitoringScreenViewModel::cameraFrameWatchdogFired()
+{
+    m_cameraFrameWatchdog.stop();
+    if (!m_isMonitoring || m_selectedMonitoringSource != CervicalMonitoringSource::camera || !m_activeMonitoringService)
+        return;
+    setIsCameraGivingNoPicture(true);
+    // Shown where service failures are; the next analysed frame replaces it.
+    setPostureHint(localized(cameraGivesNoPictureText));
+    // Keeps watching, so that the first frame clears the issue.
+    m_cameraFrameWatchdog.start();
 }

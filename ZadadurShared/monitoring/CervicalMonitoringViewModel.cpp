@@ -6,6 +6,8 @@
 
 #include <QUuid>
 
+#include <algorithm>
+
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
@@ -19,6 +21,11 @@ QString describe(const std::exception &error)
 QString saveFailedText(const QString &description)
 {
     return localized(u"保存会话数据失败："_s) + description;
+}
+
+QString notStoredText(const QString &description)
+{
+    return localizedFormat(u"会话未被保存：%@"_s, description);
 }
 
 bool isLookingDown(const CervicalPostureState &state)
@@ -72,6 +79,8 @@ void CervicalMonitoringViewModel::startMonitoring()
     m_isMonitoring = true;
     m_periodicSaveTimer.start();
     sendSnapshot();
+    if (const std::optional<QString> issue = m_sessionRepository->knownStorageIssue(); issue && onStorageIssue)
+        onStorageIssue(notStoredText(*issue));
 }
 
 void CervicalMonitoringViewModel::stopMonitoring(bool saveStats)
@@ -85,16 +94,8 @@ void CervicalMonitoringViewModel::stopMonitoring(bool saveStats)
     m_reminderEngine.reset();
     m_isMonitoring = false;
     m_periodicSaveTimer.stop();
-    if (m_sessionID && m_timeStats.totalDuration() > 0) {
-        try {
-            m_sessionRepository->upsertSession(*m_sessionID, m_timeStats, m_sessionStartDate.value_or(m_clock->now()),
-                                               nextSaveDate());
-        } catch (const CervicalSessionPersistenceError &) {
-            // Cannot arise: the totals were checked above.
-        } catch (const std::exception &error) {
-            reportSaveError(describe(error));
-        }
-    }
+    // The stopped session's totals are kept if this save fails.
+    saveOnThisThread(summariesToSave(true), std::nullopt);
     resetSessionState();
     sendSnapshot();
 }
@@ -166,27 +167,90 @@ void CervicalMonitoringViewModel::savePeriodically()
     if (!m_isMonitoring || !m_sessionID || !(m_timeStats.totalDuration() > 0))
         return;
     // Everything the save needs is copied here, on the main thread; the background reads nothing else.
-    m_saveQueue.async([this, repository = m_sessionRepository, sessionID = *m_sessionID, stats = m_timeStats,
-                       startedAt = m_sessionStartDate.value_or(m_clock->now()), savedAt = nextSaveDate()] {
-        try {
-            repository->upsertSession(sessionID, stats, startedAt, savedAt);
-        } catch (const std::exception &error) {
-            // The context outlives this task: the destructor waits for the queue first.
-            postToMainThread(&m_mainThreadContext, [this, text = describe(error)] { reportSaveError(text); });
-        }
+    m_saveQueue.async([this, repository = m_sessionRepository, summaries = summariesToSave(true),
+                       running = m_sessionID, attempt = ++m_saveAttempts] {
+        const SaveOutcome outcome = store(*repository, summaries);
+        // The context outlives this task: the destructor waits for the queue first.
+        postToMainThread(&m_mainThreadContext, [this, attempt, summaries, outcome, running] {
+            applySaveOutcome(attempt, summaries, outcome, running);
+        });
     });
 }
 
 void CervicalMonitoringViewModel::saveSessionNow()
 {
-    if (!m_isMonitoring || !m_sessionID || !(m_timeStats.totalDuration() > 0))
-        return;
-    try {
-        m_sessionRepository->upsertSession(*m_sessionID, m_timeStats, m_sessionStartDate.value_or(m_clock->now()),
-                                           nextSaveDate());
-    } catch (const std::exception &error) {
-        reportSaveError(describe(error));
+    saveOnThisThread(summariesToSave(m_isMonitoring), m_sessionID);
+}
+
+QList<CervicalMonitoringViewModel::SessionSummary> CervicalMonitoringViewModel::summariesToSave(bool withRunningSession)
+{
+    QList<SessionSummary> summaries = m_unsavedSessions;
+    if (withRunningSession && m_sessionID && m_timeStats.totalDuration() > 0)
+        summaries.append({*m_sessionID, m_timeStats, m_sessionStartDate.value_or(m_clock->now()), nextSaveDate()});
+    return summaries;
+}
+
+CervicalMonitoringViewModel::SaveOutcome CervicalMonitoringViewModel::store(CervicalSessionPersisting &repository,
+                                                                            const QList<SessionSummary> &summaries)
+{
+    SaveOutcome outcome;
+    for (const SessionSummary &summary : summaries) {
+        try {
+            repository.upsertSession(summary.sessionID, summary.stats, summary.startedAt, summary.savedAt);
+        } catch (const CervicalSessionPersistenceError &) {
+            // Cannot arise: only sessions with counted time are saved.
+        } catch (const std::exception &error) {
+            outcome.failed.append(summary);
+            if (!outcome.failure)
+                outcome.failure = describe(error);
+        }
     }
+    return outcome;
+}
+
+void CervicalMonitoringViewModel::saveOnThisThread(const QList<SessionSummary> &summaries,
+                                                   const std::optional<QString> &runningSessionID)
+{
+    if (summaries.isEmpty())
+        return;
+    const SaveOutcome outcome = store(*m_sessionRepository, summaries);
+    applySaveOutcome(++m_saveAttempts, summaries, outcome, runningSessionID);
+}
+
+void CervicalMonitoringViewModel::applySaveOutcome(quint64 attempt, const QList<SessionSummary> &saved,
+                                                   const SaveOutcome &outcome,
+                                                   const std::optional<QString> &runningSessionID)
+{
+    const auto sameSave = [](const SessionSummary &a, const SessionSummary &b) {
+        return a.sessionID == b.sessionID && a.savedAt == b.savedAt;
+    };
+    const auto contains = [&](const QList<SessionSummary> &list, const SessionSummary &summary) {
+        return std::any_of(list.begin(), list.end(), [&](const SessionSummary &other) { return sameSave(other, summary); });
+    };
+    // Waiting sessions this attempt carried and stored are done.
+    m_unsavedSessions.removeIf([&](const SessionSummary &waiting) {
+        return contains(saved, waiting) && !contains(outcome.failed, waiting);
+    });
+    // A stopped session's totals are in memory nowhere else: keep its newest summary for the next save.
+    // A running session needs nothing kept: its next save carries all its totals.
+    for (const SessionSummary &failed : outcome.failed) {
+        if (failed.sessionID == runningSessionID)
+            continue;
+        const auto newer = std::find_if(m_unsavedSessions.begin(), m_unsavedSessions.end(), [&](const SessionSummary &waiting) {
+            return waiting.sessionID == failed.sessionID && waiting.savedAt >= failed.savedAt;
+        });
+        if (newer != m_unsavedSessions.end())
+            continue;
+        m_unsavedSessions.removeIf([&](const SessionSummary &waiting) { return waiting.sessionID == failed.sessionID; });
+        m_unsavedSessions.append(failed);
+    }
+    if (outcome.failure)
+        reportSaveError(*outcome.failure);
+    if (attempt < m_lastReportedSaveAttempt)
+        return;
+    m_lastReportedSaveAttempt = attempt;
+    if (onStorageIssue)
+        onStorageIssue(outcome.failure ? std::optional<QString>(notStoredText(*outcome.failure)) : std::nullopt);
 }
 
 void CervicalMonitoringViewModel::waitForPendingSaves()

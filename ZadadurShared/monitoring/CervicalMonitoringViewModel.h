@@ -9,6 +9,10 @@
 // detected head. Main thread only. Periodic saves run on a background thread; the stop's save runs
 // on the calling thread. Both go through the repository, which applies them in order and never lets an
 // older save replace a newer one.
+//
+// A stopped session whose final save failed is kept in memory and saved again, before the session
+// then running, at every later save (periodic, stop, quit): a save is an upsert by session id, so it
+// is stored once the cause is gone.
 #include "monitoring/CervicalAudioPlaying.h"
 #include "monitoring/CervicalMonitoringClock.h"
 #include "monitoring/CervicalMonitoringServicing.h"
@@ -42,6 +46,9 @@ public:
 
     std::function<void(const CervicalMonitoringSnapshot &)> onSnapshot;
     std::function<void(const QString &)> onError;
+    // Whether sessions are being stored: a text for the user (why not) after a failed save, or when a
+    // session starts on a database known to be unusable; nullopt after a save that succeeded.
+    std::function<void(const std::optional<QString> &)> onStorageIssue;
 
     // Ignored while a session runs.
     void startMonitoring();
@@ -66,9 +73,35 @@ public:
     // Blocks until the background saves handed in so far are done; their errors then arrive on the
     // main thread's event loop.
     void waitForPendingSaves();
+    // Stopped sessions whose last save failed, waiting for the next save.
+    qsizetype unsavedSessionCount() const { return m_unsavedSessions.size(); }
 
 private:
     enum class AudioCue { voice1, voice2 };
+
+    // One save of one session, copied so that any thread can run it.
+    struct SessionSummary
+    {
+        QString sessionID;
+        CervicalPostureTimeStats stats;
+        QDateTime startedAt;
+        QDateTime savedAt;
+    };
+    struct SaveOutcome
+    {
+        // The summaries the store failed to take (not those the repository refused as invalid).
+        QList<SessionSummary> failed;
+        std::optional<QString> failure;
+    };
+    static SaveOutcome store(CervicalSessionPersisting &repository, const QList<SessionSummary> &summaries);
+    // The waiting sessions and, when asked for and it has counted time, the current one (this takes a
+    // save date).
+    QList<SessionSummary> summariesToSave(bool withRunningSession);
+    // Main thread: forgets the waiting sessions that were stored, keeps the stopped ones that were not
+    // (every failed one but the running session's) and reports the outcome.
+    void applySaveOutcome(quint64 attempt, const QList<SessionSummary> &saved, const SaveOutcome &outcome,
+                          const std::optional<QString> &runningSessionID);
+    void saveOnThisThread(const QList<SessionSummary> &summaries, const std::optional<QString> &runningSessionID);
 
     void resetSessionState();
     void credit(const CervicalPostureState &state, double now);
@@ -94,6 +127,11 @@ private:
     std::optional<QString> m_sessionID;
     std::optional<QDateTime> m_lastSaveDate;
     std::optional<AudioCue> m_currentAudioCue;
+    QList<SessionSummary> m_unsavedSessions;
+    // Save attempts in the order they were made; an older outcome arriving late does not replace the
+    // storage state a newer one reported.
+    quint64 m_saveAttempts = 0;
+    quint64 m_lastReportedSaveAttempt = 0;
 
     // Receives the background saves' error reports on the main thread; gone with the view model.
     QObject m_mainThreadContext;

@@ -10,6 +10,7 @@
 #include <QString>
 
 #include <exception>
+#include <optional>
 
 class CervicalSessionPersistenceError : public std::exception
 {
@@ -47,4 +48,7 @@ public:
     // No row for the identifier is no error.
     virtual void deleteSession(const QString &sessionID) = 0;
     virtual void deleteAll() = 0;
+    // Why nothing can be stored now, as far as is known without trying (a database that could not be
+    // loaded), worded for the user; nullopt when no such reason is known.
+    virtual std::optional<QString> knownStorageIssue() const { return std::nullopt; }
 };

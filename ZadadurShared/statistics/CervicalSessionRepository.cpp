@@ -142,3 +142,10 @@ void CervicalSessionRepository::deleteAll()
             throwStatementFailure(query);
     });
 }
+
+std::optional<QString> CervicalSessionRepository::knownStorageIssue() const
+{
+    if (const std::optional<CervicalDataStoreError> error = m_store->loadError())
+        return error->localizedDescription();
+    return std::nullopt;
+}

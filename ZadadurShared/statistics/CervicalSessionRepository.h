@@ -20,6 +20,8 @@ public:
     QList<CervicalSessionSummary> fetchRecentSessions(int limit) override;
     void deleteSession(const QString &sessionID) override;
     void deleteAll() override;
+    // The store's load error.
+    std::optional<QString> knownStorageIssue() const override;
 
 private:
     const std::shared_ptr<CervicalDataStore> m_store;

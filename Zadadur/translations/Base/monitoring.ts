@@ -251,5 +251,13 @@
             <source>停止监测</source>
             <translation>Stop Monitoring</translation>
         </message>
+        <message>
+            <source>会话未被保存：%@</source>
+            <translation>The session is not being stored: %@</translation>
+        </message>
+        <message>
+            <source>摄像头没有画面，请检查摄像头或视频文件能否使用。</source>
+            <translation>The camera delivers no picture; check that the camera or the video file works.</translation>
+        </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 #include "fakes/MonitoringScreenFakes.h"
 
 #include "camera/CameraPreferences.h"
+#include "localization/Localized.h"
 #include "system/StandardSettings.h"
 
 #include <QSignalSpy>
@@ -184,4 +185,44 @@ TEST_F(MonitoringCamera, MonitoringIssueTextOnlyWhileCameraMonitoringRuns)
     model.refreshAvailableCameras();
     EXPECT_EQ(model.monitoringIssueText(), u"未检测到摄像头"_s);
     EXPECT_EQ(model.property("monitoringIssueText").toString(), u"未检测到摄像头"_s);
+}
+
+// A camera that cannot be opened or read sends nothing: the missing frames make it a camera issue,
+// until a frame is analysed (a frame without a head included).
+TEST_F(MonitoringCamera, ACameraWithoutFramesIsACameraIssueUntilAFrameIsAnalysed)
+{
+    const QString noPicture = u"摄像头没有画面，请检查摄像头或视频文件能否使用。"_s;
+    const QString noHead = u"未检测到头部，请调整坐姿、距离或光线。"_s;
+    MonitoringScreenRig rig;
+    MonitoringScreenViewModel &model = *rig.model;
+    model.cameraFrameWatchdogFired();
+    EXPECT_FALSE(model.isCameraGivingNoPicture()) << "nothing runs";
+
+    rig.startCameraMonitoring();
+    ASSERT_TRUE(model.isMonitoring());
+    EXPECT_TRUE(model.isCameraFrameWatchdogActive());
+    EXPECT_EQ(model.monitoringIssueText(), noHead);
+    QSignalSpy changes(&model, &MonitoringScreenViewModel::stateChanged);
+    model.cameraFrameWatchdogFired();
+    EXPECT_EQ(model.monitoringIssueText(), noPicture);
+    EXPECT_EQ(model.property("monitoringIssueText").toString(), noPicture);
+    EXPECT_EQ(model.postureHint(), localized(noPicture));
+    EXPECT_GE(changes.count(), 1);
+    EXPECT_TRUE(model.isCameraFrameWatchdogActive()) << "watching for the first frame";
+
+    rig.uptime += 1;
+    rig.cameraService->report(CervicalPostureState::noHeadDetected);
+    EXPECT_EQ(model.monitoringIssueText(), noHead);
+    model.cameraFrameWatchdogFired();
+    EXPECT_EQ(model.monitoringIssueText(), noPicture) << "the frames stopped again";
+
+    model.stopMonitoring();
+    EXPECT_FALSE(model.isCameraFrameWatchdogActive());
+    EXPECT_FALSE(model.isCameraGivingNoPicture());
+    // The earbuds deliver no camera frames: the watchdog does not run for them.
+    rig.startAirPodsMonitoring();
+    ASSERT_TRUE(model.isMonitoring());
+    EXPECT_FALSE(model.isCameraFrameWatchdogActive());
+    model.cameraFrameWatchdogFired();
+    EXPECT_FALSE(model.isCameraGivingNoPicture());
 }

@@ -1,15 +1,17 @@
 // The monitoring screen model on the machine's own parts: a video of a real portrait played as the
 // camera, the camera monitoring service with the real face detector, the session stored in a temporary
-// session database.
+// session database; and a video file that cannot be decoded as the camera.
 #include "fakes/MonitoringScreenFakes.h"
 
 #include "app/AppDelegate.h"
 #include "fakes/CameraTestSupport.h"
 #include "TestData.h"
+#include "localization/Localized.h"
 #include "statistics/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "statistics/CervicalSessionRepository.h"
 
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <opencv2/imgcodecs.hpp>
@@ -106,4 +108,45 @@ TEST(MonitoringEndToEnd, AnH264DeskRecordingAt1280x720IsMonitoredAndStored)
     const QString video = writeDeskVideo(dir.filePath(u"desk.mp4"_s), portrait, 92, {225, 128}, 0.08);
     ASSERT_FALSE(video.isEmpty()) << "no H.264 encoder";
     monitorAndStore(video, dir);
+}
+
+// Random bytes named like a video: the file camera never delivers a frame, which is a camera issue, not
+// a missing head.
+TEST(MonitoringEndToEnd, AVideoFileThatCannotBeDecodedIsACameraIssue)
+{
+    QTemporaryDir dir;
+    const QString video = dir.filePath(u"noise.mp4"_s);
+    {
+        QFile file(video);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        QByteArray noise(64 * 1024, Qt::Uninitialized);
+        QRandomGenerator generator(20);
+        generator.fillRange(reinterpret_cast<quint32 *>(noise.data()), noise.size() / int(sizeof(quint32)));
+        file.write(noise);
+    }
+    CameraTest::CameraFileEnvironment camera(video);
+    MonitoringScreenViewModel::Dependencies dependencies = AppDelegate::machineMonitoringDependencies();
+    dependencies.sessionRepository =
+        std::make_shared<CervicalSessionRepository>(std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::inMemory));
+    dependencies.audioPlayer = std::make_shared<FakeAudioPlayer>();
+    MonitoringScreenViewModel model(std::make_shared<BareAirPodsService>(), std::move(dependencies));
+
+    model.chooseSource(CervicalMonitoringSource::camera);
+    ASSERT_EQ(model.cameraAuthorizationStatus(), CameraAuthorizationStatus::authorized);
+    model.selectCamera(u"file:"_s + QFileInfo(video).absoluteFilePath());
+    ASSERT_TRUE(model.selectedCamera());
+    model.toggleMonitoring();
+    ASSERT_TRUE(model.isMonitoring());
+
+    const QString noPicture = u"摄像头没有画面，请检查摄像头或视频文件能否使用。"_s;
+    EXPECT_TRUE(CameraTest::waitFor([&] { return model.monitoringIssueText() == noPicture; }, 20000))
+        << "the issue: " << model.monitoringIssueText().value_or(u"none"_s).toStdString();
+    EXPECT_EQ(model.property("monitoringIssueText").toString(), noPicture);
+    EXPECT_EQ(model.postureHint(), localized(noPicture));
+    EXPECT_TRUE(model.isMonitoring());
+
+    bool stopped = false;
+    model.stopMonitoring([&] { stopped = true; });
+    ASSERT_TRUE(CameraTest::waitFor([&] { return stopped; }, 10000));
+    EXPECT_EQ(model.monitoringIssueText(), std::nullopt);
 }

@@ -1,8 +1,11 @@
 // The screen model as QML screens see it: typed from the application's module, its properties bound
-// and followed, its operations called from QML.
+// and followed, its operations called from QML; and the views that show its texts.
 #include "fakes/MonitoringScreenFakes.h"
 
+#include "fakes/FakeIslandManager.h"
+#include "monitoring/CervicalMonitoringViewModel.h"
 #include "QmlTestHarness.h"
+#include "statistics/CervicalDataStore.h"
 
 using namespace Qt::StringLiterals;
 
@@ -51,4 +54,54 @@ TEST(MonitoringScreenQml, BindingsFollowTheModelAndOperationsRunFromQml)
     rig.capture->drain();
     EXPECT_TRUE(root->property("navigated").toBool());
     EXPECT_FALSE(root->property("posture").isValid()) << "undefined while no posture is shown";
+}
+
+// Why sessions are not being stored shows on the monitoring view and on the floating card, and goes
+// with the first save that succeeds.
+TEST(MonitoringScreenQml, TheStorageIssueShowsOnTheMonitoringViewAndTheFloatingCard)
+{
+    MonitoringScreenRig rig;
+    rig.repository->failure = [] {
+        throw CervicalDataStoreError(CervicalDataStoreError::persistentStoreLoadFailed, u"unable to open database file"_s);
+    };
+    QmlTestHarness screen;
+    ASSERT_TRUE(screen.load(u"monitoring/HealthMonitoringPlaceholder.qml"_s,
+                            {{u"viewModel"_s, QVariant::fromValue(rig.model.get())}}));
+    FakeIslandManager manager;
+    QmlTestHarness panel;
+    ASSERT_TRUE(panel.load(u"floatingpanel/DynamicIslandView.qml"_s,
+                           {{u"manager"_s, QVariant::fromValue(static_cast<DynamicIslandManager *>(&manager))}}, {364, 136}));
+    // The card as the manager shows it for the model: opened by hand while a session runs.
+    const auto showCard = [&] {
+        DynamicIslandPresentation card{rig.model->currentPostureState(), rig.model->isMonitoring(), true};
+        card.sessionStorageIssueText = rig.model->sessionStorageIssueText();
+        manager.set(card);
+        screen.settle();
+        panel.settle();
+    };
+    showCard();
+    EXPECT_FALSE(screen.property(u"monitoringStorageIssue"_s, "visible").toBool());
+    EXPECT_FALSE(panel.property(u"islandStorageIssue"_s, "visible").toBool());
+
+    rig.startCameraMonitoring();
+    rig.sessionClock->advance(3);
+    rig.cameraService->report(CervicalPostureState::lookingUpLeft);
+    rig.model->sharedViewModel().saveSessionNow();
+    showCard();
+    const QString issue = rig.model->sessionStorageIssueText();
+    EXPECT_TRUE(issue.contains(u"unable to open database file"_s)) << issue.toStdString();
+    for (QmlTestHarness *view : {&screen, &panel}) {
+        const QString name = view == &screen ? u"monitoringStorageIssue"_s : u"islandStorageIssue"_s;
+        SCOPED_TRACE(name.toStdString());
+        EXPECT_TRUE(view->property(name, "visible").toBool());
+        EXPECT_EQ(view->property(name, "text").toString(), issue);
+    }
+
+    rig.repository->failure = nullptr;
+    rig.model->sharedViewModel().saveSessionNow();
+    showCard();
+    EXPECT_FALSE(screen.property(u"monitoringStorageIssue"_s, "visible").toBool());
+    EXPECT_FALSE(panel.property(u"islandStorageIssue"_s, "visible").toBool());
+    EXPECT_TRUE(screen.warnings().isEmpty());
+    EXPECT_TRUE(panel.warnings().isEmpty());
 }

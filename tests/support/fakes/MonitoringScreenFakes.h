@@ -178,7 +178,9 @@ struct MonitoringScreenRig
     double uptime = 100;
     std::unique_ptr<MonitoringScreenViewModel> model;
 
-    explicit MonitoringScreenRig(std::shared_ptr<CervicalMonitoringServicing> airPodsService = std::make_shared<FakeAirPodsService>())
+    // A session repository given here (a real one) takes the place of `repository`.
+    explicit MonitoringScreenRig(std::shared_ptr<CervicalMonitoringServicing> airPodsService = std::make_shared<FakeAirPodsService>(),
+                                 std::shared_ptr<CervicalSessionPersisting> sessionRepository = nullptr)
         : airPods(std::move(airPodsService))
     {
         cameras = {fakeCamera(QStringLiteral("cam-1"), QStringLiteral("内置摄像头"), false, CaptureDevicePosition::front)};
@@ -201,7 +203,7 @@ struct MonitoringScreenRig
         d.openBluetoothSettingsHandler = [this] { ++bluetoothSettingsOpened; };
         d.uiUpdateTimeProvider = [this] { return uptime; };
         d.audioPlayer = audio;
-        d.sessionRepository = repository;
+        d.sessionRepository = sessionRepository ? std::move(sessionRepository) : repository;
         d.sessionClock = sessionClock;
         model = std::make_unique<MonitoringScreenViewModel>(airPods, std::move(d));
     }
