@@ -149,31 +149,20 @@ TEST(TfliteModelTest, CorruptedBytesNeverEscapeAsAnythingButModelLoadError)
     EXPECT_GT(loaded, 0); // damaged weights still make a runnable model
 }
 
-tiny::Model singleOperator(int code, int optionsType = 0, tiny::TablePtr options = nullptr)
-{
-    tiny::Model m;
-    const int in = m.tensor({"in", {1, 2, 2, 1}});
-    const int out = m.tensor({"out", {1, 2, 2, 1}});
-    m.ops.push_back({code, {in}, {out}, optionsType, options});
-    m.inputs = {in};
-    m.outputs = {out};
-    return m;
-}
-
 TEST(TfliteModelTest, OperatorsOutsideTheSetAreNamed)
 {
-    EXPECT_EQ(loadError(singleOperator(19).bytes()), ""); // RELU, to show the fixture itself is sound
+    EXPECT_EQ(loadError(tiny::singleOperator(19).bytes()), ""); // RELU, to show the fixture itself is sound
 
-    const std::string softmax = loadError(singleOperator(25).bytes(), QStringLiteral("softmax.tflite"));
+    const std::string softmax = loadError(tiny::singleOperator(25).bytes(), QStringLiteral("softmax.tflite"));
     EXPECT_NE(softmax.find("softmax.tflite"), std::string::npos) << softmax;
     EXPECT_NE(softmax.find("unsupported builtin operator 25"), std::string::npos) << softmax;
 
-    tiny::Model custom = singleOperator(32);
+    tiny::Model custom = tiny::singleOperator(32);
     custom.ops[0].custom = "Landmarks2TransformMatrix";
     const std::string customError = loadError(custom.bytes());
     EXPECT_NE(customError.find("custom operator Landmarks2TransformMatrix"), std::string::npos) << customError;
 
-    const std::string newer = loadError(singleOperator(150).bytes());
+    const std::string newer = loadError(tiny::singleOperator(150).bytes());
     EXPECT_NE(newer.find("unsupported builtin operator 150"), std::string::npos) << newer;
 }
 
@@ -198,7 +187,7 @@ TEST(TfliteModelTest, InconsistentGraphsAreRejected)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
-        tiny::Model m = singleOperator(19);
+        tiny::Model m = tiny::singleOperator(19);
         c.damage(m);
         const std::string error = loadError(m.bytes());
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
@@ -316,45 +305,9 @@ TEST(TfliteModelTest, HalfPrecisionWeightsAreExpandedExactly)
     }
 }
 
-tiny::TablePtr sparseIndexVector(tiny::Field values)
-{
-    auto vector = tiny::table();
-    vector->set(0, std::move(values));
-    return vector;
-}
-
-// Weights [2,3] stored compressed by rows (dimension 0 dense, 1 sparse):
-// [[0, 0, 1], [2, 0.5, 0]] → DENSIFY → DEQUANTIZE → FULLY_CONNECTED.
-tiny::Model sparseModel(std::vector<int32_t> segments, std::vector<uint8_t> indices, int values = 3,
-                        std::vector<int32_t> order = {0, 1})
-{
-    tiny::Model m;
-    const int in = m.tensor({"in", {1, 3}});
-    auto row = tiny::table();
-    row->set(0, tiny::u8(0)).set(1, tiny::i32(2));
-    auto column = tiny::table();
-    column->set(0, tiny::u8(1))
-        .set(2, tiny::u8(1)).set(3, sparseIndexVector(segments))
-        .set(4, tiny::u8(3)).set(5, sparseIndexVector(indices));
-    auto sparsity = tiny::table();
-    sparsity->set(0, order).set(2, std::vector<tiny::TablePtr>{row, column});
-    std::vector<uint16_t> halves = {0x3C00, 0x4000, 0x3800};
-    halves.resize(size_t(values), 0x3C00);
-    const int stored = m.tensor({"sparse", {2, 3}, tiny::float16, tiny::halves(halves), sparsity});
-    const int dense16 = m.tensor({"dense16", {2, 3}, tiny::float16});
-    const int weights = m.tensor({"w", {2, 3}});
-    const int out = m.tensor({"out", {1, 2}});
-    m.ops.push_back({124, {stored}, {dense16}});
-    m.ops.push_back({6, {dense16}, {weights}});
-    m.ops.push_back({9, {in, weights, -1}, {out}});
-    m.inputs = {in};
-    m.outputs = {out};
-    return m;
-}
-
 TEST(TfliteModelTest, SparseWeightsAreDensified)
 {
-    const auto model = TfliteModel::fromBytes(sparseModel({0, 1, 3}, {2, 0, 1}).bytes(), QStringLiteral("sparse.tflite"));
+    const auto model = TfliteModel::fromBytes(tiny::sparseModel({0, 1, 3}, {2, 0, 1}).bytes(), QStringLiteral("sparse.tflite"));
     EXPECT_EQ(model->tensors()[3].values, (std::vector<float>{0, 0, 1, 2, 0.5f, 0}));
     for (auto engine : {TfliteInterpreter::Engine::xnnpack, TfliteInterpreter::Engine::reference}) {
         TfliteInterpreter interpreter(model, 1, engine);
@@ -384,7 +337,7 @@ TEST(TfliteModelTest, SparseWeightsAreDensified)
     };
     for (const Case &c : bad) {
         SCOPED_TRACE(c.name);
-        const std::string error = loadError(sparseModel(c.segments, c.indices, c.values, c.order).bytes());
+        const std::string error = loadError(tiny::sparseModel(c.segments, c.indices, c.values, c.order).bytes());
         EXPECT_NE(error.find(c.message), std::string::npos) << error;
     }
 }
@@ -399,8 +352,8 @@ TEST(TfliteModelTest, BlockSparseWeightsAreDensified)
     rows->set(0, tiny::u8(0)).set(1, tiny::i32(2));
     auto blockColumns = tiny::table();
     blockColumns->set(0, tiny::u8(1))
-        .set(2, tiny::u8(1)).set(3, sparseIndexVector(std::vector<int32_t>{0, 1, 2}))
-        .set(4, tiny::u8(1)).set(5, sparseIndexVector(std::vector<int32_t>{0, 1}));
+        .set(2, tiny::u8(1)).set(3, tiny::sparseIndexVector(std::vector<int32_t>{0, 1, 2}))
+        .set(4, tiny::u8(1)).set(5, tiny::sparseIndexVector(std::vector<int32_t>{0, 1}));
     auto inBlock = tiny::table();
     inBlock->set(0, tiny::u8(0)).set(1, tiny::i32(2));
     auto sparsity = tiny::table();

@@ -222,4 +222,53 @@ inline std::vector<uint8_t> halves(const std::vector<uint16_t> &bits)
     return out;
 }
 
+// Models that the loader tests and the fuzz corpus share.
+
+inline Model singleOperator(int code, int optionsType = 0, TablePtr options = nullptr)
+{
+    Model m;
+    const int in = m.tensor({"in", {1, 2, 2, 1}});
+    const int out = m.tensor({"out", {1, 2, 2, 1}});
+    m.ops.push_back({code, {in}, {out}, optionsType, options});
+    m.inputs = {in};
+    m.outputs = {out};
+    return m;
+}
+
+inline TablePtr sparseIndexVector(Field values)
+{
+    auto vector = table();
+    vector->set(0, std::move(values));
+    return vector;
+}
+
+// Weights [2,3] stored compressed by rows (dimension 0 dense, 1 sparse):
+// [[0, 0, 1], [2, 0.5, 0]] → DENSIFY → DEQUANTIZE → FULLY_CONNECTED.
+inline Model sparseModel(std::vector<int32_t> segments, std::vector<uint8_t> indices, int values = 3,
+                         std::vector<int32_t> order = {0, 1})
+{
+    Model m;
+    const int in = m.tensor({"in", {1, 3}});
+    auto row = table();
+    row->set(0, u8(0)).set(1, i32(2));
+    auto column = table();
+    column->set(0, u8(1))
+        .set(2, u8(1)).set(3, sparseIndexVector(segments))
+        .set(4, u8(3)).set(5, sparseIndexVector(indices));
+    auto sparsity = table();
+    sparsity->set(0, order).set(2, std::vector<TablePtr>{row, column});
+    std::vector<uint16_t> halves = {0x3C00, 0x4000, 0x3800};
+    halves.resize(size_t(values), 0x3C00);
+    const int stored = m.tensor({"sparse", {2, 3}, float16, tiny::halves(halves), sparsity});
+    const int dense16 = m.tensor({"dense16", {2, 3}, float16});
+    const int weights = m.tensor({"w", {2, 3}});
+    const int out = m.tensor({"out", {1, 2}});
+    m.ops.push_back({124, {stored}, {dense16}});
+    m.ops.push_back({6, {dense16}, {weights}});
+    m.ops.push_back({9, {in, weights, -1}, {out}});
+    m.inputs = {in};
+    m.outputs = {out};
+    return m;
+}
+
 } // namespace tiny
