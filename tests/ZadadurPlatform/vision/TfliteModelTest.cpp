@@ -211,7 +211,7 @@ TEST(TfliteModelTest, ShapesWhoseSizesOverflowAreRefused)
         return m;
     };
     auto withTensor = [](tiny::TensorSpec tensor) {
-        tiny::Model m = singleOperator(19);
+        tiny::Model m = tiny::singleOperator(19);
         m.tensor(std::move(tensor));
         return m;
     };
@@ -238,7 +238,7 @@ TEST(TfliteModelTest, ShapesWhoseSizesOverflowAreRefused)
              tiny::TensorSpec weights("weights", {4});
              weights.externalOffset = 16;
              weights.externalSize = ~uint64_t(0);
-             tiny::Model m = singleOperator(19);
+             tiny::Model m = tiny::singleOperator(19);
              m.tensor(weights);
              return m;
          }(),
@@ -256,7 +256,7 @@ TEST(TfliteModelTest, ShapesWhoseSizesOverflowAreRefused)
 // are an error naming the tensor, never a read past them.
 TEST(TfliteModelTest, TheReferenceEvaluatorStaysInsideItsBuffers)
 {
-    const auto model = TfliteModel::fromBytes(singleOperator(19).bytes(), QStringLiteral("relu.tflite"));
+    const auto model = TfliteModel::fromBytes(tiny::singleOperator(19).bytes(), QStringLiteral("relu.tflite"));
     for (const std::vector<float> &input : {std::vector<float> {}, std::vector<float> {1, -1, 2}}) {
         SCOPED_TRACE(input.size());
         std::vector<std::vector<float>> values(model->tensors().size());
