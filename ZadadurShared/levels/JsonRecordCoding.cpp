@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include <charconv>
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -51,8 +52,11 @@ namespace Iso8601 {
 QString format(const QDateTime &dateTime)
 {
     const QDateTime utc = dateTime.toUTC();
-    // Drop the milliseconds rather than round them, so a date never moves into the next second.
-    const QDateTime whole = QDateTime::fromSecsSinceEpoch(utc.toSecsSinceEpoch(), QTimeZone::utc());
+    // Drop the milliseconds rather than round them, so a date never moves into the next second: the
+    // floor, also before 1970, where dividing rounds towards the epoch.
+    const qint64 msecs = utc.toMSecsSinceEpoch();
+    const qint64 seconds = msecs / 1000 - (msecs % 1000 < 0 ? 1 : 0);
+    const QDateTime whole = QDateTime::fromSecsSinceEpoch(seconds, QTimeZone::utc());
     return whole.toString(QStringLiteral("yyyy-MM-dd'T'HH:mm:ss'Z'"));
 }
 
@@ -303,7 +307,11 @@ QString JsonRecordReader::string(const QString &key) const
     const QJsonValue value = required(key);
     if (!value.isString())
         fail(JsonDecodingError::Kind::typeMismatch, key, mismatch(key, "a string", value));
-    return value.toString();
+    // A lone surrogate would be written back as other text.
+    const QString text = value.toString();
+    if (!QStringView(text).isValidUtf16())
+        fail(JsonDecodingError::Kind::dataCorrupted, key, QStringLiteral("key \"%1\": not valid Unicode text").arg(key));
+    return text;
 }
 
 double JsonRecordReader::number(const QString &key) const
@@ -317,11 +325,15 @@ double JsonRecordReader::number(const QString &key) const
 float JsonRecordReader::float32(const QString &key) const
 {
     const double value = number(key);
-    if (std::isfinite(value) && std::abs(value) > double(std::numeric_limits<float>::max())) {
+    // What rounds to the largest float still fits (the writer's shortest text of it reads back a hair
+    // above it); from half a unit in the last place beyond it a float would be infinite.
+    constexpr double largest = double(std::numeric_limits<float>::max());
+    constexpr double firstBeyond = 0x1p128 - 0x1p103;
+    if (std::isfinite(value) && std::abs(value) >= firstBeyond) {
         fail(JsonDecodingError::Kind::dataCorrupted, key,
             QStringLiteral("key \"%1\": the number %2 does not fit a 32-bit float").arg(key).arg(value));
     }
-    return static_cast<float>(value);
+    return static_cast<float>(std::isfinite(value) ? std::clamp(value, -largest, largest) : value);
 }
 
 qint64 JsonRecordReader::integer(const QString &key) const

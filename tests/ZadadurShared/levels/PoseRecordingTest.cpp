@@ -258,6 +258,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, PoseRecordingMalformed,
             K::dataCorrupted, "recordedAt", "" },
         MalformedCase { "DateAfterYear9999", [](QJsonObject &d) { d["analyzedAt"] = "9999-12-31T23:59:59-00:01"; },
             K::dataCorrupted, "analyzedAt", "" },
+        MalformedCase { "LandmarkBeyondTheLargestFloat", inLandmark([](QJsonObject &l) { l["x"] = 3.4028236e38; }),
+            K::dataCorrupted, "x", "frames[0].poses[0].landmarks[1]" },
+        MalformedCase { "LandmarkNameWithALoneSurrogate",
+            inLandmark([](QJsonObject &l) { l["name"] = QString(QChar(0xd800)) + QStringLiteral("x"); }),
+            K::dataCorrupted, "name", "frames[0].poses[0].landmarks[1]" },
         MalformedCase { "PoseWithoutArea", inFrame([](QJsonObject &f) {
                            QJsonArray poses = f["poses"].toArray();
                            QJsonObject pose = poses[0].toObject();
@@ -392,6 +397,15 @@ TEST(PoseRecording, ToCGPointFlipsYIntoTopLeftPixels)
     EXPECT_EQ(LandmarkData("nose", 0, 1, 1).toCGPoint(QSizeF(640, 480)), QPointF(0, 0));
 }
 
+// The writer's shortest text of the largest float reads back a hair above it; it still is that float.
+TEST(PoseRecording, TheLargestFloatSurvivesTheTextForm)
+{
+    for (const float value : {std::numeric_limits<float>::max(), -std::numeric_limits<float>::max()}) {
+        const LandmarkData landmark(QStringLiteral("x"), value, 0.5f, 1);
+        EXPECT_EQ(LandmarkData::fromJson(landmark.toJson()).x(), value);
+    }
+}
+
 TEST(Iso8601, ParsesInternetDateTimeOnly)
 {
     EXPECT_EQ(Iso8601::parse("2024-05-01T08:00:00Z", false), utc("2024-05-01T08:00:00Z"));
@@ -409,6 +423,11 @@ TEST(Iso8601, ParsesInternetDateTimeOnly)
         ASSERT_TRUE(parsed.isValid()) << edge;
         EXPECT_EQ(Iso8601::parse(Iso8601::format(parsed), false), parsed) << edge;
     }
-    EXPECT_EQ(Iso8601::format(QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 999), QTimeZone::utc())),
-        QStringLiteral("2024-05-01T08:00:00Z"));
+    // Milliseconds are dropped, before 1970 as after it.
+    for (const auto &[moment, text] : std::vector<std::pair<QDateTime, const char *>> {
+             {QDateTime(QDate(2024, 5, 1), QTime(8, 0, 0, 999), QTimeZone::utc()), "2024-05-01T08:00:00Z"},
+             {QDateTime(QDate(1960, 1, 1), QTime(0, 0, 0, 500), QTimeZone::utc()), "1960-01-01T00:00:00Z"},
+             {QDateTime(QDate(1969, 12, 31), QTime(23, 59, 59, 1), QTimeZone::utc()), "1969-12-31T23:59:59Z"} }) {
+        EXPECT_EQ(Iso8601::format(moment), QString::fromLatin1(text));
+    }
 }
