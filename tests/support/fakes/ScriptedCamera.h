@@ -3,6 +3,7 @@
 // (session, data output, capture source, publisher) without a device. Also: helpers to wait for the
 // main thread's queued work.
 #include "camera/CaptureDevice.h"
+#include "fakes/CameraTestSupport.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -96,15 +97,7 @@ private:
 // Runs the main thread's queued work until `done` holds or the time is up; returns `done()`.
 inline bool waitUntil(const std::function<bool()> &done, int timeoutMs = 15000)
 {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > timeoutMs)
-            return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-        QThread::msleep(1);
-    }
-    return true;
+    return CameraTest::waitFor(done, timeoutMs);
 }
 
 // Runs the main thread's queued work for a while (to show that nothing more arrives).
