@@ -86,6 +86,11 @@ class MonitoringScreenViewModel : public QObject, public CervicalMonitoringServi
     // A CervicalPostureState::Value, or undefined while none is shown.
     Q_PROPERTY(QVariant displayedPostureState READ displayedPostureStateVariant NOTIFY stateChanged)
     Q_PROPERTY(QString displayedPostureAssetName READ displayedPostureAssetName NOTIFY stateChanged)
+    // The picture of currentPostureState, shown while idle too (displayedPostureAssetName is empty then).
+    Q_PROPERTY(QString currentPostureAssetName READ currentPostureAssetName NOTIFY currentPostureStateChanged)
+    // The camera the camera list marks: the selected one, else the one the choice policy picks from the
+    // list; empty for none, and when the selected camera is no longer listed.
+    Q_PROPERTY(QString markedCameraID READ markedCameraID NOTIFY stateChanged)
     Q_PROPERTY(QString monitoringIssueText READ monitoringIssueTextValue NOTIFY stateChanged)
     Q_PROPERTY(QString airPodsStatusText READ airPodsStatusText NOTIFY stateChanged)
     Q_PROPERTY(QString airPodsConnectionMessage READ airPodsConnectionMessage NOTIFY stateChanged)
@@ -324,6 +329,8 @@ private:
     QString cameraIssueMessageText() const { return m_cameraIssueMessage.value_or(QString()); }
     QVariant displayedPostureStateVariant() const;
     QString displayedPostureAssetName() const;
+    QString currentPostureAssetName() const { return m_currentPostureState.assetName(); }
+    QString markedCameraID() const;
     QString monitoringIssueTextValue() const { return monitoringIssueText().value_or(QString()); }
     QString airPodsIssueMessageText() const { return airPodsIssueMessage().value_or(QString()); }
     QString airPodsPermissionActionTitleText() const { return airPodsPermissionActionTitle().value_or(QString()); }

@@ -130,3 +130,16 @@ void MonitoringScreenViewModel::cameraFrameWatchdogFired()
     // Keeps watching, so that the first frame clears the issue.
     m_cameraFrameWatchdog.start();
 }
+
+QString MonitoringScreenViewModel::markedCameraID() const
+{
+    if (m_selectedCamera) {
+        for (const CameraDeviceInfo &camera : m_availableCameras) {
+            if (camera.id == m_selectedCamera->id)
+                return camera.id;
+        }
+        return {};
+    }
+    const std::optional<CameraDeviceInfo> best = resolvePreferredOrBestCamera(m_availableCameras);
+    return best ? best->id : QString();
+}

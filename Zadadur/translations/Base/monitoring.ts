@@ -259,5 +259,77 @@
             <source>摄像头没有画面，请检查摄像头或视频文件能否使用。</source>
             <translation>The camera delivers no picture; check that the camera or the video file works.</translation>
         </message>
+        <message>
+            <source>轻微低头</source>
+            <translation>Slightly Down</translation>
+        </message>
+        <message>
+            <source>授权使用相机</source>
+            <translation>Allow Camera Access</translation>
+        </message>
+        <message>
+            <source>查看设置</source>
+            <translation>View Settings</translation>
+        </message>
+        <message>
+            <source>前往设置</source>
+            <translation>Open Settings</translation>
+        </message>
+        <message>
+            <source>打开设置</source>
+            <translation>Open Settings</translation>
+        </message>
+        <message>
+            <source>运动传感器监测中</source>
+            <translation>Motion sensor monitoring</translation>
+        </message>
+        <message>
+            <source>重新校准</source>
+            <translation>Recalibrate</translation>
+        </message>
+        <message>
+            <source>校准 AirPods</source>
+            <translation>Calibrate AirPods</translation>
+        </message>
+        <message>
+            <source>选择监测方式后即可开始实时监测颈椎姿态</source>
+            <translation>Choose a monitoring method to start watching your neck posture live</translation>
+        </message>
+        <message>
+            <source>正在根据你的姿态实时更新长颈鹿示意图</source>
+            <translation>The giraffe follows your posture live</translation>
+        </message>
+        <message>
+            <source>摄像头模式在本机识别头部姿态；AirPods 模式基于耳机运动传感器。</source>
+            <translation>Camera mode recognizes your head pose on this computer; AirPods mode uses the earbuds' motion sensors.</translation>
+        </message>
+        <message>
+            <source>开始 AirPods 监测后，请保持自然平视并完成校准。</source>
+            <translation>After starting AirPods monitoring, look straight ahead naturally and complete the calibration.</translation>
+        </message>
+        <message>
+            <source>AirPods 会自动吸收缓慢漂移；可开启摄像头辅助纠偏来提高回正精度。</source>
+            <translation>AirPods absorb slow drift automatically; turn on camera-assisted correction for a more precise straight-ahead.</translation>
+        </message>
+        <message>
+            <source>所有识别均在本机完成，不会上传视频或运动数据。</source>
+            <translation>All recognition happens on this computer; no video or motion data is uploaded.</translation>
+        </message>
+        <message>
+            <source>不要让颈部长时间保持同一个姿势，例如久坐在办公桌前时。</source>
+            <translation>Avoid keeping your neck in one position for a long time, for example while sitting at a desk.</translation>
+        </message>
+        <message>
+            <source>使用智能手机的时间越长，疼痛和疲劳越明显。这项研究为合适的使用时长提供了数据。建议保持正确姿势，并安排至少 20 分钟的休息。</source>
+            <translation>Pain and fatigue grew with longer smartphone use. The study gives data on a proper duration of use. Correct posture and breaks of at least 20 minutes are recommended.</translation>
+        </message>
+        <message>
+            <source>在虚拟课堂活动中长时间保持同一姿势会加大颈部角度偏差和身体不适，所用设备的类型会影响其程度。</source>
+            <translation>Holding one posture during virtual-classroom activities increases the neck-angle deviation and body discomfort, and the kind of device changes how much.</translation>
+        </message>
+        <message>
+            <source>工作站应让人以平衡的姿势坐着，并合理安排视觉任务，使头部与身体保持竖直对齐。</source>
+            <translation>A workstation should let you sit in a balanced position and place visual tasks so that your head stays vertically aligned over your body.</translation>
+        </message>
     </context>
 </TS>
