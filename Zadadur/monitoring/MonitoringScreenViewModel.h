@@ -181,6 +181,9 @@ public:
     void publishDurations(const CervicalPostureTimeStats &stats);
     // None while idle, and for the earbuds until they are active.
     std::optional<CervicalPostureState> displayedPostureState() const;
+    // Pictures: of the displayed posture (empty while none), and of the current one (shown while idle).
+    QString displayedPostureAssetName() const;
+    QString currentPostureAssetName() const { return m_currentPostureState.assetName(); }
 
     // ---- Earbuds availability and texts ----
     // At launch: polls the start availability now and then every second.
@@ -209,6 +212,9 @@ public:
     void selectCamera(const CameraDeviceInfo &camera);
     // For QML: selects the listed camera with this id; an unknown id changes nothing.
     Q_INVOKABLE void selectCamera(const QString &cameraID);
+    // The camera the list marks; see the markedCameraID property.
+    QString markedCameraID() const { return markedCameraID(m_availableCameras, m_selectedCamera); }
+    static QString markedCameraID(const QList<CameraDeviceInfo> &cameras, const std::optional<CameraDeviceInfo> &selected);
     Q_INVOKABLE void scheduleCameraPreparation();
     Q_INVOKABLE void cancelScheduledCameraPreparation();
     Q_INVOKABLE void requestCameraAccessOrOpenSettings();
@@ -328,9 +334,6 @@ private:
     QVariantMap selectedCameraMap() const;
     QString cameraIssueMessageText() const { return m_cameraIssueMessage.value_or(QString()); }
     QVariant displayedPostureStateVariant() const;
-    QString displayedPostureAssetName() const;
-    QString currentPostureAssetName() const { return m_currentPostureState.assetName(); }
-    QString markedCameraID() const;
     QString monitoringIssueTextValue() const { return monitoringIssueText().value_or(QString()); }
     QString airPodsIssueMessageText() const { return airPodsIssueMessage().value_or(QString()); }
     QString airPodsPermissionActionTitleText() const { return airPodsPermissionActionTitle().value_or(QString()); }

@@ -131,15 +131,16 @@ void MonitoringScreenViewModel::cameraFrameWatchdogFired()
     m_cameraFrameWatchdog.start();
 }
 
-QString MonitoringScreenViewModel::markedCameraID() const
+QString MonitoringScreenViewModel::markedCameraID(const QList<CameraDeviceInfo> &cameras,
+                                                  const std::optional<CameraDeviceInfo> &selected)
 {
-    if (m_selectedCamera) {
-        for (const CameraDeviceInfo &camera : m_availableCameras) {
-            if (camera.id == m_selectedCamera->id)
+    if (selected) {
+        for (const CameraDeviceInfo &camera : cameras) {
+            if (camera.id == selected->id)
                 return camera.id;
         }
         return {};
     }
-    const std::optional<CameraDeviceInfo> best = resolvePreferredOrBestCamera(m_availableCameras);
+    const std::optional<CameraDeviceInfo> best = resolvePreferredOrBestCamera(cameras);
     return best ? best->id : QString();
 }

@@ -9,6 +9,7 @@
 #include "shell/AppFeature.h"
 #include "shell/AppInfo.h"
 #include "shell/AppNavigationModel.h"
+#include "shell/AppPalette.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "shell/SymbolIcon.h"
@@ -23,6 +24,8 @@
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -233,6 +236,36 @@ TEST(AppAppearanceApply, SetsThePaletteAndFollowsTheDesktopOnlyForSystem)
     AppAppearance(AppAppearance::system).apply(*app);
 }
 
+// The screens' named colours follow the appearance the user chose, at once.
+TEST(AppPaletteColours, FollowTheAppliedAppearance)
+{
+    auto *app = qobject_cast<QGuiApplication *>(QCoreApplication::instance());
+    ASSERT_NE(app, nullptr);
+    DesktopColorScheme::shared().report(0);
+    AppPalette palette;
+    QSignalSpy changed(&palette, &AppPalette::changed);
+
+    AppAppearance(AppAppearance::dark).apply(*app);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_TRUE(palette.isDark());
+    EXPECT_EQ(palette.green(), QColor(0x30, 0xd1, 0x58));
+    EXPECT_EQ(palette.windowBackground(), AppAppearance::darkPalette().color(QPalette::Window));
+    EXPECT_GT(palette.primary().lightness(), 200) << "light text on a dark window";
+
+    changed.clear();
+    AppAppearance(AppAppearance::light).apply(*app);
+    EXPECT_GE(changed.count(), 1);
+    EXPECT_FALSE(palette.isDark());
+    EXPECT_EQ(palette.green(), QColor(0x34, 0xc7, 0x59));
+    EXPECT_EQ(palette.named(u"orange"_s), palette.orange());
+    EXPECT_EQ(palette.named(u"controlBackground"_s), AppAppearance::lightPalette().color(QPalette::Base));
+    EXPECT_EQ(palette.named(u"no such colour"_s).alpha(), 0);
+    EXPECT_NEAR(AppPalette::withOpacity(palette.red(), 0.1).alphaF(), 0.1, 0.01);
+    EXPECT_LT(palette.underPageBackground().lightness(), palette.windowBackground().lightness());
+
+    AppAppearance(AppAppearance::system).apply(*app);
+}
+
 TEST(DesktopColorSchemeValue, ReadsThePortalValues)
 {
     EXPECT_EQ(DesktopColorScheme::schemeFromPortalValue(0), DesktopColorScheme::Scheme::noPreference);
@@ -244,7 +277,13 @@ TEST(DesktopColorSchemeValue, ReadsThePortalValues)
 TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
 {
     QStringList names{"chevron.right", "gearshape.fill", "tv", "globe", "info.circle.fill",
-                      "play.fill", "stop.fill", "chart.bar.fill", "hammer"};
+                      "play.fill", "stop.fill", "chart.bar.fill", "hammer",
+                      // The monitoring screen's.
+                      "checkmark.circle.fill", "questionmark.circle.fill", "arrow.up.circle.fill",
+                      "arrow.down.circle.fill", "exclamationmark.circle.fill", "xmark.circle.fill", "camera.fill",
+                      "camera.viewfinder", "airpodspro", "camera", "arrow.clockwise", "exclamationmark.triangle.fill",
+                      "waveform.path.ecg", "info.circle", "book", "arrow.up.right.square", "scope",
+                      "camera.metering.center.weighted"};
     for (AppSection section : AppSection::allCases())
         names << section.systemImageName();
     for (AppAppearance appearance : AppAppearance::allCases())
@@ -264,7 +303,7 @@ TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
 TEST(Artwork, EveryCatalogueImageIsOurValidDrawing)
 {
     ShellCatalogue catalogue;
-    QStringList names{"training-module"};
+    QStringList names{"training-module", "AirPodsEarbuds", "BatteryCharging", "AirPodsChargingCase"};
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         if (feature.icon.kind != AppFeatureIcon::system)
             names << feature.icon.name;
