@@ -245,6 +245,9 @@ TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
 {
     QStringList names{"chevron.right", "gearshape.fill", "tv", "globe", "info.circle.fill",
                       "play.fill", "stop.fill", "chart.bar.fill", "hammer"};
+    // The camera picker and the control-source picker.
+    names << "camera.badge.ellipsis" << "camera.viewfinder" << "camera.fill" << "checkmark" << "arrow.clockwise"
+          << "airpodspro";
     for (AppSection section : AppSection::allCases())
         names << section.systemImageName();
     for (AppAppearance appearance : AppAppearance::allCases())
@@ -265,6 +268,9 @@ TEST(Artwork, EveryCatalogueImageIsOurValidDrawing)
 {
     ShellCatalogue catalogue;
     QStringList names{"training-module"};
+    // The motion set-up steps.
+    names << "MarathonSetupCamera" << "MarathonSetupFullBody" << "MarathonSetupAirPods" << "MarathonAirPodsPoseForward"
+          << "MarathonAirPodsPoseLeft" << "MarathonAirPodsPoseRight" << "MarathonAirPodsPoseDown" << "MarathonAirPodsPoseUp";
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         if (feature.icon.kind != AppFeatureIcon::system)
             names << feature.icon.name;
