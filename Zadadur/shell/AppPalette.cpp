@@ -78,6 +78,21 @@ QColor AppPalette::underPageBackground() const
     return isDark() ? window.darker(125) : window.darker(106);
 }
 
+QColor AppPalette::setupAccentGreen()
+{
+    return QColor::fromRgbF(0.04f, 0.55f, 0.30f);
+}
+
+QColor AppPalette::setupCardFill() const
+{
+    return isDark() ? QColor::fromRgbF(1, 1, 1, 0.08f) : QColor(Qt::white);
+}
+
+QColor AppPalette::setupCardBorder() const
+{
+    return isDark() ? QColor::fromRgbF(1, 1, 1, 0.16f) : QColor::fromRgbF(0, 0, 0, 0.12f);
+}
+
 QColor AppPalette::named(const QString &role) const
 {
     if (role == u"green") return green();
@@ -93,6 +108,7 @@ QColor AppPalette::named(const QString &role) const
     if (role == u"separator") return separator();
     if (role == u"windowBackground") return windowBackground();
     if (role == u"underPageBackground") return underPageBackground();
+    if (role == u"setupAccentGreen") return setupAccentGreen();
     return QColor(Qt::transparent);
 }
 

@@ -27,6 +27,11 @@ class AppPalette : public QObject
     Q_PROPERTY(QColor separator READ separator NOTIFY changed)
     Q_PROPERTY(QColor windowBackground READ windowBackground NOTIFY changed)
     Q_PROPERTY(QColor underPageBackground READ underPageBackground NOTIFY changed)
+    // The set-up screens' green (buttons, the connected indicator, switches), the same in either
+    // appearance, and their cards' fill and 1-point border.
+    Q_PROPERTY(QColor setupAccentGreen READ setupAccentGreen CONSTANT)
+    Q_PROPERTY(QColor setupCardFill READ setupCardFill NOTIFY changed)
+    Q_PROPERTY(QColor setupCardBorder READ setupCardBorder NOTIFY changed)
 
 public:
     explicit AppPalette(QObject *parent = nullptr);
@@ -45,6 +50,9 @@ public:
     QColor separator() const;
     QColor windowBackground() const;
     QColor underPageBackground() const;
+    static QColor setupAccentGreen();
+    QColor setupCardFill() const;
+    QColor setupCardBorder() const;
 
     // A colour by its role name ("green", "secondary" …); transparent for an unknown name.
     Q_INVOKABLE QColor named(const QString &role) const;

@@ -40,11 +40,31 @@ ApplicationWindow {
 
     header: ToolBar {
         objectName: "MainToolbar"
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            x: 14
-            text: "Zadadur"
-            font.weight: Font.DemiBold
+
+        // One child, so the bar takes its height from it.
+        Item {
+            anchors.fill: parent
+            implicitHeight: Math.max(toolbarTitle.implicitHeight, toolbarSlot.implicitHeight)
+
+            Label {
+                id: toolbarTitle
+                anchors.verticalCenter: parent.verticalCenter
+                x: 14
+                text: "Zadadur"
+                font.weight: Font.DemiBold
+            }
+            // The items of the screen on top of the detail stack, at the trailing side: a pushed screen
+            // that declares `property Component toolbarContent` has it made here while it is the current
+            // screen (and dropped when another screen covers it); a screen without one shows nothing.
+            Loader {
+                id: toolbarSlot
+                objectName: "toolbarSlot"
+                readonly property Item screen: content.detail.stack.currentItem
+                anchors.right: parent.right
+                anchors.rightMargin: 8
+                anchors.verticalCenter: parent.verticalCenter
+                sourceComponent: screen && screen.toolbarContent ? screen.toolbarContent : null
+            }
         }
     }
 

@@ -331,5 +331,101 @@
             <source>工作站应让人以平衡的姿势坐着，并合理安排视觉任务，使头部与身体保持竖直对齐。</source>
             <translation>A workstation should let you sit in a balanced position and place visual tasks so that your head stays vertically aligned over your body.</translation>
         </message>
+        <message>
+            <source>选择监测方式</source>
+            <translation>Choose How to Monitor</translation>
+        </message>
+        <message>
+            <source>选择后可在监测页面中随时切换</source>
+            <translation>You can switch at any time on the monitoring screen</translation>
+        </message>
+        <message>
+            <source>摄像头监测</source>
+            <translation>Camera Monitoring</translation>
+        </message>
+        <message>
+            <source>识别颈椎姿态</source>
+            <translation>Recognizes your neck posture</translation>
+        </message>
+        <message>
+            <source>使用摄像头</source>
+            <translation>Use the Camera</translation>
+        </message>
+        <message>
+            <source>AirPods 监测</source>
+            <translation>AirPods Monitoring</translation>
+        </message>
+        <message>
+            <source>读取头部运动传感器</source>
+            <translation>Reads the head motion sensors</translation>
+        </message>
+        <message>
+            <source>使用 AirPods</source>
+            <translation>Use AirPods</translation>
+        </message>
+        <message>
+            <source>不要向左转头</source>
+            <translation>Don't turn your head left</translation>
+        </message>
+        <message>
+            <source>不要向右转头</source>
+            <translation>Don't turn your head right</translation>
+        </message>
+        <message>
+            <source>不要低头</source>
+            <translation>Don't look down</translation>
+        </message>
+        <message>
+            <source>不要抬头</source>
+            <translation>Don't look up</translation>
+        </message>
+        <message>
+            <source>请保持自然姿态，正视前方</source>
+            <translation>Keep a natural posture and look straight ahead</translation>
+        </message>
+        <message>
+            <source>摄像头辅助纠偏</source>
+            <translation>Camera-Assisted Correction</translation>
+        </message>
+        <message>
+            <source>已使用视觉正前方校正 AirPods Yaw</source>
+            <translation>The camera's straight-ahead view corrects the AirPods yaw</translation>
+        </message>
+        <message>
+            <source>当前使用纯 AirPods 限速漂移补偿</source>
+            <translation>Using AirPods-only, rate-limited drift compensation</translation>
+        </message>
+        <message>
+            <source>开始校准</source>
+            <translation>Start Calibration</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Waiting for AirPods to connect</translation>
+        </message>
+        <message>
+            <source>选择摄像头</source>
+            <translation>Choose Camera</translation>
+        </message>
+        <message>
+            <source>刷新摄像头列表</source>
+            <translation>Refresh Camera List</translation>
+        </message>
+        <message>
+            <source>摄像头操控</source>
+            <translation>Camera Control</translation>
+        </message>
+        <message>
+            <source>AirPods 操控</source>
+            <translation>AirPods Control</translation>
+        </message>
+        <message>
+            <source>切换操控方式</source>
+            <translation>Switch Control Method</translation>
+        </message>
+        <message>
+            <source>切换摄像头或 Airpods 操控</source>
+            <translation>Switch between camera and AirPods control</translation>
+        </message>
     </context>
 </TS>

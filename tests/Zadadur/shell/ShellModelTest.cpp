@@ -284,6 +284,8 @@ TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
                       "camera.viewfinder", "airpodspro", "camera", "arrow.clockwise", "exclamationmark.triangle.fill",
                       "waveform.path.ecg", "info.circle", "book", "arrow.up.right.square", "scope",
                       "camera.metering.center.weighted"};
+    // The camera picker and the control-source picker.
+    names << "camera.badge.ellipsis" << "checkmark";
     for (AppSection section : AppSection::allCases())
         names << section.systemImageName();
     for (AppAppearance appearance : AppAppearance::allCases())
@@ -304,6 +306,9 @@ TEST(Artwork, EveryCatalogueImageIsOurValidDrawing)
 {
     ShellCatalogue catalogue;
     QStringList names{"training-module", "AirPodsEarbuds", "BatteryCharging", "AirPodsChargingCase"};
+    // The motion set-up steps.
+    names << "MarathonSetupCamera" << "MarathonSetupFullBody" << "MarathonSetupAirPods" << "MarathonAirPodsPoseForward"
+          << "MarathonAirPodsPoseLeft" << "MarathonAirPodsPoseRight" << "MarathonAirPodsPoseDown" << "MarathonAirPodsPoseUp";
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         if (feature.icon.kind != AppFeatureIcon::system)
             names << feature.icon.name;

@@ -1,0 +1,140 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// A compact button that opens the list of cameras: one entry per camera (a check mark on the selected
+// one), then a divider and the entry that refreshes the list. In the toolbar form it is an icon-only tool
+// button; stand-alone it is a dark rounded 44-point button. It holds no state: the list, the selection
+// and what a pick does belong to the screen.
+AbstractButton {
+    id: root
+
+    // Entries in list order: {id, name, isExternal} maps, as MonitoringScreenViewModel.availableCameras.
+    property var availableCameras: []
+    // The selected camera as such a map; an empty map (or none) when no camera is selected.
+    property var selectedCamera: ({})
+    // Title of the refresh entry, a lookup key.
+    property string refreshTitle: "刷新摄像头列表"
+    property bool isToolbarItem: false
+
+    readonly property bool hasSelection: !!selectedCamera && selectedCamera.id !== undefined
+    readonly property alias menu: menu
+
+    signal select(string cameraID)
+    signal refresh()
+
+    function isSelected(camera) {
+        return root.hasSelection && camera.id === root.selectedCamera.id
+    }
+
+    implicitWidth: isToolbarItem ? 40 : 44
+    implicitHeight: isToolbarItem ? 32 : 44
+    padding: 0
+    hoverEnabled: true
+    onClicked: menu.open()
+
+    Accessible.role: Accessible.ButtonMenu
+    Accessible.name: L10n.tr("选择摄像头") + L10n.refresh
+    // The selected camera's name, as it comes (not a key).
+    Accessible.description: root.hasSelection ? String(root.selectedCamera.name ?? "")
+                                              : L10n.tr("未选择摄像头") + L10n.refresh
+    ToolTip.visible: hovered && !menu.visible
+    ToolTip.delay: 600
+    ToolTip.text: L10n.tr("选择摄像头") + L10n.refresh
+
+    background: Rectangle {
+        radius: root.isToolbarItem ? 6 : 16
+        color: root.isToolbarItem ? (root.down || root.hovered ? AppPalette.withOpacity(AppPalette.primary, root.down ? 0.16 : 0.08)
+                                                                : "transparent")
+                                  : Qt.rgba(0, 0, 0, 0.65)
+    }
+
+    contentItem: Item {
+        SymbolIcon {
+            objectName: "cameraSelectorSymbol"
+            anchors.centerIn: parent
+            // The stand-alone symbol is drawn at a title's size.
+            width: root.isToolbarItem ? 22 : 26
+            height: width
+            name: "camera.badge.ellipsis"
+            color: root.isToolbarItem ? AppPalette.primary : "white"
+        }
+    }
+
+    Menu {
+        id: menu
+        objectName: "cameraMenu"
+        y: root.height
+
+        Instantiator {
+            model: root.availableCameras
+            delegate: MenuItem {
+                id: entry
+
+                required property var modelData
+                readonly property string cameraID: String(modelData.id)
+                readonly property bool isChecked: root.isSelected(modelData)
+
+                objectName: "cameraMenuEntry"
+                text: String(modelData.name ?? "")
+                onTriggered: root.select(entry.cameraID)
+
+                contentItem: RowLayout {
+                    spacing: 8
+
+                    SymbolIcon {
+                        objectName: "cameraEntrySymbol"
+                        name: entry.modelData.isExternal ? "camera.viewfinder" : "camera.fill"
+                        color: AppPalette.primary
+                        Layout.preferredWidth: 18
+                        Layout.preferredHeight: 18
+                    }
+                    Label {
+                        objectName: "cameraEntryName"
+                        text: entry.text
+                        textFormat: Text.PlainText
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    SymbolIcon {
+                        objectName: "cameraEntryCheckmark"
+                        visible: entry.isChecked
+                        name: "checkmark"
+                        color: AppPalette.primary
+                        Layout.preferredWidth: 16
+                        Layout.preferredHeight: 16
+                    }
+                }
+            }
+            onObjectAdded: (index, object) => menu.insertItem(index, object)
+            onObjectRemoved: (index, object) => menu.removeItem(object)
+        }
+
+        MenuSeparator {
+            objectName: "cameraMenuDivider"
+        }
+        MenuItem {
+            id: refreshEntry
+            objectName: "cameraMenuRefresh"
+            text: L10n.tr(root.refreshTitle) + L10n.refresh
+            onTriggered: root.refresh()
+
+            contentItem: RowLayout {
+                spacing: 8
+
+                SymbolIcon {
+                    name: "arrow.clockwise"
+                    color: AppPalette.primary
+                    Layout.preferredWidth: 18
+                    Layout.preferredHeight: 18
+                }
+                Label {
+                    text: refreshEntry.text
+                    textFormat: Text.PlainText
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,50 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// One pose guide of the earbuds calibration step: a square picture of a head pose and its caption, on
+// the set-up card look. The caller sets the width.
+Control {
+    id: root
+
+    // An image name of resources/images.
+    property string assetName
+    // A lookup key.
+    property string title
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    padding: 10
+    implicitWidth: 160
+
+    background: SetupCardBackground {}
+
+    contentItem: ColumnLayout {
+        spacing: 10
+
+        Image {
+            objectName: "guideImage"
+            source: root.assetName.length > 0 ? ShellCatalogue.imageUrl(root.assetName) : ""
+            fillMode: Image.PreserveAspectFit
+            // Sharp up to the widest column of the step (a quarter of 1120 points) on a doubled display.
+            sourceSize: Qt.size(560, 560)
+            Layout.fillWidth: true
+            Layout.preferredHeight: width
+        }
+        Label {
+            objectName: "guideTitle"
+            text: L10n.tr(root.title) + L10n.refresh
+            textFormat: Text.PlainText
+            font.pixelSize: Math.round(20 * root.m)
+            font.weight: Font.DemiBold
+            color: AppPalette.primary
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
+            elide: Text.ElideRight
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignTop
+            Layout.fillWidth: true
+            Layout.minimumHeight: 36
+        }
+    }
+}

@@ -1,0 +1,103 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The full-window step in which the user chooses the camera or the earbuds: a large title, a camera card
+// and an earbuds card, and a footer line. Every text is the caller's (lookup keys) and every click goes
+// back to the caller; the cards stand side by side when both fit at full width, else one above the other.
+Rectangle {
+    id: root
+
+    property string title
+    property string footerText
+    property string cameraTitle
+    property string cameraSubtitle
+    property string cameraButtonTitle
+    property string airPodsTitle
+    property string airPodsSubtitle
+    property string airPodsButtonTitle
+
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property real cardWidth: MotionSetupRules.setupCardWidth(width, m)
+    readonly property bool sideBySide: MotionSetupRules.setupCardsSideBySide(width, m)
+
+    signal chooseCamera()
+    signal chooseAirPods()
+
+    color: AppPalette.windowBackground
+
+    ScrollView {
+        id: scroll
+        objectName: "setupScroll"
+        anchors.fill: parent
+        contentWidth: availableWidth
+        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+        ColumnLayout {
+            width: scroll.availableWidth
+            spacing: 28
+
+            Label {
+                objectName: "setupTitle"
+                text: L10n.tr(root.title) + L10n.refresh
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(38 * root.m)
+                font.weight: Font.Bold
+                color: AppPalette.primary
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+                Layout.leftMargin: 36
+                Layout.rightMargin: 36
+                // 28 of padding and a further 72 above the title.
+                Layout.topMargin: 100
+            }
+
+            GridLayout {
+                objectName: "setupCards"
+                flow: root.sideBySide ? GridLayout.LeftToRight : GridLayout.TopToBottom
+                columns: root.sideBySide ? 2 : 1
+                rows: root.sideBySide ? 1 : 2
+                columnSpacing: 24
+                rowSpacing: 18
+                Layout.alignment: Qt.AlignHCenter
+
+                MarathonSetupChoiceCard {
+                    objectName: "setupCameraCard"
+                    title: root.cameraTitle
+                    subtitle: root.cameraSubtitle
+                    buttonTitle: root.cameraButtonTitle
+                    primaryImage: "MarathonSetupCamera"
+                    secondaryImage: "MarathonSetupFullBody"
+                    Layout.preferredWidth: root.cardWidth
+                    onClicked: root.chooseCamera()
+                }
+                MarathonSetupChoiceCard {
+                    objectName: "setupAirPodsCard"
+                    title: root.airPodsTitle
+                    subtitle: root.airPodsSubtitle
+                    buttonTitle: root.airPodsButtonTitle
+                    primaryImage: "MarathonSetupAirPods"
+                    Layout.preferredWidth: root.cardWidth
+                    onClicked: root.chooseAirPods()
+                }
+            }
+
+            Label {
+                objectName: "setupFooter"
+                text: L10n.tr(root.footerText) + L10n.refresh
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.Medium
+                color: AppPalette.secondary
+                wrapMode: Text.Wrap
+                horizontalAlignment: Text.AlignHCenter
+                Layout.fillWidth: true
+                Layout.leftMargin: 36
+                Layout.rightMargin: 36
+                Layout.bottomMargin: 28
+            }
+        }
+    }
+}
