@@ -8,6 +8,7 @@
 #include "localization/LocalizationManager.h"
 #include "monitoring/MonitoringScreenViewModel.h"
 
+#include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTemporaryDir>
