@@ -87,6 +87,24 @@ QVariantMap MonitoringViewRules::badge(CervicalPostureState::Value state)
     return {{u"symbolName"_s, style.symbolName}, {u"colorRole"_s, style.colorRole}, {u"labelKey"_s, style.labelKey}};
 }
 
+QVariantMap MonitoringViewRules::monitoringSource(CervicalMonitoringSource::Value source)
+{
+    const CervicalMonitoringSource value(source);
+    return {{u"source"_s, int(source)},
+            {u"name"_s, value.rawValue()},
+            {u"titleKey"_s, value.title()},
+            {u"symbolName"_s, value.systemImageName()},
+            {u"descriptionKey"_s, value.guideText()}};
+}
+
+QVariantList MonitoringViewRules::monitoringSourceOptions()
+{
+    QVariantList options;
+    for (const CervicalMonitoringSource source : CervicalMonitoringSource::allCases())
+        options.append(monitoringSource(source));
+    return options;
+}
+
 QString MonitoringViewRules::cameraAuthorizationStatusName(CameraAuthorization::CameraAuthorizationStatus status)
 {
     return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(status)));

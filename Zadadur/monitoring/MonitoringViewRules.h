@@ -5,6 +5,7 @@
 // references. Texts are untranslated keys unless said otherwise; colours are role names of AppPalette.
 // Stateless; any thread.
 #include "camera/CameraAuthorization.h"
+#include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/CervicalPostureState.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 
@@ -65,6 +66,12 @@ public:
     static PostureBadgeStyle badgeStyle(const CervicalPostureState &state);
     // For QML: {symbolName, colorRole, labelKey}.
     Q_INVOKABLE static QVariantMap badge(CervicalPostureState::Value state);
+
+    // A monitoring source as the side panel's picker shows it: {source (the value, as a number, that the model
+    // publishes and switchSource() takes), name ("camera" or "airPods"), titleKey, symbolName, descriptionKey}.
+    Q_INVOKABLE static QVariantMap monitoringSource(CervicalMonitoringSource::Value source);
+    // Every source, in the order of CervicalMonitoringSource::allCases().
+    Q_INVOKABLE static QVariantList monitoringSourceOptions();
 
     // The status's name as QML and logs see it ("notDetermined" … "authorized").
     Q_INVOKABLE static QString cameraAuthorizationStatusName(CameraAuthorization::CameraAuthorizationStatus status);

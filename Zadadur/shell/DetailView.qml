@@ -61,7 +61,7 @@ Item {
 
     Component {
         id: monitoringComponent
-        HealthMonitoringPlaceholder {
+        MonitoringView {
             objectName: "healthMonitoringView"
             viewModel: root.monitoringViewModel
         }

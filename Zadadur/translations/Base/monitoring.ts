@@ -426,6 +426,88 @@
         <message>
             <source>切换摄像头或 Airpods 操控</source>
             <translation>Switch between camera and AirPods control</translation>
+            <source>实时姿态</source>
+            <translation>Live posture</translation>
+        </message>
+        <message>
+            <source>AirPods 运动传感器</source>
+            <translation>AirPods motion sensor</translation>
+        </message>
+        <message>
+            <source>颈椎姿态识别中</source>
+            <translation>Recognising neck posture</translation>
+        </message>
+        <message>
+            <source>准备开始</source>
+            <translation>Ready to start</translation>
+        </message>
+        <message>
+            <source>正在建立姿态基线</source>
+            <translation>Establishing posture baseline</translation>
+        </message>
+        <message>
+            <source>监测设置</source>
+            <translation>Monitoring settings</translation>
+        </message>
+        <message>
+            <source>监测方式</source>
+            <translation>Monitoring method</translation>
+        </message>
+        <message>
+            <source>摄像头选择</source>
+            <translation>Camera</translation>
+        </message>
+        <message>
+            <source>相机权限</source>
+            <translation>Camera access</translation>
+        </message>
+        <message>
+            <source>摄像头状态</source>
+            <translation>Camera status</translation>
+        </message>
+        <message>
+            <source>识别状态</source>
+            <translation>Recognition status</translation>
+        </message>
+        <message>
+            <source>使用说明</source>
+            <translation>How to use</translation>
+        </message>
+        <message>
+            <source>本次监测</source>
+            <translation>This session</translation>
+        </message>
+        <message>
+            <source>抬头</source>
+            <translation>Looking up</translation>
+        </message>
+        <message>
+            <source>平视</source>
+            <translation>Looking straight</translation>
+        </message>
+        <message>
+            <source>参考文献</source>
+            <translation>References</translation>
+        </message>
+        <message>
+            <source>为什么要关注颈椎姿态？以下是权威来源的观点。</source>
+            <translation>Why does neck posture matter? Here is what authoritative sources say.</translation>
+        </message>
+        <message>
+            <source>查看原文</source>
+            <translation>Read the original</translation>
+        </message>
+        <message>
+            <source>摄像头辅助纠偏已开启</source>
+            <translation>Camera-assisted correction is on</translation>
+        </message>
+        <message>
+            <source>纯 AirPods 漂移补偿已开启</source>
+            <translation>AirPods-only drift compensation is on</translation>
+        </message>
+        <message>
+            <source>需要相机权限</source>
+            <translation>Camera access needed</translation>
         </message>
     </context>
 </TS>

@@ -4,6 +4,7 @@
 #include "fakes/MonitoringScreenFakes.h"
 
 #include "monitoring/CervicalMonitoringViewModel.h"
+#include "monitoring/MonitoringViewRules.h"
 
 #include <QSignalSpy>
 
@@ -449,4 +450,35 @@ TEST(MonitoringScreenModel, ScheduledActionsRunOnTheNextTurnUnlessCancelled)
     gone->model->scheduleCameraPreparation();
     gone.reset();
     QCoreApplication::processEvents();
+}
+
+// The side panel's picker reads the sources by name: one option per source in the order of allCases,
+// each carrying the value the model publishes for it.
+TEST(MonitoringScreenModel, SourceOptionsNameEachSourceInPickerOrder)
+{
+    MonitoringScreenRig rig;
+    const QVariantList options = MonitoringViewRules::monitoringSourceOptions();
+    ASSERT_EQ(options.size(), 2);
+    const struct
+    {
+        CervicalMonitoringSource::Value source;
+        QString name, title, symbol, description;
+    } expected[] = {
+        {CervicalMonitoringSource::camera, u"camera"_s, u"摄像头"_s, u"camera.fill"_s, u"基于摄像头在本机识别头部姿态，不上传视频。"_s},
+        {CervicalMonitoringSource::airPods, u"airPods"_s, u"AirPods"_s, u"airpodspro"_s,
+         u"使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。"_s},
+    };
+    for (int i = 0; i < 2; ++i) {
+        SCOPED_TRACE(i);
+        const QVariantMap option = options[i].toMap();
+        EXPECT_EQ(option, MonitoringViewRules::monitoringSource(expected[i].source));
+        EXPECT_EQ(option[u"name"_s].toString(), expected[i].name);
+        EXPECT_EQ(option[u"titleKey"_s].toString(), expected[i].title);
+        EXPECT_EQ(option[u"symbolName"_s].toString(), expected[i].symbol);
+        EXPECT_EQ(option[u"descriptionKey"_s].toString(), expected[i].description);
+        // A plain number, equal to what the model publishes once it has switched to the source.
+        EXPECT_EQ(option[u"source"_s].typeId(), QMetaType::Int);
+        rig.model->switchSource(expected[i].source);
+        EXPECT_EQ(option[u"source"_s].toInt(), rig.model->property("selectedMonitoringSource").toInt());
+    }
 }

@@ -65,8 +65,8 @@ TEST(MonitoringScreenQml, TheStorageIssueShowsOnTheMonitoringViewAndTheFloatingC
         throw CervicalDataStoreError(CervicalDataStoreError::persistentStoreLoadFailed, u"unable to open database file"_s);
     };
     QmlTestHarness screen;
-    ASSERT_TRUE(screen.load(u"monitoring/HealthMonitoringPlaceholder.qml"_s,
-                            {{u"viewModel"_s, QVariant::fromValue(rig.model.get())}}));
+    ASSERT_TRUE(screen.load(u"monitoring/MonitoringView.qml"_s,
+                            {{u"viewModel"_s, QVariant::fromValue(rig.model.get())}}, {1100, 900}));
     FakeIslandManager manager;
     QmlTestHarness panel;
     ASSERT_TRUE(panel.load(u"floatingpanel/DynamicIslandView.qml"_s,

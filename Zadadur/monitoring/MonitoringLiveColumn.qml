@@ -1,0 +1,196 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Zadadur
+
+// The monitoring view's live posture column: a header (the title with a status dot that is green and
+// glowing while monitoring, and the source line) over a centre area holding the picture of the current
+// posture (also while idle), the headline and hint, and the posture badge or, while no posture is shown, a
+// placeholder.
+ColumnLayout {
+    id: root
+
+    required property MonitoringScreenViewModel viewModel
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property bool isMonitoring: viewModel.isMonitoring
+    readonly property bool showsPosture: viewModel.displayedPostureState !== undefined
+
+    spacing: 0
+
+    // (a) Header.
+    RowLayout {
+        spacing: 10
+        Layout.fillWidth: true
+        Layout.leftMargin: 32
+        Layout.rightMargin: 32
+        Layout.topMargin: 26
+
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+
+            RowLayout {
+                spacing: 8
+
+                Label {
+                    text: L10n.tr("实时姿态") + L10n.refresh
+                    font.pixelSize: Math.round(24 * root.m)
+                    font.weight: Font.DemiBold
+                    color: AppPalette.primary
+                }
+                Rectangle {
+                    id: dot
+                    objectName: "monitoringStatusDot"
+                    readonly property bool glowing: root.isMonitoring
+                    implicitWidth: 8
+                    implicitHeight: 8
+                    radius: 4
+                    color: root.isMonitoring ? AppPalette.green : AppPalette.withOpacity(AppPalette.secondary, 0.45)
+                    Layout.alignment: Qt.AlignVCenter
+
+                    // The glow: a soft halo of radius 5 around the dot, green at opacity 0.45.
+                    Shape {
+                        z: -1
+                        visible: dot.glowing
+                        anchors.centerIn: parent
+                        width: dot.width + 10
+                        height: dot.height + 10
+                        ShapePath {
+                            strokeWidth: -1
+                            fillGradient: RadialGradient {
+                                centerX: 9; centerY: 9; centerRadius: 9
+                                focalX: 9; focalY: 9
+                                GradientStop { position: 0.4; color: AppPalette.withOpacity(AppPalette.green, 0.45) }
+                                GradientStop { position: 1.0; color: AppPalette.withOpacity(AppPalette.green, 0) }
+                            }
+                            PathAngleArc { centerX: 9; centerY: 9; radiusX: 9; radiusY: 9; startAngle: 0; sweepAngle: 360 }
+                        }
+                    }
+                }
+            }
+            Label {
+                objectName: "monitoringSourceLine"
+                // The earbuds' line, else the camera's name as the system gives it (or the model's text for
+                // no camera, which is looked up).
+                text: MonitoringViewRules.monitoringSource(root.viewModel.selectedMonitoringSource).name === "airPods"
+                      ? L10n.tr("AirPods 运动传感器") + L10n.refresh
+                      : L10n.tr(root.viewModel.currentCameraName) + L10n.refresh
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(15 * root.m)
+                color: AppPalette.secondary
+                maximumLineCount: 1
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+    }
+
+    // (b) Centre area.
+    ColumnLayout {
+        spacing: 0
+        Layout.fillWidth: true
+        Layout.fillHeight: true
+        Layout.leftMargin: 32
+        Layout.rightMargin: 32
+
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredHeight: 24
+            Layout.minimumHeight: 24
+        }
+        Item {
+            id: pictureBox
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.maximumWidth: 380
+            Layout.maximumHeight: 420
+            Layout.preferredWidth: 380
+            Layout.preferredHeight: 420
+            Layout.alignment: Qt.AlignHCenter
+
+            PosturePicture {
+                objectName: "monitoringPicture"
+                anchors.centerIn: parent
+                side: Math.min(pictureBox.width, pictureBox.height)
+                assetName: root.viewModel.currentPostureAssetName
+                Accessible.ignored: true
+            }
+        }
+        ColumnLayout {
+            spacing: 10
+            Layout.fillWidth: true
+            Layout.topMargin: 24
+
+            Label {
+                objectName: "monitoringHeadline"
+                text: (root.isMonitoring ? L10n.tr("颈椎姿态识别中") : L10n.tr("颈椎健康监测")) + L10n.refresh
+                font.pixelSize: Math.round(26 * root.m)
+                font.weight: Font.DemiBold
+                color: AppPalette.primary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "monitoringHint"
+                text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
+                textFormat: Text.PlainText
+                font.pixelSize: Math.round(17 * root.m)
+                color: AppPalette.secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                Layout.fillWidth: true
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredHeight: 28
+            Layout.minimumHeight: 28
+        }
+        PostureStateBadge {
+            objectName: "postureBadge"
+            visible: root.showsPosture
+            state: root.viewModel.displayedPostureState ?? root.viewModel.currentPostureState
+            Layout.alignment: Qt.AlignHCenter
+        }
+        RowLayout {
+            id: placeholder
+            objectName: "posturePlaceholder"
+            readonly property string symbolName: root.isMonitoring ? "waveform.path.ecg" : "play.fill"
+            readonly property string text: (root.isMonitoring ? L10n.tr("正在建立姿态基线") : L10n.tr("准备开始")) + L10n.refresh
+            visible: !root.showsPosture
+            spacing: 14
+            Layout.alignment: Qt.AlignHCenter
+
+            Rectangle {
+                radius: 21
+                color: AppPalette.withOpacity(AppPalette.primary, 0.07)
+                Layout.preferredWidth: 42
+                Layout.preferredHeight: 42
+
+                SymbolIcon {
+                    anchors.centerIn: parent
+                    width: Math.round(16 * root.m)
+                    height: width
+                    name: placeholder.symbolName
+                    color: AppPalette.secondary
+                    Accessible.ignored: true
+                }
+            }
+            Label {
+                text: placeholder.text
+                font.pixelSize: Math.round(18 * root.m)
+                font.weight: Font.DemiBold
+                color: AppPalette.secondary
+            }
+        }
+        Item {
+            Layout.fillHeight: true
+            Layout.preferredHeight: 36
+            Layout.minimumHeight: 36
+        }
+    }
+}

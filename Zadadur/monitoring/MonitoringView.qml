@@ -1,0 +1,66 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The health-monitoring screen: the live posture column on the window background beside the scrolling side
+// panel on the under-page background, divided by a 1-point separator line. The live column is at least 500
+// points wide; the panel between 380 and 460 (420 when the screen is 920 wide), giving up its width before
+// the live column does. Coming on screen schedules the camera preparation, leaving it cancels one still
+// queued. It reads the one monitoring screen model and changes it only through its operations.
+Item {
+    id: root
+
+    required property MonitoringScreenViewModel viewModel
+    readonly property real panelWidth: Math.max(380, Math.min(460, width - 500))
+
+    Component.onCompleted: viewModel.scheduleCameraPreparation()
+    Component.onDestruction: viewModel.cancelScheduledCameraPreparation()
+
+    Rectangle {
+        anchors.fill: parent
+        color: AppPalette.windowBackground
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        MonitoringLiveColumn {
+            objectName: "monitoringLiveColumn"
+            viewModel: root.viewModel
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.minimumWidth: 500
+        }
+
+        Rectangle {
+            objectName: "monitoringSidePanel"
+            color: AppPalette.underPageBackground
+            Layout.fillHeight: true
+            Layout.preferredWidth: root.panelWidth
+            Layout.minimumWidth: 380
+            Layout.maximumWidth: 460
+
+            ScrollView {
+                id: scroll
+                objectName: "monitoringSideScroll"
+                anchors.fill: parent
+                contentWidth: availableWidth
+                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                MonitoringSidePanel {
+                    width: scroll.availableWidth
+                    viewModel: root.viewModel
+                }
+            }
+            Rectangle {
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 1
+                color: AppPalette.withOpacity(AppPalette.separator, 0.75)
+            }
+        }
+    }
+}

@@ -1,0 +1,41 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// A label with a symbol before its text (the monitoring screens' "label with the symbol image"): the
+// symbol is as tall as the scaled font; the text wraps when the row is narrower than it.
+RowLayout {
+    id: root
+
+    property string symbolName
+    property string text
+    // Unscaled point size; the display point multiplier scales it.
+    property real pointSize: 15
+    property int weight: Font.Normal
+    property color color: AppPalette.primary
+    property color symbolColor: color
+    property int textFormat: Text.AutoText
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    spacing: 6
+
+    SymbolIcon {
+        name: root.symbolName
+        color: root.symbolColor
+        visible: root.symbolName.length > 0
+        Layout.preferredWidth: Math.round(root.pointSize * root.m)
+        Layout.preferredHeight: Math.round(root.pointSize * root.m)
+        Layout.alignment: Qt.AlignVCenter
+        Accessible.ignored: true
+    }
+    Label {
+        text: root.text
+        textFormat: root.textFormat
+        font.pixelSize: Math.round(root.pointSize * root.m)
+        font.weight: root.weight
+        color: root.color
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
+    }
+}
