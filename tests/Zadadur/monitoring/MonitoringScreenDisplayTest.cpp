@@ -18,9 +18,21 @@
 
 namespace {
 
+// Views made by loaders and scroll views hang in the visual tree, not always among QObject children.
+QQuickItem *findItem(QQuickItem *item, const QString &name)
+{
+    if (item->objectName() == name)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = findItem(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
 QQuickItem *findItem(QQuickWindow *window, const char *name)
 {
-    return window->contentItem()->findChild<QQuickItem *>(QString::fromLatin1(name));
+    return findItem(window->contentItem(), QString::fromLatin1(name));
 }
 
 bool isShown(QQuickItem *item)

@@ -73,7 +73,7 @@ TEST(MonitoringScreenQml, TheStorageIssueShowsOnTheMonitoringViewAndTheFloatingC
                            {{u"manager"_s, QVariant::fromValue(static_cast<DynamicIslandManager *>(&manager))}}, {364, 136}));
     // The card as the manager shows it for the model: opened by hand while a session runs.
     const auto showCard = [&] {
-        DynamicIslandPresentation card{rig.model->currentPostureState(), rig.model->isMonitoring(), true};
+        DynamicIslandPresentation card{rig.model->currentPostureState(), rig.model->isMonitoring(), true, {}};
         card.sessionStorageIssueText = rig.model->sessionStorageIssueText();
         manager.set(card);
         screen.settle();
