@@ -14,6 +14,11 @@ Item {
     readonly property string navigationTitle: "健康监测"
     readonly property int stage: viewModel.setupStage
 
+    // A source by its raw value ("camera", "airPods").
+    function source(name) {
+        return MonitoringViewRules.monitoringSourceOptions().find(option => option.name === name).source
+    }
+
     Component.onCompleted: root.viewModel.scheduleSetupStageSync()
     Component.onDestruction: root.viewModel.leaveSetupFlow()
 
@@ -31,9 +36,9 @@ Item {
         anchors.fill: parent
         sourceComponent: {
             switch (root.stage) {
-            case CervicalMonitoringSetup.cameraPermission: return permissionStep
-            case CervicalMonitoringSetup.calibratingAirPods: return calibrationStep
-            case CervicalMonitoringSetup.monitoring: return monitoringScreen
+            case CervicalMonitoringSetup.CervicalMonitoringSetupStage.cameraPermission: return permissionStep
+            case CervicalMonitoringSetup.CervicalMonitoringSetupStage.calibratingAirPods: return calibrationStep
+            case CervicalMonitoringSetup.CervicalMonitoringSetupStage.monitoring: return monitoringScreen
             default: return sourceChoice
             }
         }
@@ -51,8 +56,8 @@ Item {
             airPodsTitle: "AirPods 监测"
             airPodsSubtitle: "读取头部运动传感器"
             airPodsButtonTitle: "使用 AirPods"
-            onChooseCamera: root.viewModel.chooseSource(CervicalMonitoringSource.camera)
-            onChooseAirPods: root.viewModel.chooseSource(CervicalMonitoringSource.airPods)
+            onChooseCamera: root.viewModel.chooseSource(root.source("camera"))
+            onChooseAirPods: root.viewModel.chooseSource(root.source("airPods"))
         }
     }
 

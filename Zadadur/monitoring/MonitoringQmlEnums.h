@@ -1,25 +1,12 @@
 #pragma once
-// Names for the monitoring enumerations in QML, so views write CervicalMonitoringSource.airPods or
-// AirPodsMonitoringStatus.active instead of a number. The types themselves live in the framework,
-// which has no QML module; these only name their Q_ENUMs.
-#include "monitoring/CervicalMonitoringSource.h"
+// Names for the monitoring enumerations in QML, so views compare with
+// CervicalMonitoringSetup.CervicalMonitoringSetupStage.monitoring or CervicalPostureState.Value.active
+// instead of a number (scoped enumerations are reached through their enumeration's name). The types
+// themselves live in the framework, which has no QML module; these only name their Q_ENUMs.
 #include "monitoring/CervicalMonitoringSetupStage.h"
 #include "monitoring/CervicalPostureState.h"
-#include "monitoring/airpods/AirPodsMonitoringStatus.h"
 
 #include <QtQml/qqmlregistration.h>
-
-namespace CervicalMonitoringSourceForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(CervicalMonitoringSource)
-QML_NAMED_ELEMENT(CervicalMonitoringSource)
-} // namespace CervicalMonitoringSourceForeign
-
-namespace AirPodsMonitoringStatusForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(AirPodsMonitoringStatus)
-QML_NAMED_ELEMENT(AirPodsMonitoringStatus)
-} // namespace AirPodsMonitoringStatusForeign
 
 namespace CervicalPostureStateForeign {
 Q_NAMESPACE

@@ -42,6 +42,9 @@ Item {
 
         initialItem: Item {
             objectName: "detailRoot"
+            // The section's own title for the window's toolbar, when it gives one.
+            readonly property string navigationTitle:
+                sectionLoader.item && sectionLoader.item.navigationTitle !== undefined ? sectionLoader.item.navigationTitle : ""
 
             Loader {
                 id: sectionLoader
@@ -61,7 +64,7 @@ Item {
 
     Component {
         id: monitoringComponent
-        MonitoringView {
+        CervicalMonitoringFlowView {
             objectName: "healthMonitoringView"
             viewModel: root.monitoringViewModel
         }

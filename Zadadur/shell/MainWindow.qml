@@ -50,7 +50,11 @@ ApplicationWindow {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
                 x: 14
-                text: "Zadadur"
+                objectName: "toolbarTitle"
+                // The current screen's title (a key) when it gives one, else the program's name.
+                readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle
+                                                      ? toolbarSlot.screen.navigationTitle : ""
+                text: screenTitle.length > 0 ? L10n.tr(screenTitle) + L10n.refresh : "Zadadur"
                 font.weight: Font.DemiBold
             }
             // The items of the screen on top of the detail stack, at the trailing side: a pushed screen

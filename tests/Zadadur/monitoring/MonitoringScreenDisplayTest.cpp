@@ -1,5 +1,7 @@
-// The health-monitoring screen in the running application, with a video of a real portrait played as
-// the camera: starting from the side panel shows the posture badge and durations that count up.
+// The health-monitoring section in the running application: with a video of a real portrait played as
+// the camera, the source choice leads to the live screen, where starting from the side panel shows the
+// posture badge and durations that count up; with recorded head motion standing for earbuds, the
+// calibration step leads there too.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -7,6 +9,7 @@
 #include "app/AppDelegate.h"
 #include "localization/LocalizationManager.h"
 #include "monitoring/MonitoringScreenViewModel.h"
+#include "shell/AppNavigationModel.h"
 
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
@@ -40,6 +43,17 @@ bool isShown(QQuickItem *item)
     return item && item->isVisible() && item->width() > 0 && item->height() > 0;
 }
 
+// Waits for the named item to be on screen and clicks its centre.
+::testing::AssertionResult clickWhenShown(QQuickWindow *window, const char *name, int timeoutMs = 20000)
+{
+    QQuickItem *item = nullptr;
+    if (!QTest::qWaitFor([&] { item = findItem(window, name); return isShown(item) && item->isEnabled(); }, timeoutMs))
+        return ::testing::AssertionFailure() << name << " never came on screen enabled";
+    const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    return ::testing::AssertionSuccess();
+}
+
 TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDurations)
 {
     if (!TestData::exists("astronaut.png"))
@@ -61,13 +75,14 @@ TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDu
     ASSERT_NE(window, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20000));
 
-    QQuickItem *toggle = nullptr;
-    ASSERT_TRUE(QTest::qWaitFor([&] { toggle = findItem(window, "monitoringToggle"); return isShown(toggle); }, 20000));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return toggle->isEnabled(); }, 10000)) << "the file camera is listed and allowed";
+    // The section opens at the source choice; the camera card leads to the live screen (access is granted).
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupSourceChoice")); }, 20000));
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-source-choice.png"));
+    ASSERT_TRUE(clickWhenShown(window, "setupCameraCard"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupMonitoringView")); }, 10000));
     EXPECT_FALSE(isShown(findItem(window, "postureBadge")));
 
-    const QPointF centre = toggle->mapToScene(QPointF(toggle->width() / 2, toggle->height() / 2));
-    QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+    ASSERT_TRUE(clickWhenShown(window, "monitoringToggle")) << "the file camera is listed and allowed";
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->isMonitoring(); }, 10000)) << model->postureHint().toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "postureBadge")); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPostureState() != CervicalPostureState::noHeadDetected; }, 30000))
@@ -82,9 +97,46 @@ TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDu
         << "the total stopped at " << first.toStdString();
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-screen.png"));
 
+    ASSERT_TRUE(clickWhenShown(window, "monitoringToggle"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !model->isMonitoring(); }, 10000));
+
+    // Leaving the idle section and coming back starts at the choice again.
+    delegate.navigationModel()->setSelectedSectionRawValue(QStringLiteral("training"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !findItem(window, "setupMonitoringView"); }, 10000));
+    delegate.navigationModel()->setSelectedSectionRawValue(QStringLiteral("healthMonitoring"));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupSourceChoice")); }, 10000));
+    EXPECT_FALSE(findItem(window, "setupMonitoringView"));
+}
+
+TEST(MonitoringScreenDisplay, EarbudsCalibrationLeadsToTheLiveScreen)
+{
+    TestEnvironment::clearSettings();
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    qunsetenv("ZADADUR_CAMERA_FILE");
+    qputenv("ZADADUR_HEADPHONE_MOTION_FILE", QByteArray(TEST_SOURCE_DIR "/../../ZadadurPlatform/motion/data/nod-and-turn.motion"));
+
+    QmlTestHarness harness;
+    AppDelegate delegate;
+    harness.watch(delegate.engine());
+    delegate.finishLaunching({"zadadur"});
+    MonitoringScreenViewModel *model = delegate.monitoringViewModel();
+    QQuickWindow *window = delegate.mainWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 20000));
+
+    ASSERT_TRUE(clickWhenShown(window, "setupAirPodsCard"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupCalibration")); }, 10000));
+    ASSERT_TRUE(clickWhenShown(window, "calibrateButton", 20000))
+        << "the button never enabled: " << model->airPodsStatusText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupMonitoringView")); }, 10000))
+        << model->airPodsStatusText().toStdString();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "postureBadge")); }, 10000));
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-earbuds.png"));
+
     bool stopped = false;
     model->stopMonitoring([&] { stopped = true; });
-    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 10000)) << "the capture never finished stopping";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 10000));
+    qunsetenv("ZADADUR_HEADPHONE_MOTION_FILE");
 }
 
 } // namespace
