@@ -1,10 +1,18 @@
 # Shared build helpers.
 
-# Sources of a library folder: every .cpp/.h below DIR. Globbing keeps a new file pair to one step;
-# CONFIGURE_DEPENDS makes the build notice added files.
+# Sources of a library folder: every .cpp/.h below DIR, except below the subfolders named in
+# EXCLUDE (targets of their own). Globbing keeps a new file pair to one step; CONFIGURE_DEPENDS makes
+# the build notice added files.
 function(zadadur_glob_sources out dir)
+  cmake_parse_arguments(G "" "" "EXCLUDE" ${ARGN})
   file(GLOB_RECURSE found CONFIGURE_DEPENDS
     ${dir}/*.cpp ${dir}/*.h)
+  foreach(subfolder ${G_EXCLUDE})
+    file(GLOB_RECURSE excluded ${dir}/${subfolder}/*.cpp ${dir}/${subfolder}/*.h)
+    if(excluded)
+      list(REMOVE_ITEM found ${excluded})
+    endif()
+  endforeach()
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
