@@ -509,5 +509,9 @@
             <source>需要相机权限</source>
             <translation>Camera access needed</translation>
         </message>
+        <message>
+            <source>返回选择监测方式</source>
+            <translation>Back to Monitoring Method</translation>
+        </message>
     </context>
 </TS>

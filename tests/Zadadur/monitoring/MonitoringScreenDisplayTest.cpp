@@ -131,6 +131,7 @@ TEST(MonitoringScreenDisplay, EarbudsCalibrationLeadsToTheLiveScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupMonitoringView")); }, 10000))
         << model->airPodsStatusText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "postureBadge")); }, 10000));
+    QTest::qWait(500); // the posture picture's cross-fade
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-earbuds.png"));
 
     bool stopped = false;
