@@ -96,8 +96,9 @@ Control {
 
             MonitoringButton {
                 objectName: "cameraPermissionButton"
-                visible: kind !== "none"
-                kind: root.permissionTexts.buttonKind
+                // Always the bordered kind here; only the full-page permission step asks prominently.
+                visible: root.permissionTexts.buttonKind !== "none"
+                kind: "bordered"
                 text: L10n.tr(root.permissionTexts.actionTitleKey) + L10n.refresh
                 pointSize: 15
                 onClicked: root.viewModel.requestCameraAccessOrOpenSettings()

@@ -290,7 +290,7 @@ TEST_F(MonitoringViewQml, CameraPermissionPanelByStatus)
         int accessRequests, settingsOpened;
     };
     const Row rows[] = {
-        {CameraAuthorizationStatus::notDetermined, u"该功能需要使用相机识别姿态，请授权使用相机的权限。"_s, u"授权使用相机"_s, u"prominent"_s, 1, 0},
+        {CameraAuthorizationStatus::notDetermined, u"该功能需要使用相机识别姿态，请授权使用相机的权限。"_s, u"授权使用相机"_s, u"bordered"_s, 1, 0},
         {CameraAuthorizationStatus::restricted, u"受系统限制，暂无法访问摄像头，请检查系统的设备访问限制。"_s, u"查看设置"_s, u"bordered"_s, 0, 1},
         {CameraAuthorizationStatus::denied, u"相机权限已被拒绝，请前往桌面环境的“设置-隐私-相机”重新开启，或检查摄像头设备的访问权限。"_s,
          u"前往设置"_s, u"bordered"_s, 0, 1},
