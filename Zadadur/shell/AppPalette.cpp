@@ -40,8 +40,10 @@ bool AppPalette::isDark() const
 
 QColor AppPalette::green() const { return pick(isDark(), 0x34c759, 0x30d158); }
 QColor AppPalette::blue() const { return pick(isDark(), 0x007aff, 0x0a84ff); }
+QColor AppPalette::teal() const { return pick(isDark(), 0x30b0c7, 0x40c8e0); }
 QColor AppPalette::yellow() const { return pick(isDark(), 0xffcc00, 0xffd60a); }
 QColor AppPalette::orange() const { return pick(isDark(), 0xff9500, 0xff9f0a); }
+QColor AppPalette::pink() const { return pick(isDark(), 0xff2d55, 0xff375f); }
 QColor AppPalette::red() const { return pick(isDark(), 0xff3b30, 0xff453a); }
 QColor AppPalette::gray() const { return pick(isDark(), 0x8e8e93, 0x98989d); }
 
@@ -97,8 +99,10 @@ QColor AppPalette::named(const QString &role) const
 {
     if (role == u"green") return green();
     if (role == u"blue") return blue();
+    if (role == u"teal") return teal();
     if (role == u"yellow") return yellow();
     if (role == u"orange") return orange();
+    if (role == u"pink") return pink();
     if (role == u"red") return red();
     if (role == u"gray") return gray();
     if (role == u"primary") return primary();

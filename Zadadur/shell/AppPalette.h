@@ -1,6 +1,6 @@
 #pragma once
 // The named colours of the monitoring and statistics screens, for the appearance in effect: the standard
-// colours (green, blue, yellow, orange, red, gray) in their light or dark values, and the system
+// colours (green, blue, teal, yellow, orange, pink, red, gray) in their light or dark values, and the system
 // colours (primary and secondary text, control, window and under-page backgrounds, separator, accent)
 // taken from the application palette that AppAppearance applies, so they follow the user's choice and
 // the desktop theme. Dark is a window colour darker than mid-grey. Main thread only.
@@ -16,8 +16,10 @@ class AppPalette : public QObject
     Q_PROPERTY(bool isDark READ isDark NOTIFY changed)
     Q_PROPERTY(QColor green READ green NOTIFY changed)
     Q_PROPERTY(QColor blue READ blue NOTIFY changed)
+    Q_PROPERTY(QColor teal READ teal NOTIFY changed)
     Q_PROPERTY(QColor yellow READ yellow NOTIFY changed)
     Q_PROPERTY(QColor orange READ orange NOTIFY changed)
+    Q_PROPERTY(QColor pink READ pink NOTIFY changed)
     Q_PROPERTY(QColor red READ red NOTIFY changed)
     Q_PROPERTY(QColor gray READ gray NOTIFY changed)
     Q_PROPERTY(QColor primary READ primary NOTIFY changed)
@@ -39,8 +41,10 @@ public:
     bool isDark() const;
     QColor green() const;
     QColor blue() const;
+    QColor teal() const;
     QColor yellow() const;
     QColor orange() const;
+    QColor pink() const;
     QColor red() const;
     QColor gray() const;
     QColor primary() const;

@@ -1,0 +1,160 @@
+// The aggregation model's loads: the real repository on an in-memory database, and a fake one that fails
+// or holds its fetches. Completions arrive on the main thread, so the tests let its events run.
+#include "fakes/StatisticsFakes.h"
+#include "statistics/CervicalDataStore.h"
+#include "statistics/CervicalSessionRepository.h"
+#include "statistics/CervicalStatisticsViewModel.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QTest>
+#include <QThread>
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QTimeZone kSantiago("America/Santiago");
+const QDateTime kNow(QDate(2024, 9, 20), QTime(12, 0), kSantiago);
+
+CervicalStatisticsCalendar fixedCalendar()
+{
+    return {kNow, kSantiago, Qt::Monday};
+}
+
+// Records what the diagnostics say while it lives.
+class WarningRecorder
+{
+public:
+    WarningRecorder()
+    {
+        s_messages.clear();
+        m_previous = qInstallMessageHandler(&record);
+    }
+    ~WarningRecorder() { qInstallMessageHandler(m_previous); }
+    QStringList messages() const { return s_messages; }
+
+private:
+    static void record(QtMsgType, const QMessageLogContext &, const QString &message) { s_messages << message; }
+    static inline QStringList s_messages;
+    QtMessageHandler m_previous = nullptr;
+};
+
+struct Completions {
+    int count = 0;
+    bool onMainThread = true;
+    std::optional<QString> loadError;
+    qsizetype sessionCount = -1;
+};
+
+std::function<void(const CervicalStatisticsResult &)> recordInto(Completions &completions)
+{
+    return [&completions](const CervicalStatisticsResult &result) {
+        ++completions.count;
+        completions.onMainThread &= QThread::currentThread() == QCoreApplication::instance()->thread();
+        completions.loadError = result.loadError;
+        completions.sessionCount = result.sessions.size();
+    };
+}
+
+// 250 stored sessions, one every three hours back from now: only the 200 newest take part, and the day
+// cut in two by the limit shows only its sessions among them.
+TEST(CervicalStatisticsViewModel, LoadsTheTwoHundredNewestStoredSessions)
+{
+    auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::inMemory);
+    store->perform([&](QSqlDatabase &database) {
+        QSqlQuery insert(database);
+        insert.prepare(u"INSERT INTO CervicalSessionRecord VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
+        for (int i = 0; i < 250; ++i) {
+            const qint64 start = kNow.addSecs(-qint64(i) * 3 * 3600 - 60).toMSecsSinceEpoch();
+            insert.addBindValue(u"s%1"_s.arg(i, 3, 10, QLatin1Char('0')));
+            insert.addBindValue(start);
+            insert.addBindValue(100.0);
+            insert.addBindValue(start);
+            for (double value : {0.0, 80.0, 0.0, 0.0, 20.0, 0.0, 80.0, 0.0, 0.0, 20.0})
+                insert.addBindValue(value);
+            ASSERT_TRUE(insert.exec());
+        }
+    });
+    CervicalStatisticsViewModel model(std::make_shared<CervicalSessionRepository>(store), fixedCalendar);
+    Completions completions;
+    model.load(recordInto(completions));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 1; }));
+    EXPECT_TRUE(completions.onMainThread);
+
+    const CervicalStatisticsResult &results = model.results();
+    ASSERT_EQ(results.sessions.size(), 200);
+    EXPECT_EQ(results.sessions.first().summary.sessionID, u"s000"_s);
+    EXPECT_EQ(results.sessions.last().summary.sessionID, u"s199"_s);
+    // Eight sessions a day; the 200th falls on the oldest day that takes part.
+    const QDateTime oldest = results.sessions.last().summary.timestamp;
+    const CervicalDailyStatistic &oldestDay = results.dailyStats.last();
+    EXPECT_EQ(oldestDay.date, oldest.toTimeZone(kSantiago).date().startOfDay(kSantiago));
+    qint64 counted = 0;
+    for (const CervicalDailyStatistic &day : results.dailyStats)
+        counted += day.sessionCount;
+    EXPECT_EQ(counted, 200);
+    EXPECT_LT(oldestDay.sessionCount, 8);
+    EXPECT_FALSE(results.loadError);
+}
+
+// A failing read is no empty store: the figures are those of one, the completion still comes once, and
+// the error's description is kept and logged.
+TEST(CervicalStatisticsViewModel, AFailedFetchCompletesOnceWithItsError)
+{
+    auto repository = std::make_shared<FakeStatisticsRepository>();
+    repository->set({scoredSession(u"a"_s, kNow.addSecs(-600), 600, 80)});
+    const CervicalDataStoreError error(CervicalDataStoreError::statementFailed, u"disk I/O error"_s);
+    repository->setFailure([error] { throw error; });
+    CervicalStatisticsViewModel model(repository, fixedCalendar);
+    WarningRecorder warnings;
+    Completions completions;
+    model.load(recordInto(completions));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 1; }));
+    QTest::qWait(50);
+    EXPECT_EQ(completions.count, 1);
+    EXPECT_EQ(completions.loadError, error.localizedDescription());
+    EXPECT_EQ(completions.sessionCount, 0);
+    EXPECT_FALSE(model.results().todayStatistic || model.results().bestDayInsight);
+    EXPECT_EQ(model.results().monthlyHeatmapData.size(), 30);
+    EXPECT_TRUE(warnings.messages().contains(u"[CervicalStatistics] fetch failed: "_s + error.localizedDescription()))
+        << warnings.messages().join(u'\n').toStdString();
+
+    // Whatever else is thrown is described too.
+    repository->setFailure([] { throw std::runtime_error("no table"); });
+    model.load(recordInto(completions));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 2; }));
+    EXPECT_EQ(completions.loadError, u"no table"_s);
+
+    repository->setFailure(nullptr);
+    model.load(recordInto(completions));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 3; }));
+    EXPECT_FALSE(completions.loadError);
+    EXPECT_EQ(completions.sessionCount, 1);
+}
+
+// Loads handed in while one runs wait for it; each completes once, in order; a model that goes away
+// meanwhile leaves its loads to finish.
+TEST(CervicalStatisticsViewModel, OverlappingLoadsRunOneAfterTheOther)
+{
+    auto repository = std::make_shared<FakeStatisticsRepository>();
+    repository->hold();
+    QList<int> order;
+    {
+        CervicalStatisticsViewModel model(repository, fixedCalendar);
+        for (int i = 0; i < 3; ++i)
+            model.load([&order, i](const CervicalStatisticsResult &) { order << i; });
+        ASSERT_TRUE(QTest::qWaitFor([&] { return repository->started() == 1; }));
+    }
+    QTest::qWait(20);
+    EXPECT_EQ(repository->started(), 1) << "the second load waits for the first";
+    repository->release();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }));
+    EXPECT_EQ(order, QList<int>({0, 1, 2}));
+    EXPECT_EQ(repository->maxConcurrent(), 1);
+}
+
+} // namespace
