@@ -155,7 +155,9 @@ QString formatOne(const Placeholder &p, const FormatArgument *argument, const QL
     case PlaceholderKind::integer: {
         qint64 n = 0;
         if (const auto *i = std::get_if<qint64>(&value)) n = *i;
-        else if (const auto *d = std::get_if<double>(&value)) n = std::isfinite(*d) ? static_cast<qint64>(*d) : 0;
+        // Converting a double outside the 64-bit range is undefined: such a number shows as 0, as NaN does.
+        else if (const auto *d = std::get_if<double>(&value))
+            n = std::isfinite(*d) && *d > -9223372036854774784.0 && *d < 9223372036854774784.0 ? static_cast<qint64>(*d) : 0;
         else n = std::get<QString>(value).toLongLong();
         if (p.conversion == u'c' || p.conversion == u'C')
             return pad(QString(QChar(static_cast<char16_t>(n))), p, false);

@@ -33,6 +33,8 @@ TEST(TextFormat, FormatsTypedArguments)
         // The arguments don't match the placeholders: nothing is read that was not passed.
         {"%d 和 %d", {1}, "1 和 "},
         {"%d", {2.9}, "2"},
+        {"%d", {1e300}, "0"}, // outside the 64-bit range: no undefined conversion
+        {"%d", {-1e19}, "0"},
         {"%.1f", {3}, "3.0"},
         {"%@", {12}, "12"},
         {"%d", {"17"}, "17"},
