@@ -127,7 +127,12 @@ TEST(StarshipWorldState, EqualSeedsGiveEqualWorlds)
     StarshipWorldState a(42), b(42);
     EXPECT_EQ(a, b);
     EXPECT_NE(a, StarshipWorldState(43));
+    std::optional<StarshipWorldState> copy; // made half-way, ticked alike from then on
     for (int tick = 0; tick < 600; ++tick) {
+        if (tick == 300)
+            copy = a;
+        if (copy)
+            copy->tick(1.0 / 60);
         if (tick == 100) {
             a.setPlayerTarget(6, -3);
             b.setPlayerTarget(6, -3);
@@ -141,6 +146,9 @@ TEST(StarshipWorldState, EqualSeedsGiveEqualWorlds)
         }
     }
     EXPECT_EQ(a, b);
+    copy->clearEvents();
+    a.clearEvents();
+    EXPECT_EQ(*copy, a);
 
     // A reset with the seed is the new world; one without a seed draws a fresh one.
     a.reset(42);
