@@ -1,6 +1,7 @@
 // The rules for frames after the standing calibration: presence, jump, tuck, steering and the result.
 #include "ski/SkiBody2DActionClassifier.h"
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <utility>
