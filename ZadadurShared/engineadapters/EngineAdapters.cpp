@@ -12,3 +12,45 @@ EngineHeadDirection toEngineHeadDirection(HeadDirection direction)
     }
     return EngineHeadDirection::unknown;
 }
+
+EnginePostureState toEnginePostureState(const CervicalPostureState &state)
+{
+    using V = CervicalPostureState::Value;
+    switch (state.value()) {
+    case V::lookingStraightLeft: return EnginePostureState::lookingStraightLeft;
+    case V::lookingStraightCenter: return EnginePostureState::lookingStraightCenter;
+    case V::lookingStraightRight: return EnginePostureState::lookingStraightRight;
+    case V::noHeadDetected: return EnginePostureState::noHeadDetected;
+    case V::lookingUpLeft: return EnginePostureState::lookingUpLeft;
+    case V::lookingUpRight: return EnginePostureState::lookingUpRight;
+    case V::lookingDownLessTenPercent: return EnginePostureState::lookingDownLessTenPercent;
+    case V::lookingDownSlightly: return EnginePostureState::lookingDownSlightly;
+    case V::cervicalSpineEmergency: return EnginePostureState::cervicalSpineEmergency;
+    }
+    return EnginePostureState::noHeadDetected;
+}
+
+std::vector<MarathonBodyControlLandmark> toMarathonBodyControlLandmarks(const Pose &pose)
+{
+    std::vector<MarathonBodyControlLandmark> landmarks;
+    for (const Pose::LandmarkInfoWithConfidence &landmark : pose.getUnifiedLandmarksWithConfidence())
+        landmarks.push_back({landmark.name.toStdString(), landmark.y, landmark.x, double(landmark.confidence)});
+    return landmarks;
+}
+
+// The engines' joints are Vision2DDebugJoint's cases in its order.
+static_assert(int(EngineVision2DJoint::root) == int(Vision2DDebugJoint::root));
+static_assert(int(EngineVision2DJoint::leftShoulder) == int(Vision2DDebugJoint::leftShoulder));
+static_assert(int(EngineVision2DJoint::rightAnkle) == int(Vision2DDebugJoint::rightAnkle));
+static_assert(engineVision2DJointCount == 19);
+
+EngineVision2DFrame toEngineVision2DFrame(const Vision2DDebugFrame &frame)
+{
+    EngineVision2DFrame converted;
+    converted.isMirrored = frame.isMirrored;
+    for (const auto &[joint, point] : frame.points) {
+        converted.points[static_cast<EngineVision2DJoint>(Vision2DDebugJoint::Value(joint))]
+            = EngineVision2DPoint{point.location.y(), 1 - point.location.x(), point.confidence};
+    }
+    return converted;
+}

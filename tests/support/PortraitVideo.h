@@ -1,27 +1,46 @@
 #pragma once
-// A still picture as a short video, for tests that play a known face through the file-backed camera.
+// Still pictures as short videos, for tests that play a known face or body through the file-backed camera.
 #include <QString>
 
 #include <algorithm>
+#include <utility>
+#include <vector>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
+
+// The picture scaled by `fill` of what fits into 640 × 480 and centred on a dark background.
+inline cv::Mat letterboxed(const cv::Mat &picture, double fill = 1)
+{
+    const double scale = fill * std::min(640.0 / picture.cols, 480.0 / picture.rows);
+    cv::Mat scaled;
+    cv::resize(picture, scaled, {}, scale, scale, cv::INTER_AREA);
+    cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(40, 40, 40));
+    scaled.copyTo(frame(cv::Rect((640 - scaled.cols) / 2, (480 - scaled.rows) / 2, scaled.cols, scaled.rows)));
+    return frame;
+}
+
+// Scenes one after the other, each a BGR frame (all of one size) held for its number of frames, as
+// Motion-JPEG at `fps`. Returns the path, or an empty string when the video cannot be written.
+inline QString writeSceneVideo(const QString &path, const std::vector<std::pair<cv::Mat, int>> &scenes, double fps)
+{
+    if (scenes.empty())
+        return {};
+    cv::VideoWriter writer(path.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps,
+                           scenes.front().first.size());
+    if (!writer.isOpened())
+        return {};
+    for (const auto &[frame, count] : scenes) {
+        for (int i = 0; i < count; ++i)
+            writer.write(frame);
+    }
+    return path;
+}
 
 // Two seconds of the picture, letterboxed into 640 × 480, as Motion-JPEG at 15 frames per second.
 // Returns the path, or an empty string when the video cannot be written.
 inline QString writePortraitVideo(const QString &path, const cv::Mat &picture)
 {
-    const double scale = std::min(640.0 / picture.cols, 480.0 / picture.rows);
-    cv::Mat scaled;
-    cv::resize(picture, scaled, {}, scale, scale, cv::INTER_AREA);
-    cv::Mat frame(480, 640, CV_8UC3, cv::Scalar(40, 40, 40));
-    scaled.copyTo(frame(cv::Rect((640 - scaled.cols) / 2, (480 - scaled.rows) / 2, scaled.cols, scaled.rows)));
-    cv::VideoWriter writer(path.toStdString(), cv::CAP_FFMPEG, cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 15,
-                           cv::Size(640, 480));
-    if (!writer.isOpened())
-        return {};
-    for (int i = 0; i < 30; ++i)
-        writer.write(frame);
-    return path;
+    return writeSceneVideo(path, {{letterboxed(picture), 30}}, 15);
 }
 
 // The picture as a webcam at a desk sees it: scaled so that a face `faceWidth` wide in the picture spans

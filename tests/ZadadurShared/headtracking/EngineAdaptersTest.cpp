@@ -36,3 +36,27 @@ TEST(EngineAdapters, RunnerActionsFromHeadDirections)
 }
 
 } // namespace
+
+namespace {
+
+TEST(EngineAdapters, PostureStatesKeepTheirValue)
+{
+    using S = CervicalPostureState;
+    using E = EnginePostureState;
+    const std::pair<S, E> table[] = {
+        {S::lookingStraight(S::StraightDirection::left), E::lookingStraightLeft},
+        {S::lookingStraight(S::StraightDirection::center), E::lookingStraightCenter},
+        {S::lookingStraight(S::StraightDirection::right), E::lookingStraightRight},
+        {S::noHeadDetected, E::noHeadDetected},
+        {S::lookingUpLeft, E::lookingUpLeft},
+        {S::lookingUpRight, E::lookingUpRight},
+        {S::lookingDownLessTenPercent, E::lookingDownLessTenPercent},
+        {S::lookingDownSlightly, E::lookingDownSlightly},
+        {S::cervicalSpineEmergency, E::cervicalSpineEmergency},
+    };
+    ASSERT_EQ(std::size(table), S::allValues().size());
+    for (const auto &[state, expected] : table)
+        EXPECT_EQ(toEnginePostureState(state), expected) << int(state.ordinal());
+}
+
+} // namespace
