@@ -33,7 +33,10 @@ class JsonWriter
 {
 public:
     // Fields are named "scope.key", or "scope[index].key" inside an array.
-    explicit JsonWriter(const char *scope = nullptr, qsizetype index = -1) : m_scope(scope), m_index(index) { }
+    explicit JsonWriter(const char *scope = nullptr, qsizetype index = -1, QJsonObject prototype = {})
+        : m_scope(scope), m_index(index), m_object(std::move(prototype))
+    {
+    }
 
     void number(const char *key, double value)
     {
@@ -86,15 +89,24 @@ QJsonObject supplyObject(const StarshipScenePayload::Supply &supply)
     return out.take();
 }
 
-// One object per element, its fields named "scope[index].key".
+// One object per element, its fields named "scope[index].key". For elements that always write the
+// same keys (Shape::fixed), each object starts as a copy of the first, which holds every key already:
+// a copy gets its storage in one piece instead of growing key by key, and the hazards are most of a
+// payload's cost.
+enum class Shape { fixed, varying };
+
 template <typename Item, typename Write>
-QJsonArray arrayOf(const std::vector<Item> &items, const char *scope, Write write)
+QJsonArray arrayOf(const std::vector<Item> &items, const char *scope, Shape shape, Write write)
 {
     QJsonArray array;
+    QJsonObject prototype;
     for (std::size_t i = 0; i < items.size(); ++i) {
-        JsonWriter out(scope, qsizetype(i));
+        JsonWriter out(scope, qsizetype(i), prototype);
         write(out, items[i]);
-        array.append(out.take());
+        QJsonObject object = out.take();
+        if (i == 0 && shape == Shape::fixed)
+            prototype = object;
+        array.append(object);
     }
     return array;
 }
@@ -203,8 +215,8 @@ QJsonObject StarshipScenePayload::jsonObject() const
     out.boolean("measureLatency", measureLatency);
     out.value("ship", shipObject(ship));
     out.value("supply", supplyObject(supply));
-    out.value("hazards", arrayOf(hazards, "hazards", writeHazard));
-    out.value("visualEvents", arrayOf(visualEvents, "visualEvents", writeVisualEvent));
+    out.value("hazards", arrayOf(hazards, "hazards", Shape::fixed, writeHazard));
+    out.value("visualEvents", arrayOf(visualEvents, "visualEvents", Shape::varying, writeVisualEvent));
     return out.take();
 }
 

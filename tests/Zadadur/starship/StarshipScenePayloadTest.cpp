@@ -144,8 +144,12 @@ TEST(StarshipScenePayloadTest, HazardsInWorldOrderMeasuredFromTheShip)
     EXPECT_EQ(ahead["radius"].toDouble(), 3.0); // base radius 2 × scale 1.5
     EXPECT_EQ(ahead["danger"].toDouble(-1), 0);
     EXPECT_TRUE(ahead["visible"].toBool());
-    EXPECT_EQ(hazards[1].toObject()["id"].toString(), "00000000-0000-0000-0000-000000000002");
-    EXPECT_DOUBLE_EQ(hazards[1].toObject()["z"].toDouble(), 4); // behind the ship
+    const QJsonObject behind = hazards[1].toObject();
+    EXPECT_EQ(behind["id"].toString(), "00000000-0000-0000-0000-000000000002");
+    EXPECT_EQ(behind["x"].toDouble(), 0);
+    EXPECT_EQ(behind["y"].toDouble(), 0);
+    EXPECT_DOUBLE_EQ(behind["z"].toDouble(), 4); // behind the ship
+    EXPECT_EQ(behind["radius"].toDouble(), 2.0);
 }
 
 TEST(StarshipScenePayloadTest, DangerIsTheWarningLimitedToZeroToOne)
