@@ -4,6 +4,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QLoggingCategory>
 
 #include <gtest/gtest.h>
 
@@ -373,5 +374,40 @@ TEST_F(StarshipPerformanceRecorderTest, RecordsFromManyThreadsAtOnce)
     for (std::thread &thread : threads)
         thread.join();
     EXPECT_EQ(recorder->count(Event::syncSubmitted), 20000);
+}
+} // namespace
+
+namespace {
+QStringList capturedPerformanceRecords;
+
+void capturePerformanceRecord(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtDebugMsg && QLatin1String(context.category) == QLatin1String("org.zadadur.starship.performance"))
+        capturedPerformanceRecords << message;
+}
+
+// Payload builds are marked in the log whether or not the recorder records, but only at debug level,
+// which is off unless a developer turns the category on.
+TEST_F(StarshipPerformanceRecorderTest, IntervalsAreTimedDebugRecordsOfThePerformanceCategory)
+{
+    capturedPerformanceRecords.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(capturePerformanceRecord);
+    const auto disabled = makeRecorder(false);
+    disabled->endInterval(disabled->beginInterval(Event::payloadBuilt));
+    EXPECT_TRUE(capturedPerformanceRecords.isEmpty());
+
+    QLoggingCategory::setFilterRules(QStringLiteral("org.zadadur.starship.performance.debug=true"));
+    now = 3;
+    const Recorder::Interval interval = disabled->beginInterval(Event::payloadBuilt);
+    now = 3.0015;
+    disabled->endInterval(interval);
+    QLoggingCategory::setFilterRules(QString());
+    qInstallMessageHandler(previous);
+
+    ASSERT_EQ(capturedPerformanceRecords.size(), 2);
+    const QString id = QString::number(interval.signpostID);
+    EXPECT_EQ(capturedPerformanceRecords[0], "payloadBuilt begin #" + id + " at 3.000000");
+    EXPECT_EQ(capturedPerformanceRecords[1], "payloadBuilt end #" + id + " at 3.001500 after 1.500 ms");
+    EXPECT_EQ(disabled->count(Event::payloadBuilt), 0);
 }
 } // namespace
