@@ -119,6 +119,7 @@ public:
 
     bool isEnabled() const { return m_isEnabled; }
     double windowSeconds() const { return m_windowSeconds; }
+    // The recorder's clock: callers that pass "at" read it here.
     double now() const { return m_clock(); }
 
     // Forgets everything and opens a window at `at` (or now); the caller owns the window.
@@ -134,6 +135,7 @@ public:
     {
         record(Event::resourceLoadFailure, at);
     }
+    // A sample of seconds × 1000 ms, not clamped (the bridge's jsSyncToAck).
     void recordDuration(Event event, double seconds, std::optional<double> at = std::nullopt);
     // A player action; without an id it replaces the one waiting for its render.
     void recordActionCommitted(std::optional<std::int64_t> actionID = std::nullopt,
