@@ -1,0 +1,230 @@
+#include "StarshipScenePayload.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+// EngineUuid::text() written straight into the QString: every payload names every hazard.
+QString uuidText(const EngineUuid &id)
+{
+    constexpr char16_t digits[] = u"0123456789ABCDEF";
+    QString text(36, Qt::Uninitialized);
+    QChar *out = text.data();
+    for (std::size_t i = 0; i < id.bytes.size(); ++i) {
+        if (i == 4 || i == 6 || i == 8 || i == 10)
+            *out++ = u'-';
+        *out++ = digits[id.bytes[i] >> 4];
+        *out++ = digits[id.bytes[i] & 0xF];
+    }
+    return text;
+}
+
+QString rawText(std::string_view raw)
+{
+    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+}
+
+// Qt writes a NaN or an infinity as null, which the page would read as 0 or fail on; refuse instead,
+// naming the field so the bridge's failure says where it came from.
+class JsonWriter
+{
+public:
+    // Fields are named "scope.key", or "scope[index].key" inside an array.
+    explicit JsonWriter(const char *scope = nullptr, qsizetype index = -1, QJsonObject prototype = {})
+        : m_scope(scope), m_index(index), m_object(std::move(prototype))
+    {
+    }
+
+    void number(const char *key, double value)
+    {
+        if (!std::isfinite(value))
+            throw StarshipPayloadEncodingError(fieldName(key));
+        m_object.insert(QLatin1String(key), value);
+    }
+    void integer(const char *key, std::int64_t value) { m_object.insert(QLatin1String(key), qint64(value)); }
+    void boolean(const char *key, bool value) { m_object.insert(QLatin1String(key), value); }
+    void text(const char *key, const QString &value) { m_object.insert(QLatin1String(key), value); }
+    void value(const char *key, const QJsonValue &value) { m_object.insert(QLatin1String(key), value); }
+    QJsonObject take() { return std::move(m_object); }
+
+private:
+    QString fieldName(const char *key) const
+    {
+        if (!m_scope)
+            return QLatin1String(key);
+        const QString scope = m_index < 0 ? QLatin1String(m_scope)
+                                          : QStringLiteral("%1[%2]").arg(QLatin1String(m_scope)).arg(m_index);
+        return scope + QLatin1Char('.') + QLatin1String(key);
+    }
+
+    const char *m_scope;
+    qsizetype m_index;
+    QJsonObject m_object;
+};
+
+QJsonObject shipObject(const StarshipScenePayload::Ship &ship)
+{
+    JsonWriter out("ship");
+    out.number("x", ship.x);
+    out.number("y", ship.y);
+    out.number("z", ship.z);
+    out.number("targetX", ship.targetX);
+    out.number("targetY", ship.targetY);
+    out.boolean("maneuvering", ship.maneuvering);
+    return out.take();
+}
+
+QJsonObject supplyObject(const StarshipScenePayload::Supply &supply)
+{
+    JsonWriter out("supply");
+    out.text("id", supply.id);
+    out.text("kind", supply.kind);
+    out.number("x", supply.x);
+    out.number("y", supply.y);
+    out.number("z", supply.z);
+    out.boolean("visible", supply.visible);
+    return out.take();
+}
+
+// One object per element, its fields named "scope[index].key". For elements that always write the
+// same keys (Shape::fixed), each object starts as a copy of the first, which holds every key already:
+// a copy gets its storage in one piece instead of growing key by key, and the hazards are most of a
+// payload's cost.
+enum class Shape { fixed, varying };
+
+template <typename Item, typename Write>
+QJsonArray arrayOf(const std::vector<Item> &items, const char *scope, Shape shape, Write write)
+{
+    QJsonArray array;
+    QJsonObject prototype;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        JsonWriter out(scope, qsizetype(i), prototype);
+        write(out, items[i]);
+        QJsonObject object = out.take();
+        if (i == 0 && shape == Shape::fixed)
+            prototype = object;
+        array.append(object);
+    }
+    return array;
+}
+
+void writeHazard(JsonWriter &out, const StarshipScenePayload::Hazard &hazard)
+{
+    out.text("id", hazard.id);
+    out.number("x", hazard.x);
+    out.number("y", hazard.y);
+    out.number("z", hazard.z);
+    out.number("radius", hazard.radius);
+    out.number("danger", hazard.danger);
+    out.boolean("visible", hazard.visible);
+}
+
+void writeVisualEvent(JsonWriter &out, const StarshipScenePayload::VisualEvent &event)
+{
+    out.integer("id", event.id);
+    out.text("type", event.type);
+    out.number("x", event.x);
+    out.number("y", event.y);
+    out.number("z", event.z);
+    if (event.kind)
+        out.text("kind", *event.kind);
+    if (event.scoreDelta)
+        out.integer("scoreDelta", *event.scoreDelta);
+}
+} // namespace
+
+StarshipPayloadEncodingError::StarshipPayloadEncodingError(const QString &field)
+    : std::runtime_error((field + QStringLiteral(" is not a finite number")).toStdString())
+{
+}
+
+StarshipScenePayload::Supply StarshipScenePayload::Supply::fromWorld(const StarshipWorldState &worldState,
+                                                                     const QString &fallbackID)
+{
+    const std::optional<StarshipWorldSupply> &supply = worldState.supply();
+    if (!supply)
+        return {.id = fallbackID, .kind = rawText(rawValue(StarshipSupplyKind::fuel))};
+    return {.id = uuidText(supply->id),
+            .kind = rawText(rawValue(supply->kind)),
+            .x = supply->position.x,
+            .y = supply->position.y,
+            .z = worldState.renderZ(supply->position.z),
+            .visible = true};
+}
+
+StarshipScenePayload::Hazard StarshipScenePayload::Hazard::fromWorld(const StarshipWorldHazard &hazard,
+                                                                     const StarshipWorldState &worldState)
+{
+    const auto &warnings = worldState.warningStrengths();
+    const auto warning = warnings.find(hazard.id);
+    return {.id = uuidText(hazard.id),
+            .x = hazard.position.x,
+            .y = hazard.position.y,
+            .z = worldState.renderZ(hazard.position.z),
+            .radius = worldState.configuration().hazardBaseRadius * hazard.scale,
+            .danger = dangerOf(warning == warnings.end() ? std::nullopt : std::optional(warning->second)),
+            .visible = true};
+}
+
+double StarshipScenePayload::Hazard::dangerOf(std::optional<double> warningStrength)
+{
+    if (!warningStrength || !(*warningStrength >= 0))
+        return 0;
+    return std::min(*warningStrength, 1.0);
+}
+
+StarshipScenePayload::StarshipScenePayload(const StarshipWorldState &worldState,
+                                           const StarshipRenderLifecycleState &lifecycle, CameraMode cameraMode,
+                                           const QString &sessionId, std::int64_t sequence,
+                                           std::vector<VisualEvent> visualEvents, bool measureLatency,
+                                           const QString &fallbackSupplyID)
+    : sessionId(sessionId),
+      sequence(sequence),
+      rendererPhase(lifecycle.rendererPhase()),
+      cameraMode(cameraMode),
+      measureLatency(measureLatency),
+      supply(Supply::fromWorld(worldState, fallbackSupplyID)),
+      visualEvents(std::move(visualEvents))
+{
+    const StarshipWorldPoint &player = worldState.playerPosition();
+    ship = {.x = player.x,
+            .y = player.y,
+            .z = 0,
+            .targetX = worldState.playerTargetX(),
+            .targetY = worldState.playerTargetY()};
+    // A NaN gap compares false, so it does not count as steering.
+    ship.maneuvering = std::abs(ship.targetX - ship.x) > maneuveringTolerance
+        || std::abs(ship.targetY - ship.y) > maneuveringTolerance;
+    hazards.reserve(worldState.hazards().size());
+    for (const StarshipWorldHazard &hazard : worldState.hazards())
+        hazards.push_back(Hazard::fromWorld(hazard, worldState));
+}
+
+QJsonObject StarshipScenePayload::jsonObject() const
+{
+    JsonWriter out;
+    out.integer("protocolVersion", protocolVersion);
+    out.text("sessionId", sessionId);
+    out.integer("sequence", sequence);
+    out.text("rendererPhase", rendererPhase);
+    out.text("cameraMode", rawText(rawValue(cameraMode)));
+    out.number("worldSpeed", worldSpeed);
+    out.boolean("measureLatency", measureLatency);
+    out.value("ship", shipObject(ship));
+    out.value("supply", supplyObject(supply));
+    out.value("hazards", arrayOf(hazards, "hazards", Shape::fixed, writeHazard));
+    out.value("visualEvents", arrayOf(visualEvents, "visualEvents", Shape::varying, writeVisualEvent));
+    return out.take();
+}
+
+QByteArray StarshipScenePayload::jsonString() const
+{
+    try {
+        return QJsonDocument(jsonObject()).toJson(QJsonDocument::Compact);
+    } catch (const StarshipPayloadEncodingError &) {
+        return {};
+    }
+}
