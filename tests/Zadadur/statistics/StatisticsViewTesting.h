@@ -1,0 +1,47 @@
+#pragma once
+// What the statistics view tests share: finding the visible items of a name in a view, a click in the
+// middle of an item, and the language the texts are read in.
+#include "QmlTestHarness.h"
+#include "localization/LocalizationManager.h"
+#include "system/StandardSettings.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// The visible items of that name below `item` (itself included), in the order of the item tree.
+inline QList<QQuickItem *> visibleItems(QQuickItem *item, const QString &objectName)
+{
+    QList<QQuickItem *> found;
+    if (!item || !item->isVisible())
+        return found;
+    if (item->objectName() == objectName)
+        found << item;
+    for (QQuickItem *child : item->childItems())
+        found << visibleItems(child, objectName);
+    return found;
+}
+
+inline QStringList itemTexts(const QList<QQuickItem *> &items)
+{
+    QStringList list;
+    for (QQuickItem *item : items)
+        list << item->property("text").toString();
+    return list;
+}
+
+// A left click in the middle of the item, then `settle` milliseconds for transitions.
+inline void clickItem(QmlTestHarness &harness, QQuickItem *target, int settle = 300)
+{
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene({target->width() / 2, target->height() / 2});
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
+    harness.settle(settle);
+}
+
+inline void storeLanguage(const QString &identifier)
+{
+    auto defaults = openStandardSettings();
+    defaults->setValue(LocalizationManager::storageKey, identifier);
+    defaults->sync();
+}
