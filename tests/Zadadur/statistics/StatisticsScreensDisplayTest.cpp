@@ -78,11 +78,13 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
 
     model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
     harness.settle(300);
-    clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0), 600);
+    clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
+    waitForStack(harness, stack);
     ASSERT_EQ(stack->property("depth").toInt(), 2);
     harness.settle(1200);
     EXPECT_TRUE(harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-detail.png")));
     clickItem(harness, visibleItems(stack->property("currentItem").value<QQuickItem *>(), u"backButton"_s).value(0));
+    waitForStack(harness, stack);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
 
     // Down to one stored session, then delete it from its detail.
@@ -92,6 +94,7 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
     harness.settle(300);
     clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
+    waitForStack(harness, stack);
     auto *detail = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_EQ(detail->property("summary").value<CervicalSessionSummary>().sessionID, u"only"_s);
     // The button lies below the fold: scroll the detail to its end.
@@ -100,7 +103,7 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
     harness.settle(300);
     clickItem(harness, visibleItems(detail, u"deleteButton"_s).value(0));
-    clickItem(harness, detail->findChild<QQuickItem *>(u"confirmDeleteButton"_s));
+    clickInPopup(harness, detail, u"deleteConfirmation"_s, u"confirmDeleteButton"_s);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
     harness.settle(300);

@@ -284,7 +284,7 @@ TEST_F(SessionDetail, CancellingTheConfirmationDeletesNothing)
     QObject *confirmation = detail->findChild<QObject *>(u"deleteConfirmation"_s);
     ASSERT_NE(confirmation, nullptr);
     EXPECT_TRUE(confirmation->property("visible").toBool());
-    clickItem(harness, detail->findChild<QQuickItem *>(u"cancelDeleteButton"_s));
+    clickInPopup(harness, detail, u"deleteConfirmation"_s, u"cancelDeleteButton"_s);
     EXPECT_FALSE(confirmation->property("visible").toBool());
     EXPECT_FALSE(detail->property("isShowingDeleteConfirmation").toBool());
     EXPECT_EQ(repository->deletes(), 0);
@@ -303,7 +303,7 @@ TEST_F(SessionDetail, AFailedDeletionAlertsAndKeepsTheSession)
     QQuickItem *detail = openDetail(harness, *model, session);
     QSignalSpy deleted(detail, SIGNAL(sessionDeleted()));
     clickItem(harness, visibleItems(detail, u"deleteButton"_s).value(0));
-    clickItem(harness, detail->findChild<QQuickItem *>(u"confirmDeleteButton"_s));
+    clickInPopup(harness, detail, u"deleteConfirmation"_s, u"confirmDeleteButton"_s);
 
     EXPECT_EQ(repository->deletes(), 1);
     QObject *alert = detail->findChild<QObject *>(u"deleteFailedAlert"_s);
@@ -315,7 +315,7 @@ TEST_F(SessionDetail, AFailedDeletionAlertsAndKeepsTheSession)
     EXPECT_FALSE(detail->property("isDeleting").toBool());
     EXPECT_EQ(repository->storedSessions().size(), 1);
     EXPECT_EQ(deleted.count(), 0);
-    clickItem(harness, detail->findChild<QQuickItem *>(u"deleteFailedOkButton"_s));
+    clickInPopup(harness, detail, u"deleteFailedAlert"_s, u"deleteFailedOkButton"_s);
     EXPECT_FALSE(alert->property("visible").toBool());
     EXPECT_TRUE(detail->property("deletionErrorMessage").isNull() || !detail->property("deletionErrorMessage").isValid());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
@@ -331,7 +331,8 @@ TEST_F(StatisticsScreens, DeletingTheOnlySessionReturnsToTheEmptyList)
     QQuickItem *root = loadScreen(harness, *model);
     waitLoaded(harness, *model);
     choose(harness, CervicalStatisticsScreenModel::Timeframe::day);
-    clickItem(harness, visibleItems(root, u"statisticsSessionRow"_s).value(0), 1000);
+    clickItem(harness, visibleItems(root, u"statisticsSessionRow"_s).value(0));
+    waitForStack(harness, root);
     EXPECT_EQ(root->property("depth").toInt(), 2);
     auto *detail = root->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(detail, nullptr);
@@ -340,7 +341,7 @@ TEST_F(StatisticsScreens, DeletingTheOnlySessionReturnsToTheEmptyList)
     QSignalSpy deleted(detail, SIGNAL(sessionDeleted()));
 
     clickItem(harness, visibleItems(detail, u"deleteButton"_s).value(0));
-    clickItem(harness, detail->findChild<QQuickItem *>(u"confirmDeleteButton"_s));
+    clickInPopup(harness, detail, u"deleteConfirmation"_s, u"confirmDeleteButton"_s);
     EXPECT_EQ(repository->deletes(), 1);
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_EQ(root->property("depth").toInt(), 1);
@@ -364,9 +365,11 @@ TEST_F(StatisticsScreens, ReturningFromADetailReloads)
     QQuickItem *root = loadScreen(harness, *model);
     waitLoaded(harness, *model);
     EXPECT_EQ(repository->started(), 1);
-    clickItem(harness, visibleItems(root, u"statisticsSessionRow"_s).value(0), 1000);
+    clickItem(harness, visibleItems(root, u"statisticsSessionRow"_s).value(0));
+    waitForStack(harness, root);
     auto *detail = root->property("currentItem").value<QQuickItem *>();
-    clickItem(harness, visibleItems(detail, u"backButton"_s).value(0), 1000);
+    clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
+    waitForStack(harness, root);
     EXPECT_EQ(root->property("depth").toInt(), 1);
     waitLoaded(harness, *model);
     EXPECT_EQ(repository->started(), 2);

@@ -1,6 +1,7 @@
 #pragma once
-// What the statistics view tests share: finding the visible items of a name in a view, a click in the
-// middle of an item, and the language the texts are read in.
+// What the statistics view tests share: finding the visible items of a name in a view, clicks in the
+// middle of an item (also in a popup once it has opened), waiting out a stack's transition, and the
+// language the texts are read in.
 #include "QmlTestHarness.h"
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
@@ -37,6 +38,22 @@ inline void clickItem(QmlTestHarness &harness, QQuickItem *target, int settle = 
     const QPointF centre = target->mapToScene({target->width() / 2, target->height() / 2});
     QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
     harness.settle(settle);
+}
+
+// Waits until the stack's transition has ended.
+inline void waitForStack(QmlTestHarness &harness, QObject *stack)
+{
+    ASSERT_TRUE(harness.waitFor([stack] { return !stack->property("busy").toBool(); }));
+    harness.settle();
+}
+
+// Waits until the popup of that name below `owner` has opened, then clicks its button of that name.
+inline void clickInPopup(QmlTestHarness &harness, QObject *owner, const QString &popupName, const QString &buttonName)
+{
+    QObject *popup = owner->findChild<QObject *>(popupName);
+    ASSERT_NE(popup, nullptr);
+    ASSERT_TRUE(harness.waitFor([popup] { return popup->property("opened").toBool(); }));
+    clickItem(harness, owner->findChild<QQuickItem *>(buttonName));
 }
 
 inline void storeLanguage(const QString &identifier)
