@@ -81,7 +81,9 @@ Item {
     }
     Component {
         id: statisticsComponent
-        StatisticsView {}
+        StatisticsView {
+            navigationStack: stack
+        }
     }
     Component {
         id: settingsComponent

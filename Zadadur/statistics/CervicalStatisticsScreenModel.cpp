@@ -1,5 +1,6 @@
 #include "statistics/CervicalStatisticsScreenModel.h"
 
+#include "localization/Localized.h"
 #include "statistics/CervicalDataStore.h"
 #include "statistics/CervicalSessionRepository.h"
 
@@ -24,7 +25,7 @@ CervicalStatisticsScreenModel::CervicalStatisticsScreenModel(QObject *parent)
 CervicalStatisticsScreenModel::CervicalStatisticsScreenModel(std::shared_ptr<CervicalSessionPersisting> repository,
                                                              CervicalStatisticsViewModel::CalendarProvider calendar,
                                                              QObject *parent)
-    : QObject(parent), m_statisticsViewModel(std::move(repository), std::move(calendar))
+    : QObject(parent), m_repository(repository), m_statisticsViewModel(std::move(repository), std::move(calendar))
 {
 }
 
@@ -125,4 +126,18 @@ QVariant CervicalStatisticsScreenModel::past7DaysStatisticValue() const
 QVariant CervicalStatisticsScreenModel::past30DaysStatisticValue() const
 {
     return optionalValue(m_past30DaysStatistic);
+}
+
+QVariant CervicalStatisticsScreenModel::deleteSession(const QString &sessionID)
+{
+    try {
+        m_repository->deleteSession(sessionID);
+        return {};
+    } catch (const CervicalDataStoreError &error) {
+        return error.localizedDescription();
+    } catch (const std::exception &error) {
+        return QString::fromUtf8(error.what());
+    } catch (...) {
+        return localized(u"未知错误"_s);
+    }
 }

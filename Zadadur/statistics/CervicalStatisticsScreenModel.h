@@ -84,6 +84,11 @@ public:
     // its completion.
     Q_INVOKABLE void reloadStatistics();
 
+    // Deletes the stored session through the repository, on the calling (main) thread, waiting for the
+    // store. Returns nothing on success (also when no such session is stored), else the error's
+    // description. Reloads nothing: the caller does.
+    Q_INVOKABLE QVariant deleteSession(const QString &sessionID);
+
     const CervicalStatisticsViewModel &statisticsViewModel() const { return m_statisticsViewModel; }
 
 signals:
@@ -111,5 +116,6 @@ private:
     std::optional<Past7DaysStatistic> m_past7DaysStatistic;
     std::optional<Past30DaysStatistic> m_past30DaysStatistic;
     std::optional<QString> m_loadError;
+    std::shared_ptr<CervicalSessionPersisting> m_repository;
     CervicalStatisticsViewModel m_statisticsViewModel;
 };

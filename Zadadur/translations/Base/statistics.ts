@@ -119,5 +119,137 @@
             <source>无法读取监测数据</source>
             <translation>The monitoring data could not be read</translation>
         </message>
+        <message>
+            <source>%@ · %@</source>
+            <translation>%@ · %@</translation>
+        </message>
+        <message>
+            <source>%d次</source>
+            <translation>%d sessions</translation>
+        </message>
+        <message>
+            <source>不良姿态</source>
+            <translation>Poor Posture</translation>
+        </message>
+        <message>
+            <source>会话次数: %@</source>
+            <translation>Sessions: %@</translation>
+        </message>
+        <message>
+            <source>删除会话</source>
+            <translation>Delete Session</translation>
+        </message>
+        <message>
+            <source>删除后将同步刷新单次会话、当天、周和月统计。</source>
+            <translation>After deletion, the session, day, week and month statistics are refreshed.</translation>
+        </message>
+        <message>
+            <source>删除失败</source>
+            <translation>Deletion Failed</translation>
+        </message>
+        <message>
+            <source>加载统计中...</source>
+            <translation>Loading statistics...</translation>
+        </message>
+        <message>
+            <source>姿态分布</source>
+            <translation>Posture Distribution</translation>
+        </message>
+        <message>
+            <source>姿态质量</source>
+            <translation>Posture Quality</translation>
+        </message>
+        <message>
+            <source>开始姿态监测来收集数据</source>
+            <translation>Start posture monitoring to collect data</translation>
+        </message>
+        <message>
+            <source>当日详情</source>
+            <translation>Today's Sessions</translation>
+        </message>
+        <message>
+            <source>总会话数</source>
+            <translation>Total Sessions</translation>
+        </message>
+        <message>
+            <source>总时长: %@</source>
+            <translation>Total: %@</translation>
+        </message>
+        <message>
+            <source>暂无数据</source>
+            <translation>No data</translation>
+        </message>
+        <message>
+            <source>暂无监测数据</source>
+            <translation>No Monitoring Data</translation>
+        </message>
+        <message>
+            <source>确定</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>确定要删除本次监测记录？该操作无法撤销。</source>
+            <translation>Delete this monitoring record? This cannot be undone.</translation>
+        </message>
+        <message>
+            <source>统计维度</source>
+            <translation>Report</translation>
+        </message>
+        <message>
+            <source>良好姿态</source>
+            <translation>Good Posture</translation>
+        </message>
+        <message>
+            <source>%d分钟</source>
+            <translation>%d min</translation>
+        </message>
+        <message>
+            <source>第%d次</source>
+            <translation>#%d</translation>
+        </message>
+        <message>
+            <source>良好姿态时间</source>
+            <translation>Good Posture Time</translation>
+        </message>
+        <message>
+            <source>会话详情</source>
+            <translation>Session Details</translation>
+        </message>
+        <message>
+            <source>当日概览</source>
+            <translation>Today's Overview</translation>
+        </message>
+        <message>
+            <source>过去7天概览</source>
+            <translation>Past 7 Days Overview</translation>
+        </message>
+        <message>
+            <source>过去30天概览</source>
+            <translation>Past 30 Days Overview</translation>
+        </message>
+        <message>
+            <source>当日汇总</source>
+            <translation>Today's Summary</translation>
+        </message>
+        <message>
+            <source>每周汇总</source>
+            <translation>Weekly Summary</translation>
+        </message>
+        <message>
+            <source>每月汇总</source>
+            <translation>Monthly Summary</translation>
+        </message>
+        <message>
+            <source>周趋势对比</source>
+            <translation>Weekly Trend</translation>
+        </message>
+        <message>
+            <source>月趋势对比</source>
+            <translation>Monthly Trend</translation>
+        </message>
+        <message>
+            <source>会话质量趋势</source>
+            <translation>Session Quality Trend</translation>
+        </message>
     </context>
 </TS>

@@ -8,8 +8,10 @@
 #include "statistics/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "statistics/CervicalSessionRepository.h"
+#include "statistics/CervicalStatisticsRecords.h"
 #include "monitoring/MonitoringScreenViewModel.h"
 #include "app/AppDelegate.h"
+#include "shell/AppNavigationModel.h"
 #include "floatingpanel/DynamicIslandManager.h"
 #include "floatingpanel/DynamicIslandPanel.h"
 
@@ -24,6 +26,8 @@
 #include <opencv2/videoio.hpp>
 
 #include "PortraitVideo.h"
+
+using namespace Qt::StringLiterals;
 
 namespace {
 
@@ -89,6 +93,39 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     bool stopped = false;
     model->stopMonitoring([&] { stopped = true; });
     EXPECT_TRUE(QTest::qWaitFor([&] { return stopped; }, 10000)) << "the capture never finished stopping";
+
+    // The statistics section lists the session; its row opens the session's detail.
+    delegate.revealMainWindow();
+    QQuickWindow *window = delegate.mainWindow();
+    ASSERT_NE(window, nullptr);
+    delegate.navigationModel()->setProperty("selectedSection", u"statistics"_s);
+    // Looked for in the item tree: rows are made by repeaters, the stack by a loader.
+    const std::function<QQuickItem *(QQuickItem *, const QString &)> visibleBelow =
+        [&](QQuickItem *item, const QString &name) -> QQuickItem * {
+        if (!item->isVisible())
+            return nullptr;
+        if (item->objectName() == name && item->width() > 0)
+            return item;
+        for (QQuickItem *child : item->childItems()) {
+            if (QQuickItem *found = visibleBelow(child, name))
+                return found;
+        }
+        return nullptr;
+    };
+    const auto firstRow = [&] { return visibleBelow(window->contentItem(), u"statisticsSessionRow"_s); };
+    const bool listed = QTest::qWaitFor([&] { return firstRow() != nullptr; }, 10000);
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-statistics.png"));
+    ASSERT_TRUE(listed);
+    QQuickItem *row = firstRow();
+    EXPECT_EQ(row->property("session").value<CervicalSessionDisplayModel>().summary.sessionID,
+              sessions.first().sessionID);
+    QTest::mouseClick(window, Qt::LeftButton, {}, row->mapToScene({row->width() / 2, row->height() / 2}).toPoint());
+    QQuickItem *stack = visibleBelow(window->contentItem(), u"detailStack"_s);
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }, 5000));
+    QObject *detail = stack->property("currentItem").value<QObject *>();
+    EXPECT_EQ(detail->property("summary").value<CervicalSessionSummary>().sessionID, sessions.first().sessionID);
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-session-detail.png"));
 }
 
 } // namespace

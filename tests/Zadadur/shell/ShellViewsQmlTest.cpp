@@ -422,13 +422,12 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
         {"visiondebug/Vision3DDebugView.qml", "3D Vision 调试"},
         {"visiondebug/Vision2DDebugView.qml", "2D Vision 调试"},
-        {"statistics/CervicalStatisticsScreen.qml", "姿态统计"},
     };
     for (const auto &[path, title] : screens) {
         QmlTestHarness harness;
         ASSERT_NE(harness.load(path), nullptr) << path.toStdString();
         EXPECT_EQ(harness.property("placeholderTitle", "text").toString(), title) << path.toStdString();
-        EXPECT_EQ(harness.property("backButton", "visible").toBool(), !path.startsWith("statistics")) << path.toStdString();
+        EXPECT_TRUE(harness.property("backButton", "visible").toBool()) << path.toStdString();
     }
 
     // The models outlive the views.

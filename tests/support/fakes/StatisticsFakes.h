@@ -32,7 +32,15 @@ public:
             failure();
         return limit > 0 ? stored.first(std::min<qsizetype>(limit, stored.size())) : stored;
     }
-    void deleteSession(const QString &) override {}
+    // Removes the stored session, or throws what setDeleteFailure wants thrown and keeps it.
+    void deleteSession(const QString &sessionID) override
+    {
+        std::lock_guard lock(mutex);
+        ++deleteCalls;
+        if (deleteFailure)
+            deleteFailure();
+        stored.removeIf([&sessionID](const CervicalSessionSummary &session) { return session.sessionID == sessionID; });
+    }
     void deleteAll() override {}
 
     void set(QList<CervicalSessionSummary> sessions)
@@ -44,6 +52,21 @@ public:
     {
         std::lock_guard lock(mutex);
         failure = std::move(thrower);
+    }
+    void setDeleteFailure(std::function<void()> thrower)
+    {
+        std::lock_guard lock(mutex);
+        deleteFailure = std::move(thrower);
+    }
+    int deletes()
+    {
+        std::lock_guard lock(mutex);
+        return deleteCalls;
+    }
+    QList<CervicalSessionSummary> storedSessions()
+    {
+        std::lock_guard lock(mutex);
+        return stored;
     }
     void hold()
     {
@@ -79,6 +102,8 @@ private:
     std::condition_variable released;
     QList<CervicalSessionSummary> stored;
     std::function<void()> failure;
+    std::function<void()> deleteFailure;
+    int deleteCalls = 0;
     bool holding = false;
     int fetchesStarted = 0;
     int fetchesFinished = 0;
