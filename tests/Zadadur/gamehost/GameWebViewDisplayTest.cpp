@@ -221,6 +221,34 @@ TEST_F(GameWebViewDisplayTest, OutsideLinksAndNewWindowsAreBlockedAndThePageStay
     EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(", ").toStdString();
 }
 
+TEST_F(GameWebViewDisplayTest, ZoomStaysAtOne)
+{
+    open(testPage("HostTest/host.html"));
+    ASSERT_EQ(m_host->loadPage(), std::nullopt);
+    ASSERT_TRUE(waitForMessage("ready"));
+    m_surface->setProperty("zoomFactor", 2.0);
+    EXPECT_TRUE(m_harness->waitFor([&] { return m_surface->property("zoomFactor").toDouble() == 1.0; }, 5000));
+}
+
+TEST_F(GameWebViewDisplayTest, AfterTearDownThePoliciesStayAndNothingIsReported)
+{
+    open(testPage("HostTest/host.html"));
+    ASSERT_EQ(m_host->loadPage(), std::nullopt);
+    ASSERT_TRUE(waitForMessage("ready"));
+    m_host->tearDown();
+
+    m_surface->setProperty("url", QUrl("https://outside.invalid/"));
+    m_harness->settle(500);
+    EXPECT_EQ(m_surface->property("url").toUrl(), QUrl("zadadur-game://bundle/HostTest/host.html"));
+
+    const qint64 pid = m_surface->property("renderProcessPid").toLongLong();
+    ASSERT_GT(pid, 0);
+    ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
+    m_harness->settle(1000);
+    EXPECT_EQ(m_terminations, 0);
+    EXPECT_TRUE(m_failures.isEmpty());
+}
+
 TEST_F(GameWebViewDisplayTest, CameraAndMicrophoneAreDenied)
 {
     open(testPage("HostTest/host.html"));
