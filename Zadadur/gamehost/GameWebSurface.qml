@@ -45,7 +45,10 @@ WebEngineView {
     }
 
     onFeaturePermissionRequested: function(securityOrigin, feature) {
-        view.host.denyFeature(securityOrigin, feature)
+        const mediaCapture = feature === WebEngineView.MediaAudioCapture
+                          || feature === WebEngineView.MediaVideoCapture
+                          || feature === WebEngineView.MediaAudioVideoCapture
+        view.host.denyFeature(securityOrigin, feature, mediaCapture)
         view.grantFeaturePermission(securityOrigin, feature, false)
     }
 

@@ -270,11 +270,13 @@ void GameWebView::blockDownload(const QUrl &url)
     qCCritical(lcGameWebView, "Blocked non-bundle response (download): %s", qUtf8Printable(urlText(url)));
 }
 
-void GameWebView::denyFeature(const QUrl &securityOrigin, int feature)
+void GameWebView::denyFeature(const QUrl &securityOrigin, int feature, bool isMediaCapture)
 {
-    Q_UNUSED(securityOrigin)
-    Q_UNUSED(feature)
-    qCCritical(lcGameWebView, "Denied WebContent media capture request");
+    if (isMediaCapture)
+        qCCritical(lcGameWebView, "Denied WebContent media capture request");
+    else
+        qCCritical(lcGameWebView, "Denied WebContent feature request %d from %s", feature,
+                   qUtf8Printable(urlText(securityOrigin)));
 }
 
 void GameWebView::reportPageUrl(const QUrl &url)

@@ -84,7 +84,7 @@ public:
     Q_INVOKABLE bool acceptsNavigation(const QUrl &url);
     Q_INVOKABLE void blockNewWindow(const QUrl &url);
     Q_INVOKABLE void blockDownload(const QUrl &url);
-    Q_INVOKABLE void denyFeature(const QUrl &securityOrigin, int feature);
+    Q_INVOKABLE void denyFeature(const QUrl &securityOrigin, int feature, bool isMediaCapture);
     Q_INVOKABLE void reportPageUrl(const QUrl &url);
     Q_INVOKABLE void reportLoadSucceeded();
     Q_INVOKABLE void reportLoadStopped();
