@@ -1,5 +1,6 @@
 #include "localization/LocalizationManager.h"
 #include "app/AppDelegate.h"
+#include "gamehost/GameWebEngineSetup.h"
 #include "system/StandardSettings.h"
 #include "system/TerminationSignals.h"
 #include "threading/MainThread.h"
@@ -19,6 +20,7 @@ int main(int argc, char *argv[])
         LocalizationManager::applyStoredLanguagePreference(*defaults);
     }
 
+    GameWebEngineSetup::initialize();
     QApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     // Starting the application again shows the running one's main window instead. The lock decides

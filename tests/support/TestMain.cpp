@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #if ZADADUR_TEST_WEBENGINE
-#include <QtWebEngineQuick/qtwebenginequickglobal.h>
+#include "gamehost/GameWebEngineSetup.h"
 #endif
 #if ZADADUR_TEST_GUI
 #include <QApplication>
@@ -20,7 +20,7 @@ int main(int argc, char **argv)
     // No organisation name: the data folder is then ~/.local/share/Zadadur (settings name theirs explicitly).
     QCoreApplication::setApplicationName(QStringLiteral("Zadadur"));
 #if ZADADUR_TEST_WEBENGINE
-    QtWebEngineQuick::initialize();
+    GameWebEngineSetup::initialize();
 #endif
     TestApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);

@@ -1,0 +1,35 @@
+#include "gamehost/GameWebReadability.h"
+
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+double GameWebReadability::clamped(double multiplier)
+{
+    if (!std::isfinite(multiplier))
+        return 1.0;
+    return std::clamp(multiplier, 1.0, 4.0);
+}
+
+QString GameWebReadability::decimalText(double value)
+{
+    QString text = QString::number(value, 'g', QLocale::FloatingPointShortest);
+    if (!text.contains(QLatin1Char('.')) && !text.contains(QLatin1Char('e')))
+        text += QStringLiteral(".0");
+    return text;
+}
+
+std::optional<QString> GameWebReadability::set(double multiplier)
+{
+    const double value = clamped(multiplier);
+    if (value == m_multiplier)
+        return std::nullopt;
+    m_multiplier = value;
+    return applyScript();
+}
+
+QString GameWebReadability::applyScript() const
+{
+    return QStringLiteral("document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
+        .arg(decimalText(m_multiplier));
+}

@@ -1,0 +1,113 @@
+import QtQuick
+import QtWebEngine
+import Zadadur
+
+// The web view of one game page: everything it decides is asked of its host (GameWebView), which
+// also asks it to evaluate scripts and to stop.
+WebEngineView {
+    id: view
+
+    required property GameWebView host
+
+    profile: view.host.profile
+    webChannel: view.host.webChannel
+    zoomFactor: 1.0
+
+    settings.javascriptCanOpenWindows: false
+    settings.javascriptCanAccessClipboard: false
+    settings.localContentCanAccessFileUrls: false
+    settings.localContentCanAccessRemoteUrls: false
+    settings.pluginsEnabled: false
+    settings.playbackRequiresUserGesture: view.host.playbackRequiresUserGesture
+
+    // The scripts are in place before the first load.
+    Component.onCompleted: {
+        // A list property reaches QML as a sequence, not an array: the collection takes arrays only.
+        view.userScripts.collection = Array.from(view.host.userScripts)
+        view.loadRequestedPage()
+    }
+
+    function loadRequestedPage() {
+        if (view.host.requestedUrl.toString() !== "")
+            view.url = view.host.requestedUrl
+    }
+
+    onUrlChanged: view.host.reportPageUrl(view.url)
+
+    onNavigationRequested: function(request) {
+        if (!view.host.acceptsNavigation(request.url))
+            request.reject()
+    }
+
+    // Left unanswered, the request opens nothing.
+    onNewWindowRequested: function(request) {
+        view.host.blockNewWindow(request.requestedUrl)
+    }
+
+    onFeaturePermissionRequested: function(securityOrigin, feature) {
+        const mediaCapture = feature === WebEngineView.MediaAudioCapture
+                          || feature === WebEngineView.MediaVideoCapture
+                          || feature === WebEngineView.MediaAudioVideoCapture
+        view.host.denyFeature(securityOrigin, feature, mediaCapture)
+        view.grantFeaturePermission(securityOrigin, feature, false)
+    }
+
+    // No menu: its Reload would load the page a second time behind the bridge's back.
+    onContextMenuRequested: function(request) {
+        request.accepted = true
+    }
+
+    onZoomFactorChanged: {
+        if (view.zoomFactor !== 1.0)
+            view.zoomFactor = 1.0
+    }
+
+    onLoadingChanged: function(loadingInfo) {
+        if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+            view.host.reportLoadSucceeded()
+        else if (loadingInfo.status === WebEngineView.LoadStoppedStatus)
+            view.host.reportLoadStopped()
+        else if (loadingInfo.status === WebEngineView.LoadFailedStatus)
+            view.host.reportLoadFailed(loadingInfo.errorString)
+    }
+
+    // The page's own console reaches its bridge through the relay; here it is only a debug line.
+    onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {
+        view.host.reportConsoleMessage(message, lineNumber, sourceID)
+    }
+
+    onRenderProcessTerminated: function(terminationStatus, exitCode) {
+        view.host.reportRenderProcessTerminated(exitCode)
+    }
+
+    Connections {
+        target: view.host
+
+        function onScriptRequested(callId, script) {
+            if (callId === 0) {
+                view.runJavaScript(script)
+                return
+            }
+            view.runJavaScript(script, function(result) {
+                view.host.finishScript(callId, typeof result === "string" ? result : "")
+            })
+        }
+
+        function onLoadRequested() {
+            view.loadRequestedPage()
+        }
+
+        function onStopRequested() {
+            view.stop()
+        }
+    }
+
+    Connections {
+        target: view.host.profile
+
+        function onDownloadRequested(download) {
+            view.host.blockDownload(download.url)
+            download.cancel()
+        }
+    }
+}
