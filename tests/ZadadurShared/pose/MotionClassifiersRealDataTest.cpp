@@ -115,6 +115,16 @@ struct SkiPlayer : Vision2DDebugProcessingChainDelegate
     void vision2DDebugProcessingChain(Vision2DDebugProcessingChain &, const VisionRequestError &, int64_t) override {}
 };
 
+// Stops the chain and waits until the capture has carried out the stop, so no session work outlives the
+// test (a device thread still running at exit can corrupt the heap in static destruction).
+void stopAndSettle(const std::shared_ptr<VideoCapture> &capture, const std::function<void()> &stop)
+{
+    stop();
+    bool settled = false;
+    capture->performAfterPendingSessionOperations([&settled] { settled = true; });
+    EXPECT_TRUE(waitUntil([&] { return settled; }, 10000)) << "the capture never finished stopping";
+}
+
 // Plays the video through the 2D body chain until `done` holds or the time runs out.
 void playForRunner(const QString &video, RunnerPlayer &player, const std::function<bool()> &done, int timeoutMs)
 {
@@ -124,7 +134,10 @@ void playForRunner(const QString &video, RunnerPlayer &player, const std::functi
     chain->setDelegate(&player);
     chain->startProcessing();
     waitUntil(done, timeoutMs);
-    chain->stopProcessing();
+    stopAndSettle(capture, [&] {
+        chain->stopProcessing();
+        capture->stopSession();
+    });
 }
 
 void playForSki(const QString &video, SkiPlayer &player, const std::function<bool()> &done, int timeoutMs)
@@ -135,7 +148,10 @@ void playForSki(const QString &video, SkiPlayer &player, const std::function<boo
     chain->setDelegate(&player);
     chain->startProcessing(1);
     waitUntil(done, timeoutMs);
-    chain->stopProcessing();
+    stopAndSettle(capture, [&] {
+        chain->stopProcessing();
+        capture->stopSession();
+    });
 }
 
 cv::Mat testPicture(const char *name)
