@@ -61,6 +61,8 @@ RowLayout {
         color: AppPalette.secondary
         horizontalAlignment: Text.AlignRight
         Layout.preferredWidth: root.percentWidth
+        // Never narrower than its text, which would then run into the bar.
+        Layout.minimumWidth: implicitWidth
         Layout.alignment: Qt.AlignVCenter
     }
     Label {
@@ -70,6 +72,7 @@ RowLayout {
         color: AppPalette.secondary
         horizontalAlignment: Text.AlignRight
         Layout.preferredWidth: root.valueWidth
+        Layout.minimumWidth: implicitWidth
         Layout.alignment: Qt.AlignVCenter
     }
 }
