@@ -69,6 +69,7 @@ Item {
             readonly property real m: AppDisplayLayout.displayPointMultiplier
             readonly property string statusName:
                 MonitoringViewRules.cameraAuthorizationStatusName(root.viewModel.cameraAuthorizationStatus)
+            readonly property var texts: MonitoringViewRules.cameraPermissionTexts(statusName)
             color: AppPalette.windowBackground
 
             ColumnLayout {
@@ -78,8 +79,8 @@ Item {
                 PermissionView {
                     objectName: "setupPermissionView"
                     statusName: permissionPage.statusName
-                    message: MonitoringViewRules.cameraPermissionTexts(statusName).messageKey
-                    actionTitle: MonitoringViewRules.cameraPermissionTexts(statusName).actionTitleKey
+                    message: permissionPage.texts.messageKey
+                    actionTitle: permissionPage.texts.actionTitleKey
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     onRequestPermission: root.viewModel.requestCameraPermissionForSetup()

@@ -1,18 +1,11 @@
 #pragma once
-// Names for the monitoring enumerations in QML, so views compare with
-// CervicalMonitoringSetup.CervicalMonitoringSetupStage.monitoring or CervicalPostureState.Value.active
-// instead of a number (scoped enumerations are reached through their enumeration's name). The types
-// themselves live in the framework, which has no QML module; these only name their Q_ENUMs.
+// The set-up stages by name in QML, so the flow compares with
+// CervicalMonitoringSetup.CervicalMonitoringSetupStage.monitoring instead of a number (a scoped
+// enumeration is reached through its enumeration's name). The type lives in a namespace without QML
+// registration; this only names its Q_ENUM.
 #include "monitoring/CervicalMonitoringSetupStage.h"
-#include "monitoring/CervicalPostureState.h"
 
 #include <QtQml/qqmlregistration.h>
-
-namespace CervicalPostureStateForeign {
-Q_NAMESPACE
-QML_FOREIGN_NAMESPACE(CervicalPostureState)
-QML_NAMED_ELEMENT(CervicalPostureState)
-} // namespace CervicalPostureStateForeign
 
 namespace CervicalMonitoringSetupForeign {
 Q_NAMESPACE

@@ -10,7 +10,7 @@ import Zadadur
 RowLayout {
     id: root
 
-    // A CervicalPostureState.Value.
+    // A CervicalPostureState::Value (its number).
     property int state
     readonly property var style: MonitoringViewRules.badge(state)
     readonly property string symbolName: style.symbolName
