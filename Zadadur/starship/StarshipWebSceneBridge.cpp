@@ -1,0 +1,779 @@
+#include "StarshipWebSceneBridge.h"
+
+#include "gamehost/GameWebPageScripts.h"
+#include "system/MediaClock.h"
+
+#include <QJsonArray>
+#include <QLoggingCategory>
+#include <QPointer>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+Q_LOGGING_CATEGORY(lcStarshipBridge, "org.zadadur.starship.StarshipWebSceneBridge", QtInfoMsg)
+
+namespace {
+using Event = StarshipPerformanceRecorder::Event;
+
+// The kinds of values the protocol reads; a value of another kind counts as absent.
+std::optional<std::int64_t> integerOf(const QJsonValue &value)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    // toInteger gives its default for a fraction or a number beyond 64 bits: two defaults tell.
+    const qint64 a = value.toInteger(0);
+    if (a != value.toInteger(1))
+        return std::nullopt;
+    return a;
+}
+
+std::optional<double> numberOf(const QJsonValue &value)
+{
+    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
+}
+
+std::optional<QString> stringOf(const QJsonValue &value)
+{
+    return value.isString() ? std::optional(value.toString()) : std::nullopt;
+}
+
+std::optional<bool> boolOf(const QJsonValue &value)
+{
+    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
+}
+
+bool isProtocolVersionOne(const QJsonObject &object)
+{
+    return integerOf(object.value(QLatin1String("protocolVersion"))) == 1;
+}
+
+QString wholeSeconds(double seconds)
+{
+    return QString::number(static_cast<qint64>(seconds));
+}
+
+const QString readyType = QStringLiteral("ready");
+const QString errorType = QStringLiteral("error");
+const QString renderedSequenceType = QStringLiteral("renderedSequence");
+const QString consoleLogType = QStringLiteral("consoleLog");
+} // namespace
+
+struct StarshipWebSceneBridge::PageCall
+{
+    QString operation;
+    double watchdogSeconds = 0;
+    double deadline = 0;
+    std::int64_t generation = 0;
+    // Set by whichever of the page's answer and the watchdog comes first; the other is then dropped.
+    bool isFinished = false;
+    CallCompletion done;
+};
+
+QString StarshipWebSceneBridge::State::description() const
+{
+    switch (kind) {
+    case Kind::idle:
+        return QStringLiteral("idle");
+    case Kind::loading:
+        return QStringLiteral("loading");
+    case Kind::ready:
+        return QStringLiteral("ready");
+    case Kind::failed:
+        break;
+    }
+    return QStringLiteral("failed(\"%1\")").arg(failureMessage);
+}
+
+QString StarshipWebSceneBridge::Error::description() const
+{
+    const auto named = [this](const char *name) { return QStringLiteral("%1(\"%2\")").arg(QLatin1String(name), message); };
+    switch (kind) {
+    case Kind::invalidState:
+        return named("invalidState");
+    case Kind::invalidSession:
+        return named("invalidSession");
+    case Kind::pageFailed:
+        return named("pageFailed");
+    case Kind::protocolViolation:
+        return named("protocolViolation");
+    case Kind::timeout:
+        return QStringLiteral("timeout");
+    case Kind::callTimedOut:
+        return QStringLiteral("timedOut");
+    case Kind::callStale:
+        return QStringLiteral("stale");
+    case Kind::cancelled:
+        return QStringLiteral("cancelled");
+    case Kind::loadFailed:
+    case Kind::pageError:
+        break;
+    }
+    return message;
+}
+
+StarshipWebSceneBridge::StarshipWebSceneBridge(GameWebPageHosting &webView, double resetWatchdogInterval,
+                                               double syncWatchdogInterval, Clock mediaClock,
+                                               StarshipPerformanceRecorder *recorder, QObject *parent)
+    : QObject(parent),
+      m_webView(webView),
+      m_resetWatchdogInterval(resetWatchdogInterval),
+      m_syncWatchdogInterval(syncWatchdogInterval),
+      m_mediaClock(mediaClock ? std::move(mediaClock) : Clock(currentMediaTime)),
+      m_recorder(recorder ? *recorder : StarshipPerformanceRecorder::shared())
+{
+    m_readyTimer.setInterval(readyPollMilliseconds);
+    connect(&m_readyTimer, &QTimer::timeout, this, &StarshipWebSceneBridge::checkReadyWait);
+    m_watchdogTimer.setInterval(watchdogCheckMilliseconds);
+    connect(&m_watchdogTimer, &QTimer::timeout, this, &StarshipWebSceneBridge::checkWatchdogs);
+}
+
+StarshipWebSceneBridge::~StarshipWebSceneBridge() = default;
+
+double StarshipWebSceneBridge::watchdogNow() const
+{
+    const double now = m_mediaClock();
+    double suspended = m_accumulatedWatchdogSuspension;
+    if (m_watchdogSuspendedAt)
+        suspended += now - *m_watchdogSuspendedAt;
+    return now - suspended;
+}
+
+std::vector<std::int64_t> StarshipWebSceneBridge::visualEventOutboxIDs() const
+{
+    std::vector<std::int64_t> ids;
+    ids.reserve(m_visualEventOutbox.size());
+    for (const VisualEvent &event : m_visualEventOutbox)
+        ids.push_back(event.id);
+    return ids;
+}
+
+void StarshipWebSceneBridge::setState(const State &state)
+{
+    m_state = state;
+    if (onStateChange)
+        onStateChange(state);
+}
+
+void StarshipWebSceneBridge::raiseGeneration()
+{
+    ++m_generation;
+    m_pendingSync.reset();
+    m_isResetInFlight = false;
+    m_isSyncInFlight = false;
+}
+
+void StarshipWebSceneBridge::fail(const QString &message)
+{
+    if (m_state.kind == State::Kind::failed)
+        return;
+    m_lastFailedGeneration = m_generation;
+    raiseGeneration();
+    m_recorder.clearUnidentifiedActionCommit();
+    m_currentFailure = message;
+    qCCritical(lcStarshipBridge, "bridge failed: %s", qUtf8Printable(message));
+    setState(State::failed(message));
+}
+
+// MARK: preparing
+
+void StarshipWebSceneBridge::prepare(double timeoutSeconds, PrepareCompletion done)
+{
+    if (m_state.kind == State::Kind::loading) {
+        done(Error{Error::Kind::invalidState, QStringLiteral("prepare called while already loading")});
+        return;
+    }
+    if (m_state.kind == State::Kind::ready) {
+        done(std::nullopt);
+        return;
+    }
+    m_currentFailure.reset();
+    m_recorder.recordRendererStarted(m_recorder.now());
+    QPointer<StarshipWebSceneBridge> guard(this);
+    setState({State::Kind::loading});
+    if (!guard)
+        return;
+    m_webView.removeMessageHandler(handlerName());
+    m_webView.setMessageHandler(handlerName(), [guard](const GameWebScriptMessage &message) {
+        if (guard)
+            guard->handleScriptMessage(message);
+    });
+    if (const std::optional<GameWebLoadError> error = m_webView.loadPage()) {
+        const QString text = error->description();
+        fail(QStringLiteral("page load failed: ") + text);
+        done(Error{Error::Kind::loadFailed, text});
+        return;
+    }
+    m_readyWaitStartedAt = watchdogNow();
+    m_readyTimeout = timeoutSeconds;
+    m_prepareCompletion = std::move(done);
+    m_readyTimer.start();
+}
+
+void StarshipWebSceneBridge::checkReadyWait()
+{
+    if (m_state.kind != State::Kind::loading) {
+        if (m_state.kind == State::Kind::ready)
+            finishPrepare(std::nullopt);
+        else
+            finishPrepare(Error{Error::Kind::pageFailed, m_currentFailure.value_or(QStringLiteral("unknown"))});
+        return;
+    }
+    if (watchdogNow() > m_readyWaitStartedAt + m_readyTimeout) {
+        fail(QStringLiteral("timed out waiting for ready message after %1s").arg(wholeSeconds(m_readyTimeout)));
+        finishPrepare(Error{Error::Kind::timeout, {}});
+    }
+}
+
+void StarshipWebSceneBridge::finishPrepare(const std::optional<Error> &error)
+{
+    m_readyTimer.stop();
+    if (const PrepareCompletion done = std::exchange(m_prepareCompletion, nullptr))
+        done(error);
+}
+
+void StarshipWebSceneBridge::cancelPrepare()
+{
+    if (m_state.kind != State::Kind::loading || !m_prepareCompletion)
+        return;
+    // Left loading, the bridge would refuse every later prepare().
+    QPointer<StarshipWebSceneBridge> guard(this);
+    setState({State::Kind::idle});
+    if (guard)
+        finishPrepare(Error{Error::Kind::cancelled, {}});
+}
+
+// MARK: sessions and tear-down
+
+void StarshipWebSceneBridge::reset(const QString &sessionId, ResetCompletion done)
+{
+    if (m_state.kind != State::Kind::ready) {
+        done({ResetResult::Outcome::failed,
+              Error{Error::Kind::invalidState, QStringLiteral("reset requires ready state, got ") + m_state.description()}});
+        return;
+    }
+    if (sessionId.isEmpty()) {
+        done({ResetResult::Outcome::failed,
+              Error{Error::Kind::invalidSession, QStringLiteral("sessionId must not be empty")}});
+        return;
+    }
+    raiseGeneration();
+    const std::int64_t generation = m_generation;
+    m_isResetInFlight = true;
+    m_sessionId = sessionId;
+    m_lastSentSequence = -1;
+    m_lastAcknowledgedSequence = -1;
+    m_lastSendAt.reset();
+    m_visualEventOutbox.clear();
+    m_highestSeenVisualEventID.reset();
+    m_lastSupplyID = QStringLiteral("none");
+    m_hasSentInitialSync = false;
+
+    const QJsonObject metadata{{QStringLiteral("protocolVersion"), qint64(StarshipScenePayload::currentProtocolVersion)},
+                               {QStringLiteral("sessionId"), sessionId},
+                               {QStringLiteral("sceneSeed"), qint64(StarshipScenePayload::sceneSeed)}};
+    callAsyncJavaScript(QStringLiteral("return window.starshipScene.reset(metadata);"),
+                        {{QStringLiteral("metadata"), metadata}}, m_resetWatchdogInterval, QStringLiteral("reset"),
+                        generation, [this, sessionId, generation, done = std::move(done)](const QJsonValue *value, const std::optional<Error> &error) {
+                            finishReset(sessionId, generation, value, error, done);
+                        });
+}
+
+StarshipWebSceneBridge::ResetResult StarshipWebSceneBridge::overtakenReset(std::int64_t generation) const
+{
+    if (m_lastFailedGeneration == generation)
+        return {ResetResult::Outcome::failed, std::nullopt};
+    return {ResetResult::Outcome::superseded, std::nullopt};
+}
+
+void StarshipWebSceneBridge::finishReset(const QString &sessionId, std::int64_t generation, const QJsonValue *value,
+                                         const std::optional<Error> &callError, const ResetCompletion &done)
+{
+    std::optional<Error> error = callError;
+    if (value) {
+        if (m_generation != generation || m_sessionId != sessionId) {
+            done(overtakenReset(generation));
+            return;
+        }
+        const QJsonObject reply = value->toObject();
+        if (value->isObject() && boolOf(reply.value(QLatin1String("accepted"))) == true && isProtocolVersionOne(reply)
+            && stringOf(reply.value(QLatin1String("sessionId"))) == sessionId) {
+            m_isResetInFlight = false;
+            QPointer<StarshipWebSceneBridge> guard(this);
+            drainPendingSync();
+            if (guard)
+                done({ResetResult::Outcome::accepted, std::nullopt});
+            return;
+        }
+        error = Error{Error::Kind::protocolViolation, QStringLiteral("page rejected reset metadata")};
+    }
+    switch (error->kind) {
+    case Error::Kind::callStale:
+        done(overtakenReset(generation));
+        return;
+    case Error::Kind::callTimedOut:
+        done({ResetResult::Outcome::failed, Error{Error::Kind::timeout, {}}});
+        return;
+    default:
+        break;
+    }
+    if (m_generation != generation) {
+        done(overtakenReset(generation));
+        return;
+    }
+    m_isResetInFlight = false;
+    QPointer<StarshipWebSceneBridge> guard(this);
+    fail(QStringLiteral("session reset failed: ") + error->description());
+    if (guard)
+        done({ResetResult::Outcome::failed, error});
+}
+
+void StarshipWebSceneBridge::suspendWatchdogs()
+{
+    if (m_areWatchdogsSuspended)
+        return;
+    m_areWatchdogsSuspended = true;
+    m_watchdogSuspendedAt = m_mediaClock();
+}
+
+void StarshipWebSceneBridge::resumeWatchdogs()
+{
+    if (!m_areWatchdogsSuspended || !m_watchdogSuspendedAt)
+        return;
+    m_accumulatedWatchdogSuspension += m_mediaClock() - *m_watchdogSuspendedAt;
+    m_watchdogSuspendedAt.reset();
+    m_areWatchdogsSuspended = false;
+}
+
+void StarshipWebSceneBridge::tearDown()
+{
+    raiseGeneration();
+    m_sessionId.reset();
+    m_visualEventOutbox.clear();
+    m_highestSeenVisualEventID.reset();
+    m_hasSentInitialSync = false;
+    m_recorder.clearUnidentifiedActionCommit();
+    m_webView.removeMessageHandler(handlerName());
+    m_webView.tearDown();
+    onStateChange = nullptr;
+    onRenderedSequence = nullptr;
+    onPageError = nullptr;
+    onSyncAcknowledged = nullptr;
+    m_state = {State::Kind::idle};
+    // A prepare still waiting would otherwise never end.
+    finishPrepare(Error{Error::Kind::cancelled, {}});
+}
+
+// MARK: page messages
+
+void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &message)
+{
+    if (!m_webView.isTrustedScriptMessage(message)) {
+        qCCritical(lcStarshipBridge, "rejected script message from an unexpected webview, subframe, or frame URL");
+        return;
+    }
+    if (m_state.kind != State::Kind::loading && m_state.kind != State::Kind::ready)
+        return;
+    if (!message.body.isObject())
+        return;
+    const QJsonObject body = message.body.toObject();
+    const std::optional<QString> type = stringOf(body.value(QLatin1String("type")));
+    if (!type)
+        return;
+    if (*type != readyType && *type != errorType && *type != renderedSequenceType && *type != consoleLogType) {
+        qCCritical(lcStarshipBridge, "ignored unknown page message type %s", qUtf8Printable(*type));
+        return;
+    }
+    if (!isProtocolVersionOne(body)) {
+        if (*type == readyType)
+            fail(QStringLiteral("ready message used an unsupported protocolVersion"));
+        else
+            qCCritical(lcStarshipBridge, "ignored %s with an unsupported protocolVersion", qUtf8Printable(*type));
+        return;
+    }
+    if (*type == readyType)
+        handleReady(body);
+    else if (*type == errorType)
+        handlePageError(body);
+    else if (*type == renderedSequenceType)
+        handleRenderedSequence(body);
+    else
+        handleConsoleLog(body);
+}
+
+void StarshipWebSceneBridge::handleReady(const QJsonObject &body)
+{
+    if (m_state.kind == State::Kind::loading && !body.isEmpty()
+        && stringOf(body.value(QLatin1String("renderer"))) == QLatin1String("webgl")
+        && stringOf(body.value(QLatin1String("resourceStatus"))) == QLatin1String("ready")) {
+        setState({State::Kind::ready});
+        return;
+    }
+    fail(QStringLiteral("ready message did not confirm WebGL and required resources"));
+}
+
+void StarshipWebSceneBridge::handlePageError(const QJsonObject &body)
+{
+    const std::optional<QString> errorSession = stringOf(body.value(QLatin1String("sessionId")));
+    if (errorSession && m_sessionId && *errorSession != *m_sessionId) {
+        qCDebug(lcStarshipBridge, "ignored error from stale session %s", qUtf8Printable(*errorSession));
+        return;
+    }
+    const std::optional<QString> stage = stringOf(body.value(QLatin1String("stage")));
+    const std::optional<QString> message = stringOf(body.value(QLatin1String("message")));
+    if (!stage || !message) {
+        qCCritical(lcStarshipBridge, "ignored malformed page error");
+        return;
+    }
+    QJsonObject details = body;
+    for (const char *key : {"type", "protocolVersion", "stage", "message"})
+        details.remove(QLatin1String(key));
+    QPointer<StarshipWebSceneBridge> guard(this);
+    if (onPageError)
+        onPageError(*stage, *message, details.isEmpty() ? std::nullopt : std::optional(details));
+    if (!guard)
+        return;
+    if (*stage == QLatin1String("resource-load"))
+        m_recorder.recordResourceLoadFailure(m_recorder.now());
+    if (*stage == QLatin1String("stale-session") || *stage == QLatin1String("stale-sequence"))
+        return;
+    fail(QStringLiteral("page error [%1]: %2").arg(*stage, *message));
+}
+
+void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
+{
+    const std::optional<QString> session = stringOf(body.value(QLatin1String("sessionId")));
+    const std::optional<std::int64_t> sequence = integerOf(body.value(QLatin1String("sequence")));
+    const std::optional<double> received = numberOf(body.value(QLatin1String("syncReceivedAtMs")));
+    const std::optional<double> submitted = numberOf(body.value(QLatin1String("renderSubmittedAtMs")));
+    const bool accepted = m_state.kind == State::Kind::ready && m_sessionId && !body.isEmpty() && session == m_sessionId
+        && sequence && *sequence >= 0 && *sequence <= m_lastSentSequence && *sequence > m_lastAcknowledgedSequence
+        && received && submitted && std::isfinite(*received) && std::isfinite(*submitted) && *received <= *submitted;
+    if (!accepted) {
+        qCCritical(lcStarshipBridge, "ignored stale or malformed renderedSequence callback");
+        return;
+    }
+    m_lastAcknowledgedSequence = *sequence;
+    const RenderedSequenceInfo info{*session, *sequence,
+                                    integerOf(body.value(QLatin1String("frameCount"))).value_or(0), *received,
+                                    *submitted};
+    m_recorder.recordRenderedAck(std::nullopt, m_recorder.now());
+    if (onRenderedSequence)
+        onRenderedSequence(info);
+}
+
+void StarshipWebSceneBridge::handleConsoleLog(const QJsonObject &body)
+{
+    const QString level = stringOf(body.value(QLatin1String("level"))).value_or(QStringLiteral("log"));
+    const QString text = stringOf(body.value(QLatin1String("message")))
+                             .value_or(stringOf(body.value(QLatin1String("text"))).value_or(QString()));
+    // Page text is an argument, never the format.
+    if (level == QLatin1String("error"))
+        qCCritical(lcStarshipBridge, "page: %s", qUtf8Printable(text));
+    else if (level == QLatin1String("warn"))
+        qCWarning(lcStarshipBridge, "page: %s", qUtf8Printable(text));
+    else
+        qCInfo(lcStarshipBridge, "page: %s", qUtf8Printable(text));
+}
+
+// MARK: calling the page
+
+void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJsonObject &arguments,
+                                                 double watchdogSeconds, const QString &operation,
+                                                 std::int64_t generation, CallCompletion done)
+{
+    auto call = std::make_shared<PageCall>();
+    call->operation = operation;
+    call->watchdogSeconds = watchdogSeconds;
+    call->deadline = watchdogNow() + watchdogSeconds;
+    call->generation = generation;
+    call->done = std::move(done);
+    m_calls.push_back(call);
+    if (!m_watchdogTimer.isActive())
+        m_watchdogTimer.start();
+
+    // The host passes one value: the arguments object, unpacked into the names the script uses.
+    QString body;
+    for (auto it = arguments.begin(); it != arguments.end(); ++it)
+        body += QStringLiteral("var %1 = argument[%2];\n").arg(it.key(), GameWebPageScripts::jsonLiteral(it.key()));
+    body += script;
+    QPointer<StarshipWebSceneBridge> guard(this);
+    m_webView.callPageFunction(body, arguments, [guard, call](const GameWebCallResult &result) {
+        if (!guard || call->isFinished)
+            return;
+        call->isFinished = true;
+        if (result.ok)
+            call->done(&result.value, std::nullopt);
+        else
+            call->done(nullptr, Error{Error::Kind::pageError, result.error});
+    });
+}
+
+void StarshipWebSceneBridge::checkWatchdogs()
+{
+    QPointer<StarshipWebSceneBridge> guard(this);
+    const std::vector<std::shared_ptr<PageCall>> calls = m_calls;
+    for (const std::shared_ptr<PageCall> &call : calls) {
+        if (call->isFinished)
+            continue;
+        if (call->generation != m_generation) {
+            call->isFinished = true;
+            qCDebug(lcStarshipBridge, "%s watchdog fired after the bridge moved on; dropping",
+                    qUtf8Printable(call->operation));
+            call->done(nullptr, Error{Error::Kind::callStale, {}});
+        } else if (watchdogNow() >= call->deadline) {
+            call->isFinished = true;
+            const QString seconds = wholeSeconds(call->watchdogSeconds);
+            qCCritical(lcStarshipBridge, "%s watchdog: no response after %ss", qUtf8Printable(call->operation),
+                       qUtf8Printable(seconds));
+            fail(QStringLiteral("%1 watchdog: no response after %2s").arg(call->operation, seconds));
+            if (!guard)
+                return;
+            call->done(nullptr, Error{Error::Kind::callTimedOut, {}});
+        }
+        if (!guard)
+            return;
+    }
+    std::erase_if(m_calls, [](const std::shared_ptr<PageCall> &call) { return call->isFinished; });
+    if (m_calls.empty())
+        m_watchdogTimer.stop();
+}
+
+// MARK: syncing
+
+void StarshipWebSceneBridge::sync(const StarshipWorldState &worldState, const StarshipRenderLifecycleState &lifecycle,
+                                  CameraMode cameraMode, const std::vector<VisualEvent> &visualEvents)
+{
+    if (m_state.kind != State::Kind::ready || !m_sessionId) {
+        qCDebug(lcStarshipBridge, "sync retained by publisher until a ready session exists");
+        return;
+    }
+    if (!admitVisualEvents(visualEvents))
+        return;
+    ++m_producedCount;
+    ++m_lastSentSequence;
+    PendingSync produced{worldState, lifecycle, cameraMode, m_lastSentSequence, *m_sessionId, m_generation,
+                         !m_hasSentInitialSync};
+    if (m_isResetInFlight || m_isSyncInFlight)
+        storePendingSync(std::move(produced));
+    else
+        sendSync(produced);
+}
+
+bool StarshipWebSceneBridge::admitVisualEvents(const std::vector<VisualEvent> &events)
+{
+    if (events.empty())
+        return true;
+    std::optional<std::int64_t> highest = m_highestSeenVisualEventID;
+    std::vector<const VisualEvent *> taken;
+    for (const VisualEvent &event : events) {
+        if (highest && event.id <= *highest)
+            continue; // already seen
+        highest = event.id;
+        taken.push_back(&event);
+    }
+    if (m_visualEventOutbox.size() + taken.size() > visualEventOutboxCapacity) {
+        ++m_visualEventOutboxOverflowCount;
+        fail(QStringLiteral("visual event outbox reached capacity %1; renderer stalled, retry required")
+                 .arg(visualEventOutboxCapacity));
+        return false;
+    }
+    m_highestSeenVisualEventID = highest;
+    for (const VisualEvent *event : taken)
+        m_visualEventOutbox.push_back(*event);
+    return true;
+}
+
+void StarshipWebSceneBridge::storePendingSync(PendingSync sync)
+{
+    if (m_pendingSync) {
+        ++m_overwrittenCount;
+        m_recorder.record(Event::payloadOverwritten, m_recorder.now());
+    }
+    m_pendingSync = std::move(sync);
+}
+
+void StarshipWebSceneBridge::drainPendingSync()
+{
+    if (m_isResetInFlight || m_isSyncInFlight || !m_pendingSync)
+        return;
+    const PendingSync waiting = std::move(*m_pendingSync);
+    m_pendingSync.reset();
+    if (waiting.generation == m_generation && m_sessionId == waiting.sessionId)
+        sendSync(waiting);
+}
+
+void StarshipWebSceneBridge::sendSync(const PendingSync &sync)
+{
+    const StarshipPerformanceRecorder::Interval interval = m_recorder.beginInterval(Event::payloadBuilt);
+    std::vector<std::int64_t> sentIDs = visualEventOutboxIDs();
+    const StarshipScenePayload payload(sync.worldState, sync.lifecycle, sync.cameraMode, sync.sessionId, sync.sequence,
+                                       m_visualEventOutbox, true, m_lastSupplyID);
+    if (payload.supply.visible)
+        m_lastSupplyID = payload.supply.id;
+    QJsonObject json;
+    std::optional<QString> encodingError;
+    try {
+        json = payload.jsonObject();
+    } catch (const StarshipPayloadEncodingError &error) {
+        encodingError = error.message();
+    }
+    m_recorder.endInterval(interval);
+    if (encodingError) {
+        fail(QStringLiteral("payload encoding failed: ") + *encodingError);
+        return;
+    }
+    m_isSyncInFlight = true;
+    ++m_sentCount;
+    m_lastSendAt = m_mediaClock();
+    m_recorder.record(Event::syncSubmitted, m_recorder.now());
+    if (sync.isInitial)
+        m_hasSentInitialSync = true;
+    qCDebug(lcStarshipBridge, "sync %lld sent with %zu visual events", static_cast<long long>(sync.sequence),
+            sentIDs.size());
+    callAsyncJavaScript(QStringLiteral("return window.starshipScene.sync(payload);"), {{QStringLiteral("payload"), json}},
+                        sync.isInitial ? m_resetWatchdogInterval : m_syncWatchdogInterval, QStringLiteral("sync"),
+                        m_generation,
+                        [this, sync, sentIDs = std::move(sentIDs)](const QJsonValue *value, const std::optional<Error> &error) {
+                            finishSync(sync, sentIDs, value, error);
+                        });
+}
+
+void StarshipWebSceneBridge::finishSync(const PendingSync &sync, const std::vector<std::int64_t> &sentIDs,
+                                        const QJsonValue *value, const std::optional<Error> &error)
+{
+    if (sync.generation != m_generation || m_sessionId != sync.sessionId)
+        return; // an answer of another generation or session
+    m_isSyncInFlight = false;
+    const auto failure = [&](const Error &cause) {
+        fail(QStringLiteral("sync(%1) failed: %2").arg(sync.sequence).arg(cause.description()));
+    };
+    if (!value) {
+        failure(*error);
+        return;
+    }
+    if (const std::optional<Error> invalid = validateSyncReply(*value, sync.sequence, sentIDs)) {
+        failure(*invalid);
+        return;
+    }
+    m_recorder.record(Event::syncAcknowledged, m_recorder.now());
+    if (m_recorder.isEnabled()) {
+        const double now = m_mediaClock();
+        m_recorder.recordDuration(Event::jsSyncToAck, now - m_lastSendAt.value_or(m_mediaClock()), m_recorder.now());
+    }
+    QPointer<StarshipWebSceneBridge> guard(this);
+    if (onSyncAcknowledged)
+        onSyncAcknowledged(sync.sequence);
+    if (guard)
+        drainPendingSync();
+}
+
+std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::validateSyncReply(
+    const QJsonValue &reply, std::int64_t sequence, const std::vector<std::int64_t> &sentIDs)
+{
+    const QJsonObject object = reply.toObject();
+    if (!reply.isObject() || boolOf(object.value(QLatin1String("accepted"))) != true || !isProtocolVersionOne(object)
+        || !m_sessionId || stringOf(object.value(QLatin1String("sessionId"))) != *m_sessionId
+        || integerOf(object.value(QLatin1String("sequence"))) != sequence)
+        return Error{Error::Kind::protocolViolation,
+                     QStringLiteral("page rejected or mismatched sync sequence %1").arg(sequence)};
+    const QJsonValue accepted = object.value(QLatin1String("acceptedVisualEventIds"));
+    if (!accepted.isArray())
+        return std::nullopt;
+    std::vector<std::int64_t> taken;
+    for (const QJsonValue &element : accepted.toArray()) {
+        const std::optional<std::int64_t> id = integerOf(element);
+        if (id && std::find(sentIDs.begin(), sentIDs.end(), *id) != sentIDs.end())
+            taken.push_back(*id);
+    }
+    std::erase_if(m_visualEventOutbox, [&](const VisualEvent &event) {
+        return std::find(taken.begin(), taken.end(), event.id) != taken.end();
+    });
+    return std::nullopt;
+}
+
+// MARK: diagnostics
+
+void StarshipWebSceneBridge::diagnostics(DiagnosticsCompletion done)
+{
+    if (m_state.kind != State::Kind::ready) {
+        done({std::nullopt, Error{Error::Kind::invalidState,
+                                  QStringLiteral("diagnostics requires ready state, got ") + m_state.description()}});
+        return;
+    }
+    callAsyncJavaScript(QStringLiteral("return window.starshipScene.diagnostics();"), {}, m_syncWatchdogInterval,
+                        QStringLiteral("diagnostics"), m_generation,
+                        [this, done = std::move(done)](const QJsonValue *value, const std::optional<Error> &error) {
+                            if (!value) {
+                                done({std::nullopt, error});
+                                return;
+                            }
+                            Diagnostics diagnostics;
+                            if (const std::optional<Error> invalid = parseDiagnostics(*value, diagnostics))
+                                done({std::nullopt, invalid});
+                            else
+                                done({diagnostics, std::nullopt});
+                        });
+}
+
+std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::parseDiagnostics(const QJsonValue &value,
+                                                                                      Diagnostics &out) const
+{
+    const auto violation = [](const QString &message) { return Error{Error::Kind::protocolViolation, message}; };
+    if (!value.isObject())
+        return violation(QStringLiteral("diagnostics result was not an object"));
+    const QJsonObject object = value.toObject();
+    const auto field = [&object](const char *key) { return object.value(QLatin1String(key)); };
+    const std::int64_t version = integerOf(field("protocolVersion")).value_or(-1);
+    if (version != 1)
+        return violation(QStringLiteral("unsupported diagnostics protocolVersion %1").arg(version));
+    out.sessionId = stringOf(field("sessionId"));
+    if (m_sessionId && out.sessionId != m_sessionId)
+        return violation(QStringLiteral("diagnostics session did not match current session"));
+
+    out.protocolVersion = 1;
+    out.sequence = integerOf(field("sequence"));
+    out.sceneSeed = integerOf(field("sceneSeed"));
+    out.rendererPhase = stringOf(field("rendererPhase"));
+    out.cameraMode = stringOf(field("cameraMode"));
+    out.worldSpeed = numberOf(field("worldSpeed"));
+    out.frameCount = integerOf(field("frameCount")).value_or(0);
+    out.frameIntervalMillis = numberOf(field("frameIntervalMillis"));
+    out.longFrameCount = integerOf(field("longFrameCount"));
+    out.contextLost = boolOf(field("contextLost"));
+    out.renderer = stringOf(field("renderer"));
+    out.nodeCount = integerOf(field("nodeCount"));
+    out.lastSyncAtMs = numberOf(field("lastSyncAtMs"));
+    out.elapsedTime = numberOf(field("elapsedTime"));
+    out.resourceState = stringOf(field("resourceState"));
+    out.decorationHash = integerOf(field("decorationHash"));
+
+    const QJsonObject canvas = field("canvas").toObject();
+    const std::optional<std::int64_t> width = integerOf(canvas.value(QLatin1String("width")));
+    const std::optional<std::int64_t> height = integerOf(canvas.value(QLatin1String("height")));
+    if (width && height)
+        out.canvas = Diagnostics::CanvasSize{*width, *height};
+    if (field("activeEntities").isObject()) {
+        const QJsonObject entities = field("activeEntities").toObject();
+        const auto count = [&entities](const char *key) {
+            return integerOf(entities.value(QLatin1String(key))).value_or(0);
+        };
+        out.activeEntities = Diagnostics::ActiveEntities{count("ship"), count("supply"), count("hazards"), count("effects")};
+    }
+    // x, y and z as numbers, or nothing.
+    const auto position = [](const QJsonObject &point) -> std::optional<std::array<double, 3>> {
+        const auto x = numberOf(point.value(QLatin1String("x")));
+        const auto y = numberOf(point.value(QLatin1String("y")));
+        const auto z = numberOf(point.value(QLatin1String("z")));
+        if (!x || !y || !z)
+            return std::nullopt;
+        return std::array<double, 3>{*x, *y, *z};
+    };
+    if (const auto ship = position(field("ship").toObject()))
+        out.ship = Diagnostics::ShipPosition{(*ship)[0], (*ship)[1], (*ship)[2]};
+    const QJsonObject camera = field("camera").toObject();
+    if (const auto place = position(camera))
+        out.camera = Diagnostics::CameraPosition{stringOf(camera.value(QLatin1String("mode"))), (*place)[0], (*place)[1],
+                                                 (*place)[2]};
+    return std::nullopt;
+}
