@@ -1,6 +1,7 @@
 #include "levels/VideoPoseData.h"
 
 #include "levels/RecordFile.h"
+#include "pose/Pose.h"
 
 namespace {
 template <typename Record> QByteArray encodeDocument(const Record &record)
@@ -200,4 +201,24 @@ VideoPoseData VideoPoseData::fromJson(const QByteArray &json)
 VideoPoseData VideoPoseData::fromFile(const QString &path)
 {
     return fromJson(RecordFile::read(AT_FDCWD, path, RecordFile::poseLimit));
+}
+
+VideoPoseData remapJointNames(const VideoPoseData &data)
+{
+    std::vector<FrameData> frames;
+    frames.reserve(data.frames().size());
+    for (const FrameData &frame : data.frames()) {
+        std::vector<PoseDataRecord> poses;
+        poses.reserve(frame.poses().size());
+        for (const PoseDataRecord &pose : frame.poses()) {
+            std::vector<LandmarkData> landmarks;
+            landmarks.reserve(pose.landmarks().size());
+            for (const LandmarkData &landmark : pose.landmarks())
+                landmarks.emplace_back(canonicalJointName(landmark.name()), landmark.x(), landmark.y(), landmark.confidence());
+            poses.emplace_back(std::move(landmarks), pose.area());
+        }
+        frames.emplace_back(frame.timestamp(), frame.frameIndex(), std::move(poses));
+    }
+    return VideoPoseData(data.videoFilename(), data.recordedAt(), data.duration(), data.frameRate(), data.totalFrames(),
+        std::move(frames), data.analyzedAt(), data.appVersion(), data.compressionVersion());
 }

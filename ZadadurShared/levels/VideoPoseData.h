@@ -148,3 +148,8 @@ private:
     QString m_appVersion;
     qint64 m_compressionVersion;
 };
+
+// A copy of the recording with every landmark name of every pose of every frame replaced by its unified
+// joint key (canonicalJointName); everything else, orders included, is copied unchanged. Every reader
+// of a level's pose file passes it through here, so the games see one naming whatever tool made it.
+VideoPoseData remapJointNames(const VideoPoseData &data);

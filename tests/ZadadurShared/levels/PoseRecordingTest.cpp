@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <limits>
 #include <random>
@@ -389,6 +390,32 @@ TEST(PoseRecording, PrimaryPoseIsTheFirstLargest)
         ASSERT_TRUE(primary);
         EXPECT_EQ(primary->landmarks()[0].name(), QLatin1String(c.expected));
     }
+}
+
+TEST(PoseRecording, RemapJointNamesChangesNamesOnly)
+{
+    // The same document twice, once with recorded names and once with the keys they map to: the remapped
+    // first must equal the second in every field and order.
+    const auto document = [](const std::array<const char *, 5> &names) {
+        std::vector<FrameData> frames;
+        frames.emplace_back(0.0, 7,
+            std::vector<PoseDataRecord> {
+                PoseDataRecord({ LandmarkData(names[0], 0.1f, 0.9f, 0.3f), LandmarkData(names[1], 0.2f, 0.8f, 0.4f),
+                                   LandmarkData(names[2], 0.3f, 0.7f, 0.5f) },
+                    0.25f),
+                PoseDataRecord({ LandmarkData(names[3], 0.6f, 0.4f, 0.6f) }, 0.5f) });
+        frames.emplace_back(0.5, 3, std::vector<PoseDataRecord> {});
+        frames.emplace_back(0.25, 9,
+            std::vector<PoseDataRecord> { PoseDataRecord({ LandmarkData(names[4], 0.0f, 1.0f, 1.0f) }, 0.0f) });
+        return VideoPoseData(QStringLiteral("squat.mov"), utc("2023-02-03T04:05:06Z"), 9.75, 24, 11,
+            std::move(frames), utc("2023-02-04T00:00:00Z"), QStringLiteral("2.3.4"), 5);
+    };
+    const VideoPoseData recorded = document({ "Right Hand", "left-forearm", "right_upLeg_joint", "neck_1_joint", "root" });
+    const VideoPoseData unified = document({ "right_wrist_1", "left_elbow_1", "right_hip_1", "neck_1", "root" });
+
+    EXPECT_EQ(remapJointNames(recorded), unified);
+    EXPECT_EQ(remapJointNames(recorded).toJson(), unified.toJson());
+    EXPECT_EQ(remapJointNames(unified), unified);
 }
 
 TEST(PoseRecording, ToCGPointFlipsYIntoTopLeftPixels)

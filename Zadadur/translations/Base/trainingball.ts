@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>找不到数据文件: %@</source>
+            <translation>Data file not found: %@</translation>
+        </message>
+    </context>
+</TS>
