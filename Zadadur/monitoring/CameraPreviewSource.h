@@ -1,10 +1,10 @@
 #pragma once
 // What a camera preview shows: the live picture of one capture, for CameraPreviewView. The screen's C++
-// side owns it, hands it the capture it runs (setCapture) and gives it to its QML view; the view hands
-// over the sink of its VideoOutput. The picture fills the view, cropped, keeping its proportions; a
+// side owns it, hands it the capture it runs (setCapture) or that capture's session (setSession) and
+// gives it to its QML view; the view hands over the sink of its VideoOutput. The picture fills the view, cropped, keeping its proportions; a
 // camera facing the user is mirrored by the preview layer itself, nothing here mirrors.
 //
-// Another capture replaces the old one at once: a preview layer on the new capture's session is made
+// Another capture (or session) replaces the old one at once: a preview layer on the new capture's session is made
 // and the old layer dropped, and the sink is cleared so no picture of the old camera stays. The same
 // capture again changes nothing. Main thread only.
 #include "camera/VideoPreviewLayer.h"
@@ -33,7 +33,9 @@ public:
 
     std::shared_ptr<VideoCapture> capture() const { return m_capture; }
     void setCapture(std::shared_ptr<VideoCapture> capture);
-    bool hasCapture() const { return bool(m_capture); }
+    // The same for a bare session (a head tracker's, a restart input's); replaces any capture.
+    void setSession(std::shared_ptr<CaptureSession> session);
+    bool hasCapture() const { return bool(m_capture) || bool(m_session); }
 
     QVideoSink *videoSink() const { return m_sink; }
     void setVideoSink(QVideoSink *sink);
@@ -46,7 +48,10 @@ signals:
     void videoSinkChanged();
 
 private:
+    void replaceLayer(std::unique_ptr<VideoPreviewLayer> layer);
+
     std::shared_ptr<VideoCapture> m_capture;
+    std::shared_ptr<CaptureSession> m_session;
     std::unique_ptr<VideoPreviewLayer> m_layer;
     QPointer<QVideoSink> m_sink;
 };

@@ -11,6 +11,7 @@
 // expects.
 #include "pose/Vision2DDebugJoint.h"
 
+#include <QMetaType>
 #include <QPointF>
 #include <QSizeF>
 #include <map>
@@ -37,6 +38,9 @@ struct Vision2DDebugFrame
 
     bool operator==(const Vision2DDebugFrame &) const = default;
 };
+
+// Views receive frames as QVariant values.
+Q_DECLARE_METATYPE(Vision2DDebugFrame)
 
 // Builds a frame from one body observation (or none: a frame without points). Every joint with finite
 // coordinates is kept, whatever its confidence.

@@ -1,0 +1,113 @@
+import QtQuick
+import QtQuick.Controls
+import Zadadur
+
+// A camera preview in a 4:3 card with rounded corners whose width the player changes by dragging the
+// handle in the bottom-left corner (left or down enlarges), 244 to 720 points, with a size readout while
+// dragging. The screen owns the width: it binds previewWidth and takes it back from
+// previewWidthChanged. The preview goes inside as the content.
+Item {
+    id: root
+
+    default property alias content: clip.content
+    property real previewWidth: 320
+    // The width when the current drag began; undefined while idle.
+    property var dragStartWidth: undefined
+    readonly property bool dragging: dragStartWidth !== undefined
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property int roundedWidth: GameCameraPreviewRules.roundedPoints(previewWidth)
+    readonly property int roundedHeight: GameCameraPreviewRules.roundedPoints(GameCameraPreviewRules.cardHeight(previewWidth))
+
+    implicitWidth: previewWidth
+    implicitHeight: GameCameraPreviewRules.cardHeight(previewWidth)
+    width: implicitWidth
+    height: implicitHeight
+
+    GameRoundedClip {
+        id: clip
+        anchors.fill: parent
+        radius: 12
+        strokeColor: Qt.rgba(1, 1, 1, 0.28)
+    }
+
+    Rectangle {
+        objectName: "cameraPreviewSizeReadout"
+        visible: root.dragging
+        anchors.centerIn: parent
+        width: readout.implicitWidth + 18
+        height: readout.implicitHeight + 10
+        radius: height / 2
+        color: Qt.rgba(0, 0, 0, 0.72)
+
+        Text {
+            id: readout
+            objectName: "cameraPreviewSizeReadoutText"
+            anchors.centerIn: parent
+            text: L10n.format("%lld × %lld", [root.roundedWidth, root.roundedHeight]) + L10n.refresh
+            color: "white"
+            font.pixelSize: Math.round(20 * root.m)
+            font.weight: Font.DemiBold
+        }
+    }
+
+    Rectangle {
+        id: handle
+        objectName: "cameraPreviewResizeHandle"
+        anchors.left: parent.left
+        anchors.bottom: parent.bottom
+        anchors.margins: 7
+        width: 44
+        height: 44
+        radius: 7
+        color: Qt.rgba(0, 0, 0, 0.72)
+        border.color: Qt.rgba(1, 1, 1, 0.35)
+        border.width: 1
+
+        Accessible.role: Accessible.Button
+        Accessible.name: L10n.tr("Resize camera preview") + L10n.refresh
+        Accessible.description: L10n.format("Width %lld, height %lld", [root.roundedWidth, root.roundedHeight]) + L10n.refresh
+
+        SymbolIcon {
+            anchors.centerIn: parent
+            width: Math.round(20 * root.m)
+            height: width
+            name: "arrow.up.right.and.arrow.down.left"
+            color: "white"
+        }
+
+        MouseArea {
+            id: dragArea
+            anchors.fill: parent
+            hoverEnabled: true
+            preventStealing: true
+            property point pressPoint
+
+            onPressed: function(mouse) {
+                dragArea.pressPoint = dragArea.mapToItem(null, mouse.x, mouse.y)
+            }
+            onPositionChanged: function(mouse) {
+                if (!dragArea.pressed)
+                    return
+                const now = dragArea.mapToItem(null, mouse.x, mouse.y)
+                root.drag(now.x - dragArea.pressPoint.x, now.y - dragArea.pressPoint.y)
+            }
+            onReleased: root.endDrag()
+            onCanceled: root.endDrag()
+
+            ToolTip.visible: dragArea.containsMouse && !root.dragging
+            ToolTip.delay: 600
+            ToolTip.text: L10n.tr("Drag to resize camera preview") + L10n.refresh
+        }
+    }
+
+    // One step of a drag by the total translation (dx, dy) since it began.
+    function drag(dx, dy) {
+        if (root.dragStartWidth === undefined)
+            root.dragStartWidth = root.previewWidth
+        root.previewWidth = GameCameraPreviewRules.resizedWidth(root.dragStartWidth, dx, dy)
+    }
+
+    function endDrag() {
+        root.dragStartWidth = undefined
+    }
+}
