@@ -16,6 +16,18 @@ function(zadadur_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Ninja's autogen step tracks the headers moc read last time, not new ones: a header added to TARGET
+# would get no moc file until its timestamp goes. A list of the sources that changes with every added
+# or removed file makes the step run again.
+function(zadadur_autogen_follows_sources target)
+  set(sources ${ARGN})
+  list(SORT sources)
+  list(JOIN sources "\n" content)
+  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt CONTENT "${content}\n" @ONLY)
+  set_property(TARGET ${target} APPEND PROPERTY
+    AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+endfunction()
+
 # Compiles every Qt Linguist table below SOURCE_DIR (<folder>/<name>.ts) into
 # ${ZADADUR_RESOURCES_OUTPUT}/translations/<folder>/<name>.qm and adds them to TARGET's build.
 function(zadadur_add_translations target source_dir)
