@@ -1,15 +1,23 @@
 // Our 2D diagnostics page in the real engine, fed through the bridge: it confirms itself, draws a
 // standing skeleton upright with the body's left side in cyan on the picture's right (on its left when
 // mirrored), the ski classifier's midline between the hips, empties on a clear, and after its render
-// process is killed a reload gets frames again.
+// process is killed a reload gets frames again. Then the whole road: a photo played as the camera,
+// the real chain and model, and the skeleton on the page where the body is.
+#include "PortraitVideo.h"
 #include "QmlTestHarness.h"
+#include "TestData.h"
+#include "TestEnvironment.h"
+#include "fakes/CameraTestSupport.h"
+#include "visiondebug/Vision2DDebugViewModel.h"
 #include "engineadapters/EngineAdapters.h"
 #include "gamehost/GameWebView.h"
 #include "localization/LocalizationManager.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
 #include <QJsonArray>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
 
 #include <csignal>
 
@@ -60,14 +68,20 @@ const Rgb emptyArea{0x15, 0x18, 0x1d};
 class Vision2DDebugPageDisplayTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese); }
+
+    // A bridge of its own, its view shown.
+    void openBridge()
     {
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
         bridge = std::make_unique<Vision2DDebugWebBridge>();
         bridge->onError = [this](const QString &text) { errors << text; };
-        ASSERT_NE(bridge->hostView(), nullptr);
+        show();
+    }
+    void show()
+    {
+        ASSERT_NE(page()->hostView(), nullptr);
         harness = std::make_unique<QmlTestHarness>();
-        surface = harness->load("gamehost/GameWebSurface.qml", {{"host", QVariant::fromValue(bridge->hostView())}},
+        surface = harness->load("gamehost/GameWebSurface.qml", {{"host", QVariant::fromValue(page()->hostView())}},
                                 {480, 300});
         ASSERT_NE(surface, nullptr);
     }
@@ -77,22 +91,32 @@ protected:
         // The surface goes before the host the bridge owns.
         harness.reset();
         bridge.reset();
+        if (model) {
+            model->stop();
+            model->webBridge()->tearDown();
+            const std::shared_ptr<VideoCapture> capture = model->videoCapture();
+            model.reset();
+            bool stopped = false;
+            capture->performAfterPendingSessionOperations([&stopped] { stopped = true; });
+            EXPECT_TRUE(CameraTest::waitFor([&] { return stopped; }));
+        }
     }
 
     bool becomesReady()
     {
-        return harness->waitFor([&] { return bridge->state() == Vision2DDebugWebBridge::State::ready(); }, 30000);
+        return harness->waitFor([&] { return page()->state() == Vision2DDebugWebBridge::State::ready(); }, 30000);
     }
     bool sendsEverything()
     {
-        return harness->waitFor([&] { return !bridge->isFrameInFlight() && !bridge->hasPendingFrame(); }, 30000);
+        return harness->waitFor([&] { return !page()->isFrameInFlight() && !page()->hasPendingFrame(); }, 30000);
     }
+    Vision2DDebugWebBridge *page() const { return bridge ? bridge.get() : model->webBridge(); }
 
     // One host call of the page, waited for.
     QJsonValue evaluate(const QString &body, const QJsonValue &argument = {})
     {
         std::optional<GameWebCallResult> result;
-        bridge->host().callPageFunction(body, argument, [&](const GameWebCallResult &r) { result = r; });
+        page()->host().callPageFunction(body, argument, [&](const GameWebCallResult &r) { result = r; });
         EXPECT_TRUE(harness->waitFor([&] { return result.has_value(); }, 30000)) << body.toStdString();
         if (!result)
             return {};
@@ -156,6 +180,7 @@ protected:
     }
 
     std::unique_ptr<Vision2DDebugWebBridge> bridge;
+    std::unique_ptr<Vision2DDebugViewModel> model;
     std::unique_ptr<QmlTestHarness> harness;
     QObject *surface = nullptr;
     QStringList errors;
@@ -163,6 +188,7 @@ protected:
 
 TEST_F(Vision2DDebugPageDisplayTest, DrawsTheSkeletonOnTheBodyMirroredOrNotAndEmptiesOnAClear)
 {
+    openBridge();
     bridge->attach();
     ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
     bridge->setDisplay(false);
@@ -219,6 +245,7 @@ TEST_F(Vision2DDebugPageDisplayTest, DrawsTheSkeletonOnTheBodyMirroredOrNotAndEm
 
 TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFramesAgain)
 {
+    openBridge();
     bridge->attach();
     ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
     send(standingFrame(false));
@@ -236,6 +263,60 @@ TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFra
     send(frame);
     const QRectF area = imageArea();
     EXPECT_TRUE(near(pixels({jointAt(area, frame, Joint::leftWrist)}).at(0), cyan));
+}
+
+// messi5.jpg: the player faces the camera, so his left side is on the picture's right.
+TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASkeletonOnTheBody)
+{
+    if (!TestData::exists("messi5.jpg"))
+        GTEST_FAIL() << TestData::missingMessage("messi5.jpg").toStdString();
+    TestEnvironment::clearSettings();
+    QTemporaryDir dir;
+    const QString video = writePortraitVideo(dir.filePath("messi.avi"),
+                                             cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR));
+    ASSERT_FALSE(video.isEmpty());
+    const CameraTest::CameraFileEnvironment camera(video);
+
+    model = std::make_unique<Vision2DDebugViewModel>();
+    ASSERT_TRUE(model->selectedCamera());
+    show();
+    model->webBridge()->setDisplay(false);
+    model->prepare();
+    ASSERT_TRUE(model->isRunning()) << model->statusText().toStdString();
+    ASSERT_TRUE(becomesReady()) << model->statusText().toStdString();
+
+    const auto shows = [](const Vision2DDebugFrame &frame, Joint joint) {
+        const auto point = frame.points.find(joint);
+        return point != frame.points.end() && point->second.confidence >= 0.5f;
+    };
+    ASSERT_TRUE(harness->waitFor([&] {
+        return model->frame() && shows(*model->frame(), Joint::leftShoulder) && shows(*model->frame(), Joint::rightShoulder)
+            && model->controlDiagnostics().hipCenterX;
+    }, 60000)) << "no body found: " << model->statusText().toStdString();
+    harness->settle(300);
+
+    const Vision2DDebugFrame frame = *model->frame();
+    EXPECT_FALSE(frame.isMirrored);
+    EXPECT_EQ(frame.imageSize, QSizeF(640, 480));
+    const QRectF area = imageArea();
+    const QPointF leftShoulder = jointAt(area, frame, Joint::leftShoulder);
+    const QPointF rightShoulder = jointAt(area, frame, Joint::rightShoulder);
+    const QPointF midline = at(area, *model->controlDiagnostics().hipCenterX, 0.02);
+    const std::vector<Rgb> seen = pixels({leftShoulder, rightShoulder, midline});
+    EXPECT_TRUE(near(seen[0], cyan));
+    EXPECT_TRUE(near(seen[1], orange));
+    EXPECT_GT(leftShoulder.x(), rightShoulder.x());
+    EXPECT_TRUE(near(seen[2], yellow));
+    if (model->controlDiagnostics().hipCenterSource == SkiBody2DHipCenterSource::hips) {
+        EXPECT_GT(midline.x(), jointAt(area, frame, Joint::rightHip).x());
+        EXPECT_LT(midline.x(), jointAt(area, frame, Joint::leftHip).x());
+    }
+
+    // Stopping empties the page.
+    model->stop();
+    ASSERT_TRUE(sendsEverything());
+    for (const Rgb &pixel : pixels({leftShoulder, rightShoulder}))
+        EXPECT_TRUE(near(pixel, emptyArea));
 }
 
 } // namespace
