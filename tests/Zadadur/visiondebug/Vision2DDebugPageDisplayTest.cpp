@@ -265,6 +265,23 @@ TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFra
     EXPECT_TRUE(near(pixels({jointAt(area, frame, Joint::leftWrist)}).at(0), cyan));
 }
 
+TEST_F(Vision2DDebugPageDisplayTest, AttachAfterTearDownLoadsThePageAgainAndFramesFlow)
+{
+    openBridge();
+    bridge->attach();
+    ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
+    bridge->tearDown();
+    ASSERT_EQ(bridge->state(), Vision2DDebugWebBridge::State::idle());
+
+    bridge->attach();
+    ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
+    const Vision2DDebugFrame frame = standingFrame(false);
+    send(frame);
+    const QRectF area = imageArea();
+    EXPECT_TRUE(near(pixels({jointAt(area, frame, Joint::leftWrist)}).at(0), cyan));
+    EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
+}
+
 // messi5.jpg: the player faces the camera, so his left side is on the picture's right.
 TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASkeletonOnTheBody)
 {
