@@ -169,6 +169,21 @@ protected:
         return result;
     }
 
+    // attach() again: the page confirms itself and draws the next frame.
+    ::testing::AssertionResult drawsAfterAttach()
+    {
+        bridge->attach();
+        if (!becomesReady())
+            return ::testing::AssertionFailure() << "not ready: " << errors.join("; ").toStdString();
+        const Vision2DDebugFrame frame = standingFrame(false);
+        send(frame);
+        const QRectF area = imageArea();
+        const std::vector<Rgb> seen = pixels({jointAt(area, frame, Joint::leftWrist)});
+        if (seen.empty() || !near(seen[0], cyan))
+            return ::testing::AssertionFailure() << "the frame was not drawn";
+        return ::testing::AssertionSuccess();
+    }
+
     // Sends the frame with the diagnostics the ski classifier gives it through its adapter.
     SkiBody2DControlDiagnostics send(const Vision2DDebugFrame &frame)
     {
@@ -257,12 +272,7 @@ TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFra
                                  30000));
     EXPECT_EQ(bridge->state().failure, "2D 画布进程已终止");
 
-    bridge->attach();
-    ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
-    const Vision2DDebugFrame frame = standingFrame(false);
-    send(frame);
-    const QRectF area = imageArea();
-    EXPECT_TRUE(near(pixels({jointAt(area, frame, Joint::leftWrist)}).at(0), cyan));
+    EXPECT_TRUE(drawsAfterAttach());
 }
 
 TEST_F(Vision2DDebugPageDisplayTest, AttachAfterTearDownLoadsThePageAgainAndFramesFlow)
@@ -273,12 +283,7 @@ TEST_F(Vision2DDebugPageDisplayTest, AttachAfterTearDownLoadsThePageAgainAndFram
     bridge->tearDown();
     ASSERT_EQ(bridge->state(), Vision2DDebugWebBridge::State::idle());
 
-    bridge->attach();
-    ASSERT_TRUE(becomesReady()) << errors.join("; ").toStdString();
-    const Vision2DDebugFrame frame = standingFrame(false);
-    send(frame);
-    const QRectF area = imageArea();
-    EXPECT_TRUE(near(pixels({jointAt(area, frame, Joint::leftWrist)}).at(0), cyan));
+    EXPECT_TRUE(drawsAfterAttach());
     EXPECT_TRUE(errors.isEmpty()) << errors.join("; ").toStdString();
 }
 
