@@ -256,7 +256,6 @@ TEST(Vision2DDebugWebBridgeTest, CallsCarryThePayloadAsTheirArgument)
     BridgeRun run;
     run.bridge.attach();
     run.ready();
-    // Text that would break a script spliced together from strings.
     Vision2DDebugFrame frame;
     frame.timestamp = 4;
     frame.imageSize = {640, 480};
