@@ -104,6 +104,8 @@ std::optional<GameWebLoadError> GameWebView::loadBundledPage(const GameWebViewCo
     if (!file.ok())
         return file.error;
     qCInfo(lcGameWebView, "%s", qUtf8Printable(logText));
+    // A bridge that tore the page down may show it again: the new page's failures and replies count.
+    m_tornDown = false;
     m_requestedUrl = page.pageUrl();
     m_loadTimer.start();
     emit loadRequested();

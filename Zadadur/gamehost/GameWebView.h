@@ -10,7 +10,7 @@
 // gamehost/GameWebSurface.qml (a WebEngineView) binds them, forwards the view's signals here and runs
 // the scripts asked for by scriptRequested (runJavaScript exists only there). The host outlives its
 // surface. After tearDown() the policies stay in force (they are the surface's handlers), but no
-// failure, process end or call reply is reported any more.
+// failure, process end or call reply is reported any more, until a page is loaded again.
 //
 // Main thread only.
 #include "gamehost/GameWebPageHosting.h"

@@ -1,0 +1,157 @@
+#pragma once
+// The model of the 2D skeleton diagnostics screen. It owns the camera source, the 2D body-pose chain on
+// it, the ski body-control classifier and the page bridge. Every frame the chain delivers for the
+// current run is classified (so the screen shows the Ski game's body-control read-out), published and
+// handed to the page with the classifier's diagnostics; a one-line status, a smoothed frame rate, the
+// control mirroring, the camera permission, the camera list and the chosen camera (remembered through
+// CameraPreferences) are published too.
+//
+// Runs: start(), stop() and a camera change each raise the run generation, so that reports of an
+// earlier run are dropped. Chain reports are handled on a later turn of the main thread (the chain may
+// report from within a start or stop), checking the delivering chain and the generation again.
+//
+// Coordinates: frames arrive upright and unmirrored; the ski classifier is fed through its engine
+// adapter, so its diagnostics are screen values (x right, mirrored with the frame, y down), the frame
+// the page draws in.
+//
+// Status texts are looked up when set. Main thread only.
+#include "camera/CameraAuthorization.h"
+#include "camera/CameraDeviceInfo.h"
+#include "marathon/MarathonBodyPoseModel.h"
+#include "pose/Vision2DDebugProcessingChain.h"
+#include "ski/SkiBody2DActionClassifier.h"
+#include "visiondebug/Vision2DDebugWebBridge.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class VideoCapture;
+
+class Vision2DDebugViewModel : public QObject, public Vision2DDebugProcessingChainDelegate
+{
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("The 2D diagnostics screen makes its model")
+    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
+    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
+    Q_PROPERTY(double estimatedFPS READ estimatedFPS NOTIFY estimatedFPSChanged)
+    Q_PROPERTY(bool mirrorsControls READ mirrorsControls NOTIFY mirrorsControlsChanged)
+    Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
+    Q_PROPERTY(Vision2DDebugWebBridge *webBridge READ webBridge CONSTANT)
+
+public:
+    static constexpr double modelFrameRate = 30;
+    // Both wrists and ankles must reach this confidence inside the margin for the "full body" status.
+    static constexpr float framingConfidence = 0.2f;
+    static constexpr double framingMargin = 0.04;
+
+    using ChainFactory =
+        std::function<std::shared_ptr<Vision2DDebugProcessingChain>(const std::shared_ptr<VideoCapture> &)>;
+
+    // What the model runs on; standard() gives the machine's own, tests pass fakes.
+    struct Dependencies
+    {
+        std::shared_ptr<VideoCapture> videoCapture;   // 30 frames/s, disabled until the chain starts
+        ChainFactory makeProcessingChain;             // body mode on that capture
+        std::unique_ptr<GameWebPageHosting> pageHost; // none: the program's GameWebView
+        std::function<QList<CameraDeviceInfo>()> availableCamerasProvider; // getAllVideoDevices()
+        std::function<CameraAuthorizationStatus()> authorizationStatusProvider; // CameraAuthorization::status()
+        // The completion may run on any thread.
+        std::function<void(std::function<void(bool granted)>)> requestAccessHandler;
+        std::function<void()> openSettingsHandler; // the desktop's camera privacy settings
+
+        static Dependencies standard();
+    };
+
+    explicit Vision2DDebugViewModel(QObject *parent = nullptr);
+    explicit Vision2DDebugViewModel(Dependencies dependencies, QObject *parent = nullptr);
+    ~Vision2DDebugViewModel() override;
+
+    const std::optional<Vision2DDebugFrame> &frame() const { return m_frame; }
+    QString statusText() const { return m_statusText; }
+    bool isRunning() const { return m_isRunning; }
+    double estimatedFPS() const { return m_estimatedFPS; }
+    const std::optional<MarathonBodyPoseActionFrame> &controlFrame() const { return m_controlFrame; }
+    const SkiBody2DControlDiagnostics &controlDiagnostics() const { return m_controlDiagnostics; }
+    bool mirrorsControls() const { return m_mirrorsControls; }
+    CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
+    const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
+    const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
+
+    Vision2DDebugWebBridge *webBridge() const { return m_webBridge; }
+    const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
+    const std::shared_ptr<Vision2DDebugProcessingChain> &processingChain() const { return m_processingChain; }
+    int64_t activeGeneration() const { return m_activeGeneration; }
+    std::optional<double> lastFrameTimestamp() const { return m_lastFrameTimestamp; }
+
+    // The screen's appear action (after setting the label option): loads the page, reads the
+    // permission and the cameras, and starts when the camera may be used.
+    Q_INVOKABLE void prepare();
+    Q_INVOKABLE void start();
+    Q_INVOKABLE void stop();
+    Q_INVOKABLE void toggleRunning();
+    Q_INVOKABLE void requestCameraAccess();
+    void handleCameraAccess(bool granted);
+    Q_INVOKABLE void refreshCameras();
+    void selectCamera(const CameraDeviceInfo &camera);
+    // The camera of availableCameras with this id; nothing when none has it.
+    Q_INVOKABLE void selectCamera(const QString &cameraID);
+    Q_INVOKABLE void toggleMirrorControls();
+    // The recalibration of the ski read-out; also re-sends the current frame without ski controls.
+    Q_INVOKABLE void resetSkiControls();
+    Q_INVOKABLE void openCameraPrivacySettings();
+    void updateEstimatedFPS(double timestamp);
+
+    // Chain reports (main thread); each is handled on a later turn.
+    void vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain,
+                                      const std::optional<Vision2DDebugFrame> &didProduce, int64_t generation,
+                                      double presentationTime) override;
+    void vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain, const VisionRequestError &didFailWithError,
+                                      int64_t generation) override;
+
+signals:
+    void frameChanged();
+    void statusTextChanged();
+    void isRunningChanged();
+    void estimatedFPSChanged();
+    void controlChanged();
+    void mirrorsControlsChanged();
+    void authorizationStatusChanged();
+    void availableCamerasChanged();
+    void selectedCameraChanged();
+
+private:
+    void handleFrame(const Vision2DDebugProcessingChain *chain, const std::optional<Vision2DDebugFrame> &frame,
+                     int64_t generation, double timestamp);
+    void handleFailure(const Vision2DDebugProcessingChain *chain, const QString &description, int64_t generation);
+    QString framingStatus(const std::optional<Vision2DDebugFrame> &frame) const;
+
+    void setFrame(std::optional<Vision2DDebugFrame> frame);
+    void setStatusText(const QString &text);
+    void setRunning(bool running);
+    void setEstimatedFPS(double fps);
+    void setAuthorizationStatus(CameraAuthorizationStatus status);
+    void setSelectedCamera(std::optional<CameraDeviceInfo> camera);
+
+    Dependencies m_dependencies;
+    std::optional<Vision2DDebugFrame> m_frame;
+    QString m_statusText;
+    bool m_isRunning = false;
+    double m_estimatedFPS = 0;
+    std::optional<MarathonBodyPoseActionFrame> m_controlFrame;
+    SkiBody2DControlDiagnostics m_controlDiagnostics;
+    bool m_mirrorsControls = false;
+    SkiBody2DActionClassifier m_skiControls;
+    CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
+    QList<CameraDeviceInfo> m_availableCameras;
+    std::optional<CameraDeviceInfo> m_selectedCamera;
+    Vision2DDebugWebBridge *m_webBridge = nullptr;
+    std::shared_ptr<VideoCapture> m_videoCapture;
+    std::shared_ptr<Vision2DDebugProcessingChain> m_processingChain;
+    int64_t m_activeGeneration = 0;
+    std::optional<double> m_lastFrameTimestamp;
+};
