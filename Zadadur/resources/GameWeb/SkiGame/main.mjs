@@ -235,8 +235,8 @@ function buildScene() {
   scene.background = new THREE.Color(0xbcd7ee);
   scene.fog = new THREE.Fog(0xbcd7ee, 60, VIEW_AHEAD);
   camera = new THREE.PerspectiveCamera(60, window.innerWidth / Math.max(1, window.innerHeight), 0.1, 400);
-  scene.add(new THREE.HemisphereLight(0xffffff, 0x8aa4bf, 0.9));
-  const sun = new THREE.DirectionalLight(0xffffff, 0.6);
+  scene.add(new THREE.HemisphereLight(0xffffff, 0xb4c6da, 2.4));
+  const sun = new THREE.DirectionalLight(0xffffff, 1.2);
   sun.position.set(-20, 40, 10);
   scene.add(sun);
 
