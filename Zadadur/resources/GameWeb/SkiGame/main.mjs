@@ -11,6 +11,8 @@ const VIEW_AHEAD = 150;
 const FENCE_SPACING = 5;
 const REPORT_INTERVAL_MS = 100;
 const LONG_FRAME_MS = 50;
+const GROOVE_SPACING = 3;
+const GROOVE_LENGTH = 6;
 
 const session = new SkiSession();
 const stats = { frames: 0, intervalSum: 0, intervals: 0, longFrames: 0 };
@@ -127,28 +129,6 @@ crashAction.addEventListener("click", function () {
 
 // ---- the scene ----
 
-function makeSnowTexture() {
-  const canvas = document.createElement("canvas");
-  canvas.width = 128;
-  canvas.height = 128;
-  const context = canvas.getContext("2d");
-  context.fillStyle = "#f4f8fc";
-  context.fillRect(0, 0, 128, 128);
-  context.strokeStyle = "#d9e5f1";
-  context.lineWidth = 3;
-  for (let i = 0; i < 4; ++i) {
-    context.beginPath();
-    context.moveTo(0, 16 + i * 32);
-    context.bezierCurveTo(40, 4 + i * 32, 88, 28 + i * 32, 128, 16 + i * 32);
-    context.stroke();
-  }
-  const texture = new THREE.CanvasTexture(canvas);
-  texture.wrapS = THREE.RepeatWrapping;
-  texture.wrapT = THREE.RepeatWrapping;
-  texture.repeat.set(8, 40);
-  return texture;
-}
-
 function pool(geometry, material, capacity) {
   const mesh = new THREE.InstancedMesh(geometry, material, capacity);
   mesh.count = 0;
@@ -214,7 +194,6 @@ function makeSkier() {
 let skier = null;
 let camera = null;
 let ground = null;
-let snowTexture = null;
 const pools = {};
 const matrix = new THREE.Matrix4();
 const position = new THREE.Vector3();
@@ -240,11 +219,13 @@ function buildScene() {
   sun.position.set(-20, 40, 10);
   scene.add(sun);
 
-  snowTexture = makeSnowTexture();
-  ground = new THREE.Mesh(new THREE.PlaneGeometry(80, 400), new THREE.MeshLambertMaterial({ map: snowTexture }));
+  // Unlit snow without a texture: lighting or sampling half the screen costs software GL more than
+  // the whole rest of the scene. Thin grooves of their own show the speed.
+  ground = new THREE.Mesh(new THREE.PlaneGeometry(80, 400), new THREE.MeshBasicMaterial({ color: 0xf4f8fc }));
   ground.rotation.x = -Math.PI / 2;
   scene.add(ground);
 
+  pools.groove = pool(new THREE.PlaneGeometry(0.14, GROOVE_LENGTH).rotateX(-Math.PI / 2), new THREE.MeshBasicMaterial({ color: 0xd6e2ef }), 120);
   pools.treeTrunk = pool(new THREE.CylinderGeometry(0.15, 0.2, 1, 6), lambert(0x6b4a2b), 120);
   pools.treeCrown = pool(new THREE.ConeGeometry(1, 1, 8), lambert(0x2f6b3a), 240);
   pools.rock = pool(new THREE.DodecahedronGeometry(1, 0), lambert(0x7d858c), 80);
@@ -292,6 +273,11 @@ function updatePools(run) {
         break;
     }
   }
+  // Grooves at fixed places of the slope: the same stretch always looks the same.
+  for (let k = Math.floor(nearZ / GROOVE_SPACING); k * GROOVE_SPACING <= farZ; ++k) {
+    const x = (((k * 7919) % 97 + 97) % 97 / 97 * 2 - 1) * COURSE_HALF_WIDTH;
+    add("groove", x, 0.01, -k * GROOVE_SPACING);
+  }
   const first = Math.floor(nearZ / FENCE_SPACING) * FENCE_SPACING;
   for (let fz = first; fz <= farZ; fz += FENCE_SPACING) {
     for (const side of [-1, 1]) {
@@ -330,7 +316,6 @@ function render(now) {
     camera.position.set(run.x * 0.7, 4.2, -run.z + 9);
     camera.lookAt(run.x * 0.9, 1, -run.z - 14);
     ground.position.set(0, 0, -run.z - 150);
-    snowTexture.offset.y = (run.z % 10) / 10;
   } else {
     camera.position.set(0, 4.2, 9);
     camera.lookAt(0, 1, -14);
