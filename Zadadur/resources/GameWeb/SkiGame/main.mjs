@@ -292,7 +292,7 @@ function updatePools(run) {
   }
 }
 
-function poseSkier(run, now) {
+function poseSkier(run) {
   const parts = skier.userData.parts;
   skier.position.set(run.x, run.height, -run.z);
   const fallen = run.phase === "Recovering" || run.phase === "Crashed";
@@ -305,14 +305,15 @@ function poseSkier(run, now) {
   skier.rotation.set(0, -run.lateralSpeed * 0.04, fallen ? Math.PI / 2.2 : -run.lateralSpeed * 0.03);
   if (fallen)
     skier.position.y = 0.2;
-  skier.visible = !rescued || Math.floor(now / 200) % 2 === 0;
+  // Blinks on run time, so a pause holds it too.
+  skier.visible = !rescued || Math.floor(run.phaseTime / 0.2) % 2 === 0;
 }
 
-function render(now) {
+function render() {
   const run = session.run;
   if (run !== null) {
     updatePools(run);
-    poseSkier(run, now);
+    poseSkier(run);
     camera.position.set(run.x * 0.7, 4.2, -run.z + 9);
     camera.lookAt(run.x * 0.9, 1, -run.z - 14);
     ground.position.set(0, 0, -run.z - 150);
@@ -353,7 +354,7 @@ function frame(now) {
   ++stats.frames;
   reportIfDue(now);
   updateOverlays();
-  render(now);
+  render();
 }
 
 function start() {
@@ -378,7 +379,7 @@ function start() {
   buildScene();
   resize();
   window.addEventListener("resize", resize);
-  render(performance.now());
+  render();
   document.getElementById("loading").classList.add("hidden");
   if (!readySent && !contextLost) {
     readySent = true;
