@@ -1,0 +1,79 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// Covers the Ski screen when its page failed to load or failed while running: the warning symbol, the
+// title, the reason (the page's or the host's own words, shown as plain text) and Exit / Retry.
+// Font sizes scale with the display point multiplier; spacing and the 520-point text width do not.
+Rectangle {
+    id: root
+
+    property string reason
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    signal retry()
+    signal exit()
+
+    color: Qt.rgba(0, 0, 0, 0.9)
+
+    // The scene below gets no clicks, scrolls or hovers while the overlay is up.
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(root.width, 600)
+        spacing: 18
+
+        SymbolIcon {
+            name: "exclamationmark.triangle.fill"
+            color: "yellow"
+            Layout.preferredWidth: Math.round(42 * root.m)
+            Layout.preferredHeight: Math.round(42 * root.m)
+            Layout.alignment: Qt.AlignHCenter
+            Accessible.ignored: true
+        }
+        Label {
+            objectName: "failureTitle"
+            text: L10n.tr("Ski Scene Failed to Load") + L10n.refresh
+            color: "white"
+            font.pixelSize: Math.round(25 * root.m)
+            font.bold: true
+            horizontalAlignment: Text.AlignHCenter
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "failureReason"
+            text: root.reason
+            textFormat: Text.PlainText
+            color: Qt.rgba(1, 1, 1, 0.72)
+            font.pixelSize: Math.round(15 * root.m)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.maximumWidth: 520
+            Layout.alignment: Qt.AlignHCenter
+        }
+        RowLayout {
+            Layout.alignment: Qt.AlignHCenter
+
+            MonitoringButton {
+                objectName: "exitButton"
+                kind: "bordered"
+                text: L10n.tr("Exit") + L10n.refresh
+                onClicked: root.exit()
+            }
+            MonitoringButton {
+                objectName: "retryButton"
+                kind: "prominent"
+                text: L10n.tr("Retry and Start New Run") + L10n.refresh
+                onClicked: root.retry()
+            }
+        }
+    }
+}
