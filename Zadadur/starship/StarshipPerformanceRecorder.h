@@ -10,6 +10,7 @@
 #include "StarshipPerformanceGate.h"
 
 #include "common/EngineRawValue.h"
+#include "gamehost/GamePerformanceWindow.h"
 
 #include <QByteArray>
 #include <QString>
@@ -48,34 +49,9 @@ public:
     };
     static constexpr std::size_t eventCount = 15;
 
-    struct Sample
-    {
-        double walltime = 0;
-        double valueMillis = 0; // 0 for events that are only counted
-
-        bool operator==(const Sample &) const = default;
-    };
-
-    struct Stat
-    {
-        std::int64_t count = 0;
-        double medianMillis = 0;
-        double p95Millis = 0;
-
-        bool operator==(const Stat &) const = default;
-    };
-
-    struct Summary
-    {
-        bool enabled = false;
-        double windowSeconds = 0;
-        double startedAt = 0;
-        std::optional<double> endedAt{};
-        std::map<QString, std::int64_t> counts{}; // events seen at least once
-        std::map<QString, Stat> stats{}; // events with samples in the window
-
-        bool operator==(const Summary &) const = default;
-    };
+    using Sample = GamePerformanceWindow::Sample;
+    using Stat = GamePerformanceWindow::Stat;
+    using Summary = GamePerformanceWindow::Summary;
 
     struct RuntimeGateReport
     {
@@ -100,7 +76,7 @@ public:
     using Clock = std::function<double()>;
 
     static constexpr double defaultWindowSeconds = 600;
-    static constexpr std::size_t maximumSamplesPerEvent = 1000000;
+    static constexpr std::size_t maximumSamplesPerEvent = GamePerformanceWindow::maximumSamplesPerEvent;
     static inline const QString enablingArgument = QStringLiteral("-StarshipPerformance");
     static inline const QString outputArgument = QStringLiteral("-StarshipPerformanceOutput");
     static inline const QString defaultReportPath = QStringLiteral("/tmp/starship_performance.json");
@@ -174,33 +150,22 @@ private:
         std::optional<double> frameIntervalMillis{};
         std::int64_t longFrameCount = 0;
     };
-    struct EventRecord
-    {
-        std::int64_t count = 0;
-        std::deque<Sample> samples;
-        bool isTimeOrdered = true; // appended in time order since last emptied, so pruning pops the front
-    };
-
     double timeOr(std::optional<double> at) const { return at ? *at : m_clock(); }
-    bool isOutsideWindow(double t) const;
     // The common step of every recording; the caller holds m_lock.
-    void recordLocked(Event event, double valueMillis, double t);
-    std::optional<Stat> statLocked(Event event, double now) const;
-    std::size_t samplesBetween(Event event, double lower, double upper) const;
+    void recordLocked(Event event, double valueMillis, double t)
+    {
+        m_window.append(static_cast<std::size_t>(event), valueMillis, t);
+    }
 
     const bool m_isEnabled;
     const double m_windowSeconds;
     const Clock m_clock;
+    GamePerformanceSignposts m_signposts;
     mutable std::mutex m_lock;
-    std::array<EventRecord, eventCount> m_events;
-    double m_startedAt = 0;
-    std::optional<double> m_endedAt;
-    std::map<std::int64_t, double> m_actionCommitAtByID;
-    std::optional<double> m_unidentifiedActionCommitAt;
+    GamePerformanceWindow m_window;
     std::deque<DiagnosticSample> m_diagnosticSamples;
     bool m_areDiagnosticsTimeOrdered = true;
     bool m_wasContextLost = false;
-    std::atomic<std::uint64_t> m_nextSignpostID{1};
 };
 
 template <>
