@@ -11,6 +11,7 @@
 #include <QJsonObject>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <stdexcept>
 #include <vector>
@@ -35,7 +36,15 @@ public:
     void number(const char *key, double value);
     void integer(const char *key, std::int64_t value) { m_object.insert(QLatin1String(key), qint64(value)); }
     void boolean(const char *key, bool value) { m_object.insert(QLatin1String(key), value); }
-    void text(const char *key, const QString &value) { m_object.insert(QLatin1String(key), value); }
+    // A text the object holds already (from its prototype) is not written again: replacing one grows
+    // the object's storage.
+    void text(const char *key, const QString &value)
+    {
+        const QLatin1String name(key);
+        const auto existing = m_object.constFind(name);
+        if (existing == m_object.constEnd() || existing->toString() != value)
+            m_object.insert(name, value);
+    }
     void value(const char *key, const QJsonValue &value) { m_object.insert(QLatin1String(key), value); }
 
     // A nested object under key, its fields named "key.field".
@@ -46,20 +55,24 @@ public:
         write(inner);
         m_object.insert(QLatin1String(key), inner.take());
     }
-    // An array of one object per item. For items that always write the same keys (sameKeys), each
-    // object starts as a copy of the first: it gets its storage in one piece instead of growing key by
-    // key, and arrays are most of a payload's cost.
-    template <typename Item, typename Write>
-    void array(const char *key, const std::vector<Item> &items, bool sameKeys, Write write)
+    // An array of one object per item. shapeOf(item) says which items write the same keys with the same
+    // texts (a number from 0 to maxShapes − 1; −1 for none): each object of a shape starts as a copy
+    // of the shape's last one, so it gets its storage in one piece and only its numbers are replaced
+    // instead of growing key by key, and arrays are most of a payload's cost.
+    static constexpr int maxShapes = 8;
+    template <typename Item, typename ShapeOf, typename Write>
+    void array(const char *key, const std::vector<Item> &items, ShapeOf shapeOf, Write write)
     {
         QJsonArray array;
-        QJsonObject prototype;
+        std::array<QJsonObject, maxShapes> prototypes;
         for (std::size_t i = 0; i < items.size(); ++i) {
-            GamePayloadObjectWriter inner(key, qsizetype(i), prototype);
+            const int shape = shapeOf(items[i]);
+            const bool hasShape = shape >= 0 && shape < maxShapes;
+            GamePayloadObjectWriter inner(key, qsizetype(i), hasShape ? prototypes[shape] : QJsonObject());
             write(inner, items[i]);
             QJsonObject object = inner.take();
-            if (i == 0 && sameKeys)
-                prototype = object;
+            if (hasShape)
+                prototypes[shape] = object;
             array.append(object);
         }
         m_object.insert(QLatin1String(key), array);
@@ -90,8 +103,8 @@ public:
         write(*this);
         endScope('}');
     }
-    template <typename Item, typename Write>
-    void array(const char *key, const std::vector<Item> &items, bool /*sameKeys*/, Write write)
+    template <typename Item, typename ShapeOf, typename Write>
+    void array(const char *key, const std::vector<Item> &items, ShapeOf, Write write)
     {
         writeKey(key);
         m_text.append('[');

@@ -11,6 +11,18 @@ QString rawText(std::string_view raw)
     return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
 }
 
+// The case index of a type's raw value, −1 for another text.
+template <typename Type>
+int typeIndex(const QString &text)
+{
+    const auto &values = EngineRawValues<Type>::values;
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        if (text == QLatin1String(values[i].data(), qsizetype(values[i].size())))
+            return int(i);
+    }
+    return -1;
+}
+
 // The one list of fields, in the page's order, for both writers.
 template <typename Out>
 void writePlayer(Out &out, const MarathonScenePayload::Player &player)
@@ -75,8 +87,16 @@ void writePayload(Out &out, const MarathonScenePayload &payload)
     out.text("phase", payload.phase);
     out.text("rendererPhase", payload.rendererPhaseName);
     out.object("player", [&](Out &inner) { writePlayer(inner, payload.player); });
-    out.array("segments", payload.segments, true, writeSegment<Out>);
-    out.array("obstacles", payload.obstacles, true, writeObstacle<Out>);
+    // Items of one type (and, for obstacles, with or without a width) write the same keys and texts.
+    out.array("segments", payload.segments,
+              [](const MarathonScenePayload::Segment &segment) { return typeIndex<MarathonSegmentType>(segment.type); },
+              writeSegment<Out>);
+    out.array("obstacles", payload.obstacles,
+              [](const MarathonScenePayload::Obstacle &obstacle) {
+                  const int type = typeIndex<MarathonObstacleType>(obstacle.type);
+                  return type < 0 ? -1 : 2 * type + (obstacle.width ? 1 : 0);
+              },
+              writeObstacle<Out>);
 }
 } // namespace
 

@@ -152,8 +152,8 @@ QJsonObject StarshipScenePayload::jsonObject() const
     out.boolean("measureLatency", measureLatency);
     out.value("ship", shipObject(ship));
     out.value("supply", supplyObject(supply));
-    out.array("hazards", hazards, true, writeHazard);
-    out.array("visualEvents", visualEvents, false, writeVisualEvent);
+    out.array("hazards", hazards, [](const Hazard &) { return 0; }, writeHazard);
+    out.array("visualEvents", visualEvents, [](const VisualEvent &) { return -1; }, writeVisualEvent);
     return out.take();
 }
 
