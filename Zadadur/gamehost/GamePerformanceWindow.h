@@ -7,6 +7,8 @@
 #include <QJsonObject>
 #include <QString>
 
+#include "common/EngineRawValue.h"
+
 #include <QLoggingCategory>
 
 #include <algorithm>
@@ -15,7 +17,9 @@
 #include <cmath>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <map>
+#include <mutex>
 #include <optional>
 #include <vector>
 
@@ -105,6 +109,15 @@ private:
     std::optional<double> m_unidentifiedActionCommitAt;
 };
 
+// A timed interval in flight, from a recorder's beginInterval() to its endInterval().
+template <typename Event>
+struct GamePerformanceInterval
+{
+    Event event{};
+    std::uint64_t signpostID = 0;
+    double startedAt = 0;
+};
+
 // Timed intervals written as debug records of a recorder's logging category ("<name> begin #<id> at
 // <t>", "<name> end #<id> at <t> after <ms> ms"), recorder on or off: a tracing aid for developers.
 // Any thread.
@@ -144,3 +157,106 @@ void pruneGamePerformanceItems(std::deque<Item> &items, bool &isTimeOrdered, dou
 // isFinite when a number in it is not finite.
 QJsonObject gamePerformanceSummaryObject(const GamePerformanceWindow::Summary &summary, bool &isFinite);
 
+
+// What the games' performance recorders share: whether they record, the window's length, the clock,
+// the lock, the store, and the queries and intervals that read them. Event is an enumeration with raw
+// values (its names are the summary's keys). Any thread: every operation takes the lock once, and
+// neither the clock nor the log is called under it.
+template <typename Event>
+class GamePerformanceRecorderBase
+{
+public:
+    using Sample = GamePerformanceWindow::Sample;
+    using Stat = GamePerformanceWindow::Stat;
+    using Summary = GamePerformanceWindow::Summary;
+    using Interval = GamePerformanceInterval<Event>;
+    using Clock = std::function<double()>;
+
+    static constexpr std::size_t eventCount = EngineRawValues<Event>::values.size();
+    static constexpr std::size_t maximumSamplesPerEvent = GamePerformanceWindow::maximumSamplesPerEvent;
+
+    GamePerformanceRecorderBase(const GamePerformanceRecorderBase &) = delete;
+    GamePerformanceRecorderBase &operator=(const GamePerformanceRecorderBase &) = delete;
+
+    bool isEnabled() const { return m_isEnabled; }
+    double windowSeconds() const { return m_windowSeconds; }
+    // The recorder's clock: callers that pass a time read it here.
+    double now() const { return m_clock(); }
+    double startedAt() const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_window.startedAt();
+    }
+
+    // Counted since the window began (never pruned).
+    std::int64_t count(Event event) const
+    {
+        const std::lock_guard lock(m_lock);
+        return m_window.count(index(event));
+    }
+    // Median and p95 of the samples inside the window; nothing without any.
+    std::optional<Stat> stat(Event event) const
+    {
+        const double at = m_clock();
+        const std::lock_guard lock(m_lock);
+        return m_window.stat(index(event), at);
+    }
+    Summary summary() const
+    {
+        const double at = m_clock();
+        const std::lock_guard lock(m_lock);
+        return m_window.summary(m_isEnabled, at, eventNames());
+    }
+
+    // The debug records are written either way; the duration (at least 0) is sampled when enabled.
+    Interval beginInterval(Event event)
+    {
+        const double start = m_clock();
+        return {event, m_signposts.begin(rawValue(event), start), start};
+    }
+    void endInterval(const Interval &interval)
+    {
+        const double end = m_clock();
+        const double elapsedMillis = std::max(0.0, (end - interval.startedAt) * 1000);
+        m_signposts.end(rawValue(interval.event), interval.signpostID, end, elapsedMillis);
+        if (!m_isEnabled)
+            return;
+        const std::lock_guard lock(m_lock);
+        appendLocked(interval.event, elapsedMillis, end);
+    }
+
+protected:
+    GamePerformanceRecorderBase(bool isEnabled, double windowSeconds, double startedAt, const Clock &clock,
+                                GamePerformanceSignposts::Category category)
+        : m_isEnabled(isEnabled),
+          m_windowSeconds(windowSeconds),
+          m_clock(clock),
+          m_signposts(category),
+          m_window(eventCount, windowSeconds, startedAt)
+    {
+    }
+    ~GamePerformanceRecorderBase() = default;
+
+    static std::size_t index(Event event) { return static_cast<std::size_t>(event); }
+    static const std::vector<QString> &eventNames()
+    {
+        static const std::vector<QString> names = [] {
+            std::vector<QString> all;
+            for (const Event event : allCases<Event>()) {
+                const std::string_view raw = rawValue(event);
+                all.push_back(QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size())));
+            }
+            return all;
+        }();
+        return names;
+    }
+    // The common step of every recording; the caller holds m_lock.
+    void appendLocked(Event event, double valueMillis, double t) { m_window.append(index(event), valueMillis, t); }
+
+    const bool m_isEnabled;
+    const double m_windowSeconds;
+    const Clock m_clock;
+    GamePerformanceSignposts m_signposts;
+    mutable std::mutex m_lock;
+    GamePerformanceWindow m_window;
+};

@@ -7,26 +7,12 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
-#include <vector>
 
 Q_LOGGING_CATEGORY(lcMarathonPerformance, "zadadur.marathon.performance", QtInfoMsg)
 
 namespace {
 using Event = MarathonPerformanceRecorder::Event;
 using Stage = PipelineLatencyTracker::Stage;
-
-const std::vector<QString> &eventNames()
-{
-    static const std::vector<QString> names = [] {
-        std::vector<QString> all;
-        for (const Event event : allCases<Event>()) {
-            const std::string_view raw = rawValue(event);
-            all.push_back(QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size())));
-        }
-        return all;
-    }();
-    return names;
-}
 
 Event eventOf(Stage stage)
 {
@@ -57,18 +43,8 @@ bool MarathonPerformanceRecorder::isEnabledBy(const QStringList &arguments)
 
 MarathonPerformanceRecorder::MarathonPerformanceRecorder(bool isEnabled, double windowSeconds, double startedAt,
                                                          Clock clock)
-    : m_isEnabled(isEnabled),
-      m_windowSeconds(windowSeconds),
-      m_clock(std::move(clock)),
-      m_signposts(lcMarathonPerformance),
-      m_window(eventCount, windowSeconds, startedAt)
+    : GamePerformanceRecorderBase(isEnabled, windowSeconds, startedAt, clock, lcMarathonPerformance)
 {
-}
-
-double MarathonPerformanceRecorder::startedAt() const
-{
-    const std::lock_guard lock(m_lock);
-    return m_window.startedAt();
 }
 
 void MarathonPerformanceRecorder::mark(Event event, double at)
@@ -145,47 +121,10 @@ std::size_t MarathonPerformanceRecorder::pendingActionCommitCount() const
     return m_window.identifiedCommitCount();
 }
 
-MarathonPerformanceRecorder::Interval MarathonPerformanceRecorder::beginInterval(Event event)
-{
-    const double start = m_clock();
-    return {event, m_signposts.begin(rawValue(event), start), start};
-}
-
-void MarathonPerformanceRecorder::endInterval(const Interval &interval)
-{
-    const double elapsedMillis = std::max(0.0, (m_clock() - interval.startedAt) * 1000);
-    const double end = m_clock();
-    m_signposts.end(rawValue(interval.event), interval.signpostID, end, elapsedMillis);
-    if (!m_isEnabled)
-        return;
-    const std::lock_guard lock(m_lock);
-    appendLocked(interval.event, elapsedMillis, end);
-}
-
 std::shared_ptr<PipelineLatencyTracker> MarathonPerformanceRecorder::makeLatencyTracker()
 {
     return std::make_shared<PipelineLatencyTracker>(
         latencyWindowSize, [this](Stage stage, double millis) { recordLatency(stage, millis); });
-}
-
-std::int64_t MarathonPerformanceRecorder::count(Event event) const
-{
-    const std::lock_guard lock(m_lock);
-    return m_window.count(static_cast<std::size_t>(event));
-}
-
-std::optional<MarathonPerformanceRecorder::Stat> MarathonPerformanceRecorder::stat(Event event) const
-{
-    const double now = m_clock();
-    const std::lock_guard lock(m_lock);
-    return m_window.stat(static_cast<std::size_t>(event), now);
-}
-
-MarathonPerformanceRecorder::Summary MarathonPerformanceRecorder::summary() const
-{
-    const double now = m_clock();
-    const std::lock_guard lock(m_lock);
-    return m_window.summary(m_isEnabled, now, eventNames());
 }
 
 std::optional<QByteArray> MarathonPerformanceRecorder::summaryJSONData() const

@@ -25,118 +25,33 @@
 #include <mutex>
 #include <optional>
 
-class MarathonPerformanceRecorder
-{
-public:
-    // Raw values are the case names: the summary's keys and the debug records' names.
-    enum class Event : std::uint8_t {
-        engineTick,
-        snapshotProduced, // never recorded
-        payloadBuilt,
-        payloadSubmitted,
-        payloadOverwritten,
-        nativeActionCommit,
-        poseDelegateOutput,
-        poseNoPose,
-        validAction, // never recorded
-        jsCallStarted,
-        jsCallCompleted, // never recorded
-        jsMessageReceived,
-        renderedSequenceAck,
-        jsReceiptToRenderSubmission,
-        diagnosticsPolled,
-        actionToRenderedAckUpperBound,
-        captureToVisionDone,
-        visionDoneToMainPublish,
-        mainPublishToLivePointsAssign,
-        livePointsAssignToScore,
-        totalCaptureToScore
-    };
-    static constexpr std::size_t eventCount = 21;
-
-    using Sample = GamePerformanceWindow::Sample;
-    using Stat = GamePerformanceWindow::Stat;
-    using Summary = GamePerformanceWindow::Summary;
-
-    // A timed interval in flight, from beginInterval() to endInterval().
-    struct Interval
-    {
-        Event event = Event::payloadBuilt;
-        std::uint64_t signpostID = 0;
-        double startedAt = 0;
-    };
-
-    using Clock = std::function<double()>;
-
-    static constexpr double defaultWindowSeconds = 600;
-    static constexpr std::int64_t latencyWindowSize = 60;
-    static inline const QString enablingArgument = QStringLiteral("-MarathonPerformance");
-
-    // The process-wide recorder, made on first use: enabled exactly when the application's arguments
-    // hold "-MarathonPerformance", a 600 s window on the media clock opened then.
-    static MarathonPerformanceRecorder &shared();
-    static bool isEnabledBy(const QStringList &arguments);
-
-    // The window opens at startedAt.
-    MarathonPerformanceRecorder(bool isEnabled, double windowSeconds, double startedAt, Clock clock);
-    MarathonPerformanceRecorder(const MarathonPerformanceRecorder &) = delete;
-    MarathonPerformanceRecorder &operator=(const MarathonPerformanceRecorder &) = delete;
-
-    bool isEnabled() const { return m_isEnabled; }
-    double windowSeconds() const { return m_windowSeconds; }
-    // The recorder's clock: callers stamp what they pass as "at" with it.
-    double now() const { return m_clock(); }
-    double startedAt() const;
-
-    // Each of these does nothing while the recorder is disabled; a time outside the window drops it.
-    void mark(Event event, double at);
-    // A duration of seconds × 1000 ms.
-    void record(Event event, double seconds, double at);
-    // The camera pipeline's latency sink: the stage's event, stamped now.
-    void recordLatency(PipelineLatencyTracker::Stage stage, double millis);
-    // Forgets every sample, count and commit and opens the window at `at`.
-    void beginWindow(double at);
-    // Later samples are dropped and statistics end at `at`.
-    void endWindow(double at);
-    // Counts nativeActionCommit and keeps the commit time (without an id, as the one unidentified commit).
-    void markActionCommit(std::optional<std::int64_t> actionID, double at);
-    void forgetActionCommit(std::int64_t actionID);
-    // Counts renderedSequenceAck; with a kept commit time, samples the time from it (at least 0 ms) as
-    // actionToRenderedAckUpperBound and uses the commit up.
-    void markRenderedAck(std::optional<std::int64_t> actionID, double at);
-    // Commit times kept for identified actions, for inspection.
-    std::size_t pendingActionCommitCount() const;
-
-    // The debug records are written either way; the duration (at least 0) is sampled when enabled.
-    Interval beginInterval(Event event);
-    void endInterval(const Interval &interval);
-
-    // A tracker of 60 samples per stage whose samples come here.
-    std::shared_ptr<PipelineLatencyTracker> makeLatencyTracker();
-
-    std::int64_t count(Event event) const;
-    // Median and p95 of the samples inside the window; nothing without any.
-    std::optional<Stat> stat(Event event) const;
-    Summary summary() const;
-    // Indented JSON, keys sorted; nothing when a number in it is not finite.
-    std::optional<QByteArray> summaryJSONData() const;
-
-private:
-    void appendLocked(Event event, double valueMillis, double t)
-    {
-        m_window.append(static_cast<std::size_t>(event), valueMillis, t);
-    }
-
-    const bool m_isEnabled;
-    const double m_windowSeconds;
-    const Clock m_clock;
-    GamePerformanceSignposts m_signposts;
-    mutable std::mutex m_lock;
-    GamePerformanceWindow m_window;
+// Raw values are the case names: the summary's keys and the debug records' names.
+enum class MarathonPerformanceEvent : std::uint8_t {
+    engineTick,
+    snapshotProduced, // never recorded
+    payloadBuilt,
+    payloadSubmitted,
+    payloadOverwritten,
+    nativeActionCommit,
+    poseDelegateOutput,
+    poseNoPose,
+    validAction, // never recorded
+    jsCallStarted,
+    jsCallCompleted, // never recorded
+    jsMessageReceived,
+    renderedSequenceAck,
+    jsReceiptToRenderSubmission,
+    diagnosticsPolled,
+    actionToRenderedAckUpperBound,
+    captureToVisionDone,
+    visionDoneToMainPublish,
+    mainPublishToLivePointsAssign,
+    livePointsAssignToScore,
+    totalCaptureToScore
 };
 
 template <>
-struct EngineRawValues<MarathonPerformanceRecorder::Event>
+struct EngineRawValues<MarathonPerformanceEvent>
 {
     static constexpr std::array<std::string_view, 21> values{"engineTick",
                                                              "snapshotProduced",
@@ -160,3 +75,47 @@ struct EngineRawValues<MarathonPerformanceRecorder::Event>
                                                              "livePointsAssignToScore",
                                                              "totalCaptureToScore"};
 };
+
+class MarathonPerformanceRecorder : public GamePerformanceRecorderBase<MarathonPerformanceEvent>
+{
+public:
+    using Event = MarathonPerformanceEvent;
+
+    static constexpr double defaultWindowSeconds = 600;
+    static constexpr std::int64_t latencyWindowSize = 60;
+    static inline const QString enablingArgument = QStringLiteral("-MarathonPerformance");
+
+    // The process-wide recorder, made on first use: enabled exactly when the application's arguments
+    // hold "-MarathonPerformance", a 600 s window on the media clock opened then.
+    static MarathonPerformanceRecorder &shared();
+    static bool isEnabledBy(const QStringList &arguments);
+
+    // The window opens at startedAt.
+    MarathonPerformanceRecorder(bool isEnabled, double windowSeconds, double startedAt, Clock clock);
+
+    // Each of these does nothing while the recorder is disabled; a time outside the window drops it.
+    void mark(Event event, double at);
+    // A duration of seconds × 1000 ms.
+    void record(Event event, double seconds, double at);
+    // The camera pipeline's latency sink: the stage's event, stamped now.
+    void recordLatency(PipelineLatencyTracker::Stage stage, double millis);
+    // Forgets every sample, count and commit and opens the window at `at`.
+    void beginWindow(double at);
+    // Later samples are dropped and statistics end at `at`.
+    void endWindow(double at);
+    // Counts nativeActionCommit and keeps the commit time (without an id, as the one unidentified commit).
+    void markActionCommit(std::optional<std::int64_t> actionID, double at);
+    void forgetActionCommit(std::int64_t actionID);
+    // Counts renderedSequenceAck; with a kept commit time, samples the time from it (at least 0 ms) as
+    // actionToRenderedAckUpperBound and uses the commit up.
+    void markRenderedAck(std::optional<std::int64_t> actionID, double at);
+    // Commit times kept for identified actions, for inspection.
+    std::size_t pendingActionCommitCount() const;
+
+    // A tracker of 60 samples per stage whose samples come here.
+    std::shared_ptr<PipelineLatencyTracker> makeLatencyTracker();
+
+    // Indented JSON, keys sorted; nothing when a number in it is not finite.
+    std::optional<QByteArray> summaryJSONData() const;
+};
+

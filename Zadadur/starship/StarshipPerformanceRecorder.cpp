@@ -18,12 +18,6 @@ namespace {
 using Event = StarshipPerformanceRecorder::Event;
 using Measurement = StarshipPerformanceGate::Measurement;
 
-QString eventName(Event event)
-{
-    const std::string_view raw = rawValue(event);
-    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
-}
-
 // Builds the report object, noting any number that JSON cannot hold.
 class ReportWriter
 {
@@ -81,11 +75,8 @@ QString StarshipPerformanceRecorder::reportPath(const QStringList &arguments)
 
 StarshipPerformanceRecorder::StarshipPerformanceRecorder(bool isEnabled, double windowSeconds,
                                                          std::optional<double> startedAt, Clock clock)
-    : m_isEnabled(isEnabled),
-      m_windowSeconds(windowSeconds),
-      m_clock(std::move(clock)),
-      m_signposts(lcStarshipPerformance),
-      m_window(eventCount, windowSeconds, startedAt ? *startedAt : m_clock())
+    : GamePerformanceRecorderBase(isEnabled, windowSeconds, startedAt ? *startedAt : clock(), clock,
+                                  lcStarshipPerformance)
 {
 }
 
@@ -104,12 +95,6 @@ void StarshipPerformanceRecorder::endWindow(std::optional<double> at)
     const double end = timeOr(at);
     const std::lock_guard lock(m_lock);
     m_window.end(end);
-}
-
-double StarshipPerformanceRecorder::startedAt() const
-{
-    const std::lock_guard lock(m_lock);
-    return m_window.startedAt();
 }
 
 void StarshipPerformanceRecorder::record(Event event, std::optional<double> at)
@@ -205,49 +190,6 @@ void StarshipPerformanceRecorder::recordDiagnostics(std::int64_t frameCount, std
                        [](const DiagnosticSample &sample) { return sample.walltime; });
     if (m_diagnosticSamples.empty())
         m_areDiagnosticsTimeOrdered = true;
-}
-
-StarshipPerformanceRecorder::Interval StarshipPerformanceRecorder::beginInterval(Event event)
-{
-    const double start = m_clock();
-    return {event, m_signposts.begin(rawValue(event), start), start};
-}
-
-void StarshipPerformanceRecorder::endInterval(const Interval &interval)
-{
-    const double end = m_clock();
-    const double elapsedMillis = std::max(0.0, (end - interval.startedAt) * 1000);
-    m_signposts.end(rawValue(interval.event), interval.signpostID, end, elapsedMillis);
-    if (!m_isEnabled)
-        return;
-    const std::lock_guard lock(m_lock);
-    recordLocked(interval.event, elapsedMillis, end);
-}
-
-std::int64_t StarshipPerformanceRecorder::count(Event event) const
-{
-    const std::lock_guard lock(m_lock);
-    return m_window.count(static_cast<std::size_t>(event));
-}
-
-std::optional<StarshipPerformanceRecorder::Stat> StarshipPerformanceRecorder::stat(Event event) const
-{
-    const double now = m_clock();
-    const std::lock_guard lock(m_lock);
-    return m_window.stat(static_cast<std::size_t>(event), now);
-}
-
-StarshipPerformanceRecorder::Summary StarshipPerformanceRecorder::summary() const
-{
-    static const std::vector<QString> names = [] {
-        std::vector<QString> all;
-        for (const Event event : allCases<Event>())
-            all.push_back(eventName(event));
-        return all;
-    }();
-    const double now = m_clock();
-    const std::lock_guard lock(m_lock);
-    return m_window.summary(m_isEnabled, now, names);
 }
 
 std::optional<StarshipPerformanceRecorder::RuntimeGateReport>
