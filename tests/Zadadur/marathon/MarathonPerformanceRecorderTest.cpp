@@ -103,18 +103,22 @@ TEST_F(MarathonPerformanceRecorderTest, AnActionIsTimedByItsFirstAcknowledgement
     recorder->markActionCommit(8, 6.0);
     recorder->forgetActionCommit(8);
     recorder->markRenderedAck(8, 6.1);
-    // Without an id: the one unidentified commit.
-    recorder->markActionCommit(std::nullopt, 7.0);
-    recorder->markRenderedAck(std::nullopt, 7.25);
     now = 10;
-    EXPECT_EQ(recorder->count(Event::nativeActionCommit), 3);
-    EXPECT_EQ(recorder->count(Event::renderedSequenceAck), 4);
+    EXPECT_EQ(recorder->count(Event::nativeActionCommit), 2);
+    EXPECT_EQ(recorder->count(Event::renderedSequenceAck), 3);
     const std::optional<Stat> timing = recorder->stat(Event::actionToRenderedAckUpperBound);
     ASSERT_TRUE(timing);
-    EXPECT_EQ(timing->count, 2);
-    EXPECT_NEAR(timing->medianMillis, (120 + 250) / 2.0, 1e-6);
-    EXPECT_NEAR(timing->p95Millis, 250, 1e-6);
+    EXPECT_EQ(timing->count, 1);
+    EXPECT_NEAR(timing->medianMillis, 120, 1e-6);
     EXPECT_EQ(recorder->pendingActionCommitCount(), 0u);
+
+    // Without an id: the one unidentified commit, which a later one replaces.
+    recorder->markActionCommit(std::nullopt, 7.0);
+    recorder->markActionCommit(std::nullopt, 7.1);
+    recorder->markRenderedAck(std::nullopt, 7.35);
+    recorder->markRenderedAck(std::nullopt, 7.5);
+    EXPECT_EQ(recorder->stat(Event::actionToRenderedAckUpperBound)->count, 2);
+    EXPECT_NEAR(recorder->stat(Event::actionToRenderedAckUpperBound)->p95Millis, 250, 1e-6);
 }
 
 TEST_F(MarathonPerformanceRecorderTest, IntervalsRecordTheirDurationNeverBelowZero)
