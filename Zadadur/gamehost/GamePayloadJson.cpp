@@ -1,8 +1,11 @@
 #include "GamePayloadJson.h"
 
-#include <QLocale>
+#include <QVarLengthArray>
 
+#include <algorithm>
+#include <charconv>
 #include <cmath>
+#include <cstring>
 
 GamePayloadEncodingError::GamePayloadEncodingError(const QString &field)
     : std::runtime_error((field + QStringLiteral(" is not a finite number")).toStdString())
@@ -18,9 +21,9 @@ QString fieldNameIn(const char *scope, qsizetype index, const char *key)
     return name + QLatin1Char('.') + QLatin1String(key);
 }
 
-void appendQuoted(QByteArray &out, const QByteArray &utf8)
+void appendQuoted(std::string &out, QByteArrayView utf8)
 {
-    out.append('"');
+    out.push_back('"');
     for (const char c : utf8) {
         switch (c) {
         case '"': out.append("\\\""); break;
@@ -34,14 +37,14 @@ void appendQuoted(QByteArray &out, const QByteArray &utf8)
             if (static_cast<unsigned char>(c) < 0x20) {
                 constexpr char digits[] = "0123456789abcdef";
                 out.append("\\u00");
-                out.append(digits[(c >> 4) & 0xF]);
-                out.append(digits[c & 0xF]);
+                out.push_back(digits[(c >> 4) & 0xF]);
+                out.push_back(digits[c & 0xF]);
             } else {
-                out.append(c);
+                out.push_back(c);
             }
         }
     }
-    out.append('"');
+    out.push_back('"');
 }
 } // namespace
 
@@ -54,8 +57,8 @@ void GamePayloadObjectWriter::number(const char *key, double value)
 
 GamePayloadTextWriter::GamePayloadTextWriter()
 {
-    m_text.reserve(2048);
-    m_text.append('{');
+    m_text.reserve(4096);
+    m_text.push_back('{');
     m_scopes.push_back({nullptr, -1, true});
 }
 
@@ -63,10 +66,12 @@ void GamePayloadTextWriter::writeKey(const char *key)
 {
     Scope &scope = m_scopes.back();
     if (!scope.isEmpty)
-        m_text.append(',');
+        m_text.push_back(',');
     scope.isEmpty = false;
-    appendQuoted(m_text, QByteArray(key));
-    m_text.append(':');
+    // Keys are our own identifiers: nothing in them needs escaping.
+    m_text.push_back('"');
+    m_text.append(key);
+    m_text.append("\":", 2);
 }
 
 void GamePayloadTextWriter::beginScope(const char *key, qsizetype index, char opening)
@@ -75,13 +80,13 @@ void GamePayloadTextWriter::beginScope(const char *key, qsizetype index, char op
     if (index < 0)
         writeKey(key);
     m_scopes.push_back({key, index, true});
-    m_text.append(opening);
+    m_text.push_back(opening);
 }
 
 void GamePayloadTextWriter::endScope(char closing)
 {
     m_scopes.pop_back();
-    m_text.append(closing);
+    m_text.push_back(closing);
 }
 
 QString GamePayloadTextWriter::fieldName(const char *key) const
@@ -95,13 +100,18 @@ void GamePayloadTextWriter::number(const char *key, double value)
     if (!std::isfinite(value))
         throw GamePayloadEncodingError(fieldName(key));
     writeKey(key);
-    m_text.append(QByteArray::number(value, 'g', QLocale::FloatingPointShortest));
+    // The shortest text that reads back as the same double.
+    char digits[32];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    m_text.append(digits, std::size_t(written.ptr - digits));
 }
 
 void GamePayloadTextWriter::integer(const char *key, std::int64_t value)
 {
     writeKey(key);
-    m_text.append(QByteArray::number(qint64(value)));
+    char digits[24];
+    const std::to_chars_result written = std::to_chars(digits, digits + sizeof digits, value);
+    m_text.append(digits, std::size_t(written.ptr - digits));
 }
 
 void GamePayloadTextWriter::boolean(const char *key, bool value)
@@ -113,12 +123,21 @@ void GamePayloadTextWriter::boolean(const char *key, bool value)
 void GamePayloadTextWriter::text(const char *key, const QString &value)
 {
     writeKey(key);
-    appendQuoted(m_text, value.toUtf8());
+    // Most texts are ASCII: those go straight in.
+    const bool isAscii = std::all_of(value.begin(), value.end(), [](QChar c) { return c.unicode() < 0x80; });
+    if (!isAscii) {
+        appendQuoted(m_text, value.toUtf8());
+        return;
+    }
+    QVarLengthArray<char, 128> ascii;
+    for (const QChar c : value)
+        ascii.append(char(c.unicode()));
+    appendQuoted(m_text, QByteArrayView(ascii.data(), ascii.size()));
 }
 
 QByteArray GamePayloadTextWriter::take()
 {
     while (!m_scopes.empty())
         endScope('}');
-    return std::move(m_text);
+    return QByteArray(m_text.data(), qsizetype(m_text.size()));
 }

@@ -14,6 +14,7 @@
 #include <array>
 #include <cstdint>
 #include <stdexcept>
+#include <string>
 #include <vector>
 
 // A payload the page cannot be given: a number that is not finite.
@@ -107,15 +108,15 @@ public:
     void array(const char *key, const std::vector<Item> &items, ShapeOf, Write write)
     {
         writeKey(key);
-        m_text.append('[');
+        m_text.push_back('[');
         for (std::size_t i = 0; i < items.size(); ++i) {
             if (i > 0)
-                m_text.append(',');
+                m_text.push_back(',');
             beginScope(key, qsizetype(i), '{');
             write(*this, items[i]);
             endScope('}');
         }
-        m_text.append(']');
+        m_text.push_back(']');
     }
 
     // The text of the outermost object.
@@ -134,6 +135,6 @@ private:
     void endScope(char closing);
     QString fieldName(const char *key) const;
 
-    QByteArray m_text;
+    std::string m_text; // appended to character by character: std::string's are inline
     std::vector<Scope> m_scopes;
 };

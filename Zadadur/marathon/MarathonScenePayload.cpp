@@ -200,12 +200,17 @@ QJsonObject MarathonScenePayload::jsonObject() const
     return out.take();
 }
 
+QByteArray MarathonScenePayload::jsonText() const
+{
+    GamePayloadTextWriter out;
+    writePayload(out, *this);
+    return out.take();
+}
+
 QByteArray MarathonScenePayload::jsonString() const
 {
     try {
-        GamePayloadTextWriter out;
-        writePayload(out, *this);
-        return out.take();
+        return jsonText();
     } catch (const MarathonPayloadEncodingError &) {
         return {};
     }

@@ -88,7 +88,10 @@ struct MarathonScenePayload
     // The object the page's sync function receives. Throws MarathonPayloadEncodingError when a number
     // is not finite; absent fields have no key.
     QJsonObject jsonObject() const;
-    // The same as compact UTF-8 JSON with the keys in declaration order; empty when it cannot be encoded.
+    // The same as compact UTF-8 JSON with the keys in declaration order, which is what the bridge
+    // sends (it costs a fraction of building the object); throws like jsonObject().
+    QByteArray jsonText() const;
+    // jsonText(), or empty when it cannot be encoded.
     QByteArray jsonString() const;
 
     bool operator==(const MarathonScenePayload &) const = default;

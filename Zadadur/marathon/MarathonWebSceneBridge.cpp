@@ -307,11 +307,13 @@ void MarathonWebSceneBridge::storePendingSync(PendingSync sync, bool throttled)
 void MarathonWebSceneBridge::sendSync(const PendingSync &sync)
 {
     const MarathonPerformanceRecorder::Interval building = m_recorder.beginInterval(Event::payloadBuilt);
-    QJsonObject payload;
+    // The payload goes as its JSON text, which the page function parses: the same object for the page,
+    // for a fraction of the cost of building a QJsonObject that the host would only write out again.
+    QByteArray payload;
     std::optional<QString> encodingError;
     try {
         payload = MarathonScenePayload(sync.snapshot, sync.lifecycle, sync.sessionId, sync.sequence, sync.actionId)
-                      .jsonObject();
+                      .jsonText();
     } catch (const MarathonPayloadEncodingError &error) {
         encodingError = error.message();
     }
@@ -335,8 +337,9 @@ void MarathonWebSceneBridge::sendSync(const PendingSync &sync)
     const std::int64_t generation = sync.generation;
     const QString sessionId = sync.sessionId;
     const std::int64_t sequence = sync.sequence;
-    callAsyncJavaScript(QStringLiteral("return window.marathonScene.sync(payload);"),
-                        {{QStringLiteral("payload"), payload}},
+    callAsyncJavaScript(QStringLiteral("const payload = JSON.parse(payloadJSON);\n"
+                                       "return window.marathonScene.sync(payload);"),
+                        {{QStringLiteral("payloadJSON"), QString::fromUtf8(payload)}},
                         [this, call, generation, sessionId, sequence](const GameWebCallResult &result) {
                             m_recorder.endInterval(call);
                             if (generation != m_generation || m_sessionId != sessionId)

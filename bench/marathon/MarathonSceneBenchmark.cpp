@@ -1,6 +1,7 @@
 // The cost the page bridge pays on the main thread for every runner sync: building a scene payload from
 // a snapshot of 15 visible segments (turns among them, so rails vary) and 8 obstacles on the shenzhen
-// course, and encoding it into the page's JSON object. Target: median under 0.05 ms, p95 under 0.15 ms.
+// course, and encoding it into the JSON text the bridge sends. Target: median under 0.05 ms, p95 under
+// 0.15 ms.
 // Reports milliseconds (median and p95). Run it pinned: taskset -c 7.
 //
 // Usage: marathon_scene_benchmark
@@ -65,17 +66,17 @@ int main(int argc, char **argv)
 
     std::vector<double> millis;
     millis.reserve(rounds);
-    qsizetype keys = 0;
+    qsizetype bytes = 0;
     for (int round = 0; round < rounds; ++round) {
         const auto start = Clock::now();
         const MarathonScenePayload payload(snapshot, lifecycle, sessionId, round, round % 3 ? std::optional<std::int64_t>(round) : std::nullopt);
-        const QJsonObject object = payload.jsonObject();
+        const QByteArray text = payload.jsonText();
         millis.push_back(millisecondsSince(start));
-        keys += object.size();
+        bytes += text.size();
     }
 
-    std::printf("%d payloads of %zu segments and %zu obstacles (%lld top-level keys in all)\n", rounds,
-                snapshot.visibleSegments.size(), snapshot.visibleObstacles.size(), static_cast<long long>(keys));
+    std::printf("%d payloads of %zu segments and %zu obstacles (%lld bytes of JSON in all)\n", rounds,
+                snapshot.visibleSegments.size(), snapshot.visibleObstacles.size(), static_cast<long long>(bytes));
     bench::printReport({
         {"payload_build_encode_median_ms", bench::median(millis)},
         {"payload_build_encode_p95_ms", bench::percentile(millis, 0.95)},

@@ -4,6 +4,7 @@
 #include "gamehost/GameWebPageHosting.h"
 
 #include <QCoreApplication>
+#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <deque>
@@ -77,7 +78,8 @@ public:
         std::vector<QJsonObject> payloads;
         for (const Call &call : calls) {
             if (call.body.contains("marathonScene.sync("))
-                payloads.push_back(call.argument.toObject().value("payload").toObject());
+                payloads.push_back(
+                    QJsonDocument::fromJson(call.argument.toObject().value("payloadJSON").toString().toUtf8()).object());
         }
         return payloads;
     }

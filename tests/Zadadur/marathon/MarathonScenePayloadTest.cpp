@@ -188,6 +188,7 @@ TEST(MarathonScenePayloadTest, NonFiniteNumbersAreRefusedByName)
         } catch (const MarathonPayloadEncodingError &error) {
             EXPECT_EQ(error.message(), QLatin1String(c.field) + " is not a finite number");
         }
+        EXPECT_THROW((void)payload.jsonText(), MarathonPayloadEncodingError) << c.field;
         EXPECT_TRUE(payload.jsonString().isEmpty()) << c.field;
     }
 }
