@@ -6,8 +6,11 @@ set(follow_along_tool_dir ${PROJECT_SOURCE_DIR}/tools/follow-along-levels)
 add_executable(MakeFollowAlongLevels ${follow_along_tool_dir}/MakeFollowAlongLevels.cpp)
 target_link_libraries(MakeFollowAlongLevels PRIVATE KeyframedFigure ZadadurShared Qt6::Core ${OpenCV_LIBS})
 target_compile_definitions(MakeFollowAlongLevels PRIVATE ZADADUR_VERSION="${PROJECT_VERSION}")
+# The levels are made again when the generator or its keyframes change, not on every change of the
+# framework it links (LINK_DEPENDS_NO_SHARED): drawing and analysing them takes a while.
 set_target_properties(MakeFollowAlongLevels PROPERTIES
-  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")
+  RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools BUILD_RPATH "${CMAKE_BINARY_DIR}/lib"
+  LINK_DEPENDS_NO_SHARED ON)
 
 set(follow_along_levels_output ${ZADADUR_RESOURCES_OUTPUT}/PreRecordedData)
 set(FOLLOW_ALONG_TEST_DATA ${CMAKE_BINARY_DIR}/testdata/followalong CACHE INTERNAL "The follow-along levels' test data")

@@ -1,6 +1,7 @@
 // Decoding and remapping a pose recording of 18,000 frames (ten minutes at 30 frames a second, one body
 // of 19 joints per frame, named as the detector names them), as a game does once per level start.
-// Prints the file size, the median and p95 of decode + remap, and peak memory.
+// Prints the file size, the median and p95 of decode + remap (wall and processor time), the median of
+// decoding alone, and peak memory.
 //   PoseRecordingBenchmark [frames=18000] [runs=7]
 #include "BenchReport.h"
 
@@ -14,6 +15,7 @@
 
 #include <cmath>
 #include <cstdio>
+#include <ctime>
 
 namespace {
 VideoPoseData recording(int frameCount)
@@ -49,18 +51,30 @@ int main(int argc, char **argv)
         return 1;
     file.close();
 
-    std::vector<double> milliseconds;
+    // Wall time, and this thread's processor time, which other load on the machine disturbs less.
+    const auto cpuMilliseconds = [] {
+        timespec now{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+        return now.tv_sec * 1e3 + now.tv_nsec / 1e6;
+    };
+    std::vector<double> milliseconds, cpu, decodeOnly;
     size_t landmarks = 0;
     for (int run = 0; run < runs; ++run) {
         QElapsedTimer timer;
         timer.start();
-        const VideoPoseData data = remapJointNames(VideoPoseData::fromFile(path));
+        const double cpuStart = cpuMilliseconds();
+        const VideoPoseData decoded = VideoPoseData::fromFile(path);
+        decodeOnly.push_back(timer.nsecsElapsed() / 1e6);
+        const VideoPoseData data = remapJointNames(decoded);
         milliseconds.push_back(timer.nsecsElapsed() / 1e6);
+        cpu.push_back(cpuMilliseconds() - cpuStart);
         landmarks = data.frames().size() * data.frames().front().poses().front().landmarks().size();
     }
     std::printf("%d frames, %zu landmarks, %.1f MiB of JSON\n", frameCount, landmarks, json.size() / 1048576.0);
     bench::printReport({{"frames", double(frameCount)}, {"file_mib", json.size() / 1048576.0},
         {"decode_remap_median_ms", bench::median(milliseconds)},
-        {"decode_remap_p95_ms", bench::percentile(milliseconds, 0.95)}, {"peak_memory_mib", bench::peakMemoryMiB()}});
+        {"decode_remap_p95_ms", bench::percentile(milliseconds, 0.95)},
+        {"decode_remap_cpu_median_ms", bench::median(cpu)}, {"decode_median_ms", bench::median(decodeOnly)},
+        {"peak_memory_mib", bench::peakMemoryMiB()}});
     return 0;
 }

@@ -412,14 +412,15 @@ std::vector<LevelSpec> levels()
 std::vector<Keyframe> playerKeys(const LevelSpec &level, const Camera &camera)
 {
     const Point circle{0, (1.0 - 0.32) * camera.pictureHeight - camera.floorBelow};
-    // The right arm out toward the middle: find its raise for the circle's height, then move the body so
+    // The right hand raised toward the middle, the elbow bent (a straight arm level with the shoulder is
+    // the pose the detector finds worst): find the raise for the circle's height, then move the body so
     // that the wrist is at the middle.
-    double lowAngle = 40;
-    double highAngle = 150;
+    double lowAngle = 20;
+    double highAngle = 120;
     Posture hold = Posture();
     for (int i = 0; i < 60; ++i) {
         hold.arm[1] = (lowAngle + highAngle) / 2;
-        hold.elbow[1] = 0;
+        hold.elbow[1] = 45;
         if (place(hold, 0)[rightWrist].y < circle.y)
             lowAngle = hold.arm[1];
         else

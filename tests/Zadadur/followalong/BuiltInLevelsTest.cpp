@@ -1,16 +1,22 @@
 // The built-in levels the build makes (tools/follow-along-levels): every catalogue loads from the
-// program's resources, every level resolves and decodes, and the analysis found the drawn performer.
+// program's resources, every level resolves and decodes, and the analysis found the drawn performer; the
+// player clips begin as the games expect a player to.
 #include "PoseJoints.h"
+#include "followalong/FollowAlongPose.h"
 #include "followalong/PlayableLevel.h"
 #include "levels/VideoGeometry.h"
 #include "levels/VideoPoseData.h"
 #include "pose/Pose.h"
 #include "system/ResourceLocator.h"
+#include "vision/BodyPoseDetector.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
+
+#include <opencv2/imgproc.hpp>
+#include <opencv2/videoio.hpp>
 
 #include <cmath>
 #include <map>
@@ -74,5 +80,36 @@ TEST(BuiltInLevels, EveryLevelResolvesDecodesAndMatchesTheDrawnPerformer)
         }
         EXPECT_EQ(withoutLandmarks, 1);
         EXPECT_TRUE(QFileInfo(kTestData.filePath(rawValue(game) + "_player.mp4")).isFile());
+    }
+}
+
+TEST(BuiltInLevels, EachPlayerClipHoldsARightWristInTheStartCircleWithTheWholeBodyInView)
+{
+    // The start circle sits in the middle of the screen, 32 % from its top; a calibrating game maps the
+    // whole camera picture onto the screen, so the wrist must be there in the picture.
+    const QPointF circle(0.5, 1.0 - 0.32);
+    for (const CustomLevelGame game : allCustomLevelGames) {
+        SCOPED_TRACE(rawValue(game).toStdString());
+        cv::VideoCapture clip(kTestData.filePath(rawValue(game) + "_player.mp4").toStdString(), cv::CAP_FFMPEG);
+        ASSERT_TRUE(clip.isOpened());
+        BodyPoseDetector detector;
+        cv::Mat frame;
+        for (int i = 0; i < 24; ++i) { // the first 0.8 s of the one-second hold
+            ASSERT_TRUE(clip.read(frame));
+            VisionImage image;
+            cv::cvtColor(frame, image.bgra, cv::COLOR_BGR2BGRA);
+            const std::vector<BodyPoseObservation> bodies = detector.detectBodies(image);
+            ASSERT_EQ(bodies.size(), 1u) << "frame " << i;
+            JointPoints joints;
+            for (const auto &[joint, point] : bodies[0].points) {
+                if (point.confidence >= 0.2f)
+                    joints.insert(canonicalJointName(bodyJointKeyText(joint)), point.location);
+            }
+            EXPECT_TRUE(missingBodyParts(joints).isEmpty()) << "frame " << i;
+            ASSERT_TRUE(joints.contains("right_wrist_1")) << "frame " << i;
+            const QPointF wrist = joints.value("right_wrist_1");
+            EXPECT_LT(std::hypot((wrist.x() - circle.x()) * 16.0 / 9.0, wrist.y() - circle.y()), 0.05)
+                << "frame " << i << ": " << wrist.x() << ", " << wrist.y();
+        }
     }
 }
