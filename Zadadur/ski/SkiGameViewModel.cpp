@@ -88,6 +88,23 @@ std::vector<HeldAction> sorted(const std::set<HeldAction> &actions)
 
 } // namespace
 
+SkiCrashRestartTarget::SkiCrashRestartTarget(SkiGameViewModel *model) : GameRestartWebTarget(model), m_model(model) {}
+
+void SkiCrashRestartTarget::probe(Completion completion)
+{
+    const QPointer<SkiCrashRestartTarget> weakSelf(this);
+    const auto answer = [weakSelf, completion](std::optional<QRectF> rect) {
+        postToMainThread(weakSelf.data(), [weakSelf, completion, rect] {
+            if (weakSelf)
+                completion(rect);
+        });
+    };
+    if (m_model)
+        m_model->crashRestartTarget(answer);
+    else
+        answer(std::nullopt);
+}
+
 SkiGameViewModel::Dependencies SkiGameViewModel::Dependencies::standard()
 {
     Dependencies d;
@@ -144,6 +161,7 @@ SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
             return input;
         },
         m_dependencies.wristAuthorization, m_dependencies.wristClock, this);
+    m_crashRestartWebTarget = new SkiCrashRestartTarget(this);
 
     m_videoCapture = m_dependencies.videoCapture;
     m_chain = m_dependencies.makeProcessingChain(m_videoCapture);

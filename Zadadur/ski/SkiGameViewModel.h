@@ -19,6 +19,7 @@
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
 #include "gamehost/GameKeyboardMonitor.h"
+#include "gamehost/GameRestartWebTarget.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
 #include "marathon/MarathonBodyPoseModel.h"
@@ -45,6 +46,7 @@
 #include <set>
 #include <vector>
 
+class SkiGameViewModel;
 class VideoCapture;
 
 // The looping background music of the run.
@@ -55,6 +57,19 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void stopAndRewind() = 0;
+};
+
+// The page's crash restart button, asked of the model (its crashRestartTarget()); answers on a later turn.
+class SkiCrashRestartTarget final : public GameRestartWebTarget
+{
+    Q_OBJECT
+
+public:
+    explicit SkiCrashRestartTarget(SkiGameViewModel *model);
+    void probe(Completion completion) override;
+
+private:
+    QPointer<SkiGameViewModel> m_model;
 };
 
 class SkiGameViewModel : public QObject,
@@ -89,6 +104,8 @@ class SkiGameViewModel : public QObject,
     Q_PROPERTY(QString airPodsStatusText READ airPodsStatusText NOTIFY stateChanged)
     Q_PROPERTY(QString cameraPermissionText READ cameraPermissionText NOTIFY stateChanged)
     Q_PROPERTY(GameWristRestartController *wristRestart READ wristRestart CONSTANT)
+    // crashRestartTarget() as the restart overlay asks for its target.
+    Q_PROPERTY(GameRestartWebTarget *crashRestartWebTarget READ crashRestartWebTarget CONSTANT)
 
 public:
     using HeldAction = SkiWebSceneBridge::HeldAction;
@@ -175,6 +192,7 @@ public:
 
     // Internal state, for the page view and tests.
     GameWristRestartController *wristRestart() const { return m_wristRestart; }
+    GameRestartWebTarget *crashRestartWebTarget() const { return m_crashRestartWebTarget; }
     SkiWebSceneBridge *sceneBridge() const { return m_sceneBridge; }
     const std::optional<QString> &sessionId() const { return m_sessionId; }
     quint32 sessionSeed() const { return m_sessionSeed; }
@@ -304,6 +322,7 @@ private:
 
     Dependencies m_dependencies;
     GameWristRestartController *m_wristRestart = nullptr;
+    GameRestartWebTarget *m_crashRestartWebTarget = nullptr;
     bool m_showCameraPreview = false;
     bool m_isBodyControlMirrored = true;
     HeadDirection m_currentDirection = HeadDirection::unknown;

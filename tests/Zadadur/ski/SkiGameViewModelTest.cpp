@@ -11,6 +11,7 @@
 #include "fakes/ScriptedDetectors.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "localization/LocalizationManager.h"
+#include "localization/Localized.h"
 #include "ski/SkiGameViewModel.h"
 
 #include <QCoreApplication>
@@ -414,6 +415,32 @@ TEST_F(SkiGameViewModelTest, CrashOnceStaleSessionsAndRestartRequests)
     EXPECT_EQ(model->sessionId(), "ski-3");
 }
 
+TEST_F(SkiGameViewModelTest, CrashRestartTargetAsksThePageOnlyWhileTheRunIsOver)
+{
+    make();
+    attachPage();
+    model->toggleKeyboardDebug();
+    std::vector<std::optional<QRectF>> answers;
+    const auto ask = [&] {
+        model->crashRestartWebTarget()->probe([&](std::optional<QRectF> rect) { answers.push_back(rect); });
+        pump();
+    };
+    ask();
+    pageState("Crashed");
+    const qsizetype calls = page->calls.size();
+    ask();
+    ASSERT_EQ(page->calls.size(), calls + 1);
+    EXPECT_EQ(page->calls.last().functionBody, SkiWebSceneBridge::crashButtonProbeScript);
+    page->answerValue(int(calls), QJsonObject{{"x", 0.4}, {"y", 0.6}, {"width", 0.2}, {"height", 0.1}});
+    pump();
+    model->setSceneBridge(nullptr);
+    ask();
+    ASSERT_EQ(answers.size(), 3u);
+    EXPECT_FALSE(answers[0]) << "no game over";
+    EXPECT_EQ(answers[1], QRectF(0.4, 0.6, 0.2, 0.1));
+    EXPECT_FALSE(answers[2]) << "no page";
+}
+
 TEST_F(SkiGameViewModelTest, FirstRendererFailureWinsUntilRetry)
 {
     make();
@@ -699,6 +726,25 @@ TEST_F(SkiGameViewModelTest, RecalibratingEarbudsHoldsUntilTheCalibrationIsActiv
 }
 
 // MARK: - Earbuds and camera control
+
+TEST_F(SkiGameViewModelTest, StatusTablesHaveChineseEntries)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    for (const AirPodsMonitoringStatus status : AirPodsMonitoringStatus::allCases())
+        EXPECT_NE(localized(SkiGameViewModel::airPodsStatusKey(status)), SkiGameViewModel::airPodsStatusKey(status));
+    for (const CervicalPostureState &state : CervicalPostureState::allValues())
+        EXPECT_NE(localized(SkiGameViewModel::postureTextKey(state)), SkiGameViewModel::postureTextKey(state));
+    authorization = CameraAuthorizationStatus::notDetermined;
+    make();
+    QStringList permissionTexts{model->cameraPermissionText()};
+    model->handleCameraAccessResult(false);
+    permissionTexts << model->cameraPermissionText();
+    model->handleCameraAccessResult(true);
+    permissionTexts << model->cameraPermissionText();
+    for (const QString &text : permissionTexts)
+        EXPECT_FALSE(text.startsWith("Camera access") || text.startsWith("Allow")) << text.toStdString();
+    EXPECT_EQ(model->detectionStatus(), "等待选择控制方式");
+}
 
 TEST_F(SkiGameViewModelTest, EarbudsStatusesMoveTheStageAndTexts)
 {
