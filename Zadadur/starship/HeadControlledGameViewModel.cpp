@@ -1,6 +1,9 @@
 #include "HeadControlledGameViewModel.h"
 
+#include "bluetooth/BluetoothAccess.h"
 #include "engineadapters/EngineAdapters.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
+#include "motion/HeadphoneMotionManager.h"
 #include "localization/Localized.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
 #include "system/MediaClock.h"
@@ -184,6 +187,28 @@ HeadControlledGameViewModel::HeadControlledGameViewModel(
     }
     m_showCameraPreview = controlSource == CervicalMonitoringSource::camera;
     syncEngineState();
+}
+
+HeadControlledGameViewModel::HeadControlledGameViewModel(CervicalMonitoringSource::Value controlSource, QObject *parent)
+    : HeadControlledGameViewModel(
+          [] {
+              const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
+              // Pitch as measured, yaw in the camera's geometry; 25 degrees either side count as straight.
+              return std::make_unique<AirPodsCervicalMonitoringService>(
+                  motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
+                  std::make_shared<SystemBluetoothAccess>(motionManager));
+          }(),
+          controlSource, parent)
+{
+}
+
+HeadControlledGameViewModel::HeadControlledGameViewModel(std::unique_ptr<AirPodsCervicalMonitoringService> airPodsService,
+                                                         CervicalMonitoringSource::Value controlSource, QObject *parent)
+    : HeadControlledGameViewModel(controlSource, *airPodsService, AirPodsMonitoringStatus::idle, nullptr, std::nullopt,
+                                  StarshipPerformanceRecorder::shared(), nullptr, &HeadPoseTrackerGameAdapter::makeDefault,
+                                  Environment::standard(), parent)
+{
+    m_ownedAirPodsService = std::move(airPodsService);
 }
 
 HeadControlledGameViewModel::~HeadControlledGameViewModel()

@@ -45,6 +45,8 @@
 #include <set>
 #include <vector>
 
+class AirPodsCervicalMonitoringService;
+
 enum class HeadControlledCameraMode { thirdPerson, cockpit, free };
 enum class StarshipHostSuspensionReason { applicationInactive, windowNotVisible, systemSleep };
 
@@ -141,6 +143,10 @@ public:
                                 StarshipPerformanceRecorder &performanceRecorder,
                                 GameWristRestartController *wristRestart, HeadTrackerFactory headTrackerFactory,
                                 Environment environment = Environment::standard(), QObject *parent = nullptr);
+    // A standalone screen's model: its own earbuds service (threshold 25 degrees), the shared recorder,
+    // its own correction and restart, the real tracker.
+    explicit HeadControlledGameViewModel(CervicalMonitoringSource::Value controlSource = CervicalMonitoringSource::camera,
+                                         QObject *parent = nullptr);
     ~HeadControlledGameViewModel() override;
 
     // Session lifecycle.
@@ -256,6 +262,9 @@ signals:
     void headTrackerSessionChanged();
 
 private:
+    HeadControlledGameViewModel(std::unique_ptr<AirPodsCervicalMonitoringService> airPodsService,
+                                CervicalMonitoringSource::Value controlSource, QObject *parent);
+
     // HeadGamePoseTrackingDelegate: each report is posted to the main thread again.
     void headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose) override;
     void headGamePoseTrackerDidLoseFace() override;
@@ -308,6 +317,8 @@ private:
     void steerWithReading(HeadDirection direction, double timestamp);
     QString cameraPermissionText(CameraAuthorizationStatus status) const;
 
+    // Declared first: the model's correction holds it, so it goes last.
+    std::unique_ptr<AirPodsCervicalMonitoringService> m_ownedAirPodsService;
     std::unique_ptr<GameWristRestartController> m_ownedWristRestart;
     GameWristRestartController *m_wristRestart = nullptr;
     bool m_isKeyboardDebugEnabled = false;

@@ -134,6 +134,16 @@ TEST_F(GameModelTest, JustBuiltHoldsTheFirstRunWaitingForTheRenderer)
     EXPECT_TRUE(model->showCameraPreview());
 }
 
+TEST(GameModelStandalone, MakesItsOwnServiceCorrectionAndRestart)
+{
+    HeadControlledGameViewModel model(CervicalMonitoringSource::airPods);
+    EXPECT_EQ(model.fuel(), 90);
+    EXPECT_FALSE(model.showCameraPreview());
+    ASSERT_NE(model.airPodsCameraCorrection(), nullptr);
+    ASSERT_NE(model.wristRestart(), nullptr);
+    EXPECT_EQ(model.airPodsStatus(), AirPodsMonitoringStatus::idle);
+}
+
 TEST_F(GameModelTest, AScheduledStartFollowedByAStopRunsOnlyTheStop)
 {
     const auto model = makeModel(CervicalMonitoringSource::camera);
