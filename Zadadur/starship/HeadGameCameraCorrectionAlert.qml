@@ -13,7 +13,10 @@ Dialog {
     modal: true
     width: Math.min((parent ? parent.width : 420) - 32, 420)
     title: L10n.tr("摄像头辅助纠偏") + L10n.refresh
-    visible: root.correction.errorMessage.length > 0
+    // Opened and closed by hand: a popup that closes itself would drop a visibility binding.
+    readonly property bool hasError: root.correction.errorMessage.length > 0
+    onHasErrorChanged: hasError ? open() : close()
+    Component.onCompleted: if (hasError) open()
     onClosed: {
         if (root.correction.errorMessage.length > 0)
             root.correction.errorMessage = ""

@@ -98,6 +98,11 @@ TEST_F(HeadGameCorrectionQml, TheAlertShowsTheErrorAndClearsItWhenDismissed)
     click(harness, u"dismissCameraCorrectionAlertButton"_s);
     EXPECT_FALSE(correction->errorMessage());
     EXPECT_TRUE(harness.waitFor([&] { return !harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool(); }));
+
+    // The next error opens it again.
+    correction->setErrorMessageText(HeadGameAirPodsCameraCorrection::noCameraMessage);
+    EXPECT_TRUE(harness.waitFor([&] { return harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool(); }));
+    EXPECT_EQ(harness.property(u"cameraCorrectionAlertMessage"_s, "text").toString(), u"未检测到可用摄像头"_s);
 }
 
 } // namespace
