@@ -4,7 +4,6 @@
 #include "QmlTestHarness.h"
 #include "MarathonTestSupport.h"
 #include "gamehost/GameWebView.h"
-#include "marathon/MarathonRunEngine.h"
 #include "marathon/MarathonWebSceneBridge.h"
 
 #include <QElapsedTimer>
@@ -105,40 +104,6 @@ MarathonRenderLifecycleState gameOverLifecycle()
     return lifecycle;
 }
 
-// The nearest active obstacle ahead of the runner on its own line (not round a corner), with its distance.
-std::optional<std::pair<MarathonObstacleType, double>> obstacleAhead(const MarathonRunSnapshot &snapshot)
-{
-    const MarathonVector3 forward = marathonForward(snapshot.player.directionRadians);
-    std::optional<std::pair<MarathonObstacleType, double>> nearest;
-    for (const MarathonObstacle &obstacle : snapshot.visibleObstacles) {
-        const double dx = obstacle.position.x - snapshot.player.position.x;
-        const double dz = obstacle.position.z - snapshot.player.position.z;
-        const double along = dx * forward.x + dz * forward.z;
-        const double across = std::abs(-dx * forward.z + dz * forward.x);
-        if (obstacle.isActive && along > 0 && across < 1 && (!nearest || along < nearest->second))
-            nearest = std::pair{obstacle.type, along};
-    }
-    return nearest;
-}
-
-// A runner that takes its turns and clears what is ahead, as a player would.
-void steer(MarathonRunEngine &engine)
-{
-    const MarathonRunSnapshot &snapshot = engine.snapshot();
-    if (snapshot.isInTurnWindow && !snapshot.queuedTurn && snapshot.currentSegmentID) {
-        for (const MarathonTrackSegment &segment : snapshot.visibleSegments) {
-            if (segment.id == *snapshot.currentSegmentID) {
-                if (const auto turn = marathonTurnAction(segment.type))
-                    engine.enqueue(*turn);
-            }
-        }
-    }
-    const auto ahead = obstacleAhead(snapshot);
-    if (ahead && ahead->second < 3.5 && !snapshot.player.isJumping && !snapshot.player.isCrouching)
-        engine.enqueue(ahead->first == MarathonObstacleType::lowHurdle ? MarathonRunnerAction::jump
-                                                                       : MarathonRunnerAction::crouch);
-}
-
 TEST_F(MarathonRunnerPageDisplayTest, TwentySecondsOfARealRunOnEachCourseAreDrawnAndAcknowledgedInOrder)
 {
     struct Case
@@ -161,7 +126,7 @@ TEST_F(MarathonRunnerPageDisplayTest, TwentySecondsOfARealRunOnEachCourseAreDraw
             // The city run's second half is a scene inspection at full speed.
             if (run.course == MarathonCourse::shenzhen)
                 engine.setRunningSpeed(step < 300 ? 8 : 120, step >= 300);
-            steer(engine);
+            steerLikeAPlayer(engine);
             engine.tick(1.0 / 30);
             if (engine.snapshot().phase == MarathonRunPhase::gameOver)
                 engine.reset();
@@ -289,17 +254,18 @@ TEST_F(MarathonRunnerPageDisplayTest, ThePictureShowsTheRoadItsRailsTheRunnerAnd
     openSession(QStringLiteral("run-6-LOOK"));
     // A real run, stopped where a hurdle lies a few metres ahead on a straight.
     MarathonRunEngine engine(11);
-    std::optional<std::pair<MarathonObstacleType, double>> ahead;
-    for (int step = 0; step < 30 * 300; ++step) {
-        ahead = obstacleAhead(engine.snapshot());
-        if (ahead && ahead->first == MarathonObstacleType::lowHurdle && ahead->second < 9 && ahead->second > 5)
+    bool hurdleAhead = false;
+    for (int step = 0; step < 30 * 300 && !hurdleAhead; ++step) {
+        const auto ahead = obstacleAhead(engine.snapshot());
+        hurdleAhead = ahead && ahead->first == MarathonObstacleType::lowHurdle && ahead->second < 9 && ahead->second > 5;
+        if (hurdleAhead)
             break;
-        steer(engine);
+        steerLikeAPlayer(engine);
         engine.tick(1.0 / 30);
         if (engine.snapshot().phase == MarathonRunPhase::gameOver)
             engine.reset(std::uint64_t(step));
     }
-    ASSERT_TRUE(ahead && ahead->first == MarathonObstacleType::lowHurdle && ahead->second < 9);
+    ASSERT_TRUE(hurdleAhead);
     showAndWait(engine.snapshot(), playingLifecycle());
     // The eased runner settles on the synced position.
     m_harness->settle(800);
