@@ -238,7 +238,7 @@ TrackPixels countTrackPixels(const QImage &image)
             const int spread = std::max({r, g, b}) - std::min({r, g, b});
             if (spread < 24 && r >= 30 && r < 130)
                 ++counts.road;
-            else if (spread < 30 && r >= 170)
+            else if (spread < 30 && r >= 140)
                 ++counts.rail;
             else if (r > 170 && g > 60 && g < 150 && b < 80)
                 ++counts.runner;

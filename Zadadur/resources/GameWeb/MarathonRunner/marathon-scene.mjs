@@ -43,8 +43,25 @@ function pool(geometry, material, capacity, scene) {
   return mesh;
 }
 
-function lambert(color) {
-  return new THREE.MeshLambertMaterial({ color });
+// Software GL is fill-bound: no lights, each vertex carries a fixed shade of its face's slope toward
+// the sun, and an unlit material multiplies it with the colour.
+const SUN = new THREE.Vector3(0.4, 1, 0.3).normalize();
+
+function shaded(geometry) {
+  const normals = geometry.getAttribute("normal");
+  const colors = new Float32Array(normals.count * 3);
+  const normal = new THREE.Vector3();
+  for (let i = 0; i < normals.count; ++i) {
+    normal.fromBufferAttribute(normals, i);
+    const shade = 0.6 + 0.4 * Math.max(0, normal.dot(SUN));
+    colors[i * 3] = colors[i * 3 + 1] = colors[i * 3 + 2] = shade;
+  }
+  geometry.setAttribute("color", new THREE.BufferAttribute(colors, 3));
+  return geometry;
+}
+
+function unlit(color) {
+  return new THREE.MeshBasicMaterial({ color, vertexColors: true });
 }
 
 // A figure of boxes with pivots for the run cycle, standing 1.6 m on its local origin.
@@ -52,19 +69,19 @@ function buildFigure(shirtColor) {
   const root = new THREE.Group();
   const body = new THREE.Group();
   root.add(body);
-  const skin = lambert(0xe0b28c);
-  const shirt = lambert(shirtColor);
-  const shorts = lambert(0x23304a);
-  const torso = new THREE.Mesh(new THREE.BoxGeometry(0.42, 0.56, 0.24), shirt);
+  const skin = unlit(0xe0b28c);
+  const shirt = unlit(shirtColor);
+  const shorts = unlit(0x23304a);
+  const torso = new THREE.Mesh(shaded(new THREE.BoxGeometry(0.42, 0.56, 0.24)), shirt);
   torso.position.y = 1.08;
   body.add(torso);
-  const head = new THREE.Mesh(new THREE.SphereGeometry(0.13, 12, 8), skin);
+  const head = new THREE.Mesh(shaded(new THREE.SphereGeometry(0.13, 12, 8)), skin);
   head.position.y = 1.48;
   body.add(head);
   const limb = (x, y, length, thickness, material) => {
     const pivot = new THREE.Group();
     pivot.position.set(x, y, 0);
-    const part = new THREE.Mesh(new THREE.BoxGeometry(thickness, length, thickness), material);
+    const part = new THREE.Mesh(shaded(new THREE.BoxGeometry(thickness, length, thickness)), material);
     part.position.y = -length / 2;
     pivot.add(part);
     body.add(pivot);
@@ -90,15 +107,15 @@ function poseFigure(figure, stride, swing, armLift) {
 
 function buildArch(color, bannerColor) {
   const arch = new THREE.Group();
-  const frame = lambert(color);
-  const post = new THREE.BoxGeometry(0.5, 5, 0.5);
+  const frame = unlit(color);
+  const post = shaded(new THREE.BoxGeometry(0.5, 5, 0.5));
   const left = new THREE.Mesh(post, frame);
   left.position.set(-5.2, 2.5, 0);
   const right = new THREE.Mesh(post, frame);
   right.position.set(5.2, 2.5, 0);
-  const beam = new THREE.Mesh(new THREE.BoxGeometry(10.9, 0.6, 0.5), frame);
+  const beam = new THREE.Mesh(shaded(new THREE.BoxGeometry(10.9, 0.6, 0.5)), frame);
   beam.position.y = 5;
-  const banner = new THREE.Mesh(new THREE.BoxGeometry(8, 0.9, 0.2), lambert(bannerColor));
+  const banner = new THREE.Mesh(shaded(new THREE.BoxGeometry(8, 0.9, 0.2)), unlit(bannerColor));
   banner.position.y = 4.2;
   arch.add(left, right, beam, banner);
   arch.visible = false;
@@ -112,10 +129,6 @@ export class MarathonScene {
     this.scene.background = new THREE.Color(0x9cc7ea);
     this.scene.fog = new THREE.Fog(0x9cc7ea, 140, 320);
     this.camera = new THREE.PerspectiveCamera(62, 1, 0.1, 400);
-    this.scene.add(new THREE.HemisphereLight(0xffffff, 0x5a6b4a, 2.2));
-    const sun = new THREE.DirectionalLight(0xffffff, 2.0);
-    sun.position.set(30, 60, 20);
-    this.scene.add(sun);
 
     this.dummy = new THREE.Object3D();
     this.color = new THREE.Color();
@@ -124,31 +137,31 @@ export class MarathonScene {
     this.cameraGoal = new THREE.Vector3();
     this.lookAt = new THREE.Vector3();
 
-    const box = new THREE.BoxGeometry(1, 1, 1);
-    const ground = new THREE.Mesh(new THREE.PlaneGeometry(900, 900), lambert(0x7fae62));
+    const box = shaded(new THREE.BoxGeometry(1, 1, 1));
+    const ground = new THREE.Mesh(new THREE.PlaneGeometry(900, 900), new THREE.MeshBasicMaterial({ color: 0x7aa85e }));
     ground.rotation.x = -Math.PI / 2;
     ground.position.y = -0.4;
     this.ground = ground;
     this.scene.add(ground);
 
     const s = this.scene;
-    this.roads = pool(box, lambert(0x4a4d55), MAX_SEGMENTS, s);
-    this.decks = pool(box, lambert(0x9a7a58), MAX_SEGMENTS, s);
-    this.girders = pool(box, lambert(0x5f6670), MAX_SEGMENTS * 2, s);
-    this.gaps = pool(box, lambert(0x2a5d8c), MAX_SEGMENTS, s);
-    this.pads = pool(box, lambert(0x6a6d78), MAX_SEGMENTS * 2, s);
-    this.lines = pool(box, lambert(0xf4f4ef), MAX_SEGMENTS * 4, s);
-    this.rails = pool(box, lambert(0xd8dde6), MAX_SEGMENTS * 2, s);
-    this.hurdleBars = pool(box, new THREE.MeshLambertMaterial({ color: 0xffffff }), MAX_OBSTACLES, s);
-    this.hurdlePosts = pool(box, lambert(0x2d2d33), MAX_OBSTACLES * 2, s);
-    this.barBoards = pool(box, new THREE.MeshLambertMaterial({ color: 0xffffff }), MAX_OBSTACLES, s);
-    this.barPosts = pool(box, lambert(0x3a3f4a), MAX_OBSTACLES * 2, s);
-    this.buildings = pool(box, new THREE.MeshLambertMaterial({ color: 0xffffff }), MAX_SEGMENTS * 2, s);
-    this.trunks = pool(box, lambert(0x7a5334), MAX_SEGMENTS * 4, s);
-    this.crowns = pool(new THREE.IcosahedronGeometry(1, 0), lambert(0x3f8a3c), MAX_SEGMENTS * 4, s);
-    this.spectators = pool(box, new THREE.MeshLambertMaterial({ color: 0xffffff }), MAX_SEGMENTS * 8, s);
-    this.boards = pool(box, lambert(0x2d6cdf), MAX_SEGMENTS, s);
-    this.boardPosts = pool(box, lambert(0x3a3f4a), MAX_SEGMENTS, s);
+    this.roads = pool(box, unlit(0x4a4d55), MAX_SEGMENTS, s);
+    this.decks = pool(box, unlit(0x9a7a58), MAX_SEGMENTS, s);
+    this.girders = pool(box, unlit(0x5f6670), MAX_SEGMENTS * 2, s);
+    this.gaps = pool(box, unlit(0x2a5d8c), MAX_SEGMENTS, s);
+    this.pads = pool(box, unlit(0x6a6d78), MAX_SEGMENTS * 2, s);
+    this.lines = pool(box, unlit(0xf4f4ef), MAX_SEGMENTS * 4, s);
+    this.rails = pool(box, unlit(0xd8dde6), MAX_SEGMENTS * 2, s);
+    this.hurdleBars = pool(box, unlit(0xffffff), MAX_OBSTACLES, s);
+    this.hurdlePosts = pool(box, unlit(0x2d2d33), MAX_OBSTACLES * 2, s);
+    this.barBoards = pool(box, unlit(0xffffff), MAX_OBSTACLES, s);
+    this.barPosts = pool(box, unlit(0x3a3f4a), MAX_OBSTACLES * 2, s);
+    this.buildings = pool(box, unlit(0xffffff), MAX_SEGMENTS * 2, s);
+    this.trunks = pool(box, unlit(0x7a5334), MAX_SEGMENTS * 4, s);
+    this.crowns = pool(shaded(new THREE.IcosahedronGeometry(1, 0)), unlit(0x3f8a3c), MAX_SEGMENTS * 4, s);
+    this.spectators = pool(box, unlit(0xffffff), MAX_SEGMENTS * 8, s);
+    this.boards = pool(box, unlit(0x2d6cdf), MAX_SEGMENTS, s);
+    this.boardPosts = pool(box, unlit(0x3a3f4a), MAX_SEGMENTS, s);
 
     this.startArch = buildArch(0x2d6cdf, 0xffffff);
     this.finishArch = buildArch(0xd23a3a, 0xffd23a);
@@ -160,11 +173,11 @@ export class MarathonScene {
     s.add(this.runner.root);
 
     this.station = new THREE.Group();
-    const table = new THREE.Mesh(new THREE.BoxGeometry(2.4, 0.8, 0.8), lambert(0x1f7ae0));
+    const table = new THREE.Mesh(shaded(new THREE.BoxGeometry(2.4, 0.8, 0.8)), unlit(0x1f7ae0));
     table.position.y = 0.4;
     this.station.add(table);
-    const cup = new THREE.CylinderGeometry(0.05, 0.04, 0.12, 8);
-    const cupMaterial = lambert(0xffffff);
+    const cup = shaded(new THREE.CylinderGeometry(0.05, 0.04, 0.12, 8));
+    const cupMaterial = unlit(0xffffff);
     for (let i = 0; i < 6; ++i) {
       const c = new THREE.Mesh(cup, cupMaterial);
       c.position.set(-1 + i * 0.4, 0.86, 0);
@@ -179,15 +192,15 @@ export class MarathonScene {
     s.add(this.station);
 
     this.rescue = new THREE.Group();
-    const cart = new THREE.Mesh(new THREE.BoxGeometry(1.6, 1.3, 2.6), lambert(0xf6f6f6));
+    const cart = new THREE.Mesh(shaded(new THREE.BoxGeometry(1.6, 1.3, 2.6)), unlit(0xf6f6f6));
     cart.position.y = 0.85;
-    const stripe = new THREE.Mesh(new THREE.BoxGeometry(1.62, 0.25, 2.62), lambert(0xd23a3a));
+    const stripe = new THREE.Mesh(shaded(new THREE.BoxGeometry(1.62, 0.25, 2.62)), unlit(0xd23a3a));
     stripe.position.y = 0.9;
     this.beaconMaterial = new THREE.MeshBasicMaterial({ color: 0xff2020 });
-    const beacon = new THREE.Mesh(new THREE.BoxGeometry(0.9, 0.2, 0.3), this.beaconMaterial);
+    const beacon = new THREE.Mesh(shaded(new THREE.BoxGeometry(0.9, 0.2, 0.3)), this.beaconMaterial);
     beacon.position.y = 1.6;
-    const wheel = new THREE.CylinderGeometry(0.3, 0.3, 0.2, 12);
-    const wheelMaterial = lambert(0x222222);
+    const wheel = shaded(new THREE.CylinderGeometry(0.3, 0.3, 0.2, 12));
+    const wheelMaterial = unlit(0x222222);
     this.rescue.add(cart, stripe, beacon);
     for (const [x, z] of [[-0.8, -0.9], [0.8, -0.9], [-0.8, 0.9], [0.8, 0.9]]) {
       const w = new THREE.Mesh(wheel, wheelMaterial);
