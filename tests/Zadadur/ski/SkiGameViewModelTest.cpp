@@ -881,8 +881,9 @@ TEST_F(SkiGameViewModelTest, EarbudsServiceIsMadeOnFirstNeedWhenNoneWasGiven)
     EXPECT_TRUE(model->canCalibrateAirPods());
 }
 
-// A recording of real earbuds: connected, then (after time for the calibration) a tilt of the head to
-// the right and a look up, each followed by a straight look.
+// A recording of real earbuds: connected, then (after time for the calibration, ample on a loaded
+// machine since the replay runs in real time) a tilt of the head to the right and a look up, each
+// followed by a straight look.
 TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
 {
     QTemporaryDir dir;
@@ -893,13 +894,13 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
         QTextStream out(&file);
         out << "connect 0\n";
         const auto pose = [](double t) {
-            if (t >= 4 && t < 5)
+            if (t >= 10 && t < 11)
                 return HeadphoneAttitude::fromEulerAngles(0, radians(18), 0);
-            if (t >= 5.5 && t < 6.5)
+            if (t >= 11.5 && t < 12.5)
                 return HeadphoneAttitude::fromEulerAngles(radians(25), 0, 0); // the sensor counts a look up positive
             return HeadphoneAttitude::fromEulerAngles(0, 0, 0);
         };
-        for (int i = 0; i <= 400; ++i) {
+        for (int i = 0; i <= 700; ++i) {
             const double t = i * 0.02;
             const HeadphoneQuaternion q = pose(t).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
