@@ -4,8 +4,11 @@
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
 #include "localization/Localized.h"
+#include "monitoring/CameraMenuEntries.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
+#include "visiondebug/Vision2DDebugReadouts.h"
+#include "visiondebug/Vision2DSkiControlsTexts.h"
 
 #include <QPointer>
 
@@ -42,6 +45,8 @@ Vision2DDebugViewModel::Vision2DDebugViewModel(Dependencies dependencies, QObjec
     m_processingChain = m_dependencies.makeProcessingChain(m_videoCapture);
     m_webBridge = m_dependencies.pageHost ? new Vision2DDebugWebBridge(std::move(m_dependencies.pageHost), this)
                                           : new Vision2DDebugWebBridge(this);
+    m_previewSource = new CameraPreviewSource(this);
+    m_previewSource->setCapture(m_videoCapture);
     m_authorizationStatus = m_dependencies.authorizationStatusProvider();
 
     m_processingChain->setDelegate(this);
@@ -59,6 +64,51 @@ Vision2DDebugViewModel::~Vision2DDebugViewModel()
     if (m_processingChain->delegate() == this)
         m_processingChain->setDelegate(nullptr);
     m_processingChain->stopProcessing();
+}
+
+bool Vision2DDebugViewModel::isTracking() const
+{
+    return vision2DIsTracking(m_frame);
+}
+
+QString Vision2DDebugViewModel::keypointText() const
+{
+    return m_frame ? vision2DKeypointText(*m_frame) : QString();
+}
+
+QString Vision2DDebugViewModel::confidenceText() const
+{
+    return m_frame ? vision2DConfidenceText(*m_frame) : QString();
+}
+
+QString Vision2DDebugViewModel::frameRateText() const
+{
+    return visionFrameRateText(m_estimatedFPS);
+}
+
+QVariantList Vision2DDebugViewModel::jointRows() const
+{
+    QVariantList rows;
+    if (m_frame) {
+        for (const Vision2DJointRow &row : vision2DJointRows(*m_frame))
+            rows.append(toVariantMap(row));
+    }
+    return rows;
+}
+
+QVariantMap Vision2DDebugViewModel::skiControls() const
+{
+    return toVariantMap(skiControlsReadout(m_controlFrame, m_controlDiagnostics));
+}
+
+QVariantList Vision2DDebugViewModel::availableCameraList() const
+{
+    return cameraMenuEntries(m_availableCameras);
+}
+
+QVariantMap Vision2DDebugViewModel::selectedCameraMap() const
+{
+    return cameraMenuEntry(m_selectedCamera);
 }
 
 void Vision2DDebugViewModel::prepare()
