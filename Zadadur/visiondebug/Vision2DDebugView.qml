@@ -55,7 +55,11 @@ Rectangle {
     implicitWidth: 760
     implicitHeight: 560
 
-    Component.onCompleted: root.appear()
+    // Shown once the page item is made (below); at once when there is none.
+    Component.onCompleted: {
+        if (!root.pageComponent)
+            root.appear()
+    }
     Component.onDestruction: root.disappear()
     // Screens are pushed as items, which a stack does not destroy itself.
     StackView.onRemoved: {
@@ -220,14 +224,21 @@ Rectangle {
                 Layout.minimumWidth: 440
                 Layout.preferredWidth: 1
 
-                // The page host is the bridge's; made here, it loads the page.
+                // The page host is the bridge's. The web view is made once the screen is in a window,
+                // and the page is requested only after it is made: a web view given its first address
+                // while it is being made never loads it.
                 Loader {
                     objectName: "webContainer"
+                    active: root.Window.window !== null
                     sourceComponent: root.pageComponent
                     Layout.fillWidth: true
                     Layout.fillHeight: true
                     Layout.minimumHeight: 220
-                    onLoaded: root.model.webBridge.attach()
+                    onLoaded: {
+                        root.model.webBridge.attach()
+                        if (!root.isShown)
+                            root.appear()
+                    }
                 }
 
                 // The table slides in from the bottom with a fade; the page takes its room while it is away.

@@ -2,7 +2,8 @@
 // standing skeleton upright with the body's left side in cyan on the picture's right (on its left when
 // mirrored), the ski classifier's midline between the hips, empties on a clear, and after its render
 // process is killed a reload gets frames again. Then the whole road: a photo played as the camera,
-// the real chain and model, and the skeleton on the page where the body is.
+// the real chain and model, and the skeleton on the page where the body is; and the catalogue's screen,
+// which runs a model of its own and releases it when popped.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -15,6 +16,8 @@
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
 #include <QJsonArray>
+#include <QPointer>
+#include <QQuickItem>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
@@ -88,8 +91,15 @@ protected:
 
     void TearDown() override
     {
+        const std::shared_ptr<VideoCapture> screenCapture = screenModel ? screenModel->videoCapture() : nullptr;
         // The surface goes before the host the bridge owns.
         harness.reset();
+        if (screenCapture) {
+            EXPECT_FALSE(screenModel) << "the screen keeps its model";
+            bool stopped = false;
+            screenCapture->performAfterPendingSessionOperations([&stopped] { stopped = true; });
+            EXPECT_TRUE(CameraTest::waitFor([&] { return stopped; }));
+        }
         bridge.reset();
         if (model) {
             model->stop();
@@ -110,7 +120,12 @@ protected:
     {
         return harness->waitFor([&] { return !page()->isFrameInFlight() && !page()->hasPendingFrame(); }, 30000);
     }
-    Vision2DDebugWebBridge *page() const { return bridge ? bridge.get() : model->webBridge(); }
+    Vision2DDebugWebBridge *page() const
+    {
+        if (screenModel)
+            return screenModel->webBridge();
+        return bridge ? bridge.get() : model->webBridge();
+    }
 
     // One host call of the page, waited for.
     QJsonValue evaluate(const QString &body, const QJsonValue &argument = {})
@@ -194,11 +209,29 @@ protected:
         return classifier.diagnostics();
     }
 
+    // messi5.jpg as a short video, played as the camera until the test ends; false when it cannot be.
+    bool playPhotoAsCamera()
+    {
+        if (!TestData::exists("messi5.jpg"))
+            return false;
+        TestEnvironment::clearSettings();
+        const QString video = writePortraitVideo(
+            videoDir.filePath("messi.avi"), cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR));
+        if (video.isEmpty())
+            return false;
+        cameraFile.emplace(video);
+        return true;
+    }
+
     std::unique_ptr<Vision2DDebugWebBridge> bridge;
     std::unique_ptr<Vision2DDebugViewModel> model;
+    // The model of a screen the catalogue made; the screen owns it.
+    QPointer<Vision2DDebugViewModel> screenModel;
     std::unique_ptr<QmlTestHarness> harness;
     QObject *surface = nullptr;
     QStringList errors;
+    QTemporaryDir videoDir;
+    std::optional<CameraTest::CameraFileEnvironment> cameraFile;
 };
 
 TEST_F(Vision2DDebugPageDisplayTest, DrawsTheSkeletonOnTheBodyMirroredOrNotAndEmptiesOnAClear)
@@ -290,14 +323,7 @@ TEST_F(Vision2DDebugPageDisplayTest, AttachAfterTearDownLoadsThePageAgainAndFram
 // messi5.jpg: the player faces the camera, so his left side is on the picture's right.
 TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASkeletonOnTheBody)
 {
-    if (!TestData::exists("messi5.jpg"))
-        GTEST_FAIL() << TestData::missingMessage("messi5.jpg").toStdString();
-    TestEnvironment::clearSettings();
-    QTemporaryDir dir;
-    const QString video = writePortraitVideo(dir.filePath("messi.avi"),
-                                             cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR));
-    ASSERT_FALSE(video.isEmpty());
-    const CameraTest::CameraFileEnvironment camera(video);
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
 
     model = std::make_unique<Vision2DDebugViewModel>();
     ASSERT_TRUE(model->selectedCamera());
@@ -339,6 +365,38 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
     ASSERT_TRUE(sendsEverything());
     for (const Rgb &pixel : pixels({leftShoulder, rightShoulder}))
         EXPECT_TRUE(near(pixel, emptyArea));
+}
+
+// The screen as the catalogue makes it, pushed onto a stack: it owns a model of its own, which runs on
+// the camera; popping the screen releases both.
+TEST_F(Vision2DDebugPageDisplayTest, TheCatalogueScreenOwnsARunningModelAndPoppingReleasesBoth)
+{
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
+    harness = std::make_unique<QmlTestHarness>();
+    QObject *stack = harness->loadInline(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Zadadur
+        StackView {
+            initialItem: Item {}
+            function open() { push(ShellCatalogue.createScreen("vision2DDebug")) }
+            function close() { pop() }
+        })",
+                                         {}, {1600, 1000});
+    ASSERT_NE(stack, nullptr);
+    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "open"));
+    harness->settle(500);
+    QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
+    ASSERT_TRUE(screen);
+    screenModel = screen->property("model").value<Vision2DDebugViewModel *>();
+    ASSERT_TRUE(screenModel);
+    EXPECT_EQ(screenModel->parent(), screen.data());
+    ASSERT_TRUE(screenModel->isRunning()) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
+        << screenModel->statusText().toStdString();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "close"));
+    EXPECT_TRUE(harness->waitFor([&] { return !screen && !screenModel; }, 20000));
 }
 
 } // namespace
