@@ -16,16 +16,22 @@ function(zadadur_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
-# Ninja's autogen step tracks the headers moc read last time, not new ones: a header added to TARGET
-# would get no moc file until its timestamp goes. A list of the sources that changes with every added
-# or removed file makes the step run again.
+# Ninja's autogen step reruns for the headers moc read last time, not for new ones: a QObject header
+# added to TARGET would get no moc file. Configuring again (the globs notice the new file) compares the
+# source list with the last one and, when it differs, drops the step's timestamp so that it runs again.
 function(zadadur_autogen_follows_sources target)
   set(sources ${ARGN})
   list(SORT sources)
   list(JOIN sources "\n" content)
-  file(CONFIGURE OUTPUT ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt CONTENT "${content}\n" @ONLY)
-  set_property(TARGET ${target} APPEND PROPERTY
-    AUTOGEN_TARGET_DEPENDS ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(list_file ${CMAKE_CURRENT_BINARY_DIR}/${target}_sources.txt)
+  set(previous "")
+  if(EXISTS ${list_file})
+    file(READ ${list_file} previous)
+  endif()
+  if(NOT previous STREQUAL content)
+    file(WRITE ${list_file} "${content}")
+    file(REMOVE ${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/timestamp)
+  endif()
 endfunction()
 
 # Compiles every Qt Linguist table below SOURCE_DIR (<folder>/<name>.ts) into

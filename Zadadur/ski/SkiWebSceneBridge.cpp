@@ -1,5 +1,6 @@
 #include "ski/SkiWebSceneBridge.h"
 
+#include "gamehost/GamePageValues.h"
 #include "system/MediaClock.h"
 #include "threading/MainThread.h"
 
@@ -17,20 +18,6 @@ const QStringList kPhases{QStringLiteral("Ready"), QStringLiteral("Running"), QS
                           QStringLiteral("Rescuing"), QStringLiteral("Crashed")};
 const QStringList kMessageTypes{QStringLiteral("ready"), QStringLiteral("state"), QStringLiteral("restartRequested"),
                                 QStringLiteral("error"), QStringLiteral("consoleLog")};
-
-std::optional<QString> text(const QJsonValue &value)
-{
-    if (!value.isString())
-        return std::nullopt;
-    return value.toString();
-}
-
-std::optional<bool> boolean(const QJsonValue &value)
-{
-    if (!value.isBool())
-        return std::nullopt;
-    return value.toBool();
-}
 
 } // namespace
 
@@ -360,9 +347,9 @@ void SkiWebSceneBridge::sendCommand(const QJsonObject &command, qint64 sequence,
         self->m_isCommandInFlight = false;
         const QJsonObject reply = result.value.toObject();
         const bool accepted = result.ok && result.value.isObject()
-                           && reply.value(QStringLiteral("accepted")) == QJsonValue(true)
-                           && text(reply.value(QStringLiteral("sessionId"))) == sessionId
-                           && integer(reply.value(QStringLiteral("sequence"))) == sequence;
+            && reply.value(QStringLiteral("accepted")) == QJsonValue(true)
+            && GamePageValues::string(reply.value(QStringLiteral("sessionId"))) == sessionId
+            && integer(reply.value(QStringLiteral("sequence"))) == sequence;
         if (accepted) {
             self->drainCommands();
             return;
@@ -385,7 +372,7 @@ void SkiWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &message)
     if (!message.body.isObject())
         return;
     const QJsonObject body = message.body.toObject();
-    const std::optional<QString> type = text(body.value(QStringLiteral("type")));
+    const std::optional<QString> type = GamePageValues::string(body.value(QStringLiteral("type")));
     if (!type || !kMessageTypes.contains(*type))
         return;
     if (integer(body.value(QStringLiteral("protocolVersion"))) != protocolVersion) {
@@ -420,16 +407,16 @@ void SkiWebSceneBridge::handleReady(const QJsonObject &body)
 
 void SkiWebSceneBridge::handleGameState(const QJsonObject &body)
 {
-    const std::optional<QString> sessionId = text(body.value(QStringLiteral("sessionId")));
+    const std::optional<QString> sessionId = GamePageValues::string(body.value(QStringLiteral("sessionId")));
     if (!sessionId || !m_sessionId || *sessionId != *m_sessionId)
         return;
     const std::optional<qint64> sequence = integer(body.value(QStringLiteral("sequence")));
     if (!sequence || *sequence < 0 || *sequence > m_lastSentSequence)
         return;
-    const std::optional<QString> phase = text(body.value(QStringLiteral("phase")));
+    const std::optional<QString> phase = GamePageValues::string(body.value(QStringLiteral("phase")));
     if (!phase || !kPhases.contains(*phase))
         return;
-    const std::optional<bool> paused = boolean(body.value(QStringLiteral("paused")));
+    const std::optional<bool> paused = GamePageValues::boolean(body.value(QStringLiteral("paused")));
     const std::optional<double> distance = number(body.value(QStringLiteral("distance")));
     const std::optional<qint64> score = integer(body.value(QStringLiteral("score")));
     const std::optional<double> speed = number(body.value(QStringLiteral("speed")));
@@ -437,15 +424,16 @@ void SkiWebSceneBridge::handleGameState(const QJsonObject &body)
         return;
     if (!onGameState)
         return;
-    onGameState(SkiWebGameState{*sessionId, *sequence, *phase, *paused, text(body.value(QStringLiteral("pauseReason"))),
-                                *distance, *score, *speed, text(body.value(QStringLiteral("crashReason")))});
+    onGameState(SkiWebGameState { *sessionId, *sequence, *phase, *paused,
+        GamePageValues::string(body.value(QStringLiteral("pauseReason"))), *distance, *score, *speed,
+        GamePageValues::string(body.value(QStringLiteral("crashReason"))) });
 }
 
 void SkiWebSceneBridge::handleRestartRequested(const QJsonObject &body)
 {
     if (m_state.kind != State::Kind::ready)
         return;
-    const std::optional<QString> sessionId = text(body.value(QStringLiteral("sessionId")));
+    const std::optional<QString> sessionId = GamePageValues::string(body.value(QStringLiteral("sessionId")));
     if (!sessionId || !m_sessionId || *sessionId != *m_sessionId)
         return;
     if (onRestartRequested)
@@ -454,8 +442,10 @@ void SkiWebSceneBridge::handleRestartRequested(const QJsonObject &body)
 
 void SkiWebSceneBridge::handlePageError(const QJsonObject &body)
 {
-    const QString stage = text(body.value(QStringLiteral("stage"))).value_or(QStringLiteral("unknown"));
-    const QString message = text(body.value(QStringLiteral("message"))).value_or(QStringLiteral("unknown page error"));
+    const QString stage
+        = GamePageValues::string(body.value(QStringLiteral("stage"))).value_or(QStringLiteral("unknown"));
+    const QString message
+        = GamePageValues::string(body.value(QStringLiteral("message"))).value_or(QStringLiteral("unknown page error"));
     if (onPageError)
         onPageError(stage, message);
     fail(QStringLiteral("page error [%1]: %2").arg(stage, message));
@@ -463,7 +453,7 @@ void SkiWebSceneBridge::handlePageError(const QJsonObject &body)
 
 void SkiWebSceneBridge::handleConsoleLog(const QJsonObject &body)
 {
-    const QString line = text(body.value(QStringLiteral("text"))).value_or(QString());
+    const QString line = GamePageValues::string(body.value(QStringLiteral("text"))).value_or(QString());
     const QJsonValue level = body.value(QStringLiteral("level"));
     // Page text is the argument, never the format.
     if (level == QJsonValue(QStringLiteral("error")) || level == QJsonValue(QStringLiteral("warn")))
@@ -526,11 +516,11 @@ void SkiWebSceneBridge::diagnostics(DiagnosticsCompletion completion)
         auto value = [&](const char *key) { return payload.value(QLatin1String(key)); };
         Diagnostics d;
         d.protocolVersion = protocolVersion;
-        d.sessionId = text(value("sessionId"));
+        d.sessionId = GamePageValues::string(value("sessionId"));
         d.lastSequence = integer(value("lastSequence")).value_or(-1);
-        d.phase = text(value("phase")).value_or(QStringLiteral("Unknown"));
-        d.isPaused = boolean(value("paused")).value_or(false);
-        d.pauseReason = text(value("pauseReason"));
+        d.phase = GamePageValues::string(value("phase")).value_or(QStringLiteral("Unknown"));
+        d.isPaused = GamePageValues::boolean(value("paused")).value_or(false);
+        d.pauseReason = GamePageValues::string(value("pauseReason"));
         // A list of texts; anything else in it makes it no list of texts.
         if (value("heldActions").isArray()) {
             QStringList held;
@@ -546,7 +536,7 @@ void SkiWebSceneBridge::diagnostics(DiagnosticsCompletion completion)
         d.frameCount = integer(value("frameCount")).value_or(0);
         d.averageFrameIntervalMs = number(value("averageFrameIntervalMs")).value_or(0);
         d.longFrameCount = integer(value("longFrameCount")).value_or(0);
-        d.webGLContextLost = boolean(value("webglContextLost")).value_or(true);
+        d.webGLContextLost = GamePageValues::boolean(value("webglContextLost")).value_or(true);
         d.sceneNodeCount = integer(value("sceneNodeCount")).value_or(0);
         d.canvasWidth = integer(value("canvasWidth")).value_or(0);
         d.canvasHeight = integer(value("canvasHeight")).value_or(0);

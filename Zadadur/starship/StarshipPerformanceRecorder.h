@@ -10,6 +10,7 @@
 #include "StarshipPerformanceGate.h"
 
 #include "common/EngineRawValue.h"
+#include "gamehost/GamePerformanceWindow.h"
 
 #include <QByteArray>
 #include <QString>
@@ -25,57 +26,49 @@
 #include <optional>
 #include <vector>
 
-class StarshipPerformanceRecorder
+// Raw values are the case names: the report's keys and the log records' names.
+enum class StarshipPerformanceEvent : std::uint8_t {
+    nativeTick,
+    payloadBuilt,
+    payloadOverwritten,
+    syncSubmitted,
+    syncAcknowledged,
+    diagnosticsPolled,
+    actionCommitted,
+    renderedAck,
+    jsSyncToAck,
+    actionToRenderedAckUpperBound,
+    rendererStarted,
+    blackFrameSampled,
+    blackFrameDetected,
+    webGLContextLost,
+    resourceLoadFailure
+};
+
+template <>
+struct EngineRawValues<StarshipPerformanceEvent>
+{
+    static constexpr std::array<std::string_view, 15> values{"nativeTick",
+                                                             "payloadBuilt",
+                                                             "payloadOverwritten",
+                                                             "syncSubmitted",
+                                                             "syncAcknowledged",
+                                                             "diagnosticsPolled",
+                                                             "actionCommitted",
+                                                             "renderedAck",
+                                                             "jsSyncToAck",
+                                                             "actionToRenderedAckUpperBound",
+                                                             "rendererStarted",
+                                                             "blackFrameSampled",
+                                                             "blackFrameDetected",
+                                                             "webGLContextLost",
+                                                             "resourceLoadFailure"};
+};
+
+class StarshipPerformanceRecorder : public GamePerformanceRecorderBase<StarshipPerformanceEvent>
 {
 public:
-    // Raw values are the case names: the report's keys and the log records' names.
-    enum class Event : std::uint8_t {
-        nativeTick,
-        payloadBuilt,
-        payloadOverwritten,
-        syncSubmitted,
-        syncAcknowledged,
-        diagnosticsPolled,
-        actionCommitted,
-        renderedAck,
-        jsSyncToAck,
-        actionToRenderedAckUpperBound,
-        rendererStarted,
-        blackFrameSampled,
-        blackFrameDetected,
-        webGLContextLost,
-        resourceLoadFailure
-    };
-    static constexpr std::size_t eventCount = 15;
-
-    struct Sample
-    {
-        double walltime = 0;
-        double valueMillis = 0; // 0 for events that are only counted
-
-        bool operator==(const Sample &) const = default;
-    };
-
-    struct Stat
-    {
-        std::int64_t count = 0;
-        double medianMillis = 0;
-        double p95Millis = 0;
-
-        bool operator==(const Stat &) const = default;
-    };
-
-    struct Summary
-    {
-        bool enabled = false;
-        double windowSeconds = 0;
-        double startedAt = 0;
-        std::optional<double> endedAt{};
-        std::map<QString, std::int64_t> counts{}; // events seen at least once
-        std::map<QString, Stat> stats{}; // events with samples in the window
-
-        bool operator==(const Summary &) const = default;
-    };
+    using Event = StarshipPerformanceEvent;
 
     struct RuntimeGateReport
     {
@@ -89,18 +82,9 @@ public:
         bool operator==(const RuntimeGateReport &) const = default;
     };
 
-    // A payload-build mark in flight, from beginInterval() to endInterval().
-    struct Interval
-    {
-        Event event = Event::payloadBuilt;
-        std::uint64_t signpostID = 0;
-        double startedAt = 0;
-    };
 
-    using Clock = std::function<double()>;
 
     static constexpr double defaultWindowSeconds = 600;
-    static constexpr std::size_t maximumSamplesPerEvent = 1000000;
     static inline const QString enablingArgument = QStringLiteral("-StarshipPerformance");
     static inline const QString outputArgument = QStringLiteral("-StarshipPerformanceOutput");
     static inline const QString defaultReportPath = QStringLiteral("/tmp/starship_performance.json");
@@ -114,19 +98,11 @@ public:
 
     // The window starts at startedAt, or now by the clock.
     StarshipPerformanceRecorder(bool isEnabled, double windowSeconds, std::optional<double> startedAt, Clock clock);
-    StarshipPerformanceRecorder(const StarshipPerformanceRecorder &) = delete;
-    StarshipPerformanceRecorder &operator=(const StarshipPerformanceRecorder &) = delete;
-
-    bool isEnabled() const { return m_isEnabled; }
-    double windowSeconds() const { return m_windowSeconds; }
-    // The recorder's clock: callers that pass "at" read it here.
-    double now() const { return m_clock(); }
 
     // Forgets everything and opens a window at `at` (or now); the caller owns the window.
     void beginWindow(std::optional<double> at = std::nullopt);
     // Later events are dropped until the next beginWindow().
     void endWindow(std::optional<double> at = std::nullopt);
-    double startedAt() const;
 
     // Every recording does nothing when the recorder is disabled; a time outside the window drops it.
     void record(Event event, std::optional<double> at = std::nullopt);
@@ -152,13 +128,6 @@ public:
     void recordDiagnostics(std::int64_t frameCount, std::optional<double> frameIntervalMillis,
                            std::int64_t longFrameCount, bool contextLost, std::optional<double> at = std::nullopt);
 
-    Interval beginInterval(Event event);
-    void endInterval(const Interval &interval);
-
-    std::int64_t count(Event event) const;
-    // Median and p95 of the samples inside the window; nothing without any.
-    std::optional<Stat> stat(Event event) const;
-    Summary summary() const;
     // The report file: indented JSON, keys sorted; nothing when a number in it is not finite.
     std::optional<QByteArray> summaryJSONData() const;
     // The gate's provisional verdict from the page's diagnostics; nothing without two samples that
@@ -174,51 +143,11 @@ private:
         std::optional<double> frameIntervalMillis{};
         std::int64_t longFrameCount = 0;
     };
-    struct EventRecord
-    {
-        std::int64_t count = 0;
-        std::deque<Sample> samples;
-        bool isTimeOrdered = true; // appended in time order since last emptied, so pruning pops the front
-    };
-
     double timeOr(std::optional<double> at) const { return at ? *at : m_clock(); }
-    bool isOutsideWindow(double t) const;
-    // The common step of every recording; the caller holds m_lock.
-    void recordLocked(Event event, double valueMillis, double t);
-    std::optional<Stat> statLocked(Event event, double now) const;
-    std::size_t samplesBetween(Event event, double lower, double upper) const;
+    void recordLocked(Event event, double valueMillis, double t) { appendLocked(event, valueMillis, t); }
 
-    const bool m_isEnabled;
-    const double m_windowSeconds;
-    const Clock m_clock;
-    mutable std::mutex m_lock;
-    std::array<EventRecord, eventCount> m_events;
-    double m_startedAt = 0;
-    std::optional<double> m_endedAt;
-    std::map<std::int64_t, double> m_actionCommitAtByID;
-    std::optional<double> m_unidentifiedActionCommitAt;
     std::deque<DiagnosticSample> m_diagnosticSamples;
     bool m_areDiagnosticsTimeOrdered = true;
     bool m_wasContextLost = false;
-    std::atomic<std::uint64_t> m_nextSignpostID{1};
 };
 
-template <>
-struct EngineRawValues<StarshipPerformanceRecorder::Event>
-{
-    static constexpr std::array<std::string_view, 15> values{"nativeTick",
-                                                             "payloadBuilt",
-                                                             "payloadOverwritten",
-                                                             "syncSubmitted",
-                                                             "syncAcknowledged",
-                                                             "diagnosticsPolled",
-                                                             "actionCommitted",
-                                                             "renderedAck",
-                                                             "jsSyncToAck",
-                                                             "actionToRenderedAckUpperBound",
-                                                             "rendererStarted",
-                                                             "blackFrameSampled",
-                                                             "blackFrameDetected",
-                                                             "webGLContextLost",
-                                                             "resourceLoadFailure"};
-};

@@ -27,43 +27,7 @@ QString rawText(std::string_view raw)
     return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
 }
 
-// Qt writes a NaN or an infinity as null, which the page would read as 0 or fail on; refuse instead,
-// naming the field so the bridge's failure says where it came from.
-class JsonWriter
-{
-public:
-    // Fields are named "scope.key", or "scope[index].key" inside an array.
-    explicit JsonWriter(const char *scope = nullptr, qsizetype index = -1, QJsonObject prototype = {})
-        : m_scope(scope), m_index(index), m_object(std::move(prototype))
-    {
-    }
-
-    void number(const char *key, double value)
-    {
-        if (!std::isfinite(value))
-            throw StarshipPayloadEncodingError(fieldName(key));
-        m_object.insert(QLatin1String(key), value);
-    }
-    void integer(const char *key, std::int64_t value) { m_object.insert(QLatin1String(key), qint64(value)); }
-    void boolean(const char *key, bool value) { m_object.insert(QLatin1String(key), value); }
-    void text(const char *key, const QString &value) { m_object.insert(QLatin1String(key), value); }
-    void value(const char *key, const QJsonValue &value) { m_object.insert(QLatin1String(key), value); }
-    QJsonObject take() { return std::move(m_object); }
-
-private:
-    QString fieldName(const char *key) const
-    {
-        if (!m_scope)
-            return QLatin1String(key);
-        const QString scope = m_index < 0 ? QLatin1String(m_scope)
-                                          : QStringLiteral("%1[%2]").arg(QLatin1String(m_scope)).arg(m_index);
-        return scope + QLatin1Char('.') + QLatin1String(key);
-    }
-
-    const char *m_scope;
-    qsizetype m_index;
-    QJsonObject m_object;
-};
+using JsonWriter = GamePayloadObjectWriter;
 
 QJsonObject shipObject(const StarshipScenePayload::Ship &ship)
 {
@@ -87,28 +51,6 @@ QJsonObject supplyObject(const StarshipScenePayload::Supply &supply)
     out.number("z", supply.z);
     out.boolean("visible", supply.visible);
     return out.take();
-}
-
-// One object per element, its fields named "scope[index].key". For elements that always write the
-// same keys (Shape::fixed), each object starts as a copy of the first, which holds every key already:
-// a copy gets its storage in one piece instead of growing key by key, and the hazards are most of a
-// payload's cost.
-enum class Shape { fixed, varying };
-
-template <typename Item, typename Write>
-QJsonArray arrayOf(const std::vector<Item> &items, const char *scope, Shape shape, Write write)
-{
-    QJsonArray array;
-    QJsonObject prototype;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        JsonWriter out(scope, qsizetype(i), prototype);
-        write(out, items[i]);
-        QJsonObject object = out.take();
-        if (i == 0 && shape == Shape::fixed)
-            prototype = object;
-        array.append(object);
-    }
-    return array;
 }
 
 void writeHazard(JsonWriter &out, const StarshipScenePayload::Hazard &hazard)
@@ -135,11 +77,6 @@ void writeVisualEvent(JsonWriter &out, const StarshipScenePayload::VisualEvent &
         out.integer("scoreDelta", *event.scoreDelta);
 }
 } // namespace
-
-StarshipPayloadEncodingError::StarshipPayloadEncodingError(const QString &field)
-    : std::runtime_error((field + QStringLiteral(" is not a finite number")).toStdString())
-{
-}
 
 StarshipScenePayload::Supply StarshipScenePayload::Supply::fromWorld(const StarshipWorldState &worldState,
                                                                      const QString &fallbackID)
@@ -215,8 +152,8 @@ QJsonObject StarshipScenePayload::jsonObject() const
     out.boolean("measureLatency", measureLatency);
     out.value("ship", shipObject(ship));
     out.value("supply", supplyObject(supply));
-    out.value("hazards", arrayOf(hazards, "hazards", Shape::fixed, writeHazard));
-    out.value("visualEvents", arrayOf(visualEvents, "visualEvents", Shape::varying, writeVisualEvent));
+    out.array("hazards", hazards, [](const Hazard &) { return 0; }, writeHazard);
+    out.array("visualEvents", visualEvents, [](const VisualEvent &) { return -1; }, writeVisualEvent);
     return out.take();
 }
 
@@ -224,7 +161,7 @@ QByteArray StarshipScenePayload::jsonString() const
 {
     try {
         return QJsonDocument(jsonObject()).toJson(QJsonDocument::Compact);
-    } catch (const StarshipPayloadEncodingError &) {
+    } catch (const GamePayloadEncodingError &) {
         return {};
     }
 }

@@ -7,6 +7,7 @@
 #include "StarshipRenderLifecycleState.h"
 
 #include "common/EngineRawValue.h"
+#include "gamehost/GamePayloadJson.h"
 #include "starship/StarshipWorldState.h"
 
 #include <QJsonObject>
@@ -17,14 +18,8 @@
 #include <stdexcept>
 #include <vector>
 
-// A payload the page cannot be given: the message names the field holding a number that is not finite
-// (JSON has no such number, and Qt would quietly write null in its place).
-class StarshipPayloadEncodingError : public std::runtime_error
-{
-public:
-    explicit StarshipPayloadEncodingError(const QString &field);
-    QString message() const { return QString::fromUtf8(what()); }
-};
+// A payload the page cannot be given: the message names the field holding a number that is not finite.
+using StarshipPayloadEncodingError = GamePayloadEncodingError;
 
 struct StarshipScenePayload
 {

@@ -1,5 +1,6 @@
 #include "StarshipWebSceneBridge.h"
 
+#include "gamehost/GamePageValues.h"
 #include "gamehost/GameWebPageScripts.h"
 #include "system/MediaClock.h"
 
@@ -16,36 +17,9 @@ Q_LOGGING_CATEGORY(lcStarshipBridge, "org.zadadur.starship.StarshipWebSceneBridg
 namespace {
 using Event = StarshipPerformanceRecorder::Event;
 
-// The kinds of values the protocol reads; a value of another kind counts as absent.
-std::optional<std::int64_t> integerOf(const QJsonValue &value)
-{
-    if (!value.isDouble())
-        return std::nullopt;
-    // toInteger gives its default for a fraction or a number beyond 64 bits: two defaults tell.
-    const qint64 a = value.toInteger(0);
-    if (a != value.toInteger(1))
-        return std::nullopt;
-    return a;
-}
-
-std::optional<double> numberOf(const QJsonValue &value)
-{
-    return value.isDouble() ? std::optional(value.toDouble()) : std::nullopt;
-}
-
-std::optional<QString> stringOf(const QJsonValue &value)
-{
-    return value.isString() ? std::optional(value.toString()) : std::nullopt;
-}
-
-std::optional<bool> boolOf(const QJsonValue &value)
-{
-    return value.isBool() ? std::optional(value.toBool()) : std::nullopt;
-}
-
 bool isProtocolVersionOne(const QJsonObject &object)
 {
-    return integerOf(object.value(QLatin1String("protocolVersion"))) == 1;
+    return GamePageValues::integer(object.value(QLatin1String("protocolVersion"))) == 1;
 }
 
 QString wholeSeconds(double seconds)
@@ -296,8 +270,9 @@ void StarshipWebSceneBridge::finishReset(const QString &sessionId, std::int64_t 
             return;
         }
         const QJsonObject reply = value->toObject();
-        if (value->isObject() && boolOf(reply.value(QLatin1String("accepted"))) == true && isProtocolVersionOne(reply)
-            && stringOf(reply.value(QLatin1String("sessionId"))) == sessionId) {
+        if (value->isObject() && GamePageValues::boolean(reply.value(QLatin1String("accepted"))) == true
+            && isProtocolVersionOne(reply)
+            && GamePageValues::string(reply.value(QLatin1String("sessionId"))) == sessionId) {
             m_isResetInFlight = false;
             QPointer<StarshipWebSceneBridge> guard(this);
             drainPendingSync();
@@ -377,7 +352,7 @@ void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &mes
     if (!message.body.isObject())
         return;
     const QJsonObject body = message.body.toObject();
-    const std::optional<QString> type = stringOf(body.value(QLatin1String("type")));
+    const std::optional<QString> type = GamePageValues::string(body.value(QLatin1String("type")));
     if (!type)
         return;
     if (*type != readyType && *type != errorType && *type != renderedSequenceType && *type != consoleLogType) {
@@ -404,8 +379,8 @@ void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &mes
 void StarshipWebSceneBridge::handleReady(const QJsonObject &body)
 {
     if (m_state.kind == State::Kind::loading && !body.isEmpty()
-        && stringOf(body.value(QLatin1String("renderer"))) == QLatin1String("webgl")
-        && stringOf(body.value(QLatin1String("resourceStatus"))) == QLatin1String("ready")) {
+        && GamePageValues::string(body.value(QLatin1String("renderer"))) == QLatin1String("webgl")
+        && GamePageValues::string(body.value(QLatin1String("resourceStatus"))) == QLatin1String("ready")) {
         setState({State::Kind::ready});
         return;
     }
@@ -414,13 +389,13 @@ void StarshipWebSceneBridge::handleReady(const QJsonObject &body)
 
 void StarshipWebSceneBridge::handlePageError(const QJsonObject &body)
 {
-    const std::optional<QString> errorSession = stringOf(body.value(QLatin1String("sessionId")));
+    const std::optional<QString> errorSession = GamePageValues::string(body.value(QLatin1String("sessionId")));
     if (errorSession && m_sessionId && *errorSession != *m_sessionId) {
         qCDebug(lcStarshipBridge, "ignored error from stale session %s", qUtf8Printable(*errorSession));
         return;
     }
-    const std::optional<QString> stage = stringOf(body.value(QLatin1String("stage")));
-    const std::optional<QString> message = stringOf(body.value(QLatin1String("message")));
+    const std::optional<QString> stage = GamePageValues::string(body.value(QLatin1String("stage")));
+    const std::optional<QString> message = GamePageValues::string(body.value(QLatin1String("message")));
     if (!stage || !message) {
         qCCritical(lcStarshipBridge, "ignored malformed page error");
         return;
@@ -442,10 +417,10 @@ void StarshipWebSceneBridge::handlePageError(const QJsonObject &body)
 
 void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
 {
-    const std::optional<QString> session = stringOf(body.value(QLatin1String("sessionId")));
-    const std::optional<std::int64_t> sequence = integerOf(body.value(QLatin1String("sequence")));
-    const std::optional<double> received = numberOf(body.value(QLatin1String("syncReceivedAtMs")));
-    const std::optional<double> submitted = numberOf(body.value(QLatin1String("renderSubmittedAtMs")));
+    const std::optional<QString> session = GamePageValues::string(body.value(QLatin1String("sessionId")));
+    const std::optional<std::int64_t> sequence = GamePageValues::integer(body.value(QLatin1String("sequence")));
+    const std::optional<double> received = GamePageValues::number(body.value(QLatin1String("syncReceivedAtMs")));
+    const std::optional<double> submitted = GamePageValues::number(body.value(QLatin1String("renderSubmittedAtMs")));
     const bool accepted = m_state.kind == State::Kind::ready && m_sessionId && !body.isEmpty() && session == m_sessionId
         && sequence && *sequence >= 0 && *sequence <= m_lastSentSequence && *sequence > m_lastAcknowledgedSequence
         && received && submitted && std::isfinite(*received) && std::isfinite(*submitted) && *received <= *submitted;
@@ -454,9 +429,8 @@ void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
         return;
     }
     m_lastAcknowledgedSequence = *sequence;
-    const RenderedSequenceInfo info{*session, *sequence,
-                                    integerOf(body.value(QLatin1String("frameCount"))).value_or(0), *received,
-                                    *submitted};
+    const RenderedSequenceInfo info { *session, *sequence,
+        GamePageValues::integer(body.value(QLatin1String("frameCount"))).value_or(0), *received, *submitted };
     m_recorder.recordRenderedAck(std::nullopt, m_recorder.now());
     if (onRenderedSequence)
         onRenderedSequence(info);
@@ -464,9 +438,9 @@ void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
 
 void StarshipWebSceneBridge::handleConsoleLog(const QJsonObject &body)
 {
-    const QString level = stringOf(body.value(QLatin1String("level"))).value_or(QStringLiteral("log"));
-    const QString text = stringOf(body.value(QLatin1String("message")))
-                             .value_or(stringOf(body.value(QLatin1String("text"))).value_or(QString()));
+    const QString level = GamePageValues::string(body.value(QLatin1String("level"))).value_or(QStringLiteral("log"));
+    const QString text = GamePageValues::string(body.value(QLatin1String("message")))
+                             .value_or(GamePageValues::string(body.value(QLatin1String("text"))).value_or(QString()));
     // Page text is an argument, never the format.
     if (level == QLatin1String("error"))
         qCCritical(lcStarshipBridge, "page: %s", qUtf8Printable(text));
@@ -672,9 +646,10 @@ std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::validateSyn
     const QJsonValue &reply, std::int64_t sequence, const std::vector<std::int64_t> &sentIDs)
 {
     const QJsonObject object = reply.toObject();
-    if (!reply.isObject() || boolOf(object.value(QLatin1String("accepted"))) != true || !isProtocolVersionOne(object)
-        || !m_sessionId || stringOf(object.value(QLatin1String("sessionId"))) != *m_sessionId
-        || integerOf(object.value(QLatin1String("sequence"))) != sequence)
+    if (!reply.isObject() || GamePageValues::boolean(object.value(QLatin1String("accepted"))) != true
+        || !isProtocolVersionOne(object) || !m_sessionId
+        || GamePageValues::string(object.value(QLatin1String("sessionId"))) != *m_sessionId
+        || GamePageValues::integer(object.value(QLatin1String("sequence"))) != sequence)
         return Error{Error::Kind::protocolViolation,
                      QStringLiteral("page rejected or mismatched sync sequence %1").arg(sequence)};
     const QJsonValue accepted = object.value(QLatin1String("acceptedVisualEventIds"));
@@ -682,7 +657,7 @@ std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::validateSyn
         return std::nullopt;
     std::vector<std::int64_t> taken;
     for (const QJsonValue &element : accepted.toArray()) {
-        const std::optional<std::int64_t> id = integerOf(element);
+        const std::optional<std::int64_t> id = GamePageValues::integer(element);
         if (id && std::find(sentIDs.begin(), sentIDs.end(), *id) != sentIDs.end())
             taken.push_back(*id);
     }
@@ -724,47 +699,47 @@ std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::parseDiagno
         return violation(QStringLiteral("diagnostics result was not an object"));
     const QJsonObject object = value.toObject();
     const auto field = [&object](const char *key) { return object.value(QLatin1String(key)); };
-    const std::int64_t version = integerOf(field("protocolVersion")).value_or(-1);
+    const std::int64_t version = GamePageValues::integer(field("protocolVersion")).value_or(-1);
     if (version != 1)
         return violation(QStringLiteral("unsupported diagnostics protocolVersion %1").arg(version));
-    out.sessionId = stringOf(field("sessionId"));
+    out.sessionId = GamePageValues::string(field("sessionId"));
     if (m_sessionId && out.sessionId != m_sessionId)
         return violation(QStringLiteral("diagnostics session did not match current session"));
 
     out.protocolVersion = 1;
-    out.sequence = integerOf(field("sequence"));
-    out.sceneSeed = integerOf(field("sceneSeed"));
-    out.rendererPhase = stringOf(field("rendererPhase"));
-    out.cameraMode = stringOf(field("cameraMode"));
-    out.worldSpeed = numberOf(field("worldSpeed"));
-    out.frameCount = integerOf(field("frameCount")).value_or(0);
-    out.frameIntervalMillis = numberOf(field("frameIntervalMillis"));
-    out.longFrameCount = integerOf(field("longFrameCount"));
-    out.contextLost = boolOf(field("contextLost"));
-    out.renderer = stringOf(field("renderer"));
-    out.nodeCount = integerOf(field("nodeCount"));
-    out.lastSyncAtMs = numberOf(field("lastSyncAtMs"));
-    out.elapsedTime = numberOf(field("elapsedTime"));
-    out.resourceState = stringOf(field("resourceState"));
-    out.decorationHash = integerOf(field("decorationHash"));
+    out.sequence = GamePageValues::integer(field("sequence"));
+    out.sceneSeed = GamePageValues::integer(field("sceneSeed"));
+    out.rendererPhase = GamePageValues::string(field("rendererPhase"));
+    out.cameraMode = GamePageValues::string(field("cameraMode"));
+    out.worldSpeed = GamePageValues::number(field("worldSpeed"));
+    out.frameCount = GamePageValues::integer(field("frameCount")).value_or(0);
+    out.frameIntervalMillis = GamePageValues::number(field("frameIntervalMillis"));
+    out.longFrameCount = GamePageValues::integer(field("longFrameCount"));
+    out.contextLost = GamePageValues::boolean(field("contextLost"));
+    out.renderer = GamePageValues::string(field("renderer"));
+    out.nodeCount = GamePageValues::integer(field("nodeCount"));
+    out.lastSyncAtMs = GamePageValues::number(field("lastSyncAtMs"));
+    out.elapsedTime = GamePageValues::number(field("elapsedTime"));
+    out.resourceState = GamePageValues::string(field("resourceState"));
+    out.decorationHash = GamePageValues::integer(field("decorationHash"));
 
     const QJsonObject canvas = field("canvas").toObject();
-    const std::optional<std::int64_t> width = integerOf(canvas.value(QLatin1String("width")));
-    const std::optional<std::int64_t> height = integerOf(canvas.value(QLatin1String("height")));
+    const std::optional<std::int64_t> width = GamePageValues::integer(canvas.value(QLatin1String("width")));
+    const std::optional<std::int64_t> height = GamePageValues::integer(canvas.value(QLatin1String("height")));
     if (width && height)
         out.canvas = Diagnostics::CanvasSize{*width, *height};
     if (field("activeEntities").isObject()) {
         const QJsonObject entities = field("activeEntities").toObject();
         const auto count = [&entities](const char *key) {
-            return integerOf(entities.value(QLatin1String(key))).value_or(0);
+            return GamePageValues::integer(entities.value(QLatin1String(key))).value_or(0);
         };
         out.activeEntities = Diagnostics::ActiveEntities{count("ship"), count("supply"), count("hazards"), count("effects")};
     }
     // x, y and z as numbers, or nothing.
     const auto position = [](const QJsonObject &point) -> std::optional<std::array<double, 3>> {
-        const auto x = numberOf(point.value(QLatin1String("x")));
-        const auto y = numberOf(point.value(QLatin1String("y")));
-        const auto z = numberOf(point.value(QLatin1String("z")));
+        const auto x = GamePageValues::number(point.value(QLatin1String("x")));
+        const auto y = GamePageValues::number(point.value(QLatin1String("y")));
+        const auto z = GamePageValues::number(point.value(QLatin1String("z")));
         if (!x || !y || !z)
             return std::nullopt;
         return std::array<double, 3>{*x, *y, *z};
@@ -773,7 +748,7 @@ std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::parseDiagno
         out.ship = Diagnostics::ShipPosition{(*ship)[0], (*ship)[1], (*ship)[2]};
     const QJsonObject camera = field("camera").toObject();
     if (const auto place = position(camera))
-        out.camera = Diagnostics::CameraPosition{stringOf(camera.value(QLatin1String("mode"))), (*place)[0], (*place)[1],
-                                                 (*place)[2]};
+        out.camera = Diagnostics::CameraPosition { GamePageValues::string(camera.value(QLatin1String("mode"))),
+            (*place)[0], (*place)[1], (*place)[2] };
     return std::nullopt;
 }

@@ -18,7 +18,6 @@
 
 namespace {
 const QString kCatalogueFile = QStringLiteral("PreRecordedConfig.json");
-const QString kDataFolder = QStringLiteral("PreRecordedData");
 
 // Null counts as absent for the catalogue's optional keys.
 bool isPresent(const QJsonValue &object, const QString &key)
@@ -110,21 +109,6 @@ Game3DLoadError::Game3DLoadError(Code code, const QString &description)
 QString localizedDescription(const std::exception &error)
 {
     return QString::fromUtf8(error.what());
-}
-
-std::optional<QString> findPreRecordedResource(const QString &resourcesDirectory, const QString &name)
-{
-    if (name.isEmpty() || QDir::isAbsolutePath(name))
-        return std::nullopt;
-    for (const QString &folder : {QDir::cleanPath(resourcesDirectory),
-             QDir::cleanPath(resourcesDirectory + QLatin1Char('/') + kDataFolder)}) {
-        const QString candidate = QDir::cleanPath(folder + QLatin1Char('/') + name);
-        if (!candidate.startsWith(folder + QLatin1Char('/')))
-            continue;
-        if (QFileInfo::exists(candidate))
-            return candidate;
-    }
-    return std::nullopt;
 }
 
 QString scenarioName(const PreRecordedScenarioConfig &scenario)

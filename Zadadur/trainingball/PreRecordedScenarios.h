@@ -6,6 +6,7 @@
 // Resources are looked up in the resources folder itself, then in its folder "PreRecordedData". Joint
 // names are unified joint keys (canonicalJointName) once read. Any thread, as long as one settings
 // store is not shared between threads.
+#include "levels/BundledResources.h"
 #include "levels/VideoPoseData.h"
 
 #include <QLocale>
@@ -66,10 +67,6 @@ private:
 
 // An error's text as users see it.
 QString localizedDescription(const std::exception &error);
-
-// The first of <resources>/<name> and <resources>/PreRecordedData/<name> that exists (reading then
-// refuses what is not a regular file). A name that would lead out of its folder is never found.
-std::optional<QString> findPreRecordedResource(const QString &resourcesDirectory, const QString &name);
 
 // The trimmed id when not blank; else the file's last component without extension; else file as written.
 QString scenarioName(const PreRecordedScenarioConfig &scenario);

@@ -1,8 +1,9 @@
 # The training-ball game's built-in levels: tools/training-ball-levels writes the catalogue and the pose
 # recordings into resources/PreRecordedData at build time.
+include(${PROJECT_SOURCE_DIR}/tools/keyframed-figure/KeyframedFigure.cmake)
 set(training_ball_tool_dir ${PROJECT_SOURCE_DIR}/tools/training-ball-levels)
 add_executable(MakeTrainingBallLevels ${training_ball_tool_dir}/MakeTrainingBallLevels.cpp)
-target_link_libraries(MakeTrainingBallLevels PRIVATE ZadadurShared Qt6::Core)
+target_link_libraries(MakeTrainingBallLevels PRIVATE KeyframedFigure ZadadurShared Qt6::Core)
 target_compile_definitions(MakeTrainingBallLevels PRIVATE ZADADUR_VERSION="${PROJECT_VERSION}")
 set_target_properties(MakeTrainingBallLevels PROPERTIES
   RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tools BUILD_RPATH "${CMAKE_BINARY_DIR}/lib")

@@ -77,12 +77,14 @@ void HeadPoseAnalyzer::start()
     });
 }
 
-void HeadPoseAnalyzer::stop()
+void HeadPoseAnalyzer::stop(std::function<void()> onStopped)
 {
-    m_captureQueue->async([weakSelf = weak_from_this()] {
+    m_captureQueue->async([weakSelf = weak_from_this(), onStopped = std::move(onStopped)] {
         const std::shared_ptr<HeadPoseAnalyzer> self = weakSelf.lock();
         if (self && self->m_captureSession && self->m_captureSession->isRunning())
             self->m_captureSession->stopRunning();
+        if (onStopped)
+            postToMainThread(onStopped);
     });
 }
 

@@ -56,8 +56,9 @@ public:
 
     // Builds the session when there is none, then starts it when it is not running.
     void start();
-    // Stops a running session; it stays built.
-    void stop();
+    // Stops a running session; it stays built. onStopped then runs on the main thread (also when the
+    // analyser is gone by then), so a camera user that follows can open the camera.
+    void stop(std::function<void()> onStopped = {});
     void resetCalibration();
     // Rebuilds and starts the session with this camera (none: the automatic choice), tracking or not.
     void setPreferredCameraDevice(const CaptureDevicePointer &device);

@@ -123,11 +123,11 @@ void HeadPoseTracker::beginTracking()
     m_analyzer->start();
 }
 
-void HeadPoseTracker::stopTracking()
+void HeadPoseTracker::stopTracking(std::function<void()> onStopped)
 {
     m_isTracking = false;
     refreshBodyPreview();
-    m_analyzer->stop();
+    m_analyzer->stop(std::move(onStopped));
 }
 
 void HeadPoseTracker::resetCalibration()

@@ -79,7 +79,8 @@ public:
 
     void startTracking();
     // The session is stopped, not torn down; a frame already in analysis may still deliver a pose.
-    void stopTracking();
+    // onStopped runs on the main thread once the stop has been carried out.
+    void stopTracking(std::function<void()> onStopped = {});
     void requestAuthorization();
     // The next analysed face becomes the neutral pose.
     void resetCalibration();

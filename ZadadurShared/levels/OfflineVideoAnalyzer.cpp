@@ -1,5 +1,7 @@
 #include "levels/OfflineVideoAnalyzer.h"
 
+#include "levels/VideoGeometry.h"
+
 #include "pose/Pose.h"
 #include "threading/MainThread.h"
 
@@ -38,15 +40,6 @@ QString applicationVersion()
     return QStringLiteral("unknown");
 }
 
-// Degrees reduced into 0 to 359.
-int normalizedDegrees(int degrees)
-{
-    int reduced = degrees % 360;
-    if (reduced < 0)
-        reduced += 360;
-    return reduced;
-}
-
 cv::Mat toBgra(const cv::Mat &frame)
 {
     cv::Mat bgra;
@@ -82,21 +75,8 @@ qint64 OfflineVideoAnalyzer::frameRate(qint64 framesRead, double duration)
 
 QString OfflineVideoAnalyzer::layoutLabel(int naturalWidth, int naturalHeight, int rotationDegrees)
 {
-    // The natural size turned by the rotation (CGSize.applying without translation). Quarter turns are
-    // exact so that a square never tips over on rounding noise.
-    const int degrees = normalizedDegrees(rotationDegrees);
-    double c = 0;
-    double s = 0;
-    switch (degrees) {
-    case 0: c = 1; break;
-    case 90: s = 1; break;
-    case 180: c = -1; break;
-    case 270: s = -1; break;
-    default: c = std::cos(degrees * M_PI / 180.0); s = std::sin(degrees * M_PI / 180.0);
-    }
-    const double width = c * naturalWidth - s * naturalHeight;
-    const double height = s * naturalWidth + c * naturalHeight;
-    return std::abs(height) > std::abs(width) ? QStringLiteral("portrait") : QStringLiteral("landscape");
+    const QSizeF size = VideoGeometry{naturalWidth, naturalHeight, rotationDegrees}.rotatedSize();
+    return std::abs(size.height()) > std::abs(size.width()) ? QStringLiteral("portrait") : QStringLiteral("landscape");
 }
 
 std::optional<PoseDataRecord> OfflineVideoAnalyzer::poseRecord(const BodyPoseObservation &observation)
@@ -227,15 +207,10 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     if (!capture.isOpened())
         throw OfflineAnalysisError(Kind::unreadableVideo);
 
-    // The stored picture size and the turn the file asks for; frames are then delivered upright.
-    capture.set(cv::CAP_PROP_ORIENTATION_AUTO, 0);
-    const int naturalWidth = int(capture.get(cv::CAP_PROP_FRAME_WIDTH));
-    const int naturalHeight = int(capture.get(cv::CAP_PROP_FRAME_HEIGHT));
-    const int rotation = normalizedDegrees(int(std::lround(capture.get(cv::CAP_PROP_ORIENTATION_META))));
-    capture.set(cv::CAP_PROP_ORIENTATION_AUTO, 1);
-    if (naturalWidth <= 0 || naturalHeight <= 0)
+    const std::optional<VideoGeometry> geometry = readVideoGeometry(capture);
+    if (!geometry)
         throw OfflineAnalysisError(Kind::unreadableVideo);
-    const QString orientation = layoutLabel(naturalWidth, naturalHeight, rotation);
+    const QString orientation = layoutLabel(geometry->naturalWidth, geometry->naturalHeight, geometry->rotationDegrees);
 
     {
         std::lock_guard lock(m_stateLock);

@@ -5,16 +5,13 @@
 // Run under a display, e.g.:  QTWEBENGINE_CHROMIUM_FLAGS=--ignore-gpu-blocklist LIBGL_ALWAYS_SOFTWARE=1
 //   xvfb-run -a -s "-screen 0 1920x1080x24 +extension GLX" build/bench/ski/ski_page_benchmark
 #include "BenchReport.h"
+#include "GamePageWindow.h"
 #include "gamehost/GameWebEngineSetup.h"
 #include "gamehost/GameWebView.h"
 #include "ski/SkiWebSceneBridge.h"
 
 #include <QElapsedTimer>
 #include <QGuiApplication>
-#include <QQmlComponent>
-#include <QQmlEngine>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
 #include <cmath>
 
@@ -52,13 +49,7 @@ private:
     std::shared_ptr<GameWebView> m_view;
 };
 
-void waitUntil(const std::function<bool()> &done, int milliseconds)
-{
-    QElapsedTimer clock;
-    clock.start();
-    while (!done() && clock.elapsed() < milliseconds)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-}
+using bench::waitUntil;
 
 } // namespace
 
@@ -70,19 +61,9 @@ int main(int argc, char **argv)
     auto view = std::make_shared<GameWebView>(std::make_shared<GameWebResourceLoader>(QStringLiteral(GAME_WEB_ROOT)),
                                               GameWebViewConfiguration::ski());
     auto host = std::make_shared<TimedHost>(view);
-    QQmlEngine engine;
-    engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
-    QQmlComponent component(&engine, QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/gamehost/GameWebSurface.qml")));
-    QQuickWindow window;
-    auto *surface = qobject_cast<QQuickItem *>(component.createWithInitialProperties({{"host", QVariant::fromValue(view.get())}}));
-    if (!surface) {
-        fprintf(stderr, "%s\n", qPrintable(component.errorString()));
+    bench::GamePageWindow window;
+    if (!window.show(*view, 1280, 720))
         return 1;
-    }
-    surface->setParentItem(window.contentItem());
-    window.resize(1280, 720);
-    surface->setSize(window.size());
-    window.show();
 
     SkiWebSceneBridge bridge(host);
     bool prepared = false;
@@ -151,6 +132,5 @@ int main(int argc, char **argv)
         {"peak_memory_mib", bench::peakMemoryMiB()},
     });
     bridge.tearDown();
-    delete surface;
     return 0;
 }

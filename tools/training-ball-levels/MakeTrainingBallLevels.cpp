@@ -3,6 +3,7 @@
 // a landscape webcam (see README). Same input, same bytes: nothing here reads a clock or a random source.
 //
 // Usage: MakeTrainingBallLevels <output folder>
+#include "KeyframedFigure.h"
 #include "levels/VideoPoseData.h"
 
 #include <QDir>
@@ -19,162 +20,24 @@
 namespace {
 
 constexpr int kFrameRate = 30;
-constexpr double kPi = 3.14159265358979323846;
+using namespace KeyframedFigure;
 
 // The camera: 2 m in front of the performer, level, a 56° vertical field of view, 16:9 pictures.
 // The picture then spans 2.15 m from the floor up and 3.82 m across, raised hands included.
 constexpr double kPictureHeight = 2.15; // metres
 constexpr double kPictureWidth = kPictureHeight * 16.0 / 9.0;
 
-// The performer, in metres: about 1.70 m tall.
-constexpr double kAnkleHeight = 0.08;
-constexpr double kShin = 0.42;
-constexpr double kThigh = 0.44;
-constexpr double kHalfPelvis = 0.10;
-constexpr double kSpine = 0.52; // root to neck
-constexpr double kHalfShoulders = 0.19;
-constexpr double kUpperArm = 0.30;
-constexpr double kForearm = 0.26;
-
-double radians(double degrees)
-{
-    return degrees * kPi / 180.0;
-}
-
-// One keyframe. Angles in degrees; side arrays are {left, right} of the performer.
-struct Posture
-{
-    double squat = 0;             // 0 standing, 1 thighs near level
-    double lift = 0;              // feet off the floor, metres
-    double lean = 0;              // upper body tilt, + toward the performer's left
-    std::array<double, 2> arm{8, 8};   // upper arm from hanging: 0 down, 90 out, 180 up
-    std::array<double, 2> elbow{6, 6}; // forearm folded further the same way
-    std::array<double, 2> leg{4, 4};   // leg spread from vertical
-};
-
-struct Keyframe
-{
-    double time;
-    Posture posture;
-};
-
-Posture blend(const Posture &a, const Posture &b, double t)
-{
-    // Eased, so every movement starts and stops softly.
-    const double w = 0.5 - 0.5 * std::cos(kPi * t);
-    const auto mix = [w](double x, double y) { return x + (y - x) * w; };
-    Posture p;
-    p.squat = mix(a.squat, b.squat);
-    p.lift = mix(a.lift, b.lift);
-    p.lean = mix(a.lean, b.lean);
-    for (int s = 0; s < 2; ++s) {
-        p.arm[s] = mix(a.arm[s], b.arm[s]);
-        p.elbow[s] = mix(a.elbow[s], b.elbow[s]);
-        p.leg[s] = mix(a.leg[s], b.leg[s]);
-    }
-    return p;
-}
-
-Posture postureAt(const std::vector<Keyframe> &keys, double time)
-{
-    if (time <= keys.front().time)
-        return keys.front().posture;
-    for (size_t i = 1; i < keys.size(); ++i) {
-        if (time <= keys[i].time) {
-            const Keyframe &a = keys[i - 1];
-            const Keyframe &b = keys[i];
-            return blend(a.posture, b.posture, (time - a.time) / (b.time - a.time));
-        }
-    }
-    return keys.back().posture;
-}
-
-struct Point
-{
-    double x;
-    double y;
-};
-
-enum Joint {
-    root, neck, nose, leftEye, rightEye, leftEar, rightEar, leftShoulder, rightShoulder, leftElbow, rightElbow,
-    leftWrist, rightWrist, leftHip, rightHip, leftKnee, rightKnee, leftAnkle, rightAnkle, jointCount
-};
-
-// Forward kinematics in metres: x toward the performer's left, which an unmirrored picture shows on the
-// right; y up from the floor.
-std::array<Point, jointCount> place(const Posture &p, double sway)
-{
-    std::array<Point, jointCount> at{};
-    const auto add = [](Point a, double dx, double dy) { return Point{a.x + dx, a.y + dy}; };
-    // A direction `degrees` away from straight down, swung out to one side (side +1 left, -1 right).
-    const auto down = [](double degrees, double side, double length) {
-        return Point{side * std::sin(radians(degrees)) * length, -std::cos(radians(degrees)) * length};
-    };
-
-    // Legs from the root at height 0; a squat pitches the thighs toward the camera and the shins away,
-    // which shortens both in the picture, and lets the knees out a little.
-    const double thighPitch = radians(78 * p.squat);
-    const double shinPitch = radians(40 * p.squat);
-    at[root] = {sway, 0};
-    for (int s = 0; s < 2; ++s) {
-        const double side = s == 0 ? 1 : -1;
-        const double spread = p.leg[s] + 10 * p.squat;
-        const Point hip = add(at[root], side * kHalfPelvis, 0);
-        const Point thigh = down(spread, side, kThigh * std::cos(thighPitch));
-        const Point knee = add(hip, thigh.x, thigh.y);
-        const Point shin = down(p.leg[s], side, kShin * std::cos(shinPitch));
-        at[s == 0 ? leftHip : rightHip] = hip;
-        at[s == 0 ? leftKnee : rightKnee] = knee;
-        at[s == 0 ? leftAnkle : rightAnkle] = add(knee, shin.x, shin.y);
-    }
-
-    // Upper body about the root, tilted by the lean; a squat bends it forward, shortening the spine.
-    const double lean = radians(p.lean);
-    const auto body = [&](double dx, double dy) {
-        return Point{at[root].x + dx * std::cos(lean) + dy * std::sin(lean),
-            at[root].y - dx * std::sin(lean) + dy * std::cos(lean)};
-    };
-    const double spine = kSpine * std::cos(radians(30 * p.squat));
-    at[neck] = body(0, spine);
-    at[nose] = body(0, spine + 0.13);
-    at[leftEye] = body(0.035, spine + 0.17);
-    at[rightEye] = body(-0.035, spine + 0.17);
-    at[leftEar] = body(0.075, spine + 0.15);
-    at[rightEar] = body(-0.075, spine + 0.15);
-    for (int s = 0; s < 2; ++s) {
-        const double side = s == 0 ? 1 : -1;
-        const Point shoulder = body(side * kHalfShoulders, spine - 0.02);
-        // Arm angles are the body's; the lean turns them with it.
-        const Point upper = down(p.arm[s] - side * p.lean, side, kUpperArm);
-        const Point elbow = add(shoulder, upper.x, upper.y);
-        const Point fore = down(p.arm[s] + p.elbow[s] - side * p.lean, side, kForearm);
-        at[s == 0 ? leftShoulder : rightShoulder] = shoulder;
-        at[s == 0 ? leftElbow : rightElbow] = elbow;
-        at[s == 0 ? leftWrist : rightWrist] = add(elbow, fore.x, fore.y);
-    }
-
-    // Stand the lower foot on the floor.
-    const double lowest = std::min(at[leftAnkle].y, at[rightAnkle].y);
-    for (Point &point : at)
-        point.y += kAnkleHeight + p.lift - lowest;
-    return at;
-}
-
 // How a level's file names its joints. The game unifies every naming when it reads the file.
 enum class Naming { unified, detector, otherTool };
 
 QString jointName(Joint joint, Naming naming)
 {
-    static const char *const unified[jointCount] = {"root", "neck_1", "nose", "left_eye_1", "right_eye_1",
-        "left_ear_1", "right_ear_1", "left_shoulder_1", "right_shoulder_1", "left_elbow_1", "right_elbow_1",
-        "left_wrist_1", "right_wrist_1", "left_hip_1", "right_hip_1", "left_knee_1", "right_knee_1", "left_ankle_1",
-        "right_ankle_1"};
     // Names as motion-capture tools write them; the face keeps the detector's keys, which have no such form.
     static const char *const other[jointCount] = {"root", "Neck", "nose", "left_eye_1", "right_eye_1",
         "left_ear_1", "right_ear_1", "Left Shoulder", "right-shoulder", "left-forearm", "Right Forearm", "Left Hand",
         "Right Hand", "left_upLeg_joint", "right_upLeg_joint", "left_leg_joint", "right_leg_joint", "left_foot_joint",
         "Right-Foot"};
-    const QString key = QLatin1String(unified[joint]);
+    const QString key = unifiedJointName(joint);
     switch (naming) {
     case Naming::unified: return key;
     case Naming::detector: return joint == root ? key : key + QStringLiteral("_joint");
@@ -322,7 +185,7 @@ VideoPoseData record(const Level &level)
     frames.reserve(size_t(frameCount));
     for (int i = 0; i < frameCount; ++i) {
         const double time = double(i) / kFrameRate;
-        const double sway = 0.012 * std::sin(2 * kPi * time / 3.7);
+        const double sway = 0.012 * std::sin(2 * pi * time / 3.7);
         const std::array<Point, jointCount> at = place(postureAt(level.keys, time), sway);
         std::vector<LandmarkData> landmarks;
         double minX = 1, maxX = 0, minY = 1, maxY = 0;

@@ -142,6 +142,11 @@ void StarshipWorldState::replaceHazardsForTesting(std::vector<StarshipWorldHazar
         m_warningStrengths.try_emplace(hazard.id, 0.0);
 }
 
+void StarshipWorldState::appendEventsForTesting(const std::vector<StarshipWorldEvent> &events)
+{
+    m_events.insert(m_events.end(), events.begin(), events.end());
+}
+
 void StarshipWorldState::topUpHazards()
 {
     const StarshipWorldConfiguration &c = m_configuration;

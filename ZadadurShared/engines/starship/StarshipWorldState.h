@@ -46,6 +46,8 @@ public:
     void clearEvents();
     // Replaces the hazard field without events or draws; each new hazard starts at warning strength 0.
     void replaceHazardsForTesting(std::vector<StarshipWorldHazard> hazards);
+    // Appends events as if the world had emitted them, for hosts' tests of event orders.
+    void appendEventsForTesting(const std::vector<StarshipWorldEvent> &events);
 
     const StarshipWorldPoint &playerPosition() const { return m_playerPosition; }
     double playerTargetX() const { return m_playerTargetX; }

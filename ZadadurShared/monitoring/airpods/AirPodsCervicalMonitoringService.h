@@ -14,6 +14,7 @@
 #include "monitoring/airpods/AirPodsHeadPoseAttitudeSnapshot.h"
 #include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+#include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
 #include "monitoring/airpods/AirPodsVisionYawCompensator.h"
 #include "monitoring/airpods/AirPodsYawDriftCompensator.h"
 #include "monitoring/CervicalMonitoringServicing.h"
@@ -31,9 +32,7 @@ class SerialQueue;
 class AirPodsHeadphoneMotionProvider;
 
 class AirPodsCervicalMonitoringService final : public QObject,
-                                               public CervicalMonitoringServicing,
-                                               public AirPodsMonitoringStatusProviding,
-                                               public AirPodsCalibrationControlling,
+                                               public HeadGameAirPodsMonitoring,
                                                public AirPodsYawCorrectionControlling,
                                                public AirPodsMonitoringStartAvailabilityProviding
 {

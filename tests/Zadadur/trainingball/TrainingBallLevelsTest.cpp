@@ -1,5 +1,6 @@
 // The built-in levels: the catalogue and pose files the build writes into the resources, and the
 // generator that writes them.
+#include "PoseJoints.h"
 #include "TrainingBallTestSupport.h"
 
 #include "pose/Pose.h"
@@ -38,13 +39,16 @@ std::map<QString, QByteArray> filesIn(const QString &folder)
     return files;
 }
 
-std::map<QString, QPointF> jointsOf(const PoseDataRecord &pose)
+// The folder holds the follow-along games' levels too: only the training ball's own files.
+std::map<QString, QByteArray> bundledTrainingBallFiles()
 {
-    std::map<QString, QPointF> joints;
-    for (const LandmarkData &landmark : pose.landmarks())
-        joints[landmark.name()] = QPointF(landmark.x(), landmark.y());
-    return joints;
+    std::map<QString, QByteArray> files = filesIn(bundledLevels());
+    const QSet<QString> own{QStringLiteral("PreRecordedConfig.json"), QStringLiteral("HandsUp.json"),
+        QStringLiteral("SideReach.json"), QStringLiteral("Squats.json"), QStringLiteral("JumpingJacks.json")};
+    std::erase_if(files, [&own](const auto &entry) { return !own.contains(entry.first); });
+    return files;
 }
+
 } // namespace
 
 TEST(TrainingBallLevels, TheCatalogueLoadsInPlayOrderStartingWithHandsUp)
@@ -114,7 +118,7 @@ TEST(TrainingBallLevels, EveryLevelIsAnUprightPerformerWithTargetsOnItsJoints)
     EXPECT_TRUE(someLevelConfiguresNothing);
 
     QSet<QString> recordedNames;
-    for (const auto &[file, bytes] : filesIn(bundledLevels())) {
+    for (const auto &[file, bytes] : bundledTrainingBallFiles()) {
         if (file == u"PreRecordedConfig.json")
             continue;
         const VideoPoseData raw = VideoPoseData::fromJson(bytes);
@@ -142,5 +146,5 @@ TEST(TrainingBallLevels, TheGeneratorWritesTheSameBytesEveryRun)
     const auto firstFiles = filesIn(first.path());
     EXPECT_EQ(firstFiles.size(), 5u);
     EXPECT_TRUE(firstFiles == filesIn(second.path()));
-    EXPECT_TRUE(firstFiles == filesIn(bundledLevels())) << "the bundled levels are the generator's output";
+    EXPECT_TRUE(firstFiles == bundledTrainingBallFiles()) << "the bundled levels are the generator's output";
 }

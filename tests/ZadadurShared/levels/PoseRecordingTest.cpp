@@ -105,6 +105,41 @@ TEST(PoseRecording, WritesSortedIndentedKeysWholeSecondUtcDatesAndShortFloats)
     EXPECT_EQ(json, expected);
 }
 
+TEST(PoseRecording, TheQuickReaderAndTheStrictReaderAgree)
+{
+    // fromJson reads the usual document in one pass and leaves anything unusual to the strict reader;
+    // both must give the same recording.
+    std::vector<FrameData> frames;
+    for (int i = 0; i < 40; ++i) {
+        std::vector<LandmarkData> landmarks;
+        for (const char *name : {"root", "left_wrist_1_joint", "Right Hand", "nose"})
+            landmarks.emplace_back(QString::fromLatin1(name), 0.01f * i, 1.0f - 0.013f * i, 0.2f + 0.01f * i);
+        std::vector<PoseDataRecord> poses;
+        if (i % 7 != 3)
+            poses.emplace_back(std::move(landmarks), 0.001f * float(i));
+        frames.emplace_back(i / 30.0, i, std::move(poses));
+    }
+    const VideoPoseData recording(QStringLiteral("练习 1.mp4"), utc("2024-05-01T08:00:00Z"), 40 / 30.0, 30, 40,
+        std::move(frames), utc("2024-05-01T08:00:01Z"), QStringLiteral("1.0.0"), 1);
+    const QByteArray documents[] = {
+        recording.toJson(),
+        QJsonDocument::fromJson(recording.toJson()).toJson(QJsonDocument::Compact),
+        sampleRecording().toJson(), // an escaped quote in the file name
+        R"({"videoFilename":"v.mp4","totalFrames":1,"recordedAt":"2024-05-01T10:00:00+02:00","duration":1e0,
+            "frameRate":24,"analyzedAt":"2024-05-01T08:00:00Z","appVersion":"2","compressionVersion":-0,
+            "frames":[{"poses":[{"area":5E-1,"landmarks":[{"y":-0.0,"x":0.25,"name":"neck_1","confidence":1}]}],
+            "timestamp":0,"frameIndex":0}]} )",
+        R"({"videoFilename":"v.mp4","totalFrames":1.0,"recordedAt":"2024-05-01T10:00:00Z","duration":1,
+            "frameRate":24,"analyzedAt":"2024-05-01T08:00:00Z","appVersion":"2","compressionVersion":1,
+            "frames":[]})",
+    };
+    for (const QByteArray &json : documents) {
+        const VideoPoseData strict = VideoPoseData::decode(JsonRecordReader::parseDocument(json));
+        EXPECT_EQ(VideoPoseData::fromJson(json), strict) << json.left(200).toStdString();
+    }
+    EXPECT_EQ(VideoPoseData::fromJson(recording.toJson()), recording);
+}
+
 TEST(PoseRecording, EveryFloat32SurvivesTheTextForm)
 {
     std::mt19937 random(7);

@@ -7,6 +7,7 @@
 #include "fakes/MonitoringFakes.h"
 #include "camera/VideoCapture.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+#include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
 #include "monitoring/CameraHeadYawSample.h"
 
 #include <QCoreApplication>
@@ -71,9 +72,7 @@ private:
 };
 
 // An earbuds service offering every capability; availability questions wait for the test's answer.
-class FakeAirPodsService final : public CervicalMonitoringServicing,
-                                 public AirPodsMonitoringStatusProviding,
-                                 public AirPodsCalibrationControlling,
+class FakeAirPodsService final : public HeadGameAirPodsMonitoring,
                                  public AirPodsYawCorrectionControlling,
                                  public AirPodsMonitoringStartAvailabilityProviding
 {

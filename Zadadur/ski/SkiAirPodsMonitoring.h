@@ -1,0 +1,31 @@
+#pragma once
+// The earbuds service as the Ski game uses it: monitoring (start, stop, delegate), status reports and
+// neutral-pose calibration, and camera-assisted yaw correction where the service offers it. One service
+// object seen through its faces; from() takes any service that has the first three.
+#include "monitoring/CervicalMonitoringServicing.h"
+#include "monitoring/airpods/AirPodsMonitoringControls.h"
+
+#include <memory>
+
+struct SkiAirPodsMonitoring
+{
+    std::shared_ptr<CervicalMonitoringServicing> monitoring;
+    AirPodsMonitoringStatusProviding *status = nullptr;
+    AirPodsCalibrationControlling *calibration = nullptr;
+    AirPodsYawCorrectionControlling *yawCorrection = nullptr; // none: the service has no yaw correction
+
+    explicit operator bool() const { return bool(monitoring); }
+
+    template <typename Service>
+    static SkiAirPodsMonitoring from(const std::shared_ptr<Service> &service)
+    {
+        SkiAirPodsMonitoring faces;
+        if (!service)
+            return faces;
+        faces.monitoring = service;
+        faces.status = service.get();
+        faces.calibration = service.get();
+        faces.yawCorrection = dynamic_cast<AirPodsYawCorrectionControlling *>(service.get());
+        return faces;
+    }
+};

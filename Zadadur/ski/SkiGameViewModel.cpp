@@ -1,0 +1,1354 @@
+#include "ski/SkiGameViewModel.h"
+
+#include "bluetooth/BluetoothAccess.h"
+#include "camera/CameraPreferences.h"
+#include "camera/VideoCapture.h"
+#include "engineadapters/EngineAdapters.h"
+#include "localization/Localized.h"
+#include "ski/SkiOverlayTexts.h"
+#include "monitoring/CervicalMonitoringService.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
+#include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
+#include "motion/HeadphoneMotionManager.h"
+#include "system/MediaClock.h"
+#include "system/PrivacySettingsPane.h"
+#include "system/ResourceLocator.h"
+#include "threading/MainThread.h"
+
+#include <QAudioDevice>
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QMediaDevices>
+#include <QMediaPlayer>
+#include <QRandomGenerator>
+#include <QUuid>
+#include <QtDebug>
+
+#include <cmath>
+
+namespace {
+
+using Readiness = MarathonControlReadiness;
+using Stage = MarathonRunnerSetupStage;
+using Status = AirPodsMonitoringStatus;
+using Source = CervicalMonitoringSource;
+using HeldAction = SkiWebSceneBridge::HeldAction;
+
+const QString calibrateCameraKey = QStringLiteral("Face the camera and stand naturally with arms uncrossed to calibrate…");
+const QString keyboardDebugKey = QStringLiteral("Keyboard debug · Camera off");
+const QString airPodsCalibratedKey = QStringLiteral("AirPods calibrated");
+
+// "ski.mp3" from the resources, looping at the run's volume.
+class SkiBackgroundMusic final : public SkiMusicPlaying
+{
+public:
+    explicit SkiBackgroundMusic(const QString &path)
+    {
+        m_output.setVolume(float(SkiGameViewModel::musicVolume));
+        m_player.setAudioOutput(&m_output);
+        m_player.setLoops(QMediaPlayer::Infinite);
+        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
+                         [](QMediaPlayer::Error, const QString &message) {
+                             qInfo().noquote() << QStringLiteral("[SkiGame] Failed to load ski.mp3 background music: ")
+                                                      + message;
+                         });
+        m_player.setSource(QUrl::fromLocalFile(path));
+    }
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    void stopAndRewind() override
+    {
+        m_player.stop();
+        m_player.setPosition(0);
+    }
+
+private:
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
+};
+
+std::unique_ptr<SkiMusicPlaying> makeStandardMusicPlayer()
+{
+    // A machine without an audio device plays nothing and says nothing about it.
+    if (QMediaDevices::audioOutputs().isEmpty())
+        return nullptr;
+    const QString path = ResourceLocator::resourcePath(QStringLiteral("sounds/ski.mp3"));
+    if (!QFileInfo(path).isFile()) {
+        qInfo().noquote() << QStringLiteral("[SkiGame] Missing ski.mp3 background music");
+        return nullptr;
+    }
+    return std::make_unique<SkiBackgroundMusic>(path);
+}
+
+std::vector<HeldAction> sorted(const std::set<HeldAction> &actions)
+{
+    return {actions.begin(), actions.end()}; // the set orders by raw value already
+}
+
+} // namespace
+
+SkiCrashRestartTarget::SkiCrashRestartTarget(SkiGameViewModel *model) : GameRestartWebTarget(model), m_model(model) {}
+
+void SkiCrashRestartTarget::probe(Completion completion)
+{
+    const QPointer<SkiCrashRestartTarget> weakSelf(this);
+    const auto answer = [weakSelf, completion](std::optional<QRectF> rect) {
+        postToMainThread(weakSelf.data(), [weakSelf, completion, rect] {
+            if (weakSelf)
+                completion(rect);
+        });
+    };
+    if (m_model)
+        m_model->crashRestartTarget(answer);
+    else
+        answer(std::nullopt);
+}
+
+SkiGameViewModel::Dependencies SkiGameViewModel::Dependencies::standard()
+{
+    Dependencies d;
+    d.videoCapture = VideoCapture::create(modelFrameRate, false);
+    d.makeProcessingChain = [](const std::shared_ptr<VideoCapture> &capture) {
+        return Vision2DDebugProcessingChain::create(capture, Vision2DDebugProcessingChain::DetectionMode::body);
+    };
+    d.makeCameraYawService = [](const std::shared_ptr<VideoCapture> &capture) {
+        return std::make_shared<CervicalMonitoringService>(capture, cameraYawFrameRate);
+    };
+    d.airPodsServiceFactory = [] {
+        // Pitch as measured, yaw turned into the camera's geometry.
+        AirPodsHeadPoseClassifier classifier(AirPodsHeadPoseAxisMapping(1, -1), earbudsHorizontalThresholdDegrees);
+        const std::shared_ptr<HeadphoneMotionManager> motion = createHeadphoneMotionManager();
+        return SkiAirPodsMonitoring::from(std::make_shared<AirPodsCervicalMonitoringService>(
+            motion, classifier, std::make_shared<SystemBluetoothAccess>(motion)));
+    };
+    d.availableCamerasProvider = [] { return getAllVideoDevices(); };
+    d.authorizationStatusProvider = [] { return CameraAuthorization::status(); };
+    d.requestAccessHandler = [](std::function<void(bool)> completion) {
+        CameraAuthorization::requestAccess(std::move(completion));
+    };
+    d.openPrivacySettings = [](const QString &anchor) { PrivacySettingsPane::open(anchor); };
+    d.mediaClock = [] { return currentMediaTime(); };
+    d.randomSeed = [] { return QRandomGenerator::system()->generate(); };
+    d.makeSessionId = [] { return QStringLiteral("ski-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); };
+    d.makeMusicPlayer = makeStandardMusicPlayer;
+    d.launchArguments = QCoreApplication::arguments();
+    return d;
+}
+
+SkiGameViewModel::SkiGameViewModel(QObject *parent) : SkiGameViewModel(Dependencies::standard(), parent) {}
+
+SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_dependencies(std::move(dependencies))
+    , m_detectionStatus(localized(QStringLiteral("Waiting for control selection")))
+{
+    m_launchKeyboardPending = m_dependencies.launchArguments.contains(keyboardDebugArgument);
+    // The restart's inputs are remembered so that a restart can wait for the last one's camera to close.
+    GameWristRestartController::InputFactory makeInput = m_dependencies.wristInputFactory;
+    if (!makeInput) {
+        makeInput = []() -> std::shared_ptr<GameRestartCameraInput> {
+            return std::make_shared<VisionWristRestartInput>(Vision2DDebugProcessingChain::DetectionMode::body);
+        };
+    }
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    m_wristRestart = new GameWristRestartController(
+        Vision2DDebugProcessingChain::DetectionMode::body, false,
+        [weakSelf, makeInput]() {
+            std::shared_ptr<GameRestartCameraInput> input = makeInput();
+            if (weakSelf)
+                weakSelf->m_lastWristInput = input;
+            return input;
+        },
+        m_dependencies.wristAuthorization, m_dependencies.wristClock, this);
+    m_crashRestartWebTarget = new SkiCrashRestartTarget(this);
+
+    m_videoCapture = m_dependencies.videoCapture;
+    m_chain = m_dependencies.makeProcessingChain(m_videoCapture);
+    m_cameraYawService = m_dependencies.makeCameraYawService(m_videoCapture);
+    m_watchdogTimer = m_dependencies.watchdogTimer ? m_dependencies.watchdogTimer : new QTimer(this);
+    m_watchdogTimer->setInterval(watchdogIntervalMilliseconds);
+    m_watchdogTimer->setSingleShot(false);
+    connect(m_watchdogTimer, &QTimer::timeout, this, [this] {
+        // A tick queued before the watchdog stopped does nothing.
+        if (m_watchdogRunning)
+            checkTracking();
+    });
+
+    m_chain->setDelegate(this);
+    if (m_dependencies.airPodsService)
+        adoptAirPodsService(m_dependencies.airPodsService);
+    if (auto *yaw = dynamic_cast<CameraHeadYawProviding *>(m_cameraYawService.get())) {
+        yaw->setOnCameraHeadYaw([weakSelf](const std::optional<CameraHeadYawSample> &sample) {
+            postToMainThread(weakSelf.data(), [weakSelf, sample] {
+                if (weakSelf)
+                    weakSelf->handleCameraHeadYaw(sample);
+            });
+        });
+    }
+    m_authorizationStatus = m_dependencies.authorizationStatusProvider();
+    refreshCameras();
+}
+
+SkiGameViewModel::~SkiGameViewModel()
+{
+    // The screen is gone: a deferred disappear may never run, so stop here what it stops.
+    m_isSessionActive = false;
+    if (m_musicPlayer)
+        m_musicPlayer->stopAndRewind();
+    stopControlInputs();
+    if (m_chain->delegate() == this)
+        m_chain->setDelegate(nullptr);
+    if (auto *yaw = dynamic_cast<CameraHeadYawProviding *>(m_cameraYawService.get()))
+        yaw->setOnCameraHeadYaw({});
+    if (m_loadedAirPodsService) {
+        m_loadedAirPodsService.status->onStatusChange = nullptr;
+        if (m_loadedAirPodsService.monitoring->delegate() == this)
+            m_loadedAirPodsService.monitoring->setDelegate(nullptr);
+    }
+    m_afterCameraFree.clear();
+}
+
+// MARK: - Published values
+
+QVariant SkiGameViewModel::body2DFrameVariant() const
+{
+    return m_body2DFrame ? QVariant::fromValue(*m_body2DFrame) : QVariant();
+}
+
+bool SkiGameViewModel::isAwaitingCameraCalibration() const
+{
+    return !m_isKeyboardDebugEnabled && m_selectedControlSource == Source::camera && m_setupStage == Stage::playing
+        && !m_wantsStarted;
+}
+
+bool SkiGameViewModel::needsCameraPermission() const
+{
+    return !m_isKeyboardDebugEnabled && m_setupStage == Stage::playing && m_selectedControlSource == Source::camera
+        && m_authorizationStatus != CameraAuthorizationStatus::authorized && !m_isGameOver;
+}
+
+bool SkiGameViewModel::canCalibrateAirPods() const
+{
+    return m_isSessionActive && m_selectedControlSource == Source::airPods && !m_isGameOver
+        && (m_airPodsStatus == Status::connected || m_airPodsStatus == Status::calibrationRequired
+            || m_airPodsStatus == Status::active);
+}
+
+QString SkiGameViewModel::airPodsStatusKey(AirPodsMonitoringStatus status)
+{
+    switch (status) {
+    case Status::idle:
+        return QStringLiteral("AirPods monitoring has not started");
+    case Status::unavailable:
+        return QStringLiteral("This device or headset does not support head tracking");
+    case Status::bluetoothAuthorizationNotDetermined:
+        return QStringLiteral("Bluetooth access is required");
+    case Status::bluetoothAuthorizationDenied:
+        return QStringLiteral("Bluetooth access was denied. Enable it in your desktop's settings.");
+    case Status::bluetoothAuthorizationRestricted:
+        return QStringLiteral("Bluetooth access is restricted by the system");
+    case Status::authorizationNotDetermined:
+        return QStringLiteral("Motion & Fitness access is required");
+    case Status::authorizationDenied:
+        return QStringLiteral("Motion access was denied. Enable it in your desktop's settings.");
+    case Status::authorizationRestricted:
+        return QStringLiteral("Motion access is restricted by the system");
+    case Status::waitingForCompatibleHeadphones:
+        return QStringLiteral("Connect AirPods that support dynamic head tracking");
+    case Status::connected:
+        return QStringLiteral("AirPods connected. Look straight ahead to calibrate.");
+    case Status::calibrationRequired:
+        return QStringLiteral("Look straight ahead, then select Calibrate AirPods");
+    case Status::active:
+        return QStringLiteral("AirPods head tracking is active");
+    case Status::disconnected:
+        return QStringLiteral("AirPods disconnected");
+    }
+    return {};
+}
+
+QString SkiGameViewModel::airPodsStatusText() const
+{
+    return localized(airPodsStatusKey(m_airPodsStatus));
+}
+
+QString SkiGameViewModel::cameraPermissionText() const
+{
+    switch (m_authorizationStatus) {
+    case CameraAuthorizationStatus::authorized:
+        return localized(QStringLiteral("Camera access granted"));
+    case CameraAuthorizationStatus::notDetermined:
+        return localized(
+            QStringLiteral("Allow camera access to detect body rotation and full-body movements on this computer."));
+    case CameraAuthorizationStatus::denied:
+    case CameraAuthorizationStatus::restricted:
+        return localized(QStringLiteral("Camera access is unavailable. Enable it in your desktop's settings, or check "
+                                        "the access rights of the camera device."));
+    }
+    return localized(QStringLiteral("Unknown camera permission status"));
+}
+
+QString SkiGameViewModel::postureTextKey(CervicalPostureState state)
+{
+    using Case = CervicalPostureState::Case;
+    using Direction = CervicalPostureState::StraightDirection;
+    switch (state.kind()) {
+    case Case::lookingStraight:
+        switch (state.direction().value_or(Direction::center)) {
+        case Direction::left:
+            return QStringLiteral("level, facing left");
+        case Direction::center:
+            return QStringLiteral("level and centered");
+        case Direction::right:
+            return QStringLiteral("level, facing right");
+        }
+        break;
+    case Case::noHeadDetected:
+        return QStringLiteral("head not detected");
+    case Case::lookingUpLeft:
+        return QStringLiteral("looking up and left");
+    case Case::lookingUpRight:
+        return QStringLiteral("looking up and right");
+    case Case::lookingDownLessTenPercent:
+        return QStringLiteral("slight downward tilt");
+    case Case::lookingDownSlightly:
+        return QStringLiteral("moderate downward tilt");
+    case Case::cervicalSpineEmergency:
+        return QStringLiteral("steep downward tilt");
+    }
+    return {};
+}
+
+// MARK: - Page
+
+void SkiGameViewModel::sendPaused(bool paused, const std::optional<QString> &reason)
+{
+    if (m_sceneBridge)
+        m_sceneBridge->setPaused(paused, reason);
+}
+
+void SkiGameViewModel::sendJump()
+{
+    if (m_sceneBridge)
+        m_sceneBridge->triggerJump();
+}
+
+void SkiGameViewModel::synchronizePageSession()
+{
+    if (!m_sceneBridge || !m_sessionId)
+        return;
+    m_sceneBridge->reset(*m_sessionId, m_sessionSeed);
+    if (m_wantsStarted)
+        m_sceneBridge->start();
+    if (!m_isUserPaused && m_controlReadiness == Readiness::ready) {
+        m_sceneBridge->setPaused(false);
+        for (HeldAction action : sorted(m_heldActions))
+            m_sceneBridge->setHeld(action, true);
+        if (std::isfinite(m_continuousSteering))
+            m_sceneBridge->setSteering(std::clamp(m_continuousSteering, -1.0, 1.0));
+    } else {
+        m_sceneBridge->setPaused(true, m_isUserPaused ? QStringLiteral("userPaused") : QStringLiteral("controlNotReady"));
+    }
+}
+
+void SkiGameViewModel::handlePageState(const SkiWebGameState &state)
+{
+    if (!m_sessionId || state.sessionId != *m_sessionId)
+        return;
+    const bool incident = state.phase == QLatin1String("Recovering") || state.phase == QLatin1String("Rescuing");
+    if (incident != m_isIncidentActive) {
+        m_isIncidentActive = incident;
+        releaseAllHeldActions();
+        m_airPodsActionClassifier.reset();
+        if (state.phase == QLatin1String("Running") && m_selectedControlSource == Source::airPods
+            && m_airPodsStatus != Status::active)
+            pauseForControl(Readiness::waitingForAirPods, QStringLiteral("waitingForAirPods"));
+    }
+    if (state.phase == QLatin1String("Recovering"))
+        setDetectionStatus(QStringLiteral("Getting back up…"));
+    else if (state.phase == QLatin1String("Rescuing"))
+        setDetectionStatus(QStringLiteral("Ski patrol rescue in progress…"));
+
+    if (state.phase != QLatin1String("Crashed") || m_isGameOver)
+        return;
+    // The restart may have the camera once the game's capture has let it go.
+    const std::shared_ptr<CaptureSession> session = m_videoCapture->captureSession();
+    const bool restartEnabled = !m_isKeyboardDebugEnabled && session && session->isRunning();
+    const CaptureDevicePointer camera = m_selectedCamera ? m_selectedCamera->device : nullptr;
+    publish(m_isGameOver, true);
+    publish(m_setupStage, Stage::playing);
+    releaseAllHeldActions();
+    stopTrackingWatchdog();
+    stopMusic();
+    if (m_selectedControlSource == Source::camera)
+        stopBodyChain();
+    else
+        suspendCameraCorrection();
+    setDetectionStatus(skiCrashMessageKey(state.crashReason));
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    const QString crashedSession = *m_sessionId;
+    m_videoCapture->performAfterPendingSessionOperations([weakSelf, crashedSession, restartEnabled, camera] {
+        if (weakSelf && weakSelf->m_isGameOver && weakSelf->m_sessionId == crashedSession)
+            weakSelf->m_wristRestart->configure(restartEnabled, camera);
+    });
+}
+
+void SkiGameViewModel::handleRendererFailure(const QString &reason)
+{
+    if (m_webRendererFailureReason)
+        return;
+    publish(m_webRendererFailureReason, std::optional<QString>(reason));
+    releaseAllHeldActions();
+    stopControlInputs();
+    stopMusic();
+}
+
+void SkiGameViewModel::handlePageRestartRequest(const QString &sessionId)
+{
+    if (m_isSessionActive && m_isGameOver && m_sessionId == sessionId)
+        restartRun();
+}
+
+void SkiGameViewModel::crashRestartTarget(std::function<void(std::optional<QRectF>)> completion)
+{
+    if (!m_isGameOver || !m_sceneBridge) {
+        completion(std::nullopt);
+        return;
+    }
+    m_sceneBridge->crashActionButtonRect(
+        [completion](std::optional<QRectF> rect, std::optional<SkiWebSceneBridge::CallError> error) {
+            completion(error ? std::nullopt : rect);
+        });
+}
+
+// MARK: - Lifecycle
+
+void SkiGameViewModel::scheduleLifecycleAction(LifecycleAction action)
+{
+    const int generation = ++m_lifecycleGeneration;
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    postToMainThread(this, [weakSelf, generation, action] {
+        if (!weakSelf || weakSelf->m_lifecycleGeneration != generation)
+            return;
+        if (action == LifecycleAction::appear)
+            weakSelf->handleScreenAppear();
+        else
+            weakSelf->handleScreenDisappear();
+    });
+}
+
+void SkiGameViewModel::handleScreenAppear()
+{
+    if (m_isSessionActive)
+        return;
+    if (m_launchKeyboardPending) {
+        m_launchKeyboardPending = false;
+        toggleKeyboardDebug();
+        return;
+    }
+    publish(m_setupStage, Stage::choosingControlSource);
+    publish(m_selectedControlSource, CervicalMonitoringSource(Source::camera));
+    setDetectionStatus(QStringLiteral("Choose Camera or AirPods"));
+}
+
+void SkiGameViewModel::handleScreenDisappear()
+{
+    publish(m_isSessionActive, false);
+    publish(m_wantsStarted, false);
+    stopMusic();
+    releaseAllHeldActions();
+    stopControlInputs();
+    m_sessionId.reset();
+    m_sceneBridge = nullptr;
+}
+
+void SkiGameViewModel::stopControlInputs()
+{
+    disableWristRestart();
+    stopTrackingWatchdog();
+    stopBodyChain();
+    if (m_cameraYawService)
+        m_cameraYawService->stop();
+    if (m_loadedAirPodsService) {
+        m_loadedAirPodsService.monitoring->stop();
+        if (m_loadedAirPodsService.yawCorrection)
+            m_loadedAirPodsService.yawCorrection->setCameraYawCorrectionEnabled(false);
+    }
+}
+
+void SkiGameViewModel::stopBodyChain()
+{
+    ++m_activeVisionGeneration;
+    m_chain->stopProcessing();
+    setBody2DFrame(std::nullopt);
+}
+
+void SkiGameViewModel::disableWristRestart()
+{
+    // The capture of the restart's last run, before the stop lets go of it.
+    std::shared_ptr<VideoCapture> closing;
+    if (const auto input = std::dynamic_pointer_cast<VisionWristRestartInput>(m_lastWristInput.lock()))
+        closing = input->capture();
+    m_wristRestart->disable();
+    m_lastWristInput.reset();
+    if (!closing)
+        return;
+    m_closingWristCapture = closing;
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    closing->performAfterPendingSessionOperations([weakSelf, closing] {
+        if (!weakSelf || weakSelf->m_closingWristCapture != closing)
+            return;
+        weakSelf->m_closingWristCapture.reset();
+        for (const auto &step : std::exchange(weakSelf->m_afterCameraFree, {}))
+            step();
+    });
+}
+
+void SkiGameViewModel::whenCameraFree(std::function<void()> step)
+{
+    if (m_closingWristCapture)
+        m_afterCameraFree.push_back(std::move(step));
+    else
+        step();
+}
+
+// MARK: - Sessions and readiness
+
+void SkiGameViewModel::startNewSession()
+{
+    publish(m_isSessionActive, true);
+    m_isIncidentActive = false;
+    m_sessionId = m_dependencies.makeSessionId();
+    m_sessionSeed = m_dependencies.randomSeed();
+    publish(m_wantsStarted, false);
+    // The page session is reset: it holds nothing.
+    m_heldActions.clear();
+    m_continuousSteering = 0;
+    m_lastPoseTimestamp = 0;
+    m_airPodsNeedsObservation = false;
+    synchronizePageSession();
+}
+
+void SkiGameViewModel::pauseForControl(MarathonControlReadiness readiness, const QString &reason)
+{
+    publish(m_controlReadiness, readiness);
+    m_airPodsActionClassifier.reset();
+    releaseAllHeldActions();
+    sendPaused(true, reason);
+    pauseMusic();
+}
+
+void SkiGameViewModel::activateControls()
+{
+    if (m_isUserPaused || m_isGameOver)
+        return;
+    publish(m_controlReadiness, Readiness::ready);
+    publish(m_setupStage, Stage::playing);
+    if (!m_wantsStarted) {
+        publish(m_wantsStarted, true);
+        if (m_sceneBridge)
+            m_sceneBridge->start();
+    }
+    sendPaused(false);
+    prepareBackgroundMusic();
+    if (m_musicPlayer)
+        m_musicPlayer->play();
+    startTrackingWatchdog();
+}
+
+void SkiGameViewModel::resumeControl()
+{
+    if (!m_isSessionActive || m_isGameOver || m_isUserPaused)
+        return;
+    if (m_isKeyboardDebugEnabled) {
+        setDetectionStatus(keyboardDebugKey);
+        activateControls();
+        return;
+    }
+    if (m_selectedControlSource == Source::camera) {
+        disableCameraCorrection();
+        if (m_loadedAirPodsService)
+            m_loadedAirPodsService.monitoring->stop();
+        publish(m_controlReadiness, Readiness::waitingForCamera);
+        publish(m_setupStage, Stage::playing);
+        switch (m_authorizationStatus) {
+        case CameraAuthorizationStatus::authorized:
+            startCameraControl();
+            break;
+        case CameraAuthorizationStatus::notDetermined:
+            requestVideoAccess();
+            break;
+        case CameraAuthorizationStatus::denied:
+        case CameraAuthorizationStatus::restricted:
+            break;
+        }
+        return;
+    }
+    stopBodyChain();
+    publish(m_controlReadiness, Readiness::waitingForAirPods);
+    if (m_airPodsStatus == Status::active) {
+        publish(m_setupStage, Stage::playing);
+        setDetectionStatus(airPodsCalibratedKey);
+        airPodsService().monitoring->start();
+        if (m_isAirPodsCameraCorrectionEnabled)
+            startCameraCorrection();
+        activateControls();
+        return;
+    }
+    publish(m_setupStage, m_airPodsStatus == Status::connected || m_airPodsStatus == Status::calibrationRequired
+                              ? Stage::calibratingAirPods
+                              : Stage::waitingForAirPods);
+    sendPaused(true, QStringLiteral("waitingForAirPods"));
+    airPodsService().monitoring->start();
+    if (m_isAirPodsCameraCorrectionEnabled)
+        startCameraCorrection();
+}
+
+void SkiGameViewModel::startCameraControl()
+{
+    if (m_isKeyboardDebugEnabled || m_selectedControlSource != Source::camera
+        || m_authorizationStatus != CameraAuthorizationStatus::authorized || !m_isSessionActive || m_isUserPaused
+        || m_isGameOver)
+        return;
+    m_bodyPoseClassifier = SkiBody2DActionClassifier();
+    m_lastPoseTimestamp = 0;
+    const int64_t generation = ++m_activeVisionGeneration;
+    publish(m_controlReadiness, Readiness::waitingForCamera);
+    setDetectionStatus(calibrateCameraKey);
+    setBody2DFrame(std::nullopt);
+    if (!m_cameraPreviewPreferenceInitialized) {
+        m_cameraPreviewPreferenceInitialized = true;
+        publish(m_showCameraPreview, true);
+    }
+    whenCameraFree([this, generation] {
+        if (generation == m_activeVisionGeneration)
+            m_chain->startProcessing(generation);
+    });
+    startTrackingWatchdog();
+}
+
+// MARK: - Control source and keyboard debug
+
+void SkiGameViewModel::chooseControlSource(CervicalMonitoringSource source)
+{
+    if (m_setupStage != Stage::choosingControlSource)
+        return;
+    publish(m_selectedControlSource, source);
+    publish(m_setupStage, source == Source::camera ? Stage::playing : Stage::waitingForAirPods);
+    startNewSession();
+    resumeControl();
+}
+
+void SkiGameViewModel::chooseControlSource(const QString &rawValue)
+{
+    if (const auto source = CervicalMonitoringSource::fromRawValue(rawValue))
+        chooseControlSource(*source);
+}
+
+void SkiGameViewModel::switchControlSource(CervicalMonitoringSource source)
+{
+    // Without a session there is nothing to resume: the switch would leave the chooser for a dead end.
+    if (m_isGameOver || !m_isSessionActive || (source == m_selectedControlSource && !m_isKeyboardDebugEnabled))
+        return;
+    publish(m_isKeyboardDebugEnabled, false);
+    pauseMusic();
+    releaseAllHeldActions();
+    sendPaused(true, QStringLiteral("switchingControlSource"));
+    stopControlInputs();
+    publish(m_selectedControlSource, source);
+    if (source == Source::airPods) {
+        publish(m_showCameraPreview, false);
+        publish(m_setupStage, Stage::waitingForAirPods);
+    } else {
+        publish(m_setupStage, Stage::playing);
+    }
+    publish(m_currentDirection, HeadDirection(HeadDirection::unknown));
+    m_bodyPoseClassifier = SkiBody2DActionClassifier();
+    m_airPodsActionClassifier.reset();
+    resumeControl();
+}
+
+void SkiGameViewModel::switchControlSource(const QString &rawValue)
+{
+    if (const auto source = CervicalMonitoringSource::fromRawValue(rawValue))
+        switchControlSource(*source);
+}
+
+void SkiGameViewModel::toggleKeyboardDebug()
+{
+    if (!m_isKeyboardDebugEnabled) {
+        stopControlInputs();
+        releaseAllHeldActions();
+        publish(m_isKeyboardDebugEnabled, true);
+        publish(m_selectedControlSource, CervicalMonitoringSource(Source::camera));
+        publish(m_showCameraPreview, false);
+        publish(m_isGameOver, false);
+        publish(m_isUserPaused, false);
+        publish(m_setupStage, Stage::playing);
+        publish(m_controlReadiness, Readiness::ready);
+        startNewSession();
+        activateControls();
+        setDetectionStatus(keyboardDebugKey);
+        return;
+    }
+    pauseMusic();
+    releaseAllHeldActions();
+    stopControlInputs();
+    publish(m_isKeyboardDebugEnabled, false);
+    sendPaused(true, QStringLiteral("choosingControls"));
+    publish(m_isSessionActive, false);
+    publish(m_setupStage, Stage::choosingControlSource);
+}
+
+// MARK: - Pause, restart, renderer retry
+
+void SkiGameViewModel::togglePause()
+{
+    if (!m_isSessionActive || m_isGameOver) {
+        if (m_isGameOver)
+            restartRun();
+        return;
+    }
+    if (m_isUserPaused) {
+        publish(m_isUserPaused, false);
+        resumeControl();
+        return;
+    }
+    publish(m_isUserPaused, true);
+    const bool camera = m_selectedControlSource == Source::camera;
+    pauseForControl(camera ? Readiness::waitingForCamera : Readiness::waitingForAirPods, QStringLiteral("userPaused"));
+    if (camera) {
+        ++m_activeVisionGeneration;
+        m_chain->stopProcessing();
+    }
+    setDetectionStatus(QStringLiteral("Paused"));
+}
+
+void SkiGameViewModel::restartRun()
+{
+    if (!m_isSessionActive)
+        return;
+    disableWristRestart();
+    stopMusic();
+    releaseAllHeldActions();
+    stopTrackingWatchdog();
+    publish(m_isGameOver, false);
+    m_isIncidentActive = false;
+    publish(m_isUserPaused, false);
+    publish(m_wantsStarted, false);
+    m_bodyPoseClassifier = SkiBody2DActionClassifier();
+    m_airPodsActionClassifier.reset();
+    startNewSession();
+    resumeControl();
+}
+
+void SkiGameViewModel::retryRenderer()
+{
+    publish(m_webRendererFailureReason, std::optional<QString>());
+    m_sceneBridge = nullptr;
+    publish(m_webRendererInstanceToken, m_webRendererInstanceToken + 1);
+    restartRun();
+}
+
+// MARK: - Watchdog and music
+
+void SkiGameViewModel::startTrackingWatchdog()
+{
+    if (m_isKeyboardDebugEnabled || m_watchdogRunning)
+        return;
+    m_watchdogRunning = true;
+    m_watchdogTimer->start();
+}
+
+void SkiGameViewModel::stopTrackingWatchdog()
+{
+    m_watchdogRunning = false;
+    if (m_watchdogTimer)
+        m_watchdogTimer->stop();
+}
+
+void SkiGameViewModel::checkTracking()
+{
+    if (m_isIncidentActive || m_isKeyboardDebugEnabled || m_selectedControlSource == Source::airPods
+        || m_controlReadiness != Readiness::ready || !(m_lastPoseTimestamp > 0))
+        return;
+    if (m_dependencies.mediaClock() - m_lastPoseTimestamp > trackingLossSeconds) {
+        pauseForControl(Readiness::waitingForCamera, QStringLiteral("trackingLost"));
+        setDetectionStatus(QStringLiteral("No body pose detected. The game will resume when tracking returns."));
+    }
+}
+
+void SkiGameViewModel::prepareBackgroundMusic()
+{
+    if (!m_musicPlayer && m_dependencies.makeMusicPlayer)
+        m_musicPlayer = m_dependencies.makeMusicPlayer();
+}
+
+void SkiGameViewModel::pauseMusic()
+{
+    if (m_musicPlayer)
+        m_musicPlayer->pause();
+}
+
+void SkiGameViewModel::stopMusic()
+{
+    if (m_musicPlayer)
+        m_musicPlayer->stopAndRewind();
+}
+
+// MARK: - Held actions and steering
+
+void SkiGameViewModel::applyHeldActions(const std::set<HeldAction> &wanted)
+{
+    if (m_controlReadiness != Readiness::ready || m_isUserPaused || m_isGameOver || m_isIncidentActive) {
+        releaseAllHeldActions();
+        return;
+    }
+    for (HeldAction action : sorted(m_heldActions)) {
+        if (!wanted.contains(action) && m_sceneBridge)
+            m_sceneBridge->setHeld(action, false);
+    }
+    for (HeldAction action : sorted(wanted)) {
+        if (!m_heldActions.contains(action) && m_sceneBridge)
+            m_sceneBridge->setHeld(action, true);
+    }
+    m_heldActions = wanted;
+}
+
+void SkiGameViewModel::releaseAllHeldActions()
+{
+    for (HeldAction action : sorted(m_heldActions)) {
+        if (m_sceneBridge)
+            m_sceneBridge->setHeld(action, false);
+    }
+    m_heldActions.clear();
+    if (std::abs(m_continuousSteering) > 0.0001) {
+        if (m_sceneBridge)
+            m_sceneBridge->setSteering(0);
+        m_continuousSteering = 0;
+    }
+    publish(m_currentDirection, HeadDirection(HeadDirection::unknown));
+}
+
+void SkiGameViewModel::updateContinuousSteering(double value)
+{
+    if (std::isnan(value))
+        return;
+    const double clamped = std::clamp(value, -1.0, 1.0);
+    if (std::abs(clamped - m_continuousSteering) < 0.005)
+        return;
+    m_continuousSteering = clamped;
+    if (m_sceneBridge)
+        m_sceneBridge->setSteering(clamped);
+}
+
+// MARK: - Camera body frames
+
+void SkiGameViewModel::handleBodyFrame(const std::optional<Vision2DDebugFrame> &frame, double timestamp)
+{
+    if (m_isKeyboardDebugEnabled || m_selectedControlSource == Source::airPods || !m_isSessionActive
+        || m_isUserPaused || m_isGameOver)
+        return;
+    setBody2DFrame(frame);
+    const MarathonBodyPoseActionFrame result = m_bodyPoseClassifier.classify(
+        frame ? std::optional(toEngineVision2DFrame(*frame)) : std::nullopt, timestamp, m_isBodyControlMirrored);
+    switch (result.bodyAction) {
+    case MarathonBodyAction::calibrating:
+        if (m_controlReadiness == Readiness::ready && !m_isIncidentActive)
+            pauseForControl(Readiness::waitingForCamera, QStringLiteral("cameraCalibration"));
+        releaseAllHeldActions();
+        if (!m_isIncidentActive || m_controlReadiness == Readiness::waitingForCamera)
+            setDetectionStatus(QStringLiteral("Stand naturally with arms uncrossed to calibrate 2D controls…"));
+        return;
+    case MarathonBodyAction::noPose:
+        releaseAllHeldActions();
+        if (!m_isIncidentActive)
+            setDetectionStatus(m_bodyPoseClassifier.diagnostics().isCalibrated
+                                   ? QStringLiteral("Keep your pelvis and an arm visible")
+                                   : QStringLiteral("Stand facing the camera with your shoulders and hips visible"));
+        return;
+    case MarathonBodyAction::standing:
+    case MarathonBodyAction::jumping:
+    case MarathonBodyAction::squatting:
+        break;
+    }
+    m_lastPoseTimestamp = m_dependencies.mediaClock();
+    if (m_controlReadiness == Readiness::waitingForCamera) {
+        if (!result.confirmedStanding) {
+            releaseAllHeldActions();
+            setDetectionStatus(QStringLiteral("Stand naturally and return your arms to the center"));
+            return;
+        }
+        activateControls();
+    }
+    if (m_isIncidentActive)
+        return;
+    applyBodyActions(result);
+    switch (result.bodyAction) {
+    case MarathonBodyAction::jumping:
+        setDetectionStatus(QStringLiteral("Body input: Jump"));
+        break;
+    case MarathonBodyAction::squatting:
+        setDetectionStatus(QStringLiteral("Body input: Full squat"));
+        break;
+    default:
+        switch (result.directionAction) {
+        case MarathonDirectionAction::keepMiddle:
+            setDetectionStatus(QStringLiteral("Body input: Centered"));
+            break;
+        case MarathonDirectionAction::moveLeft:
+            setDetectionStatus(QStringLiteral("Body input: Turn left"));
+            break;
+        case MarathonDirectionAction::moveRight:
+            setDetectionStatus(QStringLiteral("Body input: Turn right"));
+            break;
+        }
+    }
+}
+
+void SkiGameViewModel::applyBodyActions(const MarathonBodyPoseActionFrame &result)
+{
+    if (m_isIncidentActive)
+        return;
+    const auto has = [&result](MarathonRunnerAction action) {
+        return std::find(result.continuousActions.begin(), result.continuousActions.end(), action)
+            != result.continuousActions.end();
+    };
+    std::set<HeldAction> wanted;
+    if (has(MarathonRunnerAction::crouch))
+        wanted.insert(HeldAction::tuck);
+    if (has(MarathonRunnerAction::turnLeft))
+        wanted.insert(HeldAction::steerLeft);
+    if (has(MarathonRunnerAction::turnRight))
+        wanted.insert(HeldAction::steerRight);
+    updateContinuousSteering(0);
+    applyHeldActions(wanted);
+    if (result.triggeredAction == MarathonRunnerAction::jump)
+        sendJump();
+    HeadDirection direction = HeadDirection::forward;
+    if (result.bodyAction == MarathonBodyAction::jumping)
+        direction = HeadDirection::up;
+    else if (result.bodyAction == MarathonBodyAction::squatting)
+        direction = HeadDirection::down;
+    else if (result.directionAction == MarathonDirectionAction::moveLeft)
+        direction = HeadDirection::left;
+    else if (result.directionAction == MarathonDirectionAction::moveRight)
+        direction = HeadDirection::right;
+    publish(m_currentDirection, direction);
+}
+
+// MARK: - Earbuds observations
+
+void SkiGameViewModel::handleAirPodsObservation(const CervicalMonitoringObservation &observation)
+{
+    if (m_selectedControlSource != Source::airPods || m_airPodsStatus != Status::active || !m_isSessionActive
+        || m_isUserPaused || m_isGameOver || m_isIncidentActive)
+        return;
+    // Calibrating: the player looks straight ahead for the neutral pose; play resumes once the
+    // service reports the calibration active.
+    if (m_setupStage == Stage::calibratingAirPods)
+        return;
+    const std::optional<double> roll = observation.airPodsHeadPose()
+                                         ? std::optional(observation.airPodsHeadPose()->roll())
+                                         : std::nullopt;
+    const SkiAirPodsActionClassifier::Result result = m_airPodsActionClassifier.classify(
+        observation.state(), roll, double(observation.timestamp().toMSecsSinceEpoch()) / 1000.0);
+    if (!result.isTracking) {
+        m_airPodsNeedsObservation = true;
+        pauseForControl(Readiness::waitingForAirPods, QStringLiteral("airPodsTrackingLost"));
+        setDetectionStatus(QStringLiteral("No AirPods head pose detected"));
+        return;
+    }
+    m_airPodsNeedsObservation = false;
+    if (m_controlReadiness != Readiness::ready)
+        activateControls();
+    if (result.direction == HeadDirection::left)
+        setDetectionStatus(QStringLiteral("AirPods: holding left turn"));
+    else if (result.direction == HeadDirection::right)
+        setDetectionStatus(QStringLiteral("AirPods: holding right turn"));
+    else if (result.direction == HeadDirection::forward)
+        setDetectionStatus(QStringLiteral("AirPods tilt: centered"));
+    else
+        publish(m_detectionStatus, localizedFormat(QStringLiteral("AirPods input: %@"),
+                                                   localized(postureTextKey(observation.state()))));
+    applyAirPodsActions(result);
+}
+
+void SkiGameViewModel::applyAirPodsActions(const SkiAirPodsActionClassifier::Result &result)
+{
+    if (result.triggeredAction == MarathonRunnerAction::jump) {
+        releaseAllHeldActions();
+        sendJump();
+        publish(m_currentDirection, HeadDirection(HeadDirection::up));
+        return;
+    }
+    std::set<HeldAction> wanted;
+    if (result.heldAction == MarathonRunnerAction::turnLeft)
+        wanted.insert(HeldAction::steerLeft);
+    else if (result.heldAction == MarathonRunnerAction::turnRight)
+        wanted.insert(HeldAction::steerRight);
+    else if (result.heldAction == MarathonRunnerAction::crouch)
+        wanted.insert(HeldAction::tuck);
+    updateContinuousSteering(0);
+    applyHeldActions(wanted);
+    publish(m_currentDirection, result.direction);
+}
+
+// MARK: - Debug keyboard
+
+void SkiGameViewModel::handleKeyboard(const GameKeyboardFrame &frame)
+{
+    if (!m_isKeyboardDebugEnabled)
+        return;
+    if (frame.lostFocus) {
+        releaseAllHeldActions();
+        if (!m_isUserPaused && !m_isGameOver)
+            togglePause();
+        return;
+    }
+    if (frame.pressed == GameDebugKey::restart) {
+        restartRun();
+        return;
+    }
+    if (frame.pressed == GameDebugKey::pause) {
+        togglePause();
+        return;
+    }
+    if (m_isUserPaused || m_isGameOver || m_isIncidentActive)
+        return;
+    std::set<HeldAction> wanted;
+    if (frame.held.contains(GameDebugKey::left))
+        wanted.insert(HeldAction::steerLeft);
+    if (frame.held.contains(GameDebugKey::right))
+        wanted.insert(HeldAction::steerRight);
+    if (frame.held.contains(GameDebugKey::down))
+        wanted.insert(HeldAction::tuck);
+    applyHeldActions(wanted);
+    if (frame.pressed == GameDebugKey::jump || frame.pressed == GameDebugKey::up)
+        sendJump();
+}
+
+// MARK: - Entry points
+
+void SkiGameViewModel::vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain,
+                                                    const std::optional<Vision2DDebugFrame> &didProduce,
+                                                    int64_t generation, double presentationTime)
+{
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    postToMainThread(this, [weakSelf, chain = &chain, frame = didProduce, generation, presentationTime] {
+        if (weakSelf && chain == weakSelf->m_chain.get() && generation == weakSelf->m_activeVisionGeneration)
+            weakSelf->handleBodyFrame(frame, presentationTime);
+    });
+}
+
+void SkiGameViewModel::vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain,
+                                                    const VisionRequestError &didFailWithError, int64_t generation)
+{
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    postToMainThread(this, [weakSelf, chain = &chain, description = QString::fromUtf8(didFailWithError.what()),
+                            generation] {
+        if (!weakSelf || chain != weakSelf->m_chain.get() || generation != weakSelf->m_activeVisionGeneration)
+            return;
+        weakSelf->pauseForControl(Readiness::waitingForCamera, QStringLiteral("cameraError"));
+        weakSelf->publish(weakSelf->m_detectionStatus, localizedFormat(QStringLiteral("Camera error: %@"), description));
+        weakSelf->stopBodyChain();
+    });
+}
+
+void SkiGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
+                                                 const CervicalMonitoringObservation &observation)
+{
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    postToMainThread(this, [weakSelf, service = &service, observation] {
+        if (weakSelf && service == weakSelf->m_loadedAirPodsService.monitoring.get())
+            weakSelf->handleAirPodsObservation(observation);
+    });
+}
+
+void SkiGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
+                                                 const CervicalMonitoringError &error)
+{
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    postToMainThread(this, [weakSelf, service = &service, description = error.localizedDescription()] {
+        if (!weakSelf || service != weakSelf->m_loadedAirPodsService.monitoring.get() || weakSelf->m_isGameOver)
+            return;
+        weakSelf->m_airPodsNeedsObservation = true;
+        weakSelf->pauseForControl(Readiness::waitingForAirPods, QStringLiteral("airPodsError"));
+        weakSelf->publish(weakSelf->m_detectionStatus, localizedFormat(QStringLiteral("AirPods error: %@"), description));
+    });
+}
+
+// MARK: - Earbuds service
+
+SkiAirPodsMonitoring &SkiGameViewModel::airPodsService()
+{
+    if (!m_loadedAirPodsService)
+        adoptAirPodsService(m_dependencies.airPodsServiceFactory());
+    return m_loadedAirPodsService;
+}
+
+void SkiGameViewModel::adoptAirPodsService(const SkiAirPodsMonitoring &service)
+{
+    m_loadedAirPodsService = service;
+    service.monitoring->setDelegate(this);
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    service.status->onStatusChange = [weakSelf](AirPodsMonitoringStatus status) {
+        postToMainThread(weakSelf.data(), [weakSelf, status] {
+            if (weakSelf)
+                weakSelf->handleAirPodsStatus(status);
+        });
+    };
+}
+
+void SkiGameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus status)
+{
+    if (!m_isSessionActive || m_selectedControlSource != Source::airPods)
+        return;
+    publish(m_airPodsStatus, status);
+    if (m_isIncidentActive)
+        return;
+    if (m_isGameOver) {
+        if (status == Status::disconnected)
+            m_airPodsActionClassifier.reset();
+        return;
+    }
+    switch (status) {
+    case Status::active:
+        if (m_airPodsNeedsObservation) {
+            pauseForControl(Readiness::waitingForAirPods, QStringLiteral("waitingForAirPodsObservation"));
+        } else {
+            setDetectionStatus(airPodsCalibratedKey);
+            activateControls();
+        }
+        return;
+    case Status::connected:
+    case Status::calibrationRequired:
+        publish(m_setupStage, Stage::calibratingAirPods);
+        break;
+    case Status::disconnected:
+        m_airPodsActionClassifier.reset();
+        publish(m_setupStage, Stage::waitingForAirPods);
+        break;
+    default:
+        publish(m_setupStage, Stage::waitingForAirPods);
+        break;
+    }
+    setDetectionStatus(airPodsStatusKey(status));
+    pauseForControl(Readiness::waitingForAirPods, QStringLiteral("waitingForAirPods"));
+}
+
+void SkiGameViewModel::handleApplicationDidBecomeActive()
+{
+    if (!m_isSessionActive || m_selectedControlSource != Source::airPods || !m_loadedAirPodsService)
+        return;
+    switch (m_airPodsStatus) {
+    case Status::bluetoothAuthorizationNotDetermined:
+    case Status::bluetoothAuthorizationDenied:
+    case Status::bluetoothAuthorizationRestricted:
+    case Status::authorizationDenied:
+    case Status::authorizationRestricted:
+        m_loadedAirPodsService.monitoring->start();
+        break;
+    default:
+        break;
+    }
+}
+
+void SkiGameViewModel::calibrateAirPods()
+{
+    if (canCalibrateAirPods())
+        airPodsService().calibration->calibrateNeutralPose();
+}
+
+void SkiGameViewModel::recalibrateAirPods()
+{
+    if (!canCalibrateAirPods())
+        return;
+    pauseForControl(Readiness::waitingForAirPods, QStringLiteral("airPodsCalibration"));
+    publish(m_setupStage, Stage::calibratingAirPods);
+}
+
+void SkiGameViewModel::openAirPodsPrivacySettings()
+{
+    switch (m_airPodsStatus) {
+    case Status::authorizationDenied:
+    case Status::authorizationRestricted:
+        m_dependencies.openPrivacySettings(PrivacySettingsPane::motionAnchor);
+        break;
+    case Status::bluetoothAuthorizationDenied:
+    case Status::bluetoothAuthorizationRestricted:
+        m_dependencies.openPrivacySettings(PrivacySettingsPane::bluetoothAnchor);
+        break;
+    default:
+        break;
+    }
+}
+
+void SkiGameViewModel::openCameraPrivacySettings()
+{
+    m_dependencies.openPrivacySettings(PrivacySettingsPane::cameraAnchor);
+}
+
+// MARK: - Camera permission, cameras, mirroring
+
+void SkiGameViewModel::requestCameraAccess()
+{
+    requestVideoAccess();
+}
+
+void SkiGameViewModel::requestVideoAccess()
+{
+    const QPointer<SkiGameViewModel> weakSelf(this);
+    m_dependencies.requestAccessHandler([weakSelf](bool granted) {
+        postToMainThread(weakSelf.data(), [weakSelf, granted] {
+            if (weakSelf)
+                weakSelf->handleCameraAccessResult(granted);
+        });
+    });
+}
+
+void SkiGameViewModel::handleCameraAccessResult(bool granted)
+{
+    publish(m_authorizationStatus, granted ? CameraAuthorizationStatus::authorized : CameraAuthorizationStatus::denied);
+    if (!granted)
+        return;
+    refreshCameras();
+    if (m_selectedControlSource == Source::camera)
+        startCameraControl();
+    else if (m_isAirPodsCameraCorrectionEnabled)
+        startCameraCorrection();
+}
+
+void SkiGameViewModel::refreshCameras()
+{
+    m_availableCameras = m_dependencies.availableCamerasProvider();
+    emit stateChanged();
+    if (m_selectedCamera) {
+        for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
+            if (camera.id == m_selectedCamera->id)
+                return;
+        }
+    }
+    publish(m_selectedCamera, resolvePreferredOrBestCamera(m_availableCameras));
+    m_videoCapture->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : nullptr);
+}
+
+void SkiGameViewModel::selectCamera(const CameraDeviceInfo &camera)
+{
+    publish(m_selectedCamera, std::optional(camera));
+    m_videoCapture->setPreferredCameraDevice(camera.device);
+    CameraPreferences::setPreferredUniqueID(camera.id);
+    if (m_selectedControlSource == Source::camera && m_isSessionActive && !m_isUserPaused && !m_isGameOver)
+        startCameraControl();
+}
+
+void SkiGameViewModel::selectCamera(const QString &cameraId)
+{
+    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
+        if (camera.id == cameraId) {
+            selectCamera(camera);
+            return;
+        }
+    }
+}
+
+void SkiGameViewModel::toggleCameraPreview()
+{
+    publish(m_showCameraPreview, !m_showCameraPreview);
+}
+
+void SkiGameViewModel::toggleBodyControlMirroring()
+{
+    publish(m_isBodyControlMirrored, !m_isBodyControlMirrored);
+    m_bodyPoseClassifier = SkiBody2DActionClassifier();
+    releaseAllHeldActions();
+    // Like every swap of the steering sides, the run goes on until the next confirmed stand.
+    publish(m_controlReadiness, Readiness::waitingForCamera);
+    setDetectionStatus(calibrateCameraKey);
+}
+
+// MARK: - Camera-assisted yaw correction
+
+void SkiGameViewModel::toggleCameraCorrection()
+{
+    if (m_selectedControlSource != Source::airPods)
+        return;
+    if (m_isAirPodsCameraCorrectionEnabled) {
+        disableCameraCorrection();
+        setDetectionStatus(QStringLiteral("Using AirPods-only drift compensation"));
+        return;
+    }
+    publish(m_authorizationStatus, m_dependencies.authorizationStatusProvider());
+    switch (m_authorizationStatus) {
+    case CameraAuthorizationStatus::authorized:
+        publish(m_isAirPodsCameraCorrectionEnabled, true);
+        startCameraCorrection();
+        break;
+    case CameraAuthorizationStatus::notDetermined:
+        requestVideoAccess();
+        break;
+    default:
+        publish(m_detectionStatus, cameraPermissionText());
+        break;
+    }
+}
+
+void SkiGameViewModel::startCameraCorrection()
+{
+    if (!m_isAirPodsCameraCorrectionEnabled || m_selectedControlSource != Source::airPods)
+        return;
+    refreshCameras();
+    SkiAirPodsMonitoring &service = airPodsService();
+    if (!m_selectedCamera || !service.yawCorrection) {
+        publish(m_isAirPodsCameraCorrectionEnabled, false);
+        return;
+    }
+    service.yawCorrection->setCameraYawCorrectionEnabled(true);
+    whenCameraFree([this] {
+        if (m_isAirPodsCameraCorrectionEnabled && m_selectedControlSource == Source::airPods && !m_isGameOver)
+            m_cameraYawService->start();
+    });
+    publish(m_showCameraPreview, true);
+}
+
+void SkiGameViewModel::disableCameraCorrection()
+{
+    m_cameraYawService->stop();
+    if (m_loadedAirPodsService.yawCorrection)
+        m_loadedAirPodsService.yawCorrection->setCameraYawCorrectionEnabled(false);
+    publish(m_isAirPodsCameraCorrectionEnabled, false);
+    if (m_selectedControlSource == Source::airPods)
+        publish(m_showCameraPreview, false);
+}
+
+void SkiGameViewModel::suspendCameraCorrection()
+{
+    m_cameraYawService->stop();
+    if (m_loadedAirPodsService.yawCorrection)
+        m_loadedAirPodsService.yawCorrection->setCameraYawCorrectionEnabled(false);
+    publish(m_showCameraPreview, false);
+}
+
+void SkiGameViewModel::handleCameraHeadYaw(const std::optional<CameraHeadYawSample> &sample)
+{
+    if (m_selectedControlSource != Source::airPods || !m_isAirPodsCameraCorrectionEnabled
+        || !m_loadedAirPodsService.yawCorrection)
+        return;
+    m_loadedAirPodsService.yawCorrection->updateCameraYaw(sample ? std::optional(sample->yawRadians()) : std::nullopt);
+}
+
+// MARK: - Publishing
+
+void SkiGameViewModel::setDetectionStatus(const QString &key)
+{
+    publish(m_detectionStatus, localized(key));
+}
+
+void SkiGameViewModel::setBody2DFrame(std::optional<Vision2DDebugFrame> frame)
+{
+    if (m_body2DFrame == frame)
+        return;
+    m_body2DFrame = std::move(frame);
+    emit body2DFrameChanged();
+}

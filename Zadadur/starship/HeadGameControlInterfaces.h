@@ -1,0 +1,76 @@
+#pragma once
+// What the head games hold of their controls: the camera head tracker (HeadGamePoseTracking, with its
+// own delegate so that tests can report without a real tracker) and the earbuds head-motion service
+// (HeadGameAirPodsMonitoring, beside the service). The composition root hands the real ones in: HeadPoseTrackerGameAdapter
+// over a HeadPoseTracker, and the earbuds service itself. Main thread only.
+#include "camera/CameraAuthorization.h"
+#include "camera/CaptureDevice.h"
+#include "headtracking/HeadPoseAnalysis.h"
+#include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
+#include "pose/Vision2DDebugFrame.h"
+#include "threading/WeakDelegate.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class CaptureSession;
+class HeadPoseTracker;
+
+// Held weakly by the tracker; every report arrives on the main thread.
+class HeadGamePoseTrackingDelegate : public WeaklyReferenced
+{
+public:
+    virtual ~HeadGamePoseTrackingDelegate() = default;
+    virtual void headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose) = 0;
+    virtual void headGamePoseTrackerDidLoseFace() = 0;
+    virtual void headGamePoseTrackerDidChangeAuthorization(CameraAuthorizationStatus status) = 0;
+    virtual void headGamePoseTrackerDidConfigure(const std::shared_ptr<CaptureSession> &session) = 0;
+    virtual void headGamePoseTrackerDidFail(const QString &message) = 0;
+    virtual void headGamePoseTrackerDidCalibrate() = 0;
+    virtual void headGamePoseTrackerDidUpdateBodyFrame(const std::optional<Vision2DDebugFrame> &frame) = 0;
+};
+
+class HeadGamePoseTracking
+{
+public:
+    virtual ~HeadGamePoseTracking() = default;
+    virtual void setDelegate(HeadGamePoseTrackingDelegate *delegate) = 0;
+    virtual void setBodyPreviewEnabled(bool enabled) = 0;
+    virtual CameraAuthorizationStatus authorizationStatus() const = 0;
+    virtual std::shared_ptr<CaptureSession> session() const = 0;
+    virtual void startTracking() = 0;
+    // onStopped runs on the main thread once the camera session has really stopped.
+    virtual void stopTracking(std::function<void()> onStopped = {}) = 0;
+    virtual void requestAuthorization() = 0;
+    virtual void setPreferredCameraDevice(const CaptureDevicePointer &device) = 0;
+};
+
+// The real tracker behind the game's interface; owns it.
+class HeadPoseTrackerGameAdapter final : public HeadGamePoseTracking
+{
+public:
+    explicit HeadPoseTrackerGameAdapter(std::unique_ptr<HeadPoseTracker> tracker);
+    ~HeadPoseTrackerGameAdapter() override;
+
+    // The tracker the games use: smoothing 0.25.
+    static std::unique_ptr<HeadGamePoseTracking> makeDefault();
+
+    void setDelegate(HeadGamePoseTrackingDelegate *delegate) override;
+    void setBodyPreviewEnabled(bool enabled) override;
+    CameraAuthorizationStatus authorizationStatus() const override;
+    std::shared_ptr<CaptureSession> session() const override;
+    void startTracking() override;
+    void stopTracking(std::function<void()> onStopped = {}) override;
+    void requestAuthorization() override;
+    void setPreferredCameraDevice(const CaptureDevicePointer &device) override;
+
+    HeadPoseTracker &tracker() const { return *m_tracker; }
+
+private:
+    class Relay;
+    std::unique_ptr<HeadPoseTracker> m_tracker;
+    std::unique_ptr<Relay> m_relay;
+};

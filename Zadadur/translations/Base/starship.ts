@@ -1,0 +1,211 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>平视</source>
+            <translation>Straight ahead</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <translation>Turn left</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <translation>Turn right</translation>
+        </message>
+        <message>
+            <source>抬头</source>
+            <translation>Look up</translation>
+        </message>
+        <message>
+            <source>低头</source>
+            <translation>Look down</translation>
+        </message>
+        <message>
+            <source>检测中...</source>
+            <translation>Detecting...</translation>
+        </message>
+        <message>
+            <source>燃料舱</source>
+            <translation>Fuel pod</translation>
+        </message>
+        <message>
+            <source>生命舱</source>
+            <translation>Life-support pod</translation>
+        </message>
+        <message>
+            <source>能量核</source>
+            <translation>Energy core</translation>
+        </message>
+        <message>
+            <source>等待头部检测...</source>
+            <translation>Waiting for head detection...</translation>
+        </message>
+        <message>
+            <source>等待检测头部</source>
+            <translation>Waiting to detect your head</translation>
+        </message>
+        <message>
+            <source>已暂停</source>
+            <translation>Paused</translation>
+        </message>
+        <message>
+            <source>继续游戏</source>
+            <translation>Resume game</translation>
+        </message>
+        <message>
+            <source>驾驶舱视角</source>
+            <translation>Cockpit view</translation>
+        </message>
+        <message>
+            <source>自由视图</source>
+            <translation>Free view</translation>
+        </message>
+        <message>
+            <source>打开蓝牙设置</source>
+            <translation>Open Bluetooth Settings</translation>
+        </message>
+        <message>
+            <source>打开运动与健身设置</source>
+            <translation>Open Motion Settings</translation>
+        </message>
+        <message>
+            <source>训练完成</source>
+            <translation>Training complete</translation>
+        </message>
+        <message>
+            <source>全部补给已完成</source>
+            <translation>All supplies done</translation>
+        </message>
+        <message>
+            <source>补给 %d：%@ %@</source>
+            <translation>Supply %d: %@ %@</translation>
+        </message>
+        <message>
+            <source>视角 横向 %.0f 纵向 %.0f 深度 %.0f</source>
+            <translation>View x %.0f y %.0f depth %.0f</translation>
+        </message>
+        <message>
+            <source>视角 偏航 %.0f° 俯仰 %.0f° 横滚 %.0f°</source>
+            <translation>View yaw %.0f° pitch %.0f° roll %.0f°</translation>
+        </message>
+        <message>
+            <source>撞上陨石</source>
+            <translation>Hit a meteor</translation>
+        </message>
+        <message>
+            <source>燃料耗尽</source>
+            <translation>Out of fuel</translation>
+        </message>
+        <message>
+            <source>方向锁定，抢到补给就能续航</source>
+            <translation>Direction locked: grab the supply to keep flying</translation>
+        </message>
+        <message>
+            <source>方向偏离，错过补给会损失燃料</source>
+            <translation>Off course: missing the supply costs fuel</translation>
+        </message>
+        <message>
+            <source>撞上陨石，航行终止</source>
+            <translation>Hit a meteor: flight over</translation>
+        </message>
+        <message>
+            <source>采集%@，燃料 %d%%</source>
+            <translation>Collected %@, fuel %d%%</translation>
+        </message>
+        <message>
+            <source>错过补给，燃料剩余 %d%%</source>
+            <translation>Supply missed, %d%% fuel left</translation>
+        </message>
+        <message>
+            <source>请授权前置摄像头以继续。</source>
+            <translation>Please allow camera access to continue.</translation>
+        </message>
+        <message>
+            <source>未获得相机权限</source>
+            <translation>No camera permission</translation>
+        </message>
+        <message>
+            <source>相机权限状态未知</source>
+            <translation>Camera permission status unknown</translation>
+        </message>
+        <message>
+            <source>检测到头部 偏航 %.1f° 俯仰 %.1f°</source>
+            <translation>Head detected, yaw %.1f° pitch %.1f°</translation>
+        </message>
+        <message>
+            <source>请保持头部在画面内</source>
+            <translation>Keep your head in the picture</translation>
+        </message>
+        <message>
+            <source>未检测到头部</source>
+            <translation>No head detected</translation>
+        </message>
+        <message>
+            <source>相机异常：</source>
+            <translation>Camera error:</translation>
+        </message>
+        <message>
+            <source>校准完成，开始控制</source>
+            <translation>Calibrated: start steering</translation>
+        </message>
+        <message>
+            <source>请在桌面环境的隐私设置中允许摄像头访问，或检查摄像头设备的访问权限，以开启辅助纠偏。当前仍可使用 AirPods 操控。</source>
+            <translation>Allow camera access in your desktop's privacy settings, or check the access rights of the camera device, to turn on the assisted correction. You can still steer with AirPods.</translation>
+        </message>
+        <message>
+            <source>当前 AirPods 输入不支持摄像头辅助纠偏</source>
+            <translation>This AirPods input does not support camera-assisted correction</translation>
+        </message>
+        <message>
+            <source>未检测到可用摄像头</source>
+            <translation>No usable camera found</translation>
+        </message>
+        <message>
+            <source>摄像头辅助纠偏</source>
+            <translation>Camera-assisted correction</translation>
+        </message>
+        <message>
+            <source>打开摄像头设置</source>
+            <translation>Open Camera Settings</translation>
+        </message>
+        <message>
+            <source>好</source>
+            <translation>OK</translation>
+        </message>
+        <message>
+            <source>关闭摄像头辅助纠偏</source>
+            <translation>Turn off camera-assisted correction</translation>
+        </message>
+        <message>
+            <source>开启摄像头辅助纠偏</source>
+            <translation>Turn on camera-assisted correction</translation>
+        </message>
+        <message>
+            <source>已开启</source>
+            <translation>On</translation>
+        </message>
+        <message>
+            <source>已关闭</source>
+            <translation>Off</translation>
+        </message>
+        <message>
+            <source>使用摄像头校正 AirPods 左右偏移</source>
+            <translation>The camera corrects the AirPods' left-right drift</translation>
+        </message>
+        <message>
+            <source>当前使用纯 AirPods 漂移补偿</source>
+            <translation>Using AirPods drift compensation only</translation>
+        </message>
+        <message>
+            <source>隐藏摄像头预览</source>
+            <translation>Hide Camera Preview</translation>
+        </message>
+        <message>
+            <source>显示摄像头预览</source>
+            <translation>Show Camera Preview</translation>
+        </message>
+    </context>
+</TS>
