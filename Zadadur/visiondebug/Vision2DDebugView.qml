@@ -224,9 +224,9 @@ Rectangle {
                 Layout.minimumWidth: 440
                 Layout.preferredWidth: 1
 
-                // The page host is the bridge's. The web view is made once the screen is in a window,
-                // and the page is requested only after it is made: a web view given its first address
-                // while it is being made never loads it.
+                // The page host is the bridge's. The web view is made once the screen is in a window;
+                // made, it asks for the page, and the screen appears from there, so that prepare()
+                // finds the page loading.
                 Loader {
                     objectName: "webContainer"
                     active: root.Window.window !== null

@@ -3,6 +3,7 @@
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
+#include "localization/LocalizationManager.h"
 #include "localization/Localized.h"
 #include "monitoring/CameraMenuEntries.h"
 #include "system/PrivacySettingsPane.h"
@@ -56,6 +57,11 @@ Vision2DDebugViewModel::Vision2DDebugViewModel(Dependencies dependencies, QObjec
             weakSelf->setStatusText(text);
     };
     refreshCameras();
+    publishControls();
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
+        publishFrame();
+        publishControls();
+    });
 }
 
 Vision2DDebugViewModel::~Vision2DDebugViewModel()
@@ -86,19 +92,20 @@ QString Vision2DDebugViewModel::frameRateText() const
     return visionFrameRateText(m_estimatedFPS);
 }
 
-QVariantList Vision2DDebugViewModel::jointRows() const
+void Vision2DDebugViewModel::publishFrame()
 {
-    QVariantList rows;
+    m_jointRows.clear();
     if (m_frame) {
         for (const Vision2DJointRow &row : vision2DJointRows(*m_frame))
-            rows.append(toVariantMap(row));
+            m_jointRows.append(toVariantMap(row));
     }
-    return rows;
+    emit frameChanged();
 }
 
-QVariantMap Vision2DDebugViewModel::skiControls() const
+void Vision2DDebugViewModel::publishControls()
 {
-    return toVariantMap(skiControlsReadout(m_controlFrame, m_controlDiagnostics));
+    m_skiControlsMap = toVariantMap(skiControlsReadout(m_controlFrame, m_controlDiagnostics));
+    emit controlChanged();
 }
 
 QVariantList Vision2DDebugViewModel::availableCameraList() const
@@ -232,7 +239,7 @@ void Vision2DDebugViewModel::resetSkiControls()
     m_skiControls = SkiBody2DActionClassifier();
     m_controlFrame.reset();
     m_controlDiagnostics = m_skiControls.diagnostics();
-    emit controlChanged();
+    publishControls();
     m_webBridge->updateFrame(m_frame ? std::optional(makeVision2DFramePayload(*m_frame)) : std::nullopt);
 }
 
@@ -281,7 +288,7 @@ void Vision2DDebugViewModel::handleFrame(const Vision2DDebugProcessingChain *cha
     m_controlFrame = m_skiControls.classify(frame ? std::optional(toEngineVision2DFrame(*frame)) : std::nullopt,
                                             timestamp, m_mirrorsControls);
     m_controlDiagnostics = m_skiControls.diagnostics();
-    emit controlChanged();
+    publishControls();
     m_webBridge->updateFrame(frame ? std::optional(makeVision2DFramePayload(*frame, m_controlDiagnostics))
                                    : std::nullopt);
     updateEstimatedFPS(timestamp);
@@ -323,7 +330,7 @@ void Vision2DDebugViewModel::setFrame(std::optional<Vision2DDebugFrame> frame)
     if (m_frame == frame)
         return;
     m_frame = std::move(frame);
-    emit frameChanged();
+    publishFrame();
 }
 
 void Vision2DDebugViewModel::setStatusText(const QString &text)

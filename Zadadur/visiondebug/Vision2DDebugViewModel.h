@@ -43,8 +43,9 @@ class Vision2DDebugViewModel : public QObject, public Vision2DDebugProcessingCha
     Q_PROPERTY(bool mirrorsControls READ mirrorsControls NOTIFY mirrorsControlsChanged)
     Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
     Q_PROPERTY(Vision2DDebugWebBridge *webBridge READ webBridge CONSTANT)
-    // What the screen shows, built from the C++ state on every read (so a binding that also reads
-    // L10n.refresh is rebuilt in a new language).
+    // What the screen shows. The joint rows and the ski read-out are built once per change of the
+    // frame, the controls or the language: the screen reads them item by item, and each such read of a
+    // list reads the property again.
     Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged)
     Q_PROPERTY(bool isTracking READ isTracking NOTIFY frameChanged)
     // The header read-outs; empty without a frame.
@@ -105,8 +106,8 @@ public:
     QString keypointText() const;
     QString confidenceText() const;
     QString frameRateText() const;
-    QVariantList jointRows() const;
-    QVariantMap skiControls() const;
+    QVariantList jointRows() const { return m_jointRows; }
+    QVariantMap skiControls() const { return m_skiControlsMap; }
     QVariantList availableCameraList() const;
     QVariantMap selectedCameraMap() const;
     CameraPreviewSource *previewSource() const { return m_previewSource; }
@@ -160,6 +161,8 @@ private:
     QString framingStatus(const std::optional<Vision2DDebugFrame> &frame) const;
 
     void setFrame(std::optional<Vision2DDebugFrame> frame);
+    void publishFrame();
+    void publishControls();
     void setStatusText(const QString &text);
     void setRunning(bool running);
     void setEstimatedFPS(double fps);
@@ -175,6 +178,8 @@ private:
     SkiBody2DControlDiagnostics m_controlDiagnostics;
     bool m_mirrorsControls = false;
     SkiBody2DActionClassifier m_skiControls;
+    QVariantList m_jointRows;
+    QVariantMap m_skiControlsMap;
     CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
     QList<CameraDeviceInfo> m_availableCameras;
     std::optional<CameraDeviceInfo> m_selectedCamera;

@@ -2,8 +2,9 @@
 // standing skeleton upright with the body's left side in cyan on the picture's right (on its left when
 // mirrored), the ski classifier's midline between the hips, empties on a clear, and after its render
 // process is killed a reload gets frames again. Then the whole road: a photo played as the camera,
-// the real chain and model, and the skeleton on the page where the body is; and the catalogue's screen,
-// which runs a model of its own and releases it when popped.
+// the real chain and model, and the skeleton on the page where the body is; the whole screen over that
+// model, whose page confirms itself while frames stream into the header and the table; and the
+// catalogue's screen, which runs a model of its own and releases it when popped.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -20,6 +21,7 @@
 #include <QPointer>
 #include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
@@ -113,9 +115,10 @@ protected:
         }
     }
 
-    bool becomesReady()
+    bool becomesReady(int timeoutMilliseconds = 30000)
     {
-        return harness->waitFor([&] { return page()->state() == Vision2DDebugWebBridge::State::ready(); }, 30000);
+        return harness->waitFor([&] { return page()->state() == Vision2DDebugWebBridge::State::ready(); },
+                                timeoutMilliseconds);
     }
     bool sendsEverything()
     {
@@ -378,6 +381,58 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
         EXPECT_TRUE(near(pixel, emptyArea));
 }
 
+// The whole screen over the real model, with the photo played as the camera: the status, the read-outs,
+// the figure on the page and the joint table; a screenshot for the eye; pause empties the page and the
+// read-outs.
+TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadoutsAndTable)
+{
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
+    model = std::make_unique<Vision2DDebugViewModel>();
+    harness = std::make_unique<QmlTestHarness>();
+    ASSERT_NE(harness->load("visiondebug/Vision2DDebugView.qml", {{"model", QVariant::fromValue(model.get())}},
+                            {1600, 1000}),
+              nullptr);
+    ASSERT_TRUE(model->isRunning()) << model->statusText().toStdString();
+    ASSERT_TRUE(becomesReady(GameWebView::loadTimeoutMilliseconds)) << model->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return model->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
+        << model->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return model->controlDiagnostics().hipCenterX.has_value(); }, 30000));
+    harness->settle(600);
+    EXPECT_EQ(harness->property("trackingTitle", "text").toString(), "2D 骨架可用 · 全身关键点可见");
+    EXPECT_TRUE(harness->property("keypointText", "visible").toBool());
+    EXPECT_TRUE(harness->property("keypointText", "text").toString().startsWith("2D 关键点 "));
+    EXPECT_TRUE(harness->property("jointTableSlot", "visible").toBool());
+
+    // The figure on the page, where the body is.
+    ASSERT_TRUE(sendsEverything());
+    const Vision2DDebugFrame frame = *model->frame();
+    const QRectF area = imageArea();
+    const std::vector<Rgb> seen = pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)});
+    EXPECT_TRUE(near(seen[0], cyan));
+    EXPECT_TRUE(near(seen[1], orange));
+
+    const QImage shot = harness->grab();
+    EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/vision2d-debug-screen.png")));
+    // The camera reference shows the picture, not black.
+    auto *reference = qobject_cast<QQuickItem *>(harness->find("cameraReference"));
+    ASSERT_NE(reference, nullptr);
+    const QPointF inside = reference->mapToScene(QPointF(reference->width() / 2, reference->height() * 0.7));
+    EXPECT_NE(shot.pixelColor(inside.toPoint()), QColor(Qt::black));
+
+    // Pause: the page and the read-outs empty.
+    auto *runButton = qobject_cast<QQuickItem *>(harness->find("runButton"));
+    ASSERT_NE(runButton, nullptr);
+    const QPointF centre = runButton->mapToScene(QPointF(runButton->width() / 2, runButton->height() / 2));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+    harness->settle(500);
+    EXPECT_FALSE(model->isRunning());
+    EXPECT_FALSE(harness->property("keypointText", "visible").toBool());
+    EXPECT_FALSE(harness->property("jointTableSlot", "visible").toBool());
+    ASSERT_TRUE(sendsEverything());
+    for (const Rgb &pixel : pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)}))
+        EXPECT_TRUE(near(pixel, emptyArea));
+}
+
 // The screen as the catalogue makes it, pushed onto a stack: it owns a model of its own, which runs on
 // the camera; popping the screen releases both.
 TEST_F(Vision2DDebugPageDisplayTest, TheCatalogueScreenOwnsARunningModelAndPoppingReleasesBoth)
@@ -411,3 +466,4 @@ TEST_F(Vision2DDebugPageDisplayTest, TheCatalogueScreenOwnsARunningModelAndPoppi
 }
 
 } // namespace
+

@@ -420,4 +420,29 @@ TEST_F(Vision2DDebugViewModelTest, PublishesWhatTheScreenShowsAndDropsTheReadout
     EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(), "等待姿态输入");
 }
 
+// The rows and the ski read-out are built once per change: a new language builds them again.
+TEST_F(Vision2DDebugViewModelTest, ANewLanguageRebuildsTheJointRowsAndTheSkiReadout)
+{
+    make();
+    model->prepare();
+    host->post(FakeVision2DPageHost::readyMessage());
+    answerCalls();
+    deliver(bodyFrame(1, {{Joint::leftWrist, {{0.5, 0.25}, 0.87f}}}), 1);
+    ASSERT_EQ(model->property("jointRows").toList().value(Joint::leftWrist).toMap().value("name").toString(), "左腕");
+    QSignalSpy frameChanged(model.get(), &Vision2DDebugViewModel::frameChanged);
+    QSignalSpy controlChanged(model.get(), &Vision2DDebugViewModel::controlChanged);
+
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    EXPECT_FALSE(frameChanged.isEmpty());
+    EXPECT_FALSE(controlChanged.isEmpty());
+    EXPECT_EQ(model->property("jointRows").toList().value(Joint::leftWrist).toMap().value("name").toString(),
+              "Left wrist");
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(),
+              skiDecisionLine(model->controlFrame(), model->controlDiagnostics()));
+
+    model->stop();
+    EXPECT_TRUE(model->property("jointRows").toList().isEmpty());
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(), "Waiting for pose input");
+}
+
 } // namespace
