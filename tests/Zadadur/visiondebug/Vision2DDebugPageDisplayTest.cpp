@@ -2,9 +2,9 @@
 // standing skeleton upright with the body's left side in cyan on the picture's right (on its left when
 // mirrored), the ski classifier's midline between the hips, empties on a clear, and after its render
 // process is killed a reload gets frames again. Then the whole road: a photo played as the camera,
-// the real chain and model, and the skeleton on the page where the body is; the whole screen over that
-// model, whose page confirms itself while frames stream into the header and the table; and the
-// catalogue's screen, which runs a model of its own and releases it when popped.
+// the real chain and model, and the skeleton on the page where the body is; then the catalogue's screen
+// on that camera: its page confirms itself while frames stream into the header and the table, and
+// popping it releases the model it owns.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -213,6 +213,28 @@ protected:
         return classifier.diagnostics();
     }
 
+    // The catalogue's screen pushed onto a stack, its model in screenModel; null when it cannot be made.
+    QQuickItem *openCatalogueScreen()
+    {
+        harness = std::make_unique<QmlTestHarness>();
+        stack = harness->loadInline(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Zadadur
+            StackView {
+                initialItem: Item {}
+                function open() { push(ShellCatalogue.createScreen("vision2DDebug")) }
+                function close() { pop() }
+            })",
+                                    {}, {1600, 1000});
+        if (!stack || !QMetaObject::invokeMethod(stack, "open"))
+            return nullptr;
+        harness->settle(500);
+        auto *screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
+        screenModel = screen ? screen->property("model").value<Vision2DDebugViewModel *>() : nullptr;
+        return screenModel ? screen : nullptr;
+    }
+
     // messi5.jpg as a short video, played as the camera until the test ends; false when it cannot be.
     bool playPhotoAsCamera()
     {
@@ -231,6 +253,7 @@ protected:
     std::unique_ptr<Vision2DDebugViewModel> model;
     // The model of a screen the catalogue made; the screen owns it.
     QPointer<Vision2DDebugViewModel> screenModel;
+    QObject *stack = nullptr;
     std::unique_ptr<QmlTestHarness> harness;
     QObject *surface = nullptr;
     QStringList errors;
@@ -381,22 +404,19 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
         EXPECT_TRUE(near(pixel, emptyArea));
 }
 
-// The whole screen over the real model, with the photo played as the camera: the status, the read-outs,
-// the figure on the page and the joint table; a screenshot for the eye; pause empties the page and the
-// read-outs.
+// The catalogue's screen with the photo played as the camera: its page confirms itself while frames
+// stream into the header and the table; the status, the read-outs, the figure on the page and the
+// table; a screenshot for the eye; pause empties the page and the read-outs.
 TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadoutsAndTable)
 {
     ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
-    model = std::make_unique<Vision2DDebugViewModel>();
-    harness = std::make_unique<QmlTestHarness>();
-    ASSERT_NE(harness->load("visiondebug/Vision2DDebugView.qml", {{"model", QVariant::fromValue(model.get())}},
-                            {1600, 1000}),
-              nullptr);
-    ASSERT_TRUE(model->isRunning()) << model->statusText().toStdString();
-    ASSERT_TRUE(becomesReady(GameWebView::loadTimeoutMilliseconds)) << model->statusText().toStdString();
-    ASSERT_TRUE(harness->waitFor([&] { return model->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
-        << model->statusText().toStdString();
-    ASSERT_TRUE(harness->waitFor([&] { return model->controlDiagnostics().hipCenterX.has_value(); }, 30000));
+    QPointer<QQuickItem> screen = openCatalogueScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screenModel->isRunning()) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(becomesReady(GameWebView::loadTimeoutMilliseconds)) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
+        << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->controlDiagnostics().hipCenterX.has_value(); }, 30000));
     harness->settle(600);
     EXPECT_EQ(harness->property("trackingTitle", "text").toString(), "2D 骨架可用 · 全身关键点可见");
     EXPECT_TRUE(harness->property("keypointText", "visible").toBool());
@@ -405,7 +425,7 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
 
     // The figure on the page, where the body is.
     ASSERT_TRUE(sendsEverything());
-    const Vision2DDebugFrame frame = *model->frame();
+    const Vision2DDebugFrame frame = *screenModel->frame();
     const QRectF area = imageArea();
     const std::vector<Rgb> seen = pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)});
     EXPECT_TRUE(near(seen[0], cyan));
@@ -425,12 +445,15 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
     const QPointF centre = runButton->mapToScene(QPointF(runButton->width() / 2, runButton->height() / 2));
     QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
     harness->settle(500);
-    EXPECT_FALSE(model->isRunning());
+    EXPECT_FALSE(screenModel->isRunning());
     EXPECT_FALSE(harness->property("keypointText", "visible").toBool());
     EXPECT_FALSE(harness->property("jointTableSlot", "visible").toBool());
     ASSERT_TRUE(sendsEverything());
     for (const Rgb &pixel : pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)}))
         EXPECT_TRUE(near(pixel, emptyArea));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "close"));
+    EXPECT_TRUE(harness->waitFor([&] { return !screen && !screenModel; }, 20000));
 }
 
 // The screen as the catalogue makes it, pushed onto a stack: it owns a model of its own, which runs on
@@ -438,24 +461,8 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
 TEST_F(Vision2DDebugPageDisplayTest, TheCatalogueScreenOwnsARunningModelAndPoppingReleasesBoth)
 {
     ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
-    harness = std::make_unique<QmlTestHarness>();
-    QObject *stack = harness->loadInline(R"(
-        import QtQuick
-        import QtQuick.Controls
-        import Zadadur
-        StackView {
-            initialItem: Item {}
-            function open() { push(ShellCatalogue.createScreen("vision2DDebug")) }
-            function close() { pop() }
-        })",
-                                         {}, {1600, 1000});
-    ASSERT_NE(stack, nullptr);
-    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "open"));
-    harness->settle(500);
-    QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
+    QPointer<QQuickItem> screen = openCatalogueScreen();
     ASSERT_TRUE(screen);
-    screenModel = screen->property("model").value<Vision2DDebugViewModel *>();
-    ASSERT_TRUE(screenModel);
     EXPECT_EQ(screenModel->parent(), screen.data());
     ASSERT_TRUE(screenModel->isRunning()) << screenModel->statusText().toStdString();
     ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
