@@ -6,6 +6,7 @@
 #include "monitoring/MonitoringScreenViewModelParts.h"
 
 #include "camera/VideoCapture.h"
+#include "monitoring/CameraMenuEntries.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
 
@@ -382,17 +383,12 @@ void MonitoringScreenViewModel::prepareForTermination()
 
 QVariantList MonitoringScreenViewModel::availableCameraList() const
 {
-    QVariantList list;
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        list.append(QVariantMap{{u"id"_s, camera.id}, {u"name"_s, camera.name}, {u"isExternal"_s, camera.isExternal}});
-    return list;
+    return cameraMenuEntries(m_availableCameras);
 }
 
 QVariantMap MonitoringScreenViewModel::selectedCameraMap() const
 {
-    if (!m_selectedCamera)
-        return {};
-    return {{u"id"_s, m_selectedCamera->id}, {u"name"_s, m_selectedCamera->name}, {u"isExternal"_s, m_selectedCamera->isExternal}};
+    return cameraMenuEntry(m_selectedCamera);
 }
 
 QVariant MonitoringScreenViewModel::displayedPostureStateVariant() const

@@ -3,9 +3,13 @@
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
+#include "localization/LocalizationManager.h"
 #include "localization/Localized.h"
+#include "monitoring/CameraMenuEntries.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
+#include "visiondebug/Vision2DDebugReadouts.h"
+#include "visiondebug/Vision2DSkiControlsTexts.h"
 
 #include <QPointer>
 
@@ -42,6 +46,8 @@ Vision2DDebugViewModel::Vision2DDebugViewModel(Dependencies dependencies, QObjec
     m_processingChain = m_dependencies.makeProcessingChain(m_videoCapture);
     m_webBridge = m_dependencies.pageHost ? new Vision2DDebugWebBridge(std::move(m_dependencies.pageHost), this)
                                           : new Vision2DDebugWebBridge(this);
+    m_previewSource = new CameraPreviewSource(this);
+    m_previewSource->setCapture(m_videoCapture);
     m_authorizationStatus = m_dependencies.authorizationStatusProvider();
 
     m_processingChain->setDelegate(this);
@@ -51,6 +57,11 @@ Vision2DDebugViewModel::Vision2DDebugViewModel(Dependencies dependencies, QObjec
             weakSelf->setStatusText(text);
     };
     refreshCameras();
+    publishControls();
+    connect(&LocalizationManager::shared(), &LocalizationManager::languageChanged, this, [this] {
+        publishFrame();
+        publishControls();
+    });
 }
 
 Vision2DDebugViewModel::~Vision2DDebugViewModel()
@@ -59,6 +70,52 @@ Vision2DDebugViewModel::~Vision2DDebugViewModel()
     if (m_processingChain->delegate() == this)
         m_processingChain->setDelegate(nullptr);
     m_processingChain->stopProcessing();
+}
+
+bool Vision2DDebugViewModel::isTracking() const
+{
+    return vision2DIsTracking(m_frame);
+}
+
+QString Vision2DDebugViewModel::keypointText() const
+{
+    return m_frame ? vision2DKeypointText(*m_frame) : QString();
+}
+
+QString Vision2DDebugViewModel::confidenceText() const
+{
+    return m_frame ? vision2DConfidenceText(*m_frame) : QString();
+}
+
+QString Vision2DDebugViewModel::frameRateText() const
+{
+    return visionFrameRateText(m_estimatedFPS);
+}
+
+void Vision2DDebugViewModel::publishFrame()
+{
+    m_jointRows.clear();
+    if (m_frame) {
+        for (const Vision2DJointRow &row : vision2DJointRows(*m_frame))
+            m_jointRows.append(toVariantMap(row));
+    }
+    emit frameChanged();
+}
+
+void Vision2DDebugViewModel::publishControls()
+{
+    m_skiControlsMap = toVariantMap(skiControlsReadout(m_controlFrame, m_controlDiagnostics));
+    emit controlChanged();
+}
+
+QVariantList Vision2DDebugViewModel::availableCameraList() const
+{
+    return cameraMenuEntries(m_availableCameras);
+}
+
+QVariantMap Vision2DDebugViewModel::selectedCameraMap() const
+{
+    return cameraMenuEntry(m_selectedCamera);
 }
 
 void Vision2DDebugViewModel::prepare()
@@ -182,7 +239,7 @@ void Vision2DDebugViewModel::resetSkiControls()
     m_skiControls = SkiBody2DActionClassifier();
     m_controlFrame.reset();
     m_controlDiagnostics = m_skiControls.diagnostics();
-    emit controlChanged();
+    publishControls();
     m_webBridge->updateFrame(m_frame ? std::optional(makeVision2DFramePayload(*m_frame)) : std::nullopt);
 }
 
@@ -231,7 +288,7 @@ void Vision2DDebugViewModel::handleFrame(const Vision2DDebugProcessingChain *cha
     m_controlFrame = m_skiControls.classify(frame ? std::optional(toEngineVision2DFrame(*frame)) : std::nullopt,
                                             timestamp, m_mirrorsControls);
     m_controlDiagnostics = m_skiControls.diagnostics();
-    emit controlChanged();
+    publishControls();
     m_webBridge->updateFrame(frame ? std::optional(makeVision2DFramePayload(*frame, m_controlDiagnostics))
                                    : std::nullopt);
     updateEstimatedFPS(timestamp);
@@ -273,7 +330,7 @@ void Vision2DDebugViewModel::setFrame(std::optional<Vision2DDebugFrame> frame)
     if (m_frame == frame)
         return;
     m_frame = std::move(frame);
-    emit frameChanged();
+    publishFrame();
 }
 
 void Vision2DDebugViewModel::setStatusText(const QString &text)

@@ -20,6 +20,7 @@
 #include "marathon/MarathonBodyPoseModel.h"
 #include "pose/Vision2DDebugProcessingChain.h"
 #include "ski/SkiBody2DActionClassifier.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
 #include <QObject>
@@ -42,6 +43,24 @@ class Vision2DDebugViewModel : public QObject, public Vision2DDebugProcessingCha
     Q_PROPERTY(bool mirrorsControls READ mirrorsControls NOTIFY mirrorsControlsChanged)
     Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
     Q_PROPERTY(Vision2DDebugWebBridge *webBridge READ webBridge CONSTANT)
+    // What the screen shows. The joint rows and the ski read-out are built once per change of the
+    // frame, the controls or the language: the screen reads them item by item, and each such read of a
+    // list reads the property again.
+    Q_PROPERTY(bool hasFrame READ hasFrame NOTIFY frameChanged)
+    Q_PROPERTY(bool isTracking READ isTracking NOTIFY frameChanged)
+    // The header read-outs; empty without a frame.
+    Q_PROPERTY(QString keypointText READ keypointText NOTIFY frameChanged)
+    Q_PROPERTY(QString confidenceText READ confidenceText NOTIFY frameChanged)
+    Q_PROPERTY(QString frameRateText READ frameRateText NOTIFY estimatedFPSChanged)
+    // The joint table's rows (toVariantMap of Vision2DJointRow); empty without a frame.
+    Q_PROPERTY(QVariantList jointRows READ jointRows NOTIFY frameChanged)
+    // The ski panel's texts and chips (toVariantMap of SkiControlsReadout).
+    Q_PROPERTY(QVariantMap skiControls READ skiControls NOTIFY controlChanged)
+    // The camera picker's entries and the selected one (an empty map for none).
+    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY availableCamerasChanged)
+    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY selectedCameraChanged)
+    // The live picture of the model's capture, for the camera reference.
+    Q_PROPERTY(CameraPreviewSource *previewSource READ previewSource CONSTANT)
 
 public:
     static constexpr double modelFrameRate = 30;
@@ -81,6 +100,17 @@ public:
     CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
     const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
     const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
+
+    bool hasFrame() const { return m_frame.has_value(); }
+    bool isTracking() const;
+    QString keypointText() const;
+    QString confidenceText() const;
+    QString frameRateText() const;
+    QVariantList jointRows() const { return m_jointRows; }
+    QVariantMap skiControls() const { return m_skiControlsMap; }
+    QVariantList availableCameraList() const;
+    QVariantMap selectedCameraMap() const;
+    CameraPreviewSource *previewSource() const { return m_previewSource; }
 
     Vision2DDebugWebBridge *webBridge() const { return m_webBridge; }
     const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
@@ -131,6 +161,8 @@ private:
     QString framingStatus(const std::optional<Vision2DDebugFrame> &frame) const;
 
     void setFrame(std::optional<Vision2DDebugFrame> frame);
+    void publishFrame();
+    void publishControls();
     void setStatusText(const QString &text);
     void setRunning(bool running);
     void setEstimatedFPS(double fps);
@@ -146,10 +178,13 @@ private:
     SkiBody2DControlDiagnostics m_controlDiagnostics;
     bool m_mirrorsControls = false;
     SkiBody2DActionClassifier m_skiControls;
+    QVariantList m_jointRows;
+    QVariantMap m_skiControlsMap;
     CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
     QList<CameraDeviceInfo> m_availableCameras;
     std::optional<CameraDeviceInfo> m_selectedCamera;
     Vision2DDebugWebBridge *m_webBridge = nullptr;
+    CameraPreviewSource *m_previewSource = nullptr;
     std::shared_ptr<VideoCapture> m_videoCapture;
     std::shared_ptr<Vision2DDebugProcessingChain> m_processingChain;
     int64_t m_activeGeneration = 0;

@@ -77,12 +77,12 @@ public:
     std::function<void(const QString &text)> onError;
 
     // Registers for the page's messages and loads it; nothing while loading or ready.
-    void attach();
+    Q_INVOKABLE void attach();
     Q_INVOKABLE void setDisplay(bool showLabels);
     // Replaces whatever waits with this payload, or with a clear when there is none, and sends it when allowed.
     void updateFrame(const std::optional<QJsonObject> &payload);
     void flushPendingFrame();
-    void tearDown();
+    Q_INVOKABLE void tearDown();
 
     // The script-message entry point.
     void handlePageMessage(const GameWebScriptMessage &message);

@@ -71,5 +71,309 @@
             <source>更新 2D 关键点画布失败：%@</source>
             <translation>Failed to update the 2D keypoint canvas: %@</translation>
         </message>
+        <message>
+            <source>2D 关键点 %d/%d</source>
+            <translation>2D keypoints %d/%d</translation>
+        </message>
+        <message>
+            <source>置信度 %.0f%%</source>
+            <translation>Confidence %.0f%%</translation>
+        </message>
+        <message>
+            <source>骨盆</source>
+            <translation>Pelvis</translation>
+        </message>
+        <message>
+            <source>颈部</source>
+            <translation>Neck</translation>
+        </message>
+        <message>
+            <source>鼻尖</source>
+            <translation>Nose</translation>
+        </message>
+        <message>
+            <source>左眼</source>
+            <translation>Left eye</translation>
+        </message>
+        <message>
+            <source>右眼</source>
+            <translation>Right eye</translation>
+        </message>
+        <message>
+            <source>左耳</source>
+            <translation>Left ear</translation>
+        </message>
+        <message>
+            <source>右耳</source>
+            <translation>Right ear</translation>
+        </message>
+        <message>
+            <source>左肩</source>
+            <translation>Left shoulder</translation>
+        </message>
+        <message>
+            <source>右肩</source>
+            <translation>Right shoulder</translation>
+        </message>
+        <message>
+            <source>左肘</source>
+            <translation>Left elbow</translation>
+        </message>
+        <message>
+            <source>右肘</source>
+            <translation>Right elbow</translation>
+        </message>
+        <message>
+            <source>左腕</source>
+            <translation>Left wrist</translation>
+        </message>
+        <message>
+            <source>右腕</source>
+            <translation>Right wrist</translation>
+        </message>
+        <message>
+            <source>左髋</source>
+            <translation>Left hip</translation>
+        </message>
+        <message>
+            <source>右髋</source>
+            <translation>Right hip</translation>
+        </message>
+        <message>
+            <source>左膝</source>
+            <translation>Left knee</translation>
+        </message>
+        <message>
+            <source>右膝</source>
+            <translation>Right knee</translation>
+        </message>
+        <message>
+            <source>左踝</source>
+            <translation>Left ankle</translation>
+        </message>
+        <message>
+            <source>右踝</source>
+            <translation>Right ankle</translation>
+        </message>
+        <message>
+            <source>--     --     --</source>
+            <translation>--     --     --</translation>
+        </message>
+        <message>
+            <source>等待姿态输入</source>
+            <translation>Waiting for pose input</translation>
+        </message>
+        <message>
+            <source>自然站立，校准中 %d/20</source>
+            <translation>Stand naturally, calibrating %d/20</translation>
+        </message>
+        <message>
+            <source>身体位置暂不可用，转向已释放</source>
+            <translation>Body position unavailable for now, steering released</translation>
+        </message>
+        <message>
+            <source>请自然站立，露出肩部和髋部完成校准</source>
+            <translation>Stand naturally with your shoulders and hips in view to calibrate</translation>
+        </message>
+        <message>
+            <source>双向同时越线，转向回中</source>
+            <translation>Crossed on both sides, steering back to centre</translation>
+        </message>
+        <message>
+            <source>已越线，等待持续确认</source>
+            <translation>Crossed, waiting for it to hold</translation>
+        </message>
+        <message>
+            <source>跳跃</source>
+            <translation>Jump</translation>
+        </message>
+        <message>
+            <source>下蹲</source>
+            <translation>Crouch</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <translation>Turn left</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <translation>Turn right</translation>
+        </message>
+        <message>
+            <source>居中 / 无动作</source>
+            <translation>Centre / no action</translation>
+        </message>
+        <message>
+            <source>%@不可用</source>
+            <translation>%@ unavailable</translation>
+        </message>
+        <message>
+            <source>%@已越线</source>
+            <translation>%@ crossed</translation>
+        </message>
+        <message>
+            <source>%@未越线</source>
+            <translation>%@ not crossed</translation>
+        </message>
+        <message>
+            <source>（估算）</source>
+            <translation> (estimated)</translation>
+        </message>
+        <message>
+            <source>（低置信）</source>
+            <translation> (low confidence)</translation>
+        </message>
+        <message>
+            <source>中线：等待定位</source>
+            <translation>Midline: locating</translation>
+        </message>
+        <message>
+            <source>中线：双髋</source>
+            <translation>Midline: both hips</translation>
+        </message>
+        <message>
+            <source>中线：骨盆关键点</source>
+            <translation>Midline: pelvis keypoint</translation>
+        </message>
+        <message>
+            <source>中线：单侧髋部推算</source>
+            <translation>Midline: inferred from one hip</translation>
+        </message>
+        <message>
+            <source>中线：短时追踪估算</source>
+            <translation>Midline: short-term tracking estimate</translation>
+        </message>
+        <message>
+            <source>%@ · 转向使用 ≥ 20%% 的连续稳定点；肘腕估算最多 0.3 秒 · 校准和跳跃使用 ≥ 50%% 的实测点</source>
+            <translation>%@ · Steering uses steady points of ≥ 20%%; elbows and wrists are estimated for at most 0.3 s · Calibration and jumps use measured points of ≥ 50%%</translation>
+        </message>
+        <message>
+            <source>%@：%@ · %@</source>
+            <translation>%@: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转条件</source>
+            <translation>Left turn</translation>
+        </message>
+        <message>
+            <source>右转条件</source>
+            <translation>Right turn</translation>
+        </message>
+        <message>
+            <source>MediaPipe 2D 骨架调试</source>
+            <translation>MediaPipe 2D Skeleton Diagnostics</translation>
+        </message>
+        <message>
+            <source>等待摄像头</source>
+            <translation>Waiting for a camera</translation>
+        </message>
+        <message>
+            <source>返回训练模块</source>
+            <translation>Back to training</translation>
+        </message>
+        <message>
+            <source>标签</source>
+            <translation>Labels</translation>
+        </message>
+        <message>
+            <source>显示二维画布上的关节名称</source>
+            <translation>Show joint names on the 2D canvas</translation>
+        </message>
+        <message>
+            <source>坐标</source>
+            <translation>Coordinates</translation>
+        </message>
+        <message>
+            <source>显示 MediaPipe 归一化坐标和单点置信度</source>
+            <translation>Show MediaPipe normalized coordinates and per-joint confidence</translation>
+        </message>
+        <message>
+            <source>镜像参照</source>
+            <translation>Mirror reference</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Mirrors only the camera reference on the left; the 2D coordinates stay as they are</translation>
+        </message>
+        <message>
+            <source>暂停 2D Vision</source>
+            <translation>Pause 2D Vision</translation>
+        </message>
+        <message>
+            <source>继续 2D Vision</source>
+            <translation>Resume 2D Vision</translation>
+        </message>
+        <message>
+            <source>滑雪操控判定</source>
+            <translation>Ski control decision</translation>
+        </message>
+        <message>
+            <source>左右镜像：开</source>
+            <translation>Mirror left/right: on</translation>
+        </message>
+        <message>
+            <source>左右镜像：关</source>
+            <translation>Mirror left/right: off</translation>
+        </message>
+        <message>
+            <source>与滑雪游戏的镜像操控相同；只反转输出方向，不改变原始骨架</source>
+            <translation>The same as the Ski game's mirrored controls; only the output direction is reversed, the skeleton is unchanged</translation>
+        </message>
+        <message>
+            <source>已触发</source>
+            <translation>Triggered</translation>
+        </message>
+        <message>
+            <source>未触发</source>
+            <translation>Not triggered</translation>
+        </message>
+        <message>
+            <source>摄像头参照画面</source>
+            <translation>Camera reference</translation>
+        </message>
+        <message>
+            <source>左侧不绘制任何关键点</source>
+            <translation>No keypoints are drawn on the left</translation>
+        </message>
+        <message>
+            <source>归一化图像坐标</source>
+            <translation>Normalized image coordinates</translation>
+        </message>
+        <message>
+            <source>x / y / conf</source>
+            <translation>x / y / conf</translation>
+        </message>
+        <message>
+            <source>中轴/头部</source>
+            <translation>Midline/head</translation>
+        </message>
+        <message>
+            <source>身体左侧</source>
+            <translation>Body's left side</translation>
+        </message>
+        <message>
+            <source>身体右侧</source>
+            <translation>Body's right side</translation>
+        </message>
+        <message>
+            <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>The skeleton on the right faces the same way as the camera picture, in proportion; the table shows MediaPipe's raw values; keypoints of confidence ≥ 20% are drawn</translation>
+        </message>
+        <message>
+            <source>需要摄像头权限</source>
+            <translation>Camera permission needed</translation>
+        </message>
+        <message>
+            <source>2D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>2D Vision Diagnostics analyses the camera picture on this computer only, to show body keypoints and the skeleton.</translation>
+        </message>
+        <message>
+            <source>允许使用摄像头</source>
+            <translation>Allow camera access</translation>
+        </message>
+        <message>
+            <source>打开系统设置</source>
+            <translation>Open System Settings</translation>
+        </message>
     </context>
 </TS>

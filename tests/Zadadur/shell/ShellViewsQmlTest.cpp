@@ -421,7 +421,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
         {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
         {"visiondebug/Vision3DDebugView.qml", "3D Vision 调试"},
-        {"visiondebug/Vision2DDebugView.qml", "2D Vision 调试"},
     };
     for (const auto &[path, title] : screens) {
         QmlTestHarness harness;

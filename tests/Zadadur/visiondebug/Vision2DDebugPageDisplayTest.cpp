@@ -2,7 +2,9 @@
 // standing skeleton upright with the body's left side in cyan on the picture's right (on its left when
 // mirrored), the ski classifier's midline between the hips, empties on a clear, and after its render
 // process is killed a reload gets frames again. Then the whole road: a photo played as the camera,
-// the real chain and model, and the skeleton on the page where the body is.
+// the real chain and model, and the skeleton on the page where the body is; then the catalogue's screen
+// on that camera: its page confirms itself while frames stream into the header and the table, and
+// popping it releases the model it owns.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -16,7 +18,10 @@
 
 #include <algorithm>
 #include <QJsonArray>
+#include <QPointer>
+#include <QQuickItem>
 #include <QTemporaryDir>
+#include <QTest>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
@@ -89,8 +94,15 @@ protected:
 
     void TearDown() override
     {
+        const std::shared_ptr<VideoCapture> screenCapture = screenModel ? screenModel->videoCapture() : nullptr;
         // The surface goes before the host the bridge owns.
         harness.reset();
+        if (screenCapture) {
+            EXPECT_FALSE(screenModel) << "the screen keeps its model";
+            bool stopped = false;
+            screenCapture->performAfterPendingSessionOperations([&stopped] { stopped = true; });
+            EXPECT_TRUE(CameraTest::waitFor([&] { return stopped; }));
+        }
         bridge.reset();
         if (model) {
             model->stop();
@@ -103,15 +115,21 @@ protected:
         }
     }
 
-    bool becomesReady()
+    bool becomesReady(int timeoutMilliseconds = 30000)
     {
-        return harness->waitFor([&] { return page()->state() == Vision2DDebugWebBridge::State::ready(); }, 30000);
+        return harness->waitFor([&] { return page()->state() == Vision2DDebugWebBridge::State::ready(); },
+                                timeoutMilliseconds);
     }
     bool sendsEverything()
     {
         return harness->waitFor([&] { return !page()->isFrameInFlight() && !page()->hasPendingFrame(); }, 30000);
     }
-    Vision2DDebugWebBridge *page() const { return bridge ? bridge.get() : model->webBridge(); }
+    Vision2DDebugWebBridge *page() const
+    {
+        if (screenModel)
+            return screenModel->webBridge();
+        return bridge ? bridge.get() : model->webBridge();
+    }
 
     // One host call of the page, waited for.
     QJsonValue evaluate(const QString &body, const QJsonValue &argument = {})
@@ -195,11 +213,52 @@ protected:
         return classifier.diagnostics();
     }
 
+    // The catalogue's screen pushed onto a stack, its model in screenModel; null when it cannot be made.
+    QQuickItem *openCatalogueScreen()
+    {
+        harness = std::make_unique<QmlTestHarness>();
+        stack = harness->loadInline(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Zadadur
+            StackView {
+                initialItem: Item {}
+                function open() { push(ShellCatalogue.createScreen("vision2DDebug")) }
+                function close() { pop() }
+            })",
+                                    {}, {1600, 1000});
+        if (!stack || !QMetaObject::invokeMethod(stack, "open"))
+            return nullptr;
+        harness->settle(500);
+        auto *screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
+        screenModel = screen ? screen->property("model").value<Vision2DDebugViewModel *>() : nullptr;
+        return screenModel ? screen : nullptr;
+    }
+
+    // messi5.jpg as a short video, played as the camera until the test ends; false when it cannot be.
+    bool playPhotoAsCamera()
+    {
+        if (!TestData::exists("messi5.jpg"))
+            return false;
+        TestEnvironment::clearSettings();
+        const QString video = writePortraitVideo(
+            videoDir.filePath("messi.avi"), cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR));
+        if (video.isEmpty())
+            return false;
+        cameraFile.emplace(video);
+        return true;
+    }
+
     std::unique_ptr<Vision2DDebugWebBridge> bridge;
     std::unique_ptr<Vision2DDebugViewModel> model;
+    // The model of a screen the catalogue made; the screen owns it.
+    QPointer<Vision2DDebugViewModel> screenModel;
+    QObject *stack = nullptr;
     std::unique_ptr<QmlTestHarness> harness;
     QObject *surface = nullptr;
     QStringList errors;
+    QTemporaryDir videoDir;
+    std::optional<CameraTest::CameraFileEnvironment> cameraFile;
 };
 
 TEST_F(Vision2DDebugPageDisplayTest, DrawsTheSkeletonOnTheBodyMirroredOrNotAndEmptiesOnAClear)
@@ -296,14 +355,7 @@ TEST_F(Vision2DDebugPageDisplayTest, AttachAfterTearDownLoadsThePageAgainAndFram
 // messi5.jpg: the player faces the camera, so his left side is on the picture's right.
 TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASkeletonOnTheBody)
 {
-    if (!TestData::exists("messi5.jpg"))
-        GTEST_FAIL() << TestData::missingMessage("messi5.jpg").toStdString();
-    TestEnvironment::clearSettings();
-    QTemporaryDir dir;
-    const QString video = writePortraitVideo(dir.filePath("messi.avi"),
-                                             cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR));
-    ASSERT_FALSE(video.isEmpty());
-    const CameraTest::CameraFileEnvironment camera(video);
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
 
     model = std::make_unique<Vision2DDebugViewModel>();
     ASSERT_TRUE(model->selectedCamera());
@@ -352,4 +404,73 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
         EXPECT_TRUE(near(pixel, emptyArea));
 }
 
+// The catalogue's screen with the photo played as the camera: its page confirms itself while frames
+// stream into the header and the table; the status, the read-outs, the figure on the page and the
+// table; a screenshot for the eye; pause empties the page and the read-outs.
+TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadoutsAndTable)
+{
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
+    QPointer<QQuickItem> screen = openCatalogueScreen();
+    ASSERT_TRUE(screen);
+    ASSERT_TRUE(screenModel->isRunning()) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(becomesReady(GameWebView::loadTimeoutMilliseconds)) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
+        << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->controlDiagnostics().hipCenterX.has_value(); }, 30000));
+    harness->settle(600);
+    EXPECT_EQ(harness->property("trackingTitle", "text").toString(), "2D 骨架可用 · 全身关键点可见");
+    EXPECT_TRUE(harness->property("keypointText", "visible").toBool());
+    EXPECT_TRUE(harness->property("keypointText", "text").toString().startsWith("2D 关键点 "));
+    EXPECT_TRUE(harness->property("jointTableSlot", "visible").toBool());
+
+    // The figure on the page, where the body is.
+    ASSERT_TRUE(sendsEverything());
+    const Vision2DDebugFrame frame = *screenModel->frame();
+    const QRectF area = imageArea();
+    const std::vector<Rgb> seen = pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)});
+    EXPECT_TRUE(near(seen[0], cyan));
+    EXPECT_TRUE(near(seen[1], orange));
+
+    const QImage shot = harness->grab();
+    EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/vision2d-debug-screen.png")));
+    // The camera reference shows the picture, not black.
+    auto *reference = qobject_cast<QQuickItem *>(harness->find("cameraReference"));
+    ASSERT_NE(reference, nullptr);
+    const QPointF inside = reference->mapToScene(QPointF(reference->width() / 2, reference->height() * 0.7));
+    EXPECT_NE(shot.pixelColor(inside.toPoint()), QColor(Qt::black));
+
+    // Pause: the page and the read-outs empty.
+    auto *runButton = qobject_cast<QQuickItem *>(harness->find("runButton"));
+    ASSERT_NE(runButton, nullptr);
+    const QPointF centre = runButton->mapToScene(QPointF(runButton->width() / 2, runButton->height() / 2));
+    QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+    harness->settle(500);
+    EXPECT_FALSE(screenModel->isRunning());
+    EXPECT_FALSE(harness->property("keypointText", "visible").toBool());
+    EXPECT_FALSE(harness->property("jointTableSlot", "visible").toBool());
+    ASSERT_TRUE(sendsEverything());
+    for (const Rgb &pixel : pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)}))
+        EXPECT_TRUE(near(pixel, emptyArea));
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "close"));
+    EXPECT_TRUE(harness->waitFor([&] { return !screen && !screenModel; }, 20000));
+}
+
+// The screen as the catalogue makes it, pushed onto a stack: it owns a model of its own, which runs on
+// the camera; popping the screen releases both.
+TEST_F(Vision2DDebugPageDisplayTest, TheCatalogueScreenOwnsARunningModelAndPoppingReleasesBoth)
+{
+    ASSERT_TRUE(playPhotoAsCamera()) << TestData::missingMessage("messi5.jpg").toStdString();
+    QPointer<QQuickItem> screen = openCatalogueScreen();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screenModel->parent(), screen.data());
+    ASSERT_TRUE(screenModel->isRunning()) << screenModel->statusText().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
+        << screenModel->statusText().toStdString();
+
+    ASSERT_TRUE(QMetaObject::invokeMethod(stack, "close"));
+    EXPECT_TRUE(harness->waitFor([&] { return !screen && !screenModel; }, 20000));
+}
+
 } // namespace
+

@@ -1,7 +1,7 @@
 // The 2D diagnostics model with scripted chain reports, scripted cameras on a real capture source and a
 // fake page host: runs and generations, the camera choice, the frame rate, the status line, what reaches
 // the page, permission and chain failures.
-#include "FakeVision2DPageHost.h"
+#include "Vision2DDebugModelRig.h"
 #include "TestEnvironment.h"
 #include "camera/CameraPreferences.h"
 #include "fakes/ScriptedCamera.h"
@@ -10,6 +10,9 @@
 #include "visiondebug/Vision2DDebugViewModel.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
+#include "visiondebug/Vision2DSkiControlsTexts.h"
+
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -18,31 +21,7 @@ namespace {
 
 using Joint = Vision2DDebugJoint;
 
-// A standing body, all joints at confidence 0.9, with the four limbs' ends where the case puts them.
-Vision2DDebugFrame bodyFrame(double timestamp, std::map<Vision2DDebugJoint, Vision2DDebugPoint> ends = {})
-{
-    Vision2DDebugFrame frame;
-    frame.timestamp = timestamp;
-    frame.observationConfidence = 0.9f;
-    frame.imageSize = {640, 480};
-    const std::map<Vision2DDebugJoint, QPointF> body = {
-        {Joint::nose, {0.5, 0.85}},          {Joint::neck, {0.5, 0.75}},
-        {Joint::leftShoulder, {0.58, 0.75}}, {Joint::rightShoulder, {0.42, 0.75}},
-        {Joint::leftElbow, {0.6, 0.6}},      {Joint::rightElbow, {0.4, 0.6}},
-        {Joint::leftWrist, {0.6, 0.45}},     {Joint::rightWrist, {0.4, 0.45}},
-        {Joint::root, {0.5, 0.45}},          {Joint::leftHip, {0.55, 0.45}},
-        {Joint::rightHip, {0.45, 0.45}},     {Joint::leftKnee, {0.55, 0.25}},
-        {Joint::rightKnee, {0.45, 0.25}},    {Joint::leftAnkle, {0.55, 0.08}},
-        {Joint::rightAnkle, {0.45, 0.08}},
-    };
-    for (const auto &[joint, location] : body)
-        frame.points[joint] = {location, 0.9f};
-    for (const auto &[joint, point] : ends)
-        frame.points[joint] = point;
-    return frame;
-}
-
-class Vision2DDebugViewModelTest : public ::testing::Test
+class Vision2DDebugViewModelTest : public ::testing::Test, protected Vision2DDebugModelRig
 {
 protected:
     void SetUp() override
@@ -50,95 +29,6 @@ protected:
         TestEnvironment::clearSettings();
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     }
-
-    void TearDown() override
-    {
-        model.reset();
-        // The capture's queued stop runs before the next test opens the cameras again.
-        bool stopped = false;
-        if (capture) {
-            capture->performAfterPendingSessionOperations([&stopped] { stopped = true; });
-            EXPECT_TRUE(waitUntil([&] { return stopped; }));
-        }
-    }
-
-    Vision2DDebugViewModel &make()
-    {
-        Vision2DDebugViewModel::Dependencies dependencies;
-        dependencies.videoCapture = capture = VideoCapture::create(30, false);
-        dependencies.makeProcessingChain = [this](const std::shared_ptr<VideoCapture> &videoCapture) {
-            return Vision2DDebugProcessingChain::create(videoCapture, Vision2DDebugProcessingChain::DetectionMode::body,
-                                                        {[this] {
-                                                             ++runsStarted;
-                                                             return bodies;
-                                                         },
-                                                         nullptr});
-        };
-        host = new FakeVision2DPageHost;
-        dependencies.pageHost.reset(host);
-        dependencies.availableCamerasProvider = [this] { return cameras; };
-        dependencies.authorizationStatusProvider = [this] { return authorization; };
-        dependencies.requestAccessHandler = [this](std::function<void(bool)> completion) {
-            accessCompletion = std::move(completion);
-        };
-        dependencies.openSettingsHandler = [this] { ++settingsOpened; };
-        model = std::make_unique<Vision2DDebugViewModel>(std::move(dependencies));
-        return *model;
-    }
-
-    // prepare() with the camera allowed, and the page ready with every call answered.
-    Vision2DDebugViewModel &running()
-    {
-        make().prepare();
-        host->post(FakeVision2DPageHost::readyMessage());
-        answerCalls();
-        return *model;
-    }
-
-    // Ends every open page call (each ending may send the next).
-    void answerCalls()
-    {
-        for (size_t open = host->lastOpenCall(); open < host->calls.size(); open = host->lastOpenCall())
-            host->finish(open);
-    }
-
-    // One report of the model's own chain for the current run (unless told otherwise), handled.
-    void deliver(const std::optional<Vision2DDebugFrame> &frame, double time, std::optional<int64_t> generation = {})
-    {
-        model->vision2DDebugProcessingChain(*model->processingChain(), frame, generation.value_or(model->activeGeneration()),
-                                            time);
-        handleReports();
-    }
-    void handleReports()
-    {
-        for (int i = 0; i < 3; ++i)
-            QCoreApplication::processEvents();
-        answerCalls();
-    }
-
-    QStringList sentSince(size_t index) const { return host->sent().mid(qsizetype(index)); }
-    QJsonObject lastPayload() const
-    {
-        for (size_t i = host->calls.size(); i-- > 0;) {
-            if (host->calls[i].functionBody == Vision2DDebugWebBridge::updateFrameScript)
-                return host->calls[i].argument.toObject();
-        }
-        return {};
-    }
-
-    std::shared_ptr<ScriptedCamera> cameraA = std::make_shared<ScriptedCamera>(CaptureDevicePosition::unspecified,
-                                                                               QStringLiteral("scripted:a"));
-    std::shared_ptr<ScriptedCamera> cameraB = std::make_shared<ScriptedCamera>(CaptureDevicePosition::unspecified,
-                                                                               QStringLiteral("scripted:b"));
-    QList<CameraDeviceInfo> cameras{CameraDeviceInfo(cameraA), CameraDeviceInfo(cameraB)};
-    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
-    std::function<void(bool)> accessCompletion;
-    int settingsOpened = 0;
-    std::shared_ptr<ScriptedBodyDetector> bodies = std::make_shared<ScriptedBodyDetector>();
-    int runsStarted = 0;
-    std::shared_ptr<VideoCapture> capture;
-    FakeVision2DPageHost *host = nullptr;
-    std::unique_ptr<Vision2DDebugViewModel> model;
 };
 
 TEST_F(Vision2DDebugViewModelTest, StartsStoppedAndPrepareLoadsThePageAndStartsTheChain)
@@ -476,6 +366,83 @@ TEST_F(Vision2DDebugViewModelTest, PermissionDecidesWhetherTheChainStarts)
 
     model->openCameraPrivacySettings();
     EXPECT_EQ(settingsOpened, 1);
+}
+
+TEST_F(Vision2DDebugViewModelTest, PublishesWhatTheScreenShowsAndDropsTheReadoutsOnStop)
+{
+    make();
+    QSignalSpy frameChanged(model.get(), &Vision2DDebugViewModel::frameChanged);
+    QSignalSpy controlChanged(model.get(), &Vision2DDebugViewModel::controlChanged);
+    EXPECT_FALSE(model->property("hasFrame").toBool());
+    EXPECT_FALSE(model->property("isTracking").toBool());
+    EXPECT_EQ(model->property("keypointText").toString(), "");
+    EXPECT_EQ(model->property("confidenceText").toString(), "");
+    EXPECT_TRUE(model->property("jointRows").toList().isEmpty());
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(), "等待姿态输入");
+    EXPECT_NE(model->property("previewSource").value<CameraPreviewSource *>(), nullptr);
+    EXPECT_EQ(model->previewSource()->capture(), capture);
+    const QVariantList cameraEntries = model->property("availableCameras").toList();
+    ASSERT_EQ(cameraEntries.size(), 2);
+    EXPECT_EQ(cameraEntries[1].toMap().value("id").toString(), cameras[1].id);
+    EXPECT_EQ(model->property("selectedCamera").toMap().value("id").toString(), cameras[0].id);
+
+    model->prepare();
+    host->post(FakeVision2DPageHost::readyMessage());
+    answerCalls();
+    Vision2DDebugFrame frame = bodyFrame(1, {{Joint::leftWrist, {{0.5, 0.25}, 0.87f}}});
+    frame.observationConfidence = 0.5f;
+    deliver(frame, 1);
+    deliver(frame, 1.05);
+    EXPECT_GT(frameChanged.count(), 0);
+    EXPECT_GT(controlChanged.count(), 0);
+    EXPECT_TRUE(model->property("hasFrame").toBool());
+    EXPECT_TRUE(model->property("isTracking").toBool());
+    EXPECT_EQ(model->property("keypointText").toString(), "2D 关键点 15/19");
+    EXPECT_EQ(model->property("confidenceText").toString(), "置信度 50%");
+    EXPECT_EQ(model->property("frameRateText").toString(), "20.0 FPS");
+    const QVariantList rows = model->property("jointRows").toList();
+    ASSERT_EQ(rows.size(), 19);
+    const QVariantMap leftWrist = rows[Joint::leftWrist].toMap();
+    EXPECT_EQ(leftWrist.value("joint").toString(), "leftWrist");
+    EXPECT_EQ(leftWrist.value("name").toString(), "左腕");
+    EXPECT_EQ(leftWrist.value("values").toString(), "0.500  0.250   87%");
+    EXPECT_TRUE(leftWrist.value("isDrawn").toBool());
+    EXPECT_EQ(leftWrist.value("dotColor").value<QColor>(), QColor("#00e5ff"));
+    EXPECT_FALSE(rows[Joint::leftEar].toMap().value("hasValue").toBool());
+    const QVariantMap controls = model->property("skiControls").toMap();
+    EXPECT_EQ(controls.value("decisionLine").toString(), skiDecisionLine(model->controlFrame(), model->controlDiagnostics()));
+    EXPECT_EQ(controls.value("chips").toList().size(), 4);
+
+    model->stop();
+    EXPECT_FALSE(model->property("hasFrame").toBool());
+    EXPECT_EQ(model->property("keypointText").toString(), "");
+    EXPECT_TRUE(model->property("jointRows").toList().isEmpty());
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(), "等待姿态输入");
+}
+
+// The rows and the ski read-out are built once per change: a new language builds them again.
+TEST_F(Vision2DDebugViewModelTest, ANewLanguageRebuildsTheJointRowsAndTheSkiReadout)
+{
+    make();
+    model->prepare();
+    host->post(FakeVision2DPageHost::readyMessage());
+    answerCalls();
+    deliver(bodyFrame(1, {{Joint::leftWrist, {{0.5, 0.25}, 0.87f}}}), 1);
+    ASSERT_EQ(model->property("jointRows").toList().value(Joint::leftWrist).toMap().value("name").toString(), "左腕");
+    QSignalSpy frameChanged(model.get(), &Vision2DDebugViewModel::frameChanged);
+    QSignalSpy controlChanged(model.get(), &Vision2DDebugViewModel::controlChanged);
+
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    EXPECT_FALSE(frameChanged.isEmpty());
+    EXPECT_FALSE(controlChanged.isEmpty());
+    EXPECT_EQ(model->property("jointRows").toList().value(Joint::leftWrist).toMap().value("name").toString(),
+              "Left wrist");
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(),
+              skiDecisionLine(model->controlFrame(), model->controlDiagnostics()));
+
+    model->stop();
+    EXPECT_TRUE(model->property("jointRows").toList().isEmpty());
+    EXPECT_EQ(model->property("skiControls").toMap().value("decisionLine").toString(), "Waiting for pose input");
 }
 
 } // namespace

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Qt5Compat.GraphicalEffects
+import Zadadur
+
+// The diagnostics screens' camera-permission card: the viewfinder symbol, the title, the screen's
+// description and one prominent button, "允许使用摄像头" while access was never asked for and
+// "打开系统设置" for every other status. It keeps nothing; the screen decides when it shows.
+Item {
+    id: root
+
+    // A camera authorization status name, as MonitoringViewRules.cameraAuthorizationStatusName gives it.
+    property string statusName
+    // Lookup key.
+    property string description
+    readonly property bool asksForAccess: statusName === "notDetermined"
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property bool hardwareRendering: GraphicsInfo.api !== GraphicsInfo.Software
+
+    signal requestPermission()
+    signal openSettings()
+
+    implicitWidth: card.implicitWidth
+    implicitHeight: card.implicitHeight
+
+    Rectangle {
+        id: card
+        anchors.fill: parent
+        implicitWidth: column.implicitWidth + 64
+        implicitHeight: column.implicitHeight + 64
+        radius: 20
+        color: AppPalette.withOpacity(AppPalette.windowBackground, 0.94)
+        layer.enabled: root.hardwareRendering
+        layer.effect: DropShadow {
+            color: Qt.rgba(0, 0, 0, 0.33)
+            radius: 24
+            samples: 49
+            transparentBorder: true
+        }
+
+        ColumnLayout {
+            id: column
+            anchors.centerIn: parent
+            spacing: 18
+
+            SymbolIcon {
+                name: "camera.viewfinder"
+                color: AppPalette.primary
+                Layout.preferredWidth: Math.round(52 * root.m)
+                Layout.preferredHeight: Math.round(52 * root.m)
+                Layout.alignment: Qt.AlignHCenter
+                Accessible.ignored: true
+            }
+            Label {
+                objectName: "permissionCardTitle"
+                text: L10n.tr("需要摄像头权限") + L10n.refresh
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.Bold
+                horizontalAlignment: Text.AlignHCenter
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Label {
+                objectName: "permissionCardDescription"
+                text: L10n.tr(root.description) + L10n.refresh
+                color: AppPalette.secondary
+                font.pixelSize: Math.round(14 * root.m)
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.maximumWidth: 420
+                Layout.preferredWidth: Math.min(420, implicitWidth)
+                Layout.alignment: Qt.AlignHCenter
+            }
+            MonitoringButton {
+                objectName: "permissionCardButton"
+                kind: "prominent"
+                text: (root.asksForAccess ? L10n.tr("允许使用摄像头") : L10n.tr("打开系统设置")) + L10n.refresh
+                pointSize: 15
+                Layout.alignment: Qt.AlignHCenter
+                onClicked: root.asksForAccess ? root.requestPermission() : root.openSettings()
+            }
+        }
+    }
+}

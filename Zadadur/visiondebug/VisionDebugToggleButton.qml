@@ -1,0 +1,25 @@
+import QtQuick
+import QtQuick.Controls
+import Zadadur
+
+// An option of the diagnostics screens' header: a button that stays pressed while the option is on.
+Button {
+    id: control
+
+    // Lookup keys.
+    property string titleKey
+    property string toolTipKey
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    checkable: true
+    hoverEnabled: true
+    text: L10n.tr(titleKey) + L10n.refresh
+    font.pixelSize: Math.round(13 * m)
+    font.weight: Font.Medium
+    horizontalPadding: 10
+    verticalPadding: 4
+
+    ToolTip.visible: hovered
+    ToolTip.delay: 600
+    ToolTip.text: L10n.tr(toolTipKey) + L10n.refresh
+}

@@ -1,0 +1,108 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The diagnostics screens' joint table on a dark rounded panel: a header, then one row per joint with
+// its colour dot, its name and its values in a monospaced font, bright while the page draws the joint
+// and dimmed otherwise. Rows are maps {name, values, hasValue, isDrawn, dotColor} in display order;
+// the row items stay while the number of rows does, so a new frame only changes their texts.
+Rectangle {
+    id: root
+
+    property var rows: []
+    // Lookup keys.
+    property string title: "归一化图像坐标"
+    property string columnsTitle: "x / y / conf"
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
+
+    radius: 14
+    color: Qt.rgba(0, 0, 0, 0.68)
+    border.color: Qt.rgba(1, 1, 1, 0.18)
+    border.width: 1
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 14
+        spacing: 10
+
+        RowLayout {
+            Layout.fillWidth: true
+            Label {
+                text: L10n.tr(root.title) + L10n.refresh
+                color: "white"
+                font.pixelSize: Math.round(15 * root.m)
+                font.weight: Font.DemiBold
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Label {
+                text: L10n.tr(root.columnsTitle) + L10n.refresh
+                color: root.dimmed
+                font.family: "monospace"
+                font.pixelSize: Math.round(12 * root.m)
+            }
+        }
+        Rectangle {
+            color: Qt.rgba(1, 1, 1, 0.18)
+            Layout.fillWidth: true
+            Layout.preferredHeight: 1
+        }
+        ListView {
+            id: list
+            objectName: "jointRowList"
+            clip: true
+            spacing: 5
+            model: root.rows.length
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar {}
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            delegate: RowLayout {
+                id: row
+
+                required property int index
+                readonly property var entry: root.rows[index] ?? ({})
+
+                objectName: "jointRow"
+                width: ListView.view.width
+                spacing: 8
+
+                Rectangle {
+                    objectName: "jointDot"
+                    color: row.entry.dotColor ?? "transparent"
+                    radius: 4.5
+                    Layout.preferredWidth: 9
+                    Layout.preferredHeight: 9
+                }
+                Label {
+                    objectName: "jointName"
+                    text: row.entry.name ?? ""
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.family: "monospace"
+                    font.pixelSize: Math.round(12 * root.m)
+                    font.weight: Font.Medium
+                    elide: Text.ElideRight
+                    Layout.preferredWidth: 72
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 4
+                }
+                Label {
+                    objectName: "jointValues"
+                    text: row.entry.values ?? ""
+                    textFormat: Text.PlainText
+                    color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
+                    font.family: "monospace"
+                    font.pixelSize: Math.round(12 * root.m)
+                    font.weight: Font.Medium
+                }
+            }
+        }
+    }
+}
