@@ -83,6 +83,9 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     QmlTestHarness harness;
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
+        // A real screen with its page (the web engine needs a display): the Ski display tests open it.
+        if (feature.id == "skiGame")
+            continue;
         std::unique_ptr<QObject> first(feature.destination(harness.engine()));
         std::unique_ptr<QObject> second(feature.destination(harness.engine()));
         ASSERT_TRUE(first && second) << feature.id.toStdString();
