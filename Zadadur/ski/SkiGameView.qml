@@ -328,7 +328,8 @@ Item {
                         objectName: "skiCameraCorrectionButton"
                         visible: !root.usesCamera
                         anchors.right: parent.right
-                        title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏" : "开启摄像头辅助纠偏"
+                        title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
+                                                                               : "开启摄像头辅助纠偏"
                         symbol: "video.fill"
                         highlighted: root.viewModel.isAirPodsCameraCorrectionEnabled
                         onClicked: root.viewModel.toggleCameraCorrection()

@@ -256,7 +256,10 @@ public:
     // "camera" or "airPods"; anything else does nothing.
     Q_INVOKABLE void chooseControlSource(const QString &rawValue);
     Q_INVOKABLE void switchControlSource(const QString &rawValue);
-    Q_INVOKABLE void switchControlSourceValue(CervicalMonitoringSource::Value source) { switchControlSource(CervicalMonitoringSource(source)); }
+    Q_INVOKABLE void switchControlSourceValue(CervicalMonitoringSource::Value source)
+    {
+        switchControlSource(CervicalMonitoringSource(source));
+    }
     Q_INVOKABLE void toggleKeyboardDebug();
     Q_INVOKABLE void requestCameraAccess();
     Q_INVOKABLE void openAirPodsPrivacySettings();

@@ -2,17 +2,21 @@
 // "-GameKeyboardDebug" (AppSkiScreenDisplayTest): keyboard debug at once, held arrows and space steer and
 // jump the page's skier while the distance grows, a killed render process shows the failure overlay and
 // Retry builds a new page that resets to the current session. Pictures of play, the page's crash overlay,
-// the chooser over the slope and the full-body prompt on a picture played as the camera.
+// the chooser over the slope, the full-body prompt on a picture played as the camera and the earbuds
+// step on replayed motion.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 #include "camera/FileCaptureDevice.h"
 #include "localization/LocalizationManager.h"
+#include "motion/HeadphoneMotionManager.h"
 #include "ski/SkiGameViewModel.h"
 #include "ski/SkiWebSceneViewCoordinator.h"
 
+#include <QFile>
 #include <QKeyEvent>
+#include <QTextStream>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -175,7 +179,7 @@ TEST_F(SkiGameScreenDisplay, KeyboardDebugSkisAndARetryAfterAKilledRendererReset
             }
             return *found;
         }, 10000));
-        harness->settle(300);
+        harness->settle(1500);
         save("ski-screen-crash.png");
     }
     key(QEvent::KeyRelease, leftArrow);
@@ -229,13 +233,42 @@ TEST_F(SkiGameScreenDisplay, TheChooserOverTheSlopeAndTheFullBodyPromptOnAPlayed
     save("ski-screen-chooser.png");
 
     m->chooseControlSource("camera");
-    ASSERT_TRUE(harness->waitFor([&] { return m->body2DFrame().has_value(); }, 60000)) << m->detectionStatus().toStdString();
+    ASSERT_TRUE(harness->waitFor([&] { return m->body2DFrame().has_value(); }, 60000))
+        << m->detectionStatus().toStdString();
     harness->settle(500);
     if (m->isAwaitingCameraCalibration())
         EXPECT_TRUE(harness->find("skiFullBodyPrompt")->property("visible").toBool());
     save("ski-screen-full-body-prompt.png");
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
     qunsetenv(FileCaptureDevice::environmentVariable);
+}
+
+// Replayed earbuds, connected and held straight: the calibration step with its button enabled.
+TEST_F(SkiGameScreenDisplay, TheEarbudsStepOnReplayedMotion)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("straight-head.txt");
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
+        QTextStream out(&file);
+        out << "connect 0\n";
+        for (int i = 0; i <= 1500; ++i)
+            out << QString("motion %1 0 0 0 1 0 0 0\n").arg(i * 0.02);
+    }
+    qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
+    SkiGameViewModel *m = openPlain();
+    ASSERT_NE(m, nullptr);
+    ASSERT_TRUE(pageReady(m)) << m->webRendererFailureText().toStdString();
+    m->chooseControlSource("airPods");
+    qunsetenv(headphoneMotionFileVariable);
+    ASSERT_TRUE(harness->waitFor([&] { return m->canCalibrateAirPods(); }, 20000))
+        << m->detectionStatus().toStdString();
+    harness->settle(500);
+    EXPECT_TRUE(harness->find("skiAirPodsCalibration")->property("visible").toBool());
+    EXPECT_TRUE(harness->find("calibrateButton")->property("enabled").toBool());
+    save("ski-screen-earbuds-step.png");
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 
 } // namespace

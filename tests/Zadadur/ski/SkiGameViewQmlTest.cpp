@@ -1,7 +1,7 @@
 // The Ski screen over a Ski model on fakes, with a plain item as its page: per model state the layers,
 // panel, control buttons (title, symbol, highlight, enabled), caption and texts; the earbuds step's
 // permission button by status; the preview width across hiding and a source change; a new page per
-// renderer instance.
+// renderer instance; leaving.
 #include "QmlTestHarness.h"
 #include "SkiModelRig.h"
 #include "TestEnvironment.h"
@@ -9,6 +9,7 @@
 
 #include <QCoreApplication>
 #include <QQuickItem>
+#include <QSignalSpy>
 #include <gtest/gtest.h>
 
 namespace {
@@ -44,8 +45,8 @@ public: // the cases' steps reach in
         model.reset();
         model = std::make_unique<SkiGameViewModel>(dependencies(arguments));
         harness = std::make_unique<QmlTestHarness>();
-        ASSERT_NE(harness->loadInline(screenWithPlainPage, {{"viewModel", QVariant::fromValue(model.get())}}, {1400, 1000}),
-                  nullptr);
+        const QVariantMap properties{{"viewModel", QVariant::fromValue(model.get())}};
+        ASSERT_NE(harness->loadInline(screenWithPlainPage, properties, {1400, 1000}), nullptr);
         harness->settle();
     }
 
@@ -288,7 +289,8 @@ TEST_F(SkiGameViewTest, ThePreviewWidthStaysAcrossHidingAndASourceChange)
     settle();
     model->toggleCameraCorrection();
     settle();
-    ASSERT_TRUE(model->isAirPodsCameraCorrectionEnabled()) << model->setupStageName().toStdString() << " " << model->detectionStatus().toStdString();
+    ASSERT_TRUE(model->isAirPodsCameraCorrectionEnabled())
+        << model->setupStageName().toStdString() << " " << model->detectionStatus().toStdString();
     ASSERT_NE(preview(), nullptr) << model->showCameraPreview();
     EXPECT_EQ(preview()->objectName(), "skiMirroredPreview");
     EXPECT_EQ(preview()->property("previewWidth").toDouble(), 512);
@@ -315,6 +317,13 @@ TEST_F(SkiGameViewTest, ARendererRetryMakesANewPageAndTheFullBodyPromptTakesNoIn
     EXPECT_NE(second, first.data());
     EXPECT_TRUE(first.isNull()) << "the old page is gone";
     EXPECT_FALSE(shown("skiRendererFailure"));
+
+    // Outside a stack, Exit and the close buttons ask the owner to take the screen away.
+    QSignalSpy dismissed(harness->root(), SIGNAL(dismissRequested()));
+    model->handleRendererFailure("again");
+    settle();
+    QMetaObject::invokeMethod(harness->find("skiRendererFailure"), "exit");
+    EXPECT_EQ(dismissed.count(), 1);
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 

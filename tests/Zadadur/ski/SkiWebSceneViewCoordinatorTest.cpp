@@ -57,7 +57,8 @@ public: // the cases' steps reach in
         SkiWebSceneViewCoordinator::Dependencies d;
         d.resourceLoader = std::make_shared<const GameWebResourceLoader>(withFolder ? root.value_or(pages.path())
                                                                                    : std::optional<QString>());
-        d.makePage = [this](std::shared_ptr<const GameWebResourceLoader> loader) -> std::shared_ptr<GameWebPageHosting> {
+        d.makePage = [this](std::shared_ptr<const GameWebResourceLoader> loader)
+            -> std::shared_ptr<GameWebPageHosting> {
             host = std::make_shared<FakeSkiPageHost>();
             const GameWebResolvedFile file = loader->skiPageFilePath();
             if (!file.ok())
