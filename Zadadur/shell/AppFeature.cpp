@@ -1,6 +1,7 @@
 #include "shell/AppFeature.h"
 
 #include "localization/Localized.h"
+#include "ski/SkiGameViewModel.h"
 #include "system/StandardSettings.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
 
@@ -37,7 +38,18 @@ QList<AppFeature> buildCatalogue()
         {u"skiGame"_s, u"体感滑雪"_s,
          u"通过身体转动、跳跃和下蹲，在 3D 山地雪道中畅享滑雪，也可使用 AirPods 头部追踪进行控制。"_s,
          {u"全身运动"_s, u"平衡训练"_s}, {Icon::trainingAsset, u"skiing"_s},
-         moduleView(u"ski/SkiGameView.qml"_s)},
+         [](QQmlEngine &engine) {
+             // The screen owns its model for its whole life.
+             auto *model = new SkiGameViewModel;
+             QObject *view = createModuleView(engine, u"ski/SkiGameView.qml"_s,
+                                              {{u"viewModel"_s, QVariant::fromValue(model)},
+                                               {u"cameraPreviewWidth"_s, 360}});
+             if (view)
+                 model->setParent(view);
+             else
+                 delete model;
+             return view;
+         }},
         {u"vision3DDebug"_s, u"3D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 3D 人体关键点、骨架连线和相机坐标，不启动游戏。"_s,
          {u"开发调试"_s, u"3D 姿态"_s}, {Icon::system, u"viewfinder.circle"_s},

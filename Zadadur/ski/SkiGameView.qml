@@ -1,7 +1,515 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Zadadur
 
-// The Ski game; a placeholder until the game exists.
-GamePlaceholderScreen {
-    titleKey: "体感滑雪"
+// The Ski game's screen: the ski page over the whole screen and, above it, the status card, the camera
+// previews, the control column, the setup panels and the overlays. Everything it shows follows its
+// model; the one state of its own is the camera previews' width, shared by both previews so a width
+// dragged on one stays for the other. Pushed onto the main window's stack; leaving pops it.
+Item {
+    id: root
+
+    required property SkiGameViewModel viewModel
+    property real cameraPreviewWidth: 360
+    // What draws the page; offscreen tests put a plain item here, the web engine needs a display.
+    property Component pageLayer: Component {
+        SkiWebSceneView {
+            viewModel: root.viewModel
+        }
+    }
+    readonly property Item pageItem: pageLoader.item
+
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string navigationTitle: L10n.tr("Motion Skiing") + L10n.refresh
+    readonly property bool usesCamera: viewModel.selectedControlSource === "camera"
+    readonly property bool showsExitOnly: viewModel.isAwaitingCameraCalibration
+    readonly property bool showsCameraArea: !viewModel.isGameOver && !viewModel.isKeyboardDebugEnabled
+    readonly property bool showsBodyCamera: usesCamera && viewModel.setupStage === "playing"
+    readonly property bool showsPreview: viewModel.showCameraPreview && viewModel.hasVideoCapture
+    readonly property bool showsFullBodyPrompt: viewModel.isAwaitingCameraCalibration && !viewModel.needsCameraPermission
+    // "chooser", "airPods" or "" by the setup stage.
+    readonly property string setupPanel: viewModel.setupStage === "choosingControlSource" ? "chooser"
+                                       : viewModel.setupStage === "waitingForAirPods"
+                                         || viewModel.setupStage === "calibratingAirPods" ? "airPods" : ""
+
+    property Component toolbarContent: Component {
+        CameraSelectorToolbarItem {
+            screen: root
+            availableCameras: root.viewModel.availableCameras
+            selectedCamera: root.viewModel.selectedCamera
+            onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+            onRefresh: root.viewModel.refreshCameras()
+        }
+    }
+
+    signal dismissRequested()
+
+    // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
+    StackView.onRemoved: destroy()
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    function directionSymbol(direction) {
+        switch (direction) {
+        case "Forward": return "figure.skiing.downhill"
+        case "Left": return "arrow.left"
+        case "Right": return "arrow.right"
+        case "Up": return "arrow.up"
+        case "Down": return "arrow.down"
+        default: return "scope"
+        }
+    }
+
+    Component.onCompleted: root.viewModel.scheduleAppear()
+    Component.onDestruction: root.viewModel.scheduleDisappear()
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.viewModel.handleApplicationDidBecomeActive()
+        }
+    }
+
+    GameKeyboardMonitor {
+        isEnabled: root.viewModel.isKeyboardDebugEnabled
+        onInput: frame => root.viewModel.handleKeyboard(frame)
+    }
+
+    // A control button of the column: title and symbol on black, or on yellow while highlighted.
+    component ControlButton: AbstractButton {
+        id: button
+
+        property string title
+        property string symbol
+        property bool highlighted: false
+        readonly property color foreground: highlighted ? "black" : "white"
+
+        text: L10n.tr(title) + L10n.refresh
+        leftPadding: 14
+        rightPadding: 0
+        topPadding: 0
+        bottomPadding: 0
+        hoverEnabled: true
+        opacity: enabled ? 1 : 0.45
+        Accessible.name: button.text
+        ToolTip.visible: hovered
+        ToolTip.delay: 600
+        ToolTip.text: button.text
+
+        background: Rectangle {
+            color: button.highlighted ? "yellow" : Qt.rgba(0, 0, 0, 0.65)
+            radius: 12
+        }
+        contentItem: Row {
+            spacing: 12
+
+            Label {
+                objectName: "controlButtonTitle"
+                anchors.verticalCenter: parent.verticalCenter
+                text: button.text
+                textFormat: Text.PlainText
+                color: button.foreground
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.DemiBold
+            }
+            Item {
+                width: Math.round(60 * root.m)
+                height: width
+
+                SymbolIcon {
+                    objectName: "controlButtonSymbol"
+                    anchors.centerIn: parent
+                    width: Math.round(30 * root.m)
+                    height: width
+                    name: button.symbol
+                    color: button.foreground
+                }
+            }
+        }
+    }
+
+    // A close button: the white cross in a 60-point frame.
+    component CloseButton: AbstractButton {
+        id: close
+
+        hoverEnabled: true
+        padding: 0
+        implicitWidth: Math.round(60 * root.m)
+        implicitHeight: implicitWidth
+        onClicked: root.dismiss()
+        Accessible.name: L10n.tr("退出") + L10n.refresh
+        background: Item {}
+        contentItem: Item {
+            SymbolIcon {
+                anchors.centerIn: parent
+                width: Math.round(30 * root.m)
+                height: width
+                name: "xmark.circle.fill"
+                color: "white"
+            }
+        }
+    }
+
+    GameWristRestart {
+        id: wristRestart
+        objectName: "skiWristRestart"
+        anchors.fill: parent
+        controller: root.viewModel.wristRestart
+        isPresented: root.viewModel.isGameOver
+        webTarget: root.viewModel.crashRestartWebTarget
+        onRestart: root.viewModel.restartRun()
+
+        // 1. The page, made anew for each renderer instance.
+        Loader {
+            id: pageLoader
+            objectName: "skiPageLayer"
+            readonly property int token: root.viewModel.webRendererInstanceToken
+            anchors.fill: parent
+            sourceComponent: root.pageLayer
+            onTokenChanged: {
+                active = false
+                active = true
+            }
+        }
+
+        // 2. The status card and the camera area at the top right, the control column at the lower right.
+        ColumnLayout {
+            objectName: "skiOverlayColumn"
+            anchors.fill: parent
+            anchors.margins: 20
+
+            Column {
+                objectName: "skiRightColumn"
+                spacing: 12
+                Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                Layout.topMargin: 140
+
+                Rectangle {
+                    objectName: "skiExitButton"
+                    visible: root.showsExitOnly
+                    anchors.right: parent.right
+                    width: exitOnly.width
+                    height: exitOnly.height
+                    radius: 12
+                    color: Qt.rgba(0, 0, 0, 0.62)
+
+                    CloseButton {
+                        id: exitOnly
+                        ToolTip.visible: hovered
+                        ToolTip.delay: 600
+                        ToolTip.text: L10n.tr("退出") + L10n.refresh
+                    }
+                }
+
+                Rectangle {
+                    objectName: "skiStatusCard"
+                    visible: !root.showsExitOnly
+                    anchors.right: parent.right
+                    width: statusRow.implicitWidth + 28
+                    height: statusRow.implicitHeight + 20
+                    radius: 14
+                    color: Qt.rgba(0, 0, 0, 0.62)
+
+                    Row {
+                        id: statusRow
+                        x: 14
+                        y: 10
+                        spacing: 12
+
+                        Item {
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 34
+                            height: Math.round(34 * root.m)
+
+                            SymbolIcon {
+                                objectName: "skiDirectionSymbol"
+                                anchors.centerIn: parent
+                                width: Math.round(30 * root.m)
+                                height: width
+                                name: root.directionSymbol(root.viewModel.currentDirection)
+                                color: "yellow"
+                            }
+                        }
+                        Column {
+                            anchors.verticalCenter: parent.verticalCenter
+                            spacing: 3
+
+                            Label {
+                                objectName: "skiStatusTitle"
+                                text: root.navigationTitle
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: Math.round(20 * root.m)
+                                font.weight: Font.Bold
+                            }
+                            Label {
+                                objectName: "skiDetectionStatus"
+                                text: root.viewModel.detectionStatus
+                                textFormat: Text.PlainText
+                                color: Qt.rgba(1, 1, 1, 0.75)
+                                font.pixelSize: Math.round(20 * root.m)
+                                font.weight: Font.Medium
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                wrapMode: Text.Wrap
+                                width: Math.min(implicitWidth, 460)
+                            }
+                        }
+                        CloseButton {
+                            anchors.verticalCenter: parent.verticalCenter
+                        }
+                    }
+                }
+
+                // The camera area.
+                Label {
+                    objectName: "skiCameraCaption"
+                    visible: root.showsCameraArea && root.showsBodyCamera && !root.showsExitOnly
+                    anchors.right: parent.right
+                    text: L10n.tr("2D 人体姿态 · 转身转向 · 完全下蹲") + L10n.refresh
+                    textFormat: Text.PlainText
+                    color: "white"
+                    font.pixelSize: Math.round(20 * root.m)
+                }
+                Loader {
+                    objectName: "skiCameraPreview"
+                    active: root.showsCameraArea && root.showsPreview
+                    anchors.right: parent.right
+                    sourceComponent: root.showsBodyCamera ? bodyPreview : mirroredPreview
+                }
+            }
+
+            Flickable {
+                id: controls
+                objectName: "skiControlColumn"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                clip: true
+                contentWidth: width
+                contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
+                boundsBehavior: Flickable.StopAtBounds
+                // Starts at the bottom, where the controls sit.
+                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: controlColumn
+                    visible: !root.viewModel.isKeyboardDebugEnabled
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    spacing: 10
+
+                    ControlButton {
+                        objectName: "skiSwapDirectionButton"
+                        visible: root.usesCamera
+                        anchors.right: parent.right
+                        title: "交换方向"
+                        symbol: "arrow.left.and.right"
+                        highlighted: root.viewModel.isBodyControlMirrored
+                        onClicked: root.viewModel.toggleBodyControlMirroring()
+                    }
+                    ControlButton {
+                        objectName: "skiCameraPreviewButton"
+                        visible: root.usesCamera
+                        anchors.right: parent.right
+                        title: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
+                        symbol: root.viewModel.showCameraPreview ? "video.slash.fill" : "video.fill"
+                        onClicked: root.viewModel.toggleCameraPreview()
+                    }
+                    ControlButton {
+                        objectName: "skiCameraCorrectionButton"
+                        visible: !root.usesCamera
+                        anchors.right: parent.right
+                        title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
+                                                                               : "开启摄像头辅助纠偏"
+                        symbol: "video.fill"
+                        highlighted: root.viewModel.isAirPodsCameraCorrectionEnabled
+                        onClicked: root.viewModel.toggleCameraCorrection()
+                    }
+                    ControlButton {
+                        objectName: "skiCalibrateAirPodsButton"
+                        visible: !root.usesCamera
+                        enabled: root.viewModel.canCalibrateAirPods
+                        anchors.right: parent.right
+                        title: "校准 AirPods"
+                        symbol: "scope"
+                        onClicked: root.viewModel.recalibrateAirPods()
+                    }
+                    Rectangle {
+                        objectName: "skiCorrectionCameraRow"
+                        visible: !root.usesCamera && root.viewModel.isAirPodsCameraCorrectionEnabled
+                        anchors.right: parent.right
+                        width: correctionRow.implicitWidth + 20
+                        height: correctionRow.implicitHeight + 20
+                        radius: 12
+                        color: Qt.rgba(0, 0, 0, 0.65)
+
+                        Row {
+                            id: correctionRow
+                            x: 10
+                            y: 10
+                            spacing: 8
+
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: L10n.tr("选择纠偏摄像头") + L10n.refresh
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: Math.round(20 * root.m)
+                                font.weight: Font.DemiBold
+                            }
+                            CameraSelectorMenu {
+                                objectName: "skiCorrectionCameraMenu"
+                                anchors.verticalCenter: parent.verticalCenter
+                                availableCameras: root.viewModel.availableCameras
+                                selectedCamera: root.viewModel.selectedCamera
+                                refreshTitle: "刷新摄像头列表"
+                                isToolbarItem: false
+                                onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+                                onRefresh: root.viewModel.refreshCameras()
+                            }
+                        }
+                    }
+                    MotionGameControlSourcePicker {
+                        objectName: "skiSourcePicker"
+                        anchors.right: parent.right
+                        selectedSource: root.viewModel.controlSource
+                        onSelect: source => root.viewModel.switchControlSourceValue(source)
+                    }
+                }
+            }
+        }
+
+        // 3. The full-body prompt of the camera control; it takes no mouse input.
+        Item {
+            objectName: "skiFullBodyPrompt"
+            visible: root.showsFullBodyPrompt
+            enabled: false
+            anchors.fill: parent
+
+            Rectangle {
+                anchors.centerIn: parent
+                width: Math.min(promptText.implicitWidth, parent.width - 80 - 48) + 48
+                height: promptText.height + 48
+                radius: 16
+                color: Qt.rgba(0, 0, 0, 0.6)
+
+                Label {
+                    id: promptText
+                    x: 24
+                    y: 24
+                    width: parent.width - 48
+                    text: L10n.tr("请站在摄像头前，确保全身都在画面内。") + L10n.refresh
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    wrapMode: Text.Wrap
+                    color: "white"
+                    font.pixelSize: Math.round(30 * root.m)
+                    font.weight: Font.DemiBold
+                }
+            }
+        }
+
+        // 4. Camera access.
+        SkiCameraPermissionOverlay {
+            objectName: "skiCameraPermission"
+            visible: root.viewModel.needsCameraPermission
+            anchors.fill: parent
+            statusName: root.viewModel.authorizationStatusName
+            message: root.viewModel.cameraPermissionText
+            onRequest: root.viewModel.requestCameraAccess()
+            onOpenSettings: root.viewModel.openCameraPrivacySettings()
+            onUseAirPods: root.viewModel.switchControlSource("airPods")
+        }
+
+        // 5. The setup panel of the stage.
+        MarathonControlSourceSetupView {
+            objectName: "skiSourceChooser"
+            visible: root.setupPanel === "chooser"
+            anchors.fill: parent
+            title: "选择操控方式"
+            footerText: "选择操控方式，完成校准后开始滑雪"
+            cameraTitle: "摄像头操控"
+            cameraSubtitle: "转动上半身转向 · 跳跃 · 完全下蹲"
+            cameraButtonTitle: "使用摄像头"
+            airPodsTitle: "AirPods 操控"
+            airPodsSubtitle: "侧倾转向 · 抬头跳跃 · 低头蹲滑"
+            airPodsButtonTitle: "使用 AirPods"
+            onChooseCamera: root.viewModel.chooseControlSource("camera")
+            onChooseAirPods: root.viewModel.chooseControlSource("airPods")
+        }
+        MarathonAirPodsCalibrationSetupView {
+            objectName: "skiAirPodsCalibration"
+            visible: root.setupPanel === "airPods"
+            anchors.fill: parent
+            status: root.viewModel.airPodsStatus
+            canCalibrate: root.viewModel.canCalibrateAirPods
+            isCameraCorrectionEnabled: root.viewModel.isAirPodsCameraCorrectionEnabled
+            showsCameraCorrection: true
+            statusMessage: root.viewModel.airPodsStatusKey
+            permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
+            hasPermissionAction: true
+            copy: MarathonAirPodsCalibrationCopy {
+                guideTitles: ["不要向左转头", "不要向右转头", "不要低头", "不要抬头"]
+                instruction: "请保持自然姿态，正视前方"
+                cameraCorrectionTitle: "摄像头辅助纠偏"
+                cameraCorrectionEnabled: "已使用视觉正前方校正 AirPods Yaw"
+                cameraCorrectionDisabled: "当前使用纯 AirPods 限速漂移补偿"
+                steadyHint: "校准时请保持头部稳定"
+                title: "校准 AirPods"
+                connected: "AirPods 已连接"
+                disconnected: "AirPods 未连接"
+                startCalibration: "开始校准"
+                waitingForSensorData: "等待运动传感器数据"
+                waitingForConnection: "等待 AirPods 连接"
+            }
+            onToggleCameraCorrection: root.viewModel.toggleCameraCorrection()
+            onPermissionAction: root.viewModel.openAirPodsPrivacySettings()
+            onCalibrate: root.viewModel.calibrateAirPods()
+        }
+
+        // 6. A failed page, over everything.
+        SkiRendererFailureOverlay {
+            objectName: "skiRendererFailure"
+            visible: root.viewModel.hasWebRendererFailure
+            anchors.fill: parent
+            reason: root.viewModel.webRendererFailureReason
+            onRetry: root.viewModel.retryRenderer()
+            onExit: root.dismiss()
+        }
+    }
+
+    Component {
+        id: bodyPreview
+        GameResizableCameraPreview {
+            objectName: "skiBodyPreview"
+            previewWidth: root.cameraPreviewWidth
+            onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
+            GameBody2DCameraPreview {
+                anchors.fill: parent
+                previewSource: root.viewModel.previewSource
+                frame: root.viewModel.body2DFrame
+            }
+        }
+    }
+    Component {
+        id: mirroredPreview
+        GameResizableCameraPreview {
+            objectName: "skiMirroredPreview"
+            previewWidth: root.cameraPreviewWidth
+            onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
+            GameMirroredCameraPreview {
+                anchors.fill: parent
+                previewSource: root.viewModel.previewSource
+            }
+        }
+    }
 }

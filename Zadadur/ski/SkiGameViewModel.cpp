@@ -164,6 +164,9 @@ SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
     m_crashRestartWebTarget = new SkiCrashRestartTarget(this);
 
     m_videoCapture = m_dependencies.videoCapture;
+    m_previewSource = new CameraPreviewSource(this);
+    if (m_videoCapture)
+        m_previewSource->setCapture(m_videoCapture);
     m_chain = m_dependencies.makeProcessingChain(m_videoCapture);
     m_cameraYawService = m_dependencies.makeCameraYawService(m_videoCapture);
     m_watchdogTimer = m_dependencies.watchdogTimer ? m_dependencies.watchdogTimer : new QTimer(this);
@@ -271,6 +274,42 @@ QString SkiGameViewModel::airPodsStatusKey(AirPodsMonitoringStatus status)
 QString SkiGameViewModel::airPodsStatusText() const
 {
     return localized(airPodsStatusKey(m_airPodsStatus));
+}
+
+QString SkiGameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+}
+
+QString SkiGameViewModel::airPodsPermissionActionTitle() const
+{
+    switch (m_airPodsStatus) {
+    case Status::bluetoothAuthorizationDenied:
+    case Status::bluetoothAuthorizationRestricted:
+        return QStringLiteral("Open Bluetooth Settings");
+    case Status::authorizationDenied:
+    case Status::authorizationRestricted:
+        return QStringLiteral("Open Motion & Fitness Settings");
+    default:
+        return {};
+    }
+}
+
+QVariantList SkiGameViewModel::availableCameraList() const
+{
+    QVariantList cameras;
+    for (const CameraDeviceInfo &camera : m_availableCameras)
+        cameras << QVariantMap{{QStringLiteral("id"), camera.id}, {QStringLiteral("name"), camera.name},
+                               {QStringLiteral("isExternal"), camera.isExternal}};
+    return cameras;
+}
+
+QVariantMap SkiGameViewModel::selectedCameraMap() const
+{
+    if (!m_selectedCamera)
+        return {};
+    return {{QStringLiteral("id"), m_selectedCamera->id}, {QStringLiteral("name"), m_selectedCamera->name},
+            {QStringLiteral("isExternal"), m_selectedCamera->isExternal}};
 }
 
 QString SkiGameViewModel::cameraPermissionText() const

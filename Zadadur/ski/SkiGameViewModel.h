@@ -25,6 +25,7 @@
 #include "marathon/MarathonBodyPoseModel.h"
 #include "marathon/MarathonRunnerSetupStage.h"
 #include "monitoring/CameraHeadYawSample.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "monitoring/CervicalMonitoringServicing.h"
 #include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
@@ -104,6 +105,18 @@ class SkiGameViewModel : public QObject,
     Q_PROPERTY(QString airPodsStatusText READ airPodsStatusText NOTIFY stateChanged)
     Q_PROPERTY(QString cameraPermissionText READ cameraPermissionText NOTIFY stateChanged)
     Q_PROPERTY(GameWristRestartController *wristRestart READ wristRestart CONSTANT)
+    // The same state in the forms the screen's shared views take.
+    Q_PROPERTY(QString authorizationStatusName READ authorizationStatusName NOTIFY stateChanged)
+    Q_PROPERTY(CervicalMonitoringSource::Value controlSource READ controlSourceValue NOTIFY stateChanged)
+    Q_PROPERTY(AirPodsMonitoringStatus::Value airPodsStatus READ airPodsStatusValue NOTIFY stateChanged)
+    Q_PROPERTY(QString airPodsStatusKey READ airPodsStatusKeyText NOTIFY stateChanged)
+    Q_PROPERTY(QString airPodsPermissionActionTitle READ airPodsPermissionActionTitle NOTIFY stateChanged)
+    // Cameras as maps {id, name, isExternal}; selectedCamera is an empty map when none is chosen.
+    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
+    // The picture of the game's capture for the previews; hasVideoCapture is false without a capture.
+    Q_PROPERTY(CameraPreviewSource *previewSource READ previewSource CONSTANT)
+    Q_PROPERTY(bool hasVideoCapture READ hasVideoCapture CONSTANT)
     // crashRestartTarget() as the restart overlay asks for its target.
     Q_PROPERTY(GameRestartWebTarget *crashRestartWebTarget READ crashRestartWebTarget CONSTANT)
 
@@ -184,6 +197,17 @@ public:
     bool wantsStarted() const { return m_wantsStarted; }
     bool isKeyboardDebugEnabled() const { return m_isKeyboardDebugEnabled; }
 
+    QString authorizationStatusName() const;
+    CervicalMonitoringSource::Value controlSourceValue() const { return m_selectedControlSource; }
+    AirPodsMonitoringStatus::Value airPodsStatusValue() const { return m_airPodsStatus; }
+    QString airPodsStatusKeyText() const { return airPodsStatusKey(m_airPodsStatus); }
+    // The earbuds step's permission button (a key), empty when the status needs none.
+    QString airPodsPermissionActionTitle() const;
+    QVariantList availableCameraList() const;
+    QVariantMap selectedCameraMap() const;
+    CameraPreviewSource *previewSource() const { return m_previewSource; }
+    bool hasVideoCapture() const { return bool(m_videoCapture); }
+
     bool isAwaitingCameraCalibration() const;
     bool needsCameraPermission() const;
     bool canCalibrateAirPods() const;
@@ -232,6 +256,10 @@ public:
     // "camera" or "airPods"; anything else does nothing.
     Q_INVOKABLE void chooseControlSource(const QString &rawValue);
     Q_INVOKABLE void switchControlSource(const QString &rawValue);
+    Q_INVOKABLE void switchControlSourceValue(CervicalMonitoringSource::Value source)
+    {
+        switchControlSource(CervicalMonitoringSource(source));
+    }
     Q_INVOKABLE void toggleKeyboardDebug();
     Q_INVOKABLE void requestCameraAccess();
     Q_INVOKABLE void openAirPodsPrivacySettings();
@@ -323,6 +351,7 @@ private:
     Dependencies m_dependencies;
     GameWristRestartController *m_wristRestart = nullptr;
     GameRestartWebTarget *m_crashRestartWebTarget = nullptr;
+    CameraPreviewSource *m_previewSource = nullptr;
     bool m_showCameraPreview = false;
     bool m_isBodyControlMirrored = true;
     HeadDirection m_currentDirection = HeadDirection::unknown;

@@ -263,5 +263,53 @@
             <source>Using AirPods-only drift compensation</source>
             <translation>Using AirPods-only drift compensation</translation>
         </message>
+        <message>
+            <source>Motion Skiing</source>
+            <translation>Motion Skiing</translation>
+        </message>
+        <message>
+            <source>Open Bluetooth Settings</source>
+            <translation>Open Bluetooth Settings</translation>
+        </message>
+        <message>
+            <source>Open Motion &amp; Fitness Settings</source>
+            <translation>Open Motion &amp; Fitness Settings</translation>
+        </message>
+        <message>
+            <source>退出</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>交换方向</source>
+            <translation>Swap Directions</translation>
+        </message>
+        <message>
+            <source>选择纠偏摄像头</source>
+            <translation>Correction Camera</translation>
+        </message>
+        <message>
+            <source>2D 人体姿态 · 转身转向 · 完全下蹲</source>
+            <translation>2D Body Pose · Turn to Steer · Full Squat</translation>
+        </message>
+        <message>
+            <source>请站在摄像头前，确保全身都在画面内。</source>
+            <translation>Stand in front of the camera with your whole body in view.</translation>
+        </message>
+        <message>
+            <source>选择操控方式</source>
+            <translation>Choose Controls</translation>
+        </message>
+        <message>
+            <source>选择操控方式，完成校准后开始滑雪</source>
+            <translation>Choose your controls and calibrate to start skiing</translation>
+        </message>
+        <message>
+            <source>转动上半身转向 · 跳跃 · 完全下蹲</source>
+            <translation>Turn your upper body to steer · Jump · Full squat</translation>
+        </message>
+        <message>
+            <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
+            <translation>Tilt to steer · Look up to jump · Look down to tuck</translation>
+        </message>
     </context>
 </TS>

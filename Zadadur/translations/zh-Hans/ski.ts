@@ -263,5 +263,17 @@
             <source>Using AirPods-only drift compensation</source>
             <translation>仅使用 AirPods 漂移补偿</translation>
         </message>
+        <message>
+            <source>Motion Skiing</source>
+            <translation>体感滑雪</translation>
+        </message>
+        <message>
+            <source>Open Bluetooth Settings</source>
+            <translation>打开蓝牙设置</translation>
+        </message>
+        <message>
+            <source>Open Motion &amp; Fitness Settings</source>
+            <translation>打开运动与健身设置</translation>
+        </message>
     </context>
 </TS>

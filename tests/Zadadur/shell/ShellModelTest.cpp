@@ -83,9 +83,9 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     QmlTestHarness harness;
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
-        // The 2D diagnostics screen is built and runs a web page, which offscreen cannot: its own
-        // display test opens it through the catalogue.
-        if (feature.id == "vision2DDebug")
+        // Screens that run a web page need a display, which offscreen cannot give: their own display
+        // tests open them through the catalogue.
+        if (feature.id == "vision2DDebug" || feature.id == "skiGame")
             continue;
         std::unique_ptr<QObject> first(feature.destination(harness.engine()));
         std::unique_ptr<QObject> second(feature.destination(harness.engine()));

@@ -415,7 +415,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         {"starship/HeadGameOnboardingView.qml", "头控星舰"},
         {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
-        {"ski/SkiGameView.qml", "体感滑雪"},
         {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
         {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
         {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
@@ -443,13 +442,13 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
-    const QVariant ski = QVariantMap{{"id", "skiGame"}};
-    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, ski));
+    const QVariant zodiac = QVariantMap{{"id", "zodiac2048"}};
+    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, zodiac));
     harness.settle(500);
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->property("title").toString(), "体感滑雪");
+    EXPECT_EQ(screen->property("title").toString(), "合成十二生肖");
     EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));

@@ -3,6 +3,7 @@
 // hand: the command streams of sessions, readiness, incidents, crashes and restarts, the three inputs,
 // earbuds and camera control, and what the model leaves running when it goes.
 #include "FakeSkiPageHost.h"
+#include "SkiModelRig.h"
 #include "TestEnvironment.h"
 #include "camera/VideoCapture.h"
 #include "fakes/GameRestartFakes.h"
@@ -59,47 +60,13 @@ bool yawCorrectionOn(const FakeAirPodsService &earbuds)
     return !earbuds.correctionSwitches.empty() && earbuds.correctionSwitches.back();
 }
 
-class FakeMusic final : public SkiMusicPlaying
-{
-public:
-    explicit FakeMusic(QStringList *log) : m_log(log) {}
-    void play() override { *m_log << "play"; }
-    void pause() override { *m_log << "pause"; }
-    void stopAndRewind() override { *m_log << "stop"; }
-
-private:
-    QStringList *m_log;
-};
-
-// A standing body seen by our upright, unmirrored camera (the player's own left on the picture's
-// right), with arm joints moved where a case puts them.
-Vision2DDebugFrame standingFrame(double timestamp, std::map<Joint, QPointF> arms = {})
-{
-    Vision2DDebugFrame frame;
-    frame.timestamp = timestamp;
-    frame.observationConfidence = 0.9f;
-    frame.imageSize = {640, 480};
-    std::map<Joint, QPointF> body = {
-        {Joint::nose, {0.5, 0.85}},          {Joint::neck, {0.5, 0.75}},       {Joint::leftShoulder, {0.58, 0.75}},
-        {Joint::rightShoulder, {0.42, 0.75}}, {Joint::leftElbow, {0.6, 0.6}},   {Joint::rightElbow, {0.4, 0.6}},
-        {Joint::leftWrist, {0.6, 0.45}},      {Joint::rightWrist, {0.4, 0.45}}, {Joint::root, {0.5, 0.45}},
-        {Joint::leftHip, {0.55, 0.45}},       {Joint::rightHip, {0.45, 0.45}},  {Joint::leftKnee, {0.55, 0.25}},
-        {Joint::rightKnee, {0.45, 0.25}},     {Joint::leftAnkle, {0.55, 0.08}}, {Joint::rightAnkle, {0.45, 0.08}},
-    };
-    for (const auto &[joint, location] : arms)
-        body[joint] = location;
-    for (const auto &[joint, location] : body)
-        frame.points[joint] = {location, 0.9f};
-    return frame;
-}
-
 // Both arms swung toward the player's own left: the right arm across the body, the left one out.
 const std::map<Joint, QPointF> swingToOwnLeft = {{Joint::rightElbow, {0.58, 0.6}},
                                                  {Joint::rightWrist, {0.66, 0.5}},
                                                  {Joint::leftElbow, {0.68, 0.62}},
                                                  {Joint::leftWrist, {0.76, 0.55}}};
 
-class SkiGameViewModelTest : public ::testing::Test
+class SkiGameViewModelTest : public ::testing::Test, protected SkiModelRig
 {
 protected:
     void SetUp() override
@@ -118,40 +85,7 @@ protected:
 
     SkiGameViewModel &make(QStringList arguments = {}, bool withEarbuds = true)
     {
-        SkiGameViewModel::Dependencies d;
-        d.videoCapture = capture = VideoCapture::create(30, false);
-        d.makeProcessingChain = [this](const std::shared_ptr<VideoCapture> &videoCapture) {
-            return Vision2DDebugProcessingChain::create(videoCapture, Vision2DDebugProcessingChain::DetectionMode::body,
-                                                        {[this] { return bodies; }, nullptr});
-        };
-        d.makeCameraYawService = [this](const std::shared_ptr<VideoCapture> &) { return yawService; };
-        if (withEarbuds)
-            d.airPodsService = SkiAirPodsMonitoring::from(earbuds);
-        d.airPodsServiceFactory = [this] {
-            ++earbudsMade;
-            return SkiAirPodsMonitoring::from(earbuds);
-        };
-        if (standardEarbuds)
-            d.airPodsServiceFactory = SkiGameViewModel::Dependencies::standard().airPodsServiceFactory;
-        d.wristInputFactory = [this]() -> std::shared_ptr<GameRestartCameraInput> {
-            wristInputs.push_back(std::make_shared<FakeRestartInput>());
-            return wristInputs.back();
-        };
-        d.wristAuthorization = [] { return CameraAuthorizationStatus::authorized; };
-        d.wristClock = [this] { return now; };
-        d.availableCamerasProvider = [this] { return cameras; };
-        d.authorizationStatusProvider = [this] { return authorization; };
-        d.requestAccessHandler = [this](std::function<void(bool)> completion) {
-            accessCompletion = std::move(completion);
-        };
-        d.openPrivacySettings = [this](const QString &anchor) { openedSettings << anchor; };
-        d.mediaClock = [this] { return now; };
-        d.randomSeed = [this] { return ++seeds; };
-        d.makeSessionId = [this] { return QStringLiteral("ski-%1").arg(++sessions); };
-        d.watchdogTimer = &watchdog;
-        d.makeMusicPlayer = [this] { return std::make_unique<FakeMusic>(&music); };
-        d.launchArguments = arguments;
-        model = std::make_unique<SkiGameViewModel>(std::move(d));
+        model = std::make_unique<SkiGameViewModel>(dependencies(arguments, withEarbuds));
         return *model;
     }
 
@@ -270,23 +204,7 @@ protected:
         pump();
     }
 
-    std::shared_ptr<VideoCapture> capture;
-    std::shared_ptr<ScriptedBodyDetector> bodies = std::make_shared<ScriptedBodyDetector>();
-    std::shared_ptr<FakeAirPodsService> earbuds = std::make_shared<FakeAirPodsService>();
-    std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
-    std::vector<std::shared_ptr<FakeRestartInput>> wristInputs;
-    QList<CameraDeviceInfo> cameras;
-    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
-    std::function<void(bool)> accessCompletion;
-    QStringList openedSettings;
-    QStringList music;
-    double now = 1000;
     double frameTime = 0;
-    quint32 seeds = 0;
-    int sessions = 0;
-    int earbudsMade = 0;
-    bool standardEarbuds = false;
-    QTimer watchdog;
     QTimer pollTimer;
     std::shared_ptr<FakeSkiPageHost> page;
     std::unique_ptr<SkiWebSceneBridge> bridge;

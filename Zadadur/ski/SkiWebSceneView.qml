@@ -1,0 +1,37 @@
+import QtQuick
+import Zadadur
+
+// The ski page on the Ski screen: the page's web view over the whole item, with the coordinator that
+// owns the page's host and bridge. Made once per page: the screen makes a new one for a renderer retry,
+// and this one's destruction tears its page down. The page's text size follows the display multiplier.
+Item {
+    id: root
+
+    required property SkiGameViewModel viewModel
+    readonly property real pointMultiplier: AppDisplayLayout.displayPointMultiplier
+    readonly property alias coordinator: coordinator
+    // The web view of this page; kept as made, so the surface never sees it go before itself.
+    property GameWebView host: null
+
+    SkiWebSceneViewCoordinator {
+        id: coordinator
+        viewModel: root.viewModel
+    }
+
+    Loader {
+        anchors.fill: parent
+        active: root.host !== null
+        sourceComponent: GameWebSurface {
+            objectName: "skiPageSurface"
+            host: root.host
+        }
+    }
+
+    onPointMultiplierChanged: coordinator.setReadabilityMultiplier(root.pointMultiplier)
+
+    Component.onCompleted: {
+        root.host = coordinator.makeWebView()
+        coordinator.setReadabilityMultiplier(root.pointMultiplier)
+    }
+    Component.onDestruction: coordinator.tearDown()
+}
