@@ -1,5 +1,7 @@
 #include "HeadControlledGameViewModel.h"
 
+#include <QMetaEnum>
+
 #include "bluetooth/BluetoothAccess.h"
 #include "engineadapters/EngineAdapters.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
@@ -186,6 +188,9 @@ HeadControlledGameViewModel::HeadControlledGameViewModel(
         m_airPodsCameraCorrection = m_ownedCameraCorrection.get();
     }
     m_showCameraPreview = controlSource == CervicalMonitoringSource::camera;
+    m_trackerPreviewSource = new CameraPreviewSource(this);
+    connect(this, &HeadControlledGameViewModel::headTrackerSessionChanged, this,
+            [this] { m_trackerPreviewSource->setSession(m_headTracker ? m_headTracker->session() : nullptr); });
     syncEngineState();
 }
 
@@ -1307,4 +1312,74 @@ void HeadControlledGameViewModel::postFromOwnService(const CervicalMonitoringSer
         if (reporter == static_cast<CervicalMonitoringServicing *>(&m_airPodsService))
             step();
     });
+}
+
+// MARK: The screen's side
+
+QString HeadControlledGameViewModel::cameraModeName() const
+{
+    switch (m_cameraMode) {
+    case HeadControlledCameraMode::thirdPerson: return QStringLiteral("thirdPerson");
+    case HeadControlledCameraMode::cockpit: return QStringLiteral("cockpit");
+    case HeadControlledCameraMode::free: return QStringLiteral("free");
+    }
+    return {};
+}
+
+QString HeadControlledGameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+}
+
+static QVariantMap cameraEntry(const CameraDeviceInfo &camera)
+{
+    return {{QStringLiteral("id"), camera.id}, {QStringLiteral("name"), camera.name},
+            {QStringLiteral("isExternal"), camera.isExternal}};
+}
+
+QVariantList HeadControlledGameViewModel::availableCameraList() const
+{
+    QVariantList list;
+    for (const CameraDeviceInfo &camera : m_availableCameras)
+        list.append(cameraEntry(camera));
+    return list;
+}
+
+QVariantMap HeadControlledGameViewModel::selectedCameraMap() const
+{
+    return m_selectedCamera ? cameraEntry(*m_selectedCamera) : QVariantMap();
+}
+
+QVariant HeadControlledGameViewModel::bodyPreviewFrameValue() const
+{
+    return m_bodyPreviewFrame ? QVariant::fromValue(*m_bodyPreviewFrame) : QVariant();
+}
+
+void HeadControlledGameViewModel::retryWebRenderer()
+{
+    setWebRendererFailureReason(std::nullopt);
+    incrementWebRendererInstanceToken();
+    startSession();
+}
+
+void HeadControlledGameViewModel::selectCameraByID(const QString &cameraID)
+{
+    for (const CameraDeviceInfo &camera : m_availableCameras)
+        if (camera.id == cameraID) {
+            selectCamera(camera);
+            return;
+        }
+}
+
+void HeadControlledGameViewModel::selectControlSourceValue(int source)
+{
+    if (source == CervicalMonitoringSource::camera || source == CervicalMonitoringSource::airPods)
+        selectControlSource(CervicalMonitoringSource::Value(source));
+}
+
+void HeadControlledGameViewModel::calibrateAirPodsIfPossible()
+{
+    if (canCalibrateAirPods())
+        m_airPodsService.calibrateNeutralPose();
 }

@@ -23,8 +23,10 @@
 #include "StarshipScenePayload.h"
 #include "StarshipScenePublisher.h"
 #include "StarshipWebDiagnosticsPoller.h"
+#include "StarshipWebSceneModel.h"
 
 #include "camera/CameraDeviceInfo.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "gamehost/GameKeyboardMonitor.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
@@ -37,6 +39,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -72,6 +75,7 @@ public:
 };
 
 class HeadControlledGameViewModel : public QObject,
+                                    public StarshipWebSceneModel,
                                     private HeadGamePoseTrackingDelegate,
                                     private CervicalMonitoringServiceDelegate
 {
@@ -104,6 +108,28 @@ class HeadControlledGameViewModel : public QObject,
     Q_PROPERTY(QString cameraViewText READ cameraViewText NOTIFY stateChanged)
     Q_PROPERTY(GameWristRestartController *wristRestart READ wristRestart CONSTANT)
     Q_PROPERTY(HeadGameAirPodsCameraCorrection *airPodsCameraCorrection READ airPodsCameraCorrection CONSTANT)
+    // For the screen: the page failure ("" for none) and the page view's identity.
+    Q_PROPERTY(QString webRendererFailureReason READ webRendererFailureText NOTIFY stateChanged)
+    Q_PROPERTY(bool hasWebRendererFailure READ hasWebRendererFailure NOTIFY stateChanged)
+    Q_PROPERTY(int webRendererInstanceToken READ webRendererInstanceToken NOTIFY stateChanged)
+    // A CervicalMonitoringSource value.
+    Q_PROPERTY(int selectedControlSource READ selectedControlSourceValue NOTIFY stateChanged)
+    // "thirdPerson", "cockpit" or "free".
+    Q_PROPERTY(QString cameraModeName READ cameraModeName NOTIFY stateChanged)
+    // A HeadDirection raw value ("Forward" … "Unknown").
+    Q_PROPERTY(QString currentDirection READ currentDirectionName NOTIFY stateChanged)
+    // "notDetermined", "restricted", "denied" or "authorized".
+    Q_PROPERTY(QString authorizationStatus READ authorizationStatusName NOTIFY stateChanged)
+    Q_PROPERTY(QString airPodsStatusMessage READ airPodsStatusMessage NOTIFY stateChanged)
+    // "" when the earbuds need no settings action.
+    Q_PROPERTY(QString airPodsPermissionActionTitle READ airPodsPermissionActionText NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
+    // The head tracker's capture, for the camera preview; without a capture while there is no tracker.
+    Q_PROPERTY(CameraPreviewSource *trackerPreviewSource READ trackerPreviewSource CONSTANT)
+    Q_PROPERTY(bool hasTrackerSession READ hasTrackerSession NOTIFY headTrackerSessionChanged)
+    // A Vision2DDebugFrame, or nothing.
+    Q_PROPERTY(QVariant bodyPreviewFrame READ bodyPreviewFrameValue NOTIFY stateChanged)
 
 public:
     static constexpr double stepIntervalSeconds = 1.0 / 60.0;
@@ -153,7 +179,7 @@ public:
     Q_INVOKABLE void scheduleSessionStart();
     Q_INVOKABLE void scheduleSessionStop();
     Q_INVOKABLE void startSession();
-    Q_INVOKABLE void stopSession();
+    Q_INVOKABLE void stopSession() override;
     Q_INVOKABLE void restartGame();
     Q_INVOKABLE void togglePause();
     Q_INVOKABLE void cycleCameraMode();
@@ -164,11 +190,11 @@ public:
     // Moves the ship's target one lane that way, within the world's bounds.
     void applyManeuver(HeadDirection direction);
     void suspendRun();
-    void resumeRunIfReady();
-    void beginRendererWait();
+    void resumeRunIfReady() override;
+    void beginRendererWait() override;
     void suspendHost(StarshipHostSuspensionReason reason);
     void resumeHost(StarshipHostSuspensionReason reason);
-    void publishScene();
+    void publishScene() override;
     StarshipRenderLifecycleState renderLifecycle() const;
 
     // Control sources and input.
@@ -185,9 +211,9 @@ public:
     void checkTrackingLoss(double now);
 
     // Written by the page coordinator.
-    void setRendererWaiting(bool waiting) { m_isRendererWaiting = waiting; }
-    void setWebRendererFailureReason(std::optional<QString> reason);
-    void setWebCameraPose(std::optional<StarshipWebDiagnosticsPoller::CameraPose> pose);
+    void setRendererWaiting(bool waiting) override { m_isRendererWaiting = waiting; }
+    void setWebRendererFailureReason(std::optional<QString> reason) override;
+    void setWebCameraPose(std::optional<StarshipWebDiagnosticsPoller::CameraPose> pose) override;
     void incrementWebRendererInstanceToken();
 
     // Display values.
@@ -231,10 +257,10 @@ public:
     CervicalMonitoringSource::Value selectedControlSource() const { return m_selectedControlSource; }
     AirPodsMonitoringStatus airPodsStatus() const { return m_airPodsStatus; }
     bool isAirPodsCalibrationPresented() const { return m_isAirPodsCalibrationPresented; }
-    bool areHostWatchdogsSuspended() const { return m_areHostWatchdogsSuspended; }
-    StarshipScenePublisher &scenePublisher() { return m_scenePublisher; }
-    int sceneSessionToken() const { return m_sceneSessionToken; }
-    const std::optional<QString> &webRendererFailureReason() const { return m_webRendererFailureReason; }
+    bool areHostWatchdogsSuspended() const override { return m_areHostWatchdogsSuspended; }
+    StarshipScenePublisher &scenePublisher() override { return m_scenePublisher; }
+    int sceneSessionToken() const override { return m_sceneSessionToken; }
+    const std::optional<QString> &webRendererFailureReason() const override { return m_webRendererFailureReason; }
     int webRendererInstanceToken() const { return m_webRendererInstanceToken; }
     HeadGamePoseTracking *headTracker() const { return m_headTracker.get(); }
     GameWristRestartController *wristRestart() const { return m_wristRestart; }
@@ -242,7 +268,7 @@ public:
     bool isSessionActive() const { return m_isSessionActive; }
     bool isUserPaused() const { return m_isUserPaused; }
     bool isControlInputReady() const { return m_isControlInputReady; }
-    bool isRendererWaiting() const { return m_isRendererWaiting; }
+    bool isRendererWaiting() const override { return m_isRendererWaiting; }
     const std::set<StarshipHostSuspensionReason> &hostSuspensionReasons() const { return m_hostSuspensionReasons; }
     const StarshipRunEngine &engine() const { return m_engine; }
     const StarshipWorldState &worldState() const { return m_worldState; }
@@ -252,6 +278,27 @@ public:
     double playerTargetY() const { return m_playerTargetY; }
     std::int64_t visualEventSequence() const { return m_visualEventSequence; }
     double lastPoseTimestamp() const { return m_lastPoseTimestamp; }
+
+    // The screen's side.
+    QString webRendererFailureText() const { return m_webRendererFailureReason.value_or(QString()); }
+    bool hasWebRendererFailure() const { return m_webRendererFailureReason.has_value(); }
+    int selectedControlSourceValue() const { return m_selectedControlSource; }
+    QString cameraModeName() const;
+    QString currentDirectionName() const { return m_currentDirection.rawValue(); }
+    QString authorizationStatusName() const;
+    QString airPodsStatusMessage() const { return m_airPodsStatus.userMessage(); }
+    QString airPodsPermissionActionText() const { return airPodsPermissionActionTitle().value_or(QString()); }
+    QVariantList availableCameraList() const;
+    QVariantMap selectedCameraMap() const;
+    CameraPreviewSource *trackerPreviewSource() const { return m_trackerPreviewSource; }
+    bool hasTrackerSession() const { return m_headTracker && m_headTracker->session(); }
+    QVariant bodyPreviewFrameValue() const;
+    // Retry after a page failure: the failure goes, a new page view is made and the session starts.
+    Q_INVOKABLE void retryWebRenderer();
+    Q_INVOKABLE void selectCameraByID(const QString &cameraID);
+    Q_INVOKABLE void selectControlSourceValue(int source);
+    // Calibrates the earbuds' neutral pose when that is possible at the moment of the call.
+    Q_INVOKABLE void calibrateAirPodsIfPossible();
 
     // Status line of a camera mode.
     static QString cameraModeStatusLine(HeadControlledCameraMode mode);
@@ -381,4 +428,5 @@ private:
     std::optional<EngineUuid> m_activeSupplyTargetID;
     std::optional<EngineUuid> m_didApplyManeuverForSupplyID;
     Environment m_environment;
+    CameraPreviewSource *m_trackerPreviewSource = nullptr;
 };

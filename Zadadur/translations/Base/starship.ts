@@ -207,5 +207,97 @@
             <source>显示摄像头预览</source>
             <translation>Show Camera Preview</translation>
         </message>
+        <message>
+            <source>任务失败</source>
+            <translation>Mission failed</translation>
+        </message>
+        <message>
+            <source>保持平视并校准</source>
+            <translation>Look straight ahead and calibrate</translation>
+        </message>
+        <message>
+            <source>公里</source>
+            <translation>km</translation>
+        </message>
+        <message>
+            <source>公里/小时</source>
+            <translation>km/h</translation>
+        </message>
+        <message>
+            <source>切换视角</source>
+            <translation>Switch view</translation>
+        </message>
+        <message>
+            <source>改用摄像头</source>
+            <translation>Use the camera instead</translation>
+        </message>
+        <message>
+            <source>星舰场景加载失败</source>
+            <translation>Starship scene failed to load</translation>
+        </message>
+        <message>
+            <source>漏过</source>
+            <translation>Missed</translation>
+        </message>
+        <message>
+            <source>燃料</source>
+            <translation>Fuel</translation>
+        </message>
+        <message>
+            <source>相机权限被拒绝，无法开始教学。请前往设置授予权限。</source>
+            <translation>Camera access was denied, so the tutorial cannot start. Grant access in Settings.</translation>
+        </message>
+        <message>
+            <source>稳定</source>
+            <translation>Stability</translation>
+        </message>
+        <message>
+            <source>补给</source>
+            <translation>Supplies</translation>
+        </message>
+        <message>
+            <source>补给航线完成</source>
+            <translation>Supply route complete</translation>
+        </message>
+        <message>
+            <source>请重新开始，再次尝试。</source>
+            <translation>Start again and try once more.</translation>
+        </message>
+        <message>
+            <source>连击</source>
+            <translation>Combo</translation>
+        </message>
+        <message>
+            <source>退出</source>
+            <translation>Exit</translation>
+        </message>
+        <message>
+            <source>速度</source>
+            <translation>Speed</translation>
+        </message>
+        <message>
+            <source>采集</source>
+            <translation>Collected</translation>
+        </message>
+        <message>
+            <source>里程</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>里程：%.1f 公里</source>
+            <translation>Distance: %.1f km</translation>
+        </message>
+        <message>
+            <source>重新开始</source>
+            <translation>Restart</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
+            <source>飞行数据</source>
+            <translation>Flight data</translation>
+        </message>
     </context>
 </TS>

@@ -3,6 +3,7 @@
 // the alert shows the error's text and clears it when dismissed.
 #include "HeadGameTestFakes.h"
 #include "QmlTestHarness.h"
+#include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
@@ -31,19 +32,6 @@ protected:
         correction = std::make_unique<HeadGameAirPodsCameraCorrection>(&airPods, environment);
     }
 
-    static void click(QmlTestHarness &harness, const QString &name)
-    {
-        auto *item = qobject_cast<QQuickItem *>(harness.find(name));
-        ASSERT_TRUE(item) << name.toStdString();
-        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
-        QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
-        harness.settle();
-    }
-    static bool shown(QmlTestHarness &harness, const QString &name)
-    {
-        auto *item = qobject_cast<QQuickItem *>(harness.find(name));
-        return item && item->isVisible();
-    }
 
     CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
     std::shared_ptr<FakeCameraService> service = std::make_shared<FakeCameraService>();
@@ -58,25 +46,25 @@ TEST_F(HeadGameCorrectionQml, TheSwitchAndThePreviewButtonFollowTheCorrection)
                              {{u"correction"_s, QVariant::fromValue(correction.get())}}, QSize(500, 300)));
     harness.settle();
     // Outside a session the switch stays off.
-    click(harness, u"cameraCorrectionSwitch"_s);
+    clickItem(harness, u"cameraCorrectionSwitch"_s);
     EXPECT_FALSE(harness.property(u"cameraCorrectionSwitch"_s, "checked").toBool());
-    EXPECT_FALSE(shown(harness, u"cameraCorrectionPreviewButton"_s));
+    EXPECT_FALSE(isItemShown(harness, u"cameraCorrectionPreviewButton"_s));
     EXPECT_EQ(harness.property(u"cameraCorrectionCaption"_s, "text").toString(), u"当前使用纯 AirPods 漂移补偿"_s);
 
     correction->activate();
-    click(harness, u"cameraCorrectionSwitch"_s);
+    clickItem(harness, u"cameraCorrectionSwitch"_s);
     EXPECT_TRUE(correction->isRunning());
     EXPECT_TRUE(harness.property(u"cameraCorrectionSwitch"_s, "checked").toBool());
     EXPECT_EQ(harness.property(u"cameraCorrectionCaption"_s, "text").toString(), u"使用摄像头校正 AirPods 左右偏移"_s);
-    ASSERT_TRUE(shown(harness, u"cameraCorrectionPreviewButton"_s));
+    ASSERT_TRUE(isItemShown(harness, u"cameraCorrectionPreviewButton"_s));
     EXPECT_TRUE(correction->showPreview());
-    click(harness, u"cameraCorrectionPreviewButton"_s);
+    clickItem(harness, u"cameraCorrectionPreviewButton"_s);
     EXPECT_FALSE(correction->showPreview());
 
     // Paused: enabled but not running, so no preview button.
     correction->stop();
     harness.settle();
-    EXPECT_FALSE(shown(harness, u"cameraCorrectionPreviewButton"_s));
+    EXPECT_FALSE(isItemShown(harness, u"cameraCorrectionPreviewButton"_s));
     EXPECT_TRUE(harness.property(u"cameraCorrectionSwitch"_s, "checked").toBool());
 }
 
@@ -94,8 +82,8 @@ TEST_F(HeadGameCorrectionQml, TheAlertShowsTheErrorAndClearsItWhenDismissed)
     ASSERT_TRUE(harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool());
     EXPECT_EQ(harness.property(u"cameraCorrectionAlertMessage"_s, "text").toString(),
               HeadGameAirPodsCameraCorrection::accessDeniedMessage);
-    EXPECT_TRUE(shown(harness, u"openCameraSettingsButton"_s));
-    click(harness, u"dismissCameraCorrectionAlertButton"_s);
+    EXPECT_TRUE(isItemShown(harness, u"openCameraSettingsButton"_s));
+    clickItem(harness, u"dismissCameraCorrectionAlertButton"_s);
     EXPECT_FALSE(correction->errorMessage());
     EXPECT_TRUE(harness.waitFor([&] { return !harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool(); }));
 

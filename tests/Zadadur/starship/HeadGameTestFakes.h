@@ -74,3 +74,53 @@ public:
     std::vector<Cue> played;
     int stops = 0;
 };
+
+#include "fakes/GameRestartFakes.h"
+
+// A game model over these fakes and the monitoring screen's: a clock the test sets, a step timer it
+// fires, a fake tracker (made when the model asks), earbuds, camera-yaw service and restart input.
+struct HeadGameModelRig
+{
+    std::unique_ptr<HeadControlledGameViewModel> makeModel(CervicalMonitoringSource::Value source,
+                                                           QStringList arguments = {},
+                                                           AirPodsMonitoringStatus status = AirPodsMonitoringStatus::idle)
+    {
+        HeadControlledGameViewModel::Environment environment;
+        environment.mediaClock = [this] { return now; };
+        environment.stepTimer = timer;
+        environment.cues = cues;
+        environment.arguments = arguments;
+        environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
+        environment.runSeed = 7;
+        HeadGameAirPodsCameraCorrection::Environment correctionEnvironment;
+        correctionEnvironment.authorizationStatus = [] { return CameraAuthorizationStatus::authorized; };
+        correctionEnvironment.requestAccess = [](std::function<void(bool)>) {};
+        correctionEnvironment.cameraFactory = [this] {
+            return HeadGameAirPodsCameraCorrection::CameraInput{nullptr, yawService, yawService};
+        };
+        correctionEnvironment.cameras = [] { return QList<CameraDeviceInfo>{}; };
+        correction = std::make_unique<HeadGameAirPodsCameraCorrection>(&airPods, correctionEnvironment);
+        restart = std::make_unique<GameWristRestartController>(
+            GameWristRestartController::DetectionMode::hands, true, [this] { return restartInput; },
+            [] { return CameraAuthorizationStatus::authorized; }, [this] { return now; });
+        return std::make_unique<HeadControlledGameViewModel>(
+            source, airPods, status, correction.get(), 42, recorder, restart.get(),
+            [this] {
+                auto made = std::make_unique<FakeHeadTracker>();
+                tracker = made.get();
+                return made;
+            },
+            environment);
+    }
+
+    double now = 1000;
+    std::shared_ptr<ManualStepTimer> timer = std::make_shared<ManualStepTimer>();
+    std::shared_ptr<CountingCues> cues = std::make_shared<CountingCues>();
+    std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
+    std::shared_ptr<FakeRestartInput> restartInput = std::make_shared<FakeRestartInput>();
+    FakeAirPodsService airPods;
+    StarshipPerformanceRecorder recorder{false, 600, std::nullopt, [] { return 0.0; }};
+    std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
+    std::unique_ptr<GameWristRestartController> restart;
+    FakeHeadTracker *tracker = nullptr;
+};

@@ -1,0 +1,84 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// Camera access is missing: the camera symbol, the title, the message and, by status, a button that asks
+// for access or opens the settings.
+Rectangle {
+    id: root
+
+    // "notDetermined", "restricted", "denied" or "authorized".
+    property string status
+    property string message
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string buttonKind: root.status === "notDetermined" ? "request"
+                                         : (root.status === "denied" || root.status === "restricted") ? "settings" : ""
+
+    signal requestPermission()
+    signal openSettings()
+
+    objectName: "permissionOverlay"
+    color: Qt.rgba(0, 0, 0, 0.9)
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: parent.width
+        spacing: 20
+
+        SymbolIcon {
+            name: "camera.fill"
+            color: "white"
+            Layout.preferredWidth: Math.round(60 * root.m)
+            Layout.preferredHeight: Math.round(60 * root.m)
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            text: L10n.tr("相机权限") + L10n.refresh
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: Math.round(30 * root.m)
+            font.bold: true
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "permissionMessage"
+            text: root.message
+            textFormat: Text.PlainText
+            color: "gray"
+            font.pixelSize: Math.round(22 * root.m)
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+            Layout.leftMargin: 40
+            Layout.rightMargin: 40
+        }
+        AbstractButton {
+            id: action
+            objectName: "permissionAction"
+            visible: root.buttonKind.length > 0
+            Layout.alignment: Qt.AlignHCenter
+            padding: 8
+            text: (root.buttonKind === "request" ? L10n.tr("授权使用相机") : L10n.tr("前往设置")) + L10n.refresh
+            background: Rectangle {
+                radius: 10
+                color: root.buttonKind === "request" ? "#007aff" : "gray"
+            }
+            contentItem: Label {
+                text: action.text
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: Math.round(24 * root.m)
+                font.weight: Font.DemiBold
+            }
+            onClicked: root.buttonKind === "request" ? root.requestPermission() : root.openSettings()
+        }
+    }
+}

@@ -1,0 +1,57 @@
+import QtQuick
+import QtQuick.Controls
+import Zadadur
+
+// A button of the Starship control column: its title and symbol on a dark (or, when selected, yellow)
+// rounded plate. The title also serves as its tooltip.
+AbstractButton {
+    id: root
+
+    // A lookup key.
+    property string titleKey
+    property string symbol
+    property bool selected: false
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property color foreground: root.selected ? "black" : "white"
+
+    hoverEnabled: true
+    leftPadding: 14
+    rightPadding: 0
+    topPadding: 0
+    bottomPadding: 0
+    opacity: root.enabled ? 1 : 0.5
+    text: L10n.tr(root.titleKey) + L10n.refresh
+    ToolTip.visible: hovered
+    ToolTip.delay: 600
+    ToolTip.text: root.text
+    Accessible.name: root.text
+
+    background: Rectangle {
+        radius: 12
+        color: root.selected ? "yellow" : Qt.rgba(0, 0, 0, 0.65)
+    }
+    contentItem: Row {
+        spacing: 12
+
+        Label {
+            anchors.verticalCenter: parent.verticalCenter
+            text: root.text
+            textFormat: Text.PlainText
+            color: root.foreground
+            font.pixelSize: Math.round(20 * root.m)
+            font.weight: Font.DemiBold
+        }
+        Item {
+            width: Math.round(60 * root.m)
+            height: Math.round(60 * root.m)
+
+            SymbolIcon {
+                anchors.centerIn: parent
+                name: root.symbol
+                color: root.foreground
+                width: Math.round(30 * root.m)
+                height: Math.round(30 * root.m)
+            }
+        }
+    }
+}

@@ -1,0 +1,80 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The Starship page failed: the warning, the title, the reason (the page's or the host's own words, as
+// plain text, at most four lines) and Exit / Retry.
+Rectangle {
+    id: root
+
+    property string reason
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    signal retry()
+    signal exit()
+
+    objectName: "starshipFailureOverlay"
+    color: Qt.rgba(0, 0, 0, 0.88)
+
+    MouseArea {
+        anchors.fill: parent
+        hoverEnabled: true
+        acceptedButtons: Qt.AllButtons
+        onWheel: function(wheel) { wheel.accepted = true }
+    }
+
+    ColumnLayout {
+        anchors.centerIn: parent
+        width: Math.min(parent.width - 64, 600)
+        spacing: 18
+
+        SymbolIcon {
+            name: "exclamationmark.triangle.fill"
+            color: "yellow"
+            Layout.preferredWidth: Math.round(42 * root.m)
+            Layout.preferredHeight: Math.round(42 * root.m)
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            text: L10n.tr("星舰场景加载失败") + L10n.refresh
+            textFormat: Text.PlainText
+            color: "white"
+            font.pixelSize: Math.round(24 * root.m)
+            font.bold: true
+            Layout.alignment: Qt.AlignHCenter
+        }
+        Label {
+            objectName: "failureReason"
+            text: root.reason
+            textFormat: Text.PlainText
+            color: Qt.rgba(1, 1, 1, 0.72)
+            font.pixelSize: Math.round(20 * root.m)
+            font.weight: Font.Medium
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            maximumLineCount: 4
+            elide: Text.ElideRight
+            Layout.fillWidth: true
+            Layout.maximumWidth: 520
+            Layout.alignment: Qt.AlignHCenter
+        }
+        RowLayout {
+            spacing: 12
+            Layout.alignment: Qt.AlignHCenter
+
+            MonitoringButton {
+                objectName: "failureExitButton"
+                kind: "bordered"
+                text: L10n.tr("退出") + L10n.refresh
+                onClicked: root.exit()
+            }
+            MonitoringButton {
+                objectName: "failureRetryButton"
+                kind: "prominent"
+                text: L10n.tr("重试") + L10n.refresh
+                onClicked: root.retry()
+            }
+        }
+    }
+}

@@ -1,0 +1,224 @@
+// The Starship screen and its overlays offscreen, over a game model on fakes and a plain item in place
+// of the page (the web engine does not run offscreen): overlays by state, the wide and compact status
+// bar, the control column by control source and keyboard, and the camera preview's conditions.
+#include "HeadGameTestFakes.h"
+#include "QmlTestHarness.h"
+#include "StarshipQmlTestSupport.h"
+#include "TestEnvironment.h"
+#include "localization/LocalizationManager.h"
+
+#include <QCoreApplication>
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QByteArray screenWithPlainScene = R"(
+import QtQuick
+import Zadadur
+HeadControlledGameView {
+    sceneComponent: Component { Rectangle { objectName: "plainScene"; color: "black" } }
+}
+)";
+
+void drainPosted()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+}
+
+class StarshipScreenQml : public testing::Test, public HeadGameModelRig
+{
+protected:
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    QObject *loadScreen(QmlTestHarness &harness, HeadControlledGameViewModel &model, QSize size = {1600, 900})
+    {
+        QObject *root = harness.loadInline(screenWithPlainScene, {{u"viewModel"_s, QVariant::fromValue(&model)}}, size);
+        harness.settle();
+        return root;
+    }
+};
+
+TEST_F(StarshipScreenQml, TheGameOverOverlayTellsTheOutcomeAndItsButtonsFollowTheRestartKind)
+{
+    struct Case
+    {
+        const char *name;
+        QString reason;
+        int total;
+        bool circular;
+        QString title;
+        QString subtitle;
+    };
+    const Case cases[] = {
+        {"completed", u"训练完成"_s, 14, true, u"补给航线完成"_s, u"训练完成"_s},
+        {"crashed", u"燃料耗尽"_s, 14, true, u"任务失败"_s, u"燃料耗尽"_s},
+        {"no reason, no supplies", QString(), 0, false, u"任务失败"_s, u"请重新开始，再次尝试。"_s},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        QmlTestHarness harness;
+        ASSERT_TRUE(harness.load(u"starship/GameOverOverlay.qml"_s,
+                                 {{u"distance"_s, 12345.0}, {u"reason"_s, c.reason}, {u"collectedSupplies"_s, 9},
+                                  {u"missedSupplies"_s, 5}, {u"totalSupplies"_s, c.total}, {u"fuel"_s, 40},
+                                  {u"stability"_s, 88}, {u"circularRestart"_s, c.circular}},
+                                 QSize(1200, 900)));
+        harness.settle();
+        EXPECT_EQ(harness.property(u"gameOverTitle"_s, "text").toString(), c.title);
+        EXPECT_EQ(harness.property(u"gameOverSubtitle"_s, "text").toString(), c.subtitle);
+        EXPECT_EQ(harness.property(u"gameOverDistance"_s, "text").toString(), u"里程：12.3 公里"_s);
+        EXPECT_EQ(isItemShown(harness, u"gameOverResults"_s), c.total >= 1);
+        EXPECT_EQ(isItemShown(harness, u"gameOverRestartButton"_s), c.circular) << "the round button leads";
+        EXPECT_EQ(isItemShown(harness, u"gameOverRestartAction"_s), !c.circular);
+        EXPECT_TRUE(isItemShown(harness, u"gameOverExitAction"_s));
+        // Outside a display layout the multiplier is 1, which the circular restart never raises.
+        EXPECT_DOUBLE_EQ(harness.root()->property("m").toDouble(), 1.0);
+    }
+}
+
+TEST_F(StarshipScreenQml, ThePermissionOverlayOffersTheButtonItsStatusAllows)
+{
+    const std::pair<QString, QString> cases[] = {
+        {u"notDetermined"_s, u"授权使用相机"_s}, {u"denied"_s, u"前往设置"_s}, {u"restricted"_s, u"前往设置"_s},
+        {u"authorized"_s, QString()}};
+    for (const auto &[status, button] : cases) {
+        SCOPED_TRACE(status.toStdString());
+        QmlTestHarness harness;
+        ASSERT_TRUE(harness.load(u"starship/PermissionOverlay.qml"_s,
+                                 {{u"status"_s, status}, {u"message"_s, u"m"_s}}, QSize(800, 600)));
+        harness.settle();
+        EXPECT_EQ(isItemShown(harness, u"permissionAction"_s), !button.isEmpty());
+        if (!button.isEmpty())
+            EXPECT_EQ(harness.property(u"permissionAction"_s, "text").toString(), button);
+    }
+}
+
+TEST_F(StarshipScreenQml, TheStatusBarIsWideWhenItFitsAndShowsTheConstantSpeed)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    struct Case
+    {
+        int width;
+        QString layout;
+    };
+    for (const Case &c : {Case{1900, u"wideStatusLayout"_s}, Case{900, u"compactStatusLayout"_s}}) {
+        SCOPED_TRACE(c.width);
+        QmlTestHarness harness;
+        ASSERT_TRUE(loadScreen(harness, *model, QSize(c.width, 900)));
+        EXPECT_TRUE(harness.find(c.layout)) << c.layout.toStdString();
+        EXPECT_EQ(harness.property(u"metricValue_speed"_s, "text").toString(), u"72000"_s);
+        EXPECT_EQ(harness.property(u"metricValue_mileage"_s, "text").toString(), u"0.0"_s);
+        EXPECT_FALSE(isItemShown(harness, u"cameraViewLine"_s)) << "the camera line shows only in the free view";
+        EXPECT_TRUE(isItemShown(harness, u"plainScene"_s));
+    }
+}
+
+TEST_F(StarshipScreenQml, TheControlColumnFollowsTheSourceAndTheKeyboard)
+{
+    struct Case
+    {
+        const char *name;
+        CervicalMonitoringSource::Value source;
+        bool keyboard;
+        QStringList shownButtons;
+        QStringList hiddenButtons;
+    };
+    const Case cases[] = {
+        {"camera", CervicalMonitoringSource::camera, false,
+         {u"cameraModeButton"_s, u"cameraPreviewButton"_s, u"controlSourcePicker"_s},
+         {u"correctionToggleButton"_s, u"calibrateAirPodsButton"_s}},
+        {"earbuds", CervicalMonitoringSource::airPods, false,
+         {u"cameraModeButton"_s, u"correctionToggleButton"_s, u"calibrateAirPodsButton"_s, u"controlSourcePicker"_s},
+         {u"cameraPreviewButton"_s, u"correctionPreviewButton"_s}},
+        {"keyboard", CervicalMonitoringSource::camera, true, {u"cameraModeButton"_s},
+         {u"cameraPreviewButton"_s, u"correctionToggleButton"_s, u"calibrateAirPodsButton"_s, u"controlSourcePicker"_s}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto model = makeModel(c.source, c.keyboard ? QStringList{u"-GameKeyboardDebug"_s} : QStringList{});
+        if (c.keyboard)
+            model->startSession(); // takes up the launch argument
+        ASSERT_EQ(model->isKeyboardDebugEnabled(), c.keyboard);
+        QmlTestHarness harness;
+        ASSERT_TRUE(loadScreen(harness, *model));
+        for (const QString &name : c.shownButtons)
+            EXPECT_TRUE(isItemShown(harness, name)) << name.toStdString();
+        for (const QString &name : c.hiddenButtons)
+            EXPECT_FALSE(isItemShown(harness, name)) << name.toStdString();
+        if (c.source == CervicalMonitoringSource::airPods && !c.keyboard)
+            EXPECT_FALSE(harness.property(u"calibrateAirPodsButton"_s, "enabled").toBool())
+                << "no calibration while the earbuds are idle";
+    }
+
+    // The camera-mode button cycles the view; the preview button switches the model's preview.
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    QmlTestHarness harness;
+    ASSERT_TRUE(loadScreen(harness, *model));
+    EXPECT_TRUE(isItemShown(harness, u"permissionOverlay"_s)) << "an inactive application holds the camera, its access unknown";
+    // Without a window manager the application stays inactive until its window is activated.
+    harness.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    // A session started while the application was inactive never asked for the camera: start it again.
+    model->stopSession();
+    model->startSession();
+    harness.settle();
+    ASSERT_TRUE(tracker);
+    EXPECT_FALSE(isItemShown(harness, u"permissionOverlay"_s));
+    clickItem(harness, u"cameraModeButton"_s);
+    EXPECT_EQ(model->cameraModeName(), u"cockpit"_s);
+    const bool preview = model->showCameraPreview();
+    clickItem(harness, u"cameraPreviewButton"_s);
+    EXPECT_EQ(model->showCameraPreview(), !preview);
+}
+
+TEST_F(StarshipScreenQml, TheCameraPreviewWaitsForTheMeasuredStatusBarAndGivesWayToOverlays)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    model->startSession();
+    drainPosted();
+    ASSERT_TRUE(tracker);
+    static_cast<HeadGamePoseTrackingDelegate *>(tracker->delegate)->headGamePoseTrackerDidConfigure(tracker->captureSession);
+    drainPosted();
+    ASSERT_TRUE(model->hasTrackerSession());
+    model->setShowCameraPreview(true);
+
+    QmlTestHarness harness;
+    QObject *screen = loadScreen(harness, *model);
+    ASSERT_TRUE(screen);
+    EXPECT_GT(screen->property("topStatusHeight").toDouble(), 0);
+    EXPECT_TRUE(screen->property("showsCameraPreview").toBool());
+
+    screen->setProperty("topStatusHeight", 0);
+    harness.settle();
+    EXPECT_FALSE(screen->property("showsCameraPreview").toBool()) << "no preview before the status bar is measured";
+    EXPECT_FALSE(harness.property(u"starshipCameraPreview"_s, "active").toBool());
+
+    screen->setProperty("topStatusHeight", 120);
+    model->setWebRendererFailureReason(u"WebGL context lost"_s);
+    harness.settle();
+    EXPECT_FALSE(screen->property("showsCameraPreview").toBool()) << "the failure overlay covers it";
+    EXPECT_TRUE(isItemShown(harness, u"starshipFailureOverlay"_s));
+    EXPECT_EQ(harness.property(u"failureReason"_s, "text").toString(), u"WebGL context lost"_s);
+
+    // Retry: the failure goes and a new page view is built.
+    QObject *firstScene = harness.find(u"plainScene"_s);
+    const int token = model->webRendererInstanceToken();
+    clickItem(harness, u"failureRetryButton"_s);
+    harness.settle();
+    EXPECT_FALSE(model->hasWebRendererFailure());
+    EXPECT_EQ(model->webRendererInstanceToken(), token + 1);
+    EXPECT_FALSE(isItemShown(harness, u"starshipFailureOverlay"_s));
+    QObject *secondScene = harness.find(u"plainScene"_s);
+    EXPECT_TRUE(secondScene);
+    EXPECT_NE(secondScene, firstScene);
+}
+
+} // namespace
