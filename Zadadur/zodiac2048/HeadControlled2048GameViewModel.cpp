@@ -669,15 +669,18 @@ bool HeadControlled2048GameViewModel::hasSound(HeadDirection direction) const
 }
 
 std::unique_ptr<Zodiac2048AudioPlayer> HeadControlled2048GameViewModel::loadPlayer(
-    const QString &name, const QString &extension, std::unique_ptr<Zodiac2048AudioPlayer> *slot)
+    const QString &name, const QString &extension, std::unique_ptr<Zodiac2048AudioPlayer> *slot,
+    std::function<void()> afterFailure)
 {
     return loadBundleAudioPlayer(m_environment.soundsFolder, name, extension, m_environment.audioPlayerFactory,
-                                 [self = QPointer(this), slot] {
+                                 [self = QPointer(this), slot, afterFailure = std::move(afterFailure)] {
                                      if (!self || !*slot)
                                          return;
                                      // Destroyed later: the report may come from inside the player.
                                      std::shared_ptr<Zodiac2048AudioPlayer> unusable(slot->release());
                                      postToMainThread([unusable] {});
+                                     if (afterFailure)
+                                         afterFailure();
                                  });
 }
 
@@ -689,7 +692,7 @@ void HeadControlled2048GameViewModel::loadDirectionSounds()
                                                              {HeadDirection::up, "GuitarUp"}};
     for (const auto &[direction, name] : sounds) {
         std::unique_ptr<Zodiac2048AudioPlayer> *slot = playerSlot(direction);
-        *slot = loadPlayer(QString::fromLatin1(name), QStringLiteral("MP3"), slot);
+        *slot = loadPlayer(QString::fromLatin1(name), QStringLiteral("MP3"), slot, {});
     }
 }
 
@@ -697,12 +700,19 @@ void HeadControlled2048GameViewModel::startBackgroundMusic()
 {
     if (m_backgroundMusicPlayer)
         return;
-    const QString name = QStringLiteral("near_a_brook");
-    m_backgroundMusicPlayer = loadPlayer(name, QStringLiteral("mp3"), &m_backgroundMusicPlayer);
-    if (!m_backgroundMusicPlayer)
-        m_backgroundMusicPlayer = loadPlayer(name, QStringLiteral("MP3"), &m_backgroundMusicPlayer);
-    if (!m_backgroundMusicPlayer)
+    // The lower-case extension first; the upper-case one when that file is missing or turns out
+    // unreadable.
+    loadMusic(QStringLiteral("mp3"), [this] { loadMusic(QStringLiteral("MP3"), {}); });
+}
+
+void HeadControlled2048GameViewModel::loadMusic(const QString &extension, std::function<void()> fallBack)
+{
+    m_backgroundMusicPlayer = loadPlayer(QStringLiteral("near_a_brook"), extension, &m_backgroundMusicPlayer, fallBack);
+    if (!m_backgroundMusicPlayer) {
+        if (fallBack)
+            fallBack();
         return;
+    }
     m_backgroundMusicPlayer->setLoopsForever();
     updateBackgroundMusicPlayback();
 }

@@ -229,8 +229,11 @@ private:
     void applyBodyPreviewSetting();
     void loadDirectionSounds();
     void startBackgroundMusic();
+    // A player that later fails is dropped from slot; afterFailure runs then.
     std::unique_ptr<Zodiac2048AudioPlayer> loadPlayer(const QString &name, const QString &extension,
-                                                      std::unique_ptr<Zodiac2048AudioPlayer> *slot);
+                                                      std::unique_ptr<Zodiac2048AudioPlayer> *slot,
+                                                      std::function<void()> afterFailure);
+    void loadMusic(const QString &extension, std::function<void()> fallBack);
     std::unique_ptr<Zodiac2048AudioPlayer> *playerSlot(HeadDirection direction);
 
     // Declared first: the correction the model makes over it goes before it.

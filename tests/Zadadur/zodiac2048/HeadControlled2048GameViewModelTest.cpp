@@ -645,6 +645,33 @@ TEST_F(GameModelTest, MusicFollowsTheSoundSwitchAndTheSession)
     }
 }
 
+TEST_F(GameModelTest, MusicThatCannotBeDecodedFallsBackToTheUpperCaseFile)
+{
+    writeSounds({"near_a_brook.MP3"});
+    auto model = makeModel();
+    ASSERT_FALSE(players.made.count("near_a_brook.MP3"));
+    testing::internal::CaptureStdout();
+    players.made.at("near_a_brook.mp3")->onFailure("unsupported format");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[HeadControlled2048] Failed to load near_a_brook.mp3: unsupported format\n");
+    ASSERT_TRUE(players.made.count("near_a_brook.MP3"));
+    RecordingAudioPlayer *music = players.made.at("near_a_brook.MP3");
+    EXPECT_TRUE(music->loopsForever);
+    EXPECT_TRUE(music->playing);
+    EXPECT_TRUE(model->hasSound(HeadDirection::forward));
+
+    // When that one fails too there is no music, and nothing breaks.
+    testing::internal::CaptureStdout();
+    music->onFailure("unsupported format");
+    EXPECT_EQ(testing::internal::GetCapturedStdout(),
+              "[HeadControlled2048] Failed to load near_a_brook.MP3: unsupported format\n");
+    EXPECT_FALSE(model->hasSound(HeadDirection::forward));
+    drainPosted();
+    model->setSoundEnabled(false);
+    model->start();
+    model->stop();
+}
+
 // End to end on the real earbuds service: a recording of a head turned left and held for 1.5 s.
 TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
 {
@@ -684,8 +711,11 @@ TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
     EXPECT_EQ(model.currentDirection(), HeadDirection::left);
     // Held until the head is straight again: still the one move.
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.currentDirection() == HeadDirection::forward; }, 10000));
+    // The new tile comes 0.35 s after the move, on the main loop's timer.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return model.tiles()[3] == std::array<int, 4>{8, 0, 0, 4}; }, 5000))
+        << model.tiles()[3][0] << " " << model.tiles()[3][1] << " " << model.tiles()[3][2] << " "
+        << model.tiles()[3][3];
     EXPECT_EQ(model.currentScore(), 8);
-    EXPECT_EQ(model.tiles()[3], (std::array<int, 4>{8, 0, 0, 4}));
     EXPECT_EQ(playsOf("GuitarLeft.MP3"), 1);
     EXPECT_EQ(playsOf("GuitarRight.MP3") + playsOf("GuitarUp.MP3") + playsOf("GuitarDown.MP3"), 0);
     model.stop();
