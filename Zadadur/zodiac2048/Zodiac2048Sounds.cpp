@@ -1,0 +1,95 @@
+#include "Zodiac2048Sounds.h"
+
+#include "system/DiagnosticLine.h"
+
+#include <QAudioOutput>
+#include <QDir>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QObject>
+#include <QUrl>
+
+#include <array>
+#include <utility>
+
+namespace {
+
+const QString consoleTag = QStringLiteral("[HeadControlled2048] ");
+
+class MediaAudioPlayer final : public QObject, public Zodiac2048AudioPlayer
+{
+public:
+    explicit MediaAudioPlayer(const QString &filePath)
+    {
+        m_player.setAudioOutput(&m_output);
+        QObject::connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            if (status != QMediaPlayer::InvalidMedia || m_hasFailed)
+                return;
+            m_hasFailed = true;
+            // Queued, so that the owner may drop the player from its handler.
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    if (onFailure)
+                        onFailure(m_player.errorString().isEmpty() ? QStringLiteral("invalid media")
+                                                                   : m_player.errorString());
+                },
+                Qt::QueuedConnection);
+        });
+        m_player.setSource(QUrl::fromLocalFile(filePath));
+    }
+
+    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    void stop() override { m_player.stop(); }
+    void rewind() override { m_player.setPosition(0); }
+    void setLoopsForever() override { m_player.setLoops(QMediaPlayer::Infinite); }
+
+private:
+    QAudioOutput m_output;
+    QMediaPlayer m_player;
+    bool m_hasFailed = false;
+};
+
+} // namespace
+
+std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &filePath)
+{
+    return std::make_unique<MediaAudioPlayer>(filePath);
+}
+
+std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &folder, const QString &name,
+                                                             const QString &extension,
+                                                             const Zodiac2048AudioPlayerFactory &factory,
+                                                             std::function<void()> onUnusable)
+{
+    const QString fileName = name + QLatin1Char('.') + extension;
+    const QString path = QDir(folder).filePath(fileName);
+    if (!QFileInfo(path).isFile()) {
+        printDiagnosticLine(consoleTag + fileName + QStringLiteral(" not found in bundle"));
+        return nullptr;
+    }
+    std::unique_ptr<Zodiac2048AudioPlayer> player = factory(path);
+    if (!player) {
+        printDiagnosticLine(consoleTag + QStringLiteral("Failed to load ") + fileName + QStringLiteral(": no player"));
+        return nullptr;
+    }
+    player->onFailure = [fileName, onUnusable = std::move(onUnusable)](const QString &error) {
+        printDiagnosticLine(consoleTag + QStringLiteral("Failed to load ") + fileName + QStringLiteral(": ") + error);
+        if (onUnusable)
+            onUnusable();
+    };
+    return player;
+}
+
+std::optional<QString> zodiacImageName(int tileValue)
+{
+    static const std::array<const char *, 11> names = {"Rat",   "Ox",    "Tiger",  "Rabbit",  "Dragon", "Snake",
+                                                       "Horse", "Goat",  "Monkey", "Rooster", "Dog"};
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        if (tileValue == 2 << i)
+            return QString::fromLatin1(names[i]);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The zodiac 2048 game's sounds and tile pictures by name: a short guitar note for each move direction,
+// the looping music, the loader that makes a player from a file of the resources' sounds folder with its
+// console lines, and the zodiac picture of each tile value.
+//
+// Players are made through a factory so that tests hand in their own. The real player decodes in the
+// background: a file it cannot decode is reported later, once, through onFailure (on the main thread,
+// never inside a call of the player), and from then on it counts as absent. Main thread only.
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class Zodiac2048AudioPlayer
+{
+public:
+    virtual ~Zodiac2048AudioPlayer() = default;
+    virtual bool isPlaying() const = 0;
+    virtual void play() = 0;
+    // Keeps the position: play() resumes there.
+    virtual void pause() = 0;
+    virtual void stop() = 0;
+    virtual void rewind() = 0;
+    virtual void setLoopsForever() = 0;
+
+    // The printed form of a decode error that came after the player was made.
+    std::function<void(const QString &error)> onFailure;
+};
+
+using Zodiac2048AudioPlayerFactory = std::function<std::unique_ptr<Zodiac2048AudioPlayer>(const QString &filePath)>;
+
+// QMediaPlayer on the default audio output. Without an audio device it plays nothing and says nothing.
+std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &filePath);
+
+// The file folder/name.extension as a player. A missing file is reported at once ("… not found in
+// bundle") and gives none; a decode failure is reported when it arrives ("Failed to load …"), after
+// which onUnusable runs. Both reports are console lines beginning "[HeadControlled2048] ".
+std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &folder, const QString &name,
+                                                             const QString &extension,
+                                                             const Zodiac2048AudioPlayerFactory &factory,
+                                                             std::function<void()> onUnusable);
+
+// The picture name of a tile value, "Rat" for 2 up to "Dog" for 2048; none for any other value.
+std::optional<QString> zodiacImageName(int tileValue);
