@@ -1,6 +1,7 @@
 // The runner model on its real collaborators: a video played as the camera through the real body
-// detector (a person, then the empty scene), and a recording of earbuds replayed through the real
-// earbuds service.
+// detector (a person, then the empty scene), with the camera handed to the wrist restart at game over
+// and taken back by a restart (the file-backed camera, like a webcam, serves one session at a time),
+// and a recording of earbuds replayed through the real earbuds service.
 #include "PortraitVideo.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
@@ -78,6 +79,30 @@ TEST(MarathonRunnerGameDisplay, APersonLeavingThePicturePausesTheRun)
     EXPECT_EQ(model->detectionStatus(), "未检测到人体姿态");
     EXPECT_EQ(model->engine().snapshot().phase, MarathonRunPhase::pausedForTrackingLoss);
     EXPECT_GT(recorder.count(MarathonPerformanceEvent::poseNoPose), 0);
+
+    // Game over: the restart gets the camera once the game's capture has stopped, and runs it itself.
+    // Its overlay starts it as soon as it is enabled.
+    bool restarted = false;
+    GameWristRestartController *restart = model->wristRestart();
+    QObject::connect(restart, &GameWristRestartController::isEnabledChanged, restart, [&restarted, restart] {
+        if (restart->isEnabled())
+            restart->start([&restarted] { restarted = true; });
+    });
+    model->handleGameOver();
+    EXPECT_FALSE(capture->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return model->wristRestart()->isEnabled(); }));
+    ASSERT_TRUE(waitUntil([&] { return model->wristRestart()->latestFrame().has_value(); }, 60000))
+        << model->wristRestart()->cameraError().value_or("no frame").toStdString();
+    EXPECT_FALSE(model->wristRestart()->cameraError());
+
+    // A restart takes the camera back only after the restart's camera has closed.
+    model->restartRun();
+    EXPECT_FALSE(model->wristRestart()->isEnabled());
+    ASSERT_TRUE(waitUntil([&] { return model->bodyPreviewFrame().has_value(); }, 60000))
+        << model->detectionStatus().toStdString();
+    EXPECT_FALSE(model->detectionStatus().startsWith("相机异常")) << model->detectionStatus().toStdString();
+    EXPECT_TRUE(capture->isEnabled());
+    EXPECT_FALSE(restarted);
 
     // Leaving releases the camera.
     model.reset();

@@ -479,6 +479,37 @@ TEST_F(MarathonRunnerGameViewModelTest, RestartReplaysTheSameCourse)
     EXPECT_TRUE(processing->running) << "the pipeline starts again";
 }
 
+TEST_F(MarathonRunnerGameViewModelTest, GameOverStopsTheRunUntilARestart)
+{
+    startCamera();
+    advance(0.1);
+    model->handleGameOver();
+    EXPECT_TRUE(model->isGameOver());
+    EXPECT_FALSE(model->isTracking());
+    EXPECT_FALSE(model->isGameTimerRunning());
+    EXPECT_FALSE(processing->running) << "the wrist restart uses the camera by itself";
+    EXPECT_EQ(music.last(), "stop");
+    EXPECT_EQ(model->statusMessage(), "跑酷终止");
+    EXPECT_TRUE(sink.submissions.back().lifecycle.isGameOver);
+
+    // Over: ticks, commits and story scenes do nothing; the end of the rescue is taken.
+    const MarathonRunSnapshot over = model->engine().snapshot();
+    advance(0.1);
+    model->commitAction(Action::jump, MarathonRunnerGameViewModel::ActionSource::bodyPose, now);
+    model->handlePageInteraction("npcStart");
+    EXPECT_EQ(model->engine().snapshot(), over);
+    EXPECT_EQ(model->lastSceneActionID(), 0);
+    model->handlePageInteraction("rescueEnd");
+    EXPECT_TRUE(model->isRescuePresentationComplete());
+
+    capture->drain(); // the capture has let the camera go
+    model->restartRun();
+    EXPECT_FALSE(model->isGameOver());
+    EXPECT_FALSE(model->isRescuePresentationComplete());
+    EXPECT_TRUE(model->isGameTimerRunning());
+    EXPECT_TRUE(processing->running);
+}
+
 // MARK: - Camera body pose
 
 TEST_F(MarathonRunnerGameViewModelTest, AJumpAndACrouchInOneFrameCommitOnlyTheJump)
