@@ -54,3 +54,22 @@ EngineVision2DFrame toEngineVision2DFrame(const Vision2DDebugFrame &frame)
     }
     return converted;
 }
+
+MarathonBodyControlPose toMarathonBodyControlPose(const Pose &pose, bool inputIsMirrored, bool swapsLeftAndRight)
+{
+    return MarathonBodyControlPose::fromVisionLandmarks(toMarathonBodyControlLandmarks(pose),
+                                                        inputIsMirrored != swapsLeftAndRight);
+}
+
+HeadDirection fromEngineHeadDirection(EngineHeadDirection direction)
+{
+    switch (direction) {
+    case EngineHeadDirection::forward: return HeadDirection::forward;
+    case EngineHeadDirection::left: return HeadDirection::left;
+    case EngineHeadDirection::right: return HeadDirection::right;
+    case EngineHeadDirection::up: return HeadDirection::up;
+    case EngineHeadDirection::down: return HeadDirection::down;
+    case EngineHeadDirection::unknown: return HeadDirection::unknown;
+    }
+    return HeadDirection::unknown;
+}

@@ -27,3 +27,10 @@ std::vector<MarathonBodyControlLandmark> toMarathonBodyControlLandmarks(const Po
 // The frame's points with each location (x, y) handed over as (y, 1 - x), for the Ski classifier; the
 // mirror flag is carried over. Our frames have rotation 0 (upright), which this conversion assumes.
 EngineVision2DFrame toEngineVision2DFrame(const Vision2DDebugFrame &frame);
+
+// The pose as the runner classifiers read it: the picture as it truly is (an input that arrives
+// mirrored is turned back), mirrored once more when the player swapped left and right. So with no
+// swap a lean to the player's own left reads as a lean to the left, whatever the camera delivers.
+MarathonBodyControlPose toMarathonBodyControlPose(const Pose &pose, bool inputIsMirrored, bool swapsLeftAndRight);
+
+HeadDirection fromEngineHeadDirection(EngineHeadDirection direction);

@@ -399,3 +399,38 @@ TEST(MotionClassifiersRealData, EveryFrameOfThePedestrianVideoIsClassified)
 }
 
 } // namespace
+
+// The runner's pose as the game model takes it (our upright input, the player's sides not swapped),
+// from the real detector on one picture and on its mirror image. Turned 20 degrees clockwise, the
+// player leans to his own left: his own left shoulder, on the picture's right, is lower. In the mirror
+// image the body leans to its own right: its own left shoulder is still on the picture's right, now higher.
+TEST(MotionClassifiersRealData, RunnerPoseOfAPictureAndOfItsMirrorImage)
+{
+    const cv::Mat player = testPicture("messi5.jpg");
+    ASSERT_FALSE(player.empty());
+    const cv::Mat picture = turned(letterboxed(player), -20);
+    cv::Mat mirror;
+    cv::flip(picture, mirror, 1);
+    const std::shared_ptr<BodyPoseDetecting> detector = LazyBodyDetector::standard();
+    const std::pair<const cv::Mat *, bool> cases[] = {{&picture, true}, {&mirror, false}};
+    for (const auto &[image, ownLeftLower] : cases) {
+        SCOPED_TRACE(image == &picture ? "picture" : "mirror image");
+        VisionImage input;
+        cv::cvtColor(*image, input.bgra, cv::COLOR_BGR2BGRA);
+        std::vector<Pose> poses;
+        for (const BodyPoseObservation &body : detector->detectBodies(input)) {
+            if (std::optional<Pose> pose = Pose::fromObservation(body))
+                poses.push_back(*pose);
+        }
+        const auto largest = std::max_element(poses.begin(), poses.end(),
+                                              [](const Pose &a, const Pose &b) { return a.area() < b.area(); });
+        ASSERT_NE(largest, poses.end());
+        const MarathonBodyControlPose body = toMarathonBodyControlPose(*largest, false, false);
+        ASSERT_TRUE(body.leftShoulder && body.rightShoulder);
+        EXPECT_GT(body.leftShoulder->x, body.rightShoulder->x) << "his own left on the picture's right";
+        EXPECT_EQ(body.leftShoulder->y > body.rightShoulder->y, ownLeftLower);
+        // The player's swap turns the sides round.
+        const MarathonBodyControlPose swapped = toMarathonBodyControlPose(*largest, false, true);
+        EXPECT_LT(swapped.leftShoulder->x, swapped.rightShoulder->x);
+    }
+}

@@ -128,3 +128,32 @@ TEST(PoseEngineAdapters, EveryJointKeepsItsName)
 }
 
 } // namespace
+
+// The runner's pose under the game's two flags: mirrored only when exactly one of them is set, the
+// input arriving mirrored or the player swapping sides.
+TEST(PoseEngineAdapters, RunnerPoseMirrorsWhenExactlyOneFlagIsSet)
+{
+    const std::optional<Pose> pose = Pose::fromObservation(standingPerson());
+    ASSERT_TRUE(pose);
+    struct Case
+    {
+        bool inputIsMirrored;
+        bool swapsLeftAndRight;
+        bool ownLeftOnTheRight; // the left shoulder has the larger x
+    };
+    const Case cases[] = {{false, false, true}, {false, true, false}, {true, false, false}, {true, true, true}};
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << "input mirrored " << c.inputIsMirrored << ", swapped " << c.swapsLeftAndRight);
+        const MarathonBodyControlPose body = toMarathonBodyControlPose(*pose, c.inputIsMirrored, c.swapsLeftAndRight);
+        ASSERT_TRUE(body.leftShoulder && body.rightShoulder);
+        EXPECT_EQ(body.leftShoulder->x > body.rightShoulder->x, c.ownLeftOnTheRight);
+        EXPECT_NEAR(body.leftShoulder->y, 0.3, 1e-9) << "y grows downward either way";
+    }
+}
+
+TEST(PoseEngineAdapters, HeadDirectionsRoundTrip)
+{
+    for (HeadDirection::Value direction : {HeadDirection::forward, HeadDirection::left, HeadDirection::right,
+                                           HeadDirection::up, HeadDirection::down, HeadDirection::unknown})
+        EXPECT_EQ(fromEngineHeadDirection(toEngineHeadDirection(direction)), direction);
+}

@@ -1,0 +1,22 @@
+#pragma once
+// A game's looping background music: a sound file of the resources played through QMediaPlayer at a
+// given volume, repeating until stopped. A machine without an audio output, or without the file, gets
+// no player and nothing is said about it; a file the player cannot load gets one console line.
+// Main thread only.
+#include <QString>
+
+#include <memory>
+
+class GameMusicPlaying
+{
+public:
+    virtual ~GameMusicPlaying() = default;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual void stopAndRewind() = 0;
+};
+
+// `relativePath` under the resources ("sounds/Run.mp3"); `failurePrefix` opens the console line of a
+// load failure, which ends with the player's message.
+std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &relativePath, double volume,
+                                                          const QString &failurePrefix);
