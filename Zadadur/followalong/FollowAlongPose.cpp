@@ -1,6 +1,5 @@
 #include "followalong/FollowAlongPose.h"
 
-#include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
 
 #include <QFileInfo>
@@ -195,9 +194,4 @@ QImage landmarkImage(const QString &name)
     const QImage image = drawLandmarkImage(name);
     cache.images.insert(name, image);
     return image;
-}
-
-void openCameraPrivacySettings()
-{
-    PrivacySettingsPane::open(PrivacySettingsPane::cameraAnchor);
 }

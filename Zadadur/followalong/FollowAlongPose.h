@@ -54,6 +54,3 @@ void storeLandmarkImage(const QImage &image, const QString &name);
 // The picture "images/<name>.svg" of the resources folder, drawn at 64 x 64 pixels the first time
 // it is asked for and cached; a null image when the file is missing or unreadable (also cached).
 QImage landmarkImage(const QString &name);
-
-// Opens the desktop's camera privacy settings, where it knows them; nothing is reported back.
-void openCameraPrivacySettings();
