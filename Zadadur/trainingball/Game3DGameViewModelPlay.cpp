@@ -170,14 +170,13 @@ void Game3DGameViewModel::destroyPassedTargets(double liveZ)
 {
     std::vector<std::pair<QString, NodeId>> passed;
     for (auto &[name, nodes] : m_prerecordedLandmarkNodesByName) {
-        std::vector<NodeId> remaining;
-        for (NodeId node : nodes) {
-            if (liveZ > double(m_scene.node(node).position.z()))
-                passed.emplace_back(name, node);
-            else
-                remaining.push_back(node);
+        // A joint's targets are in frame order, so those behind the plane lead the list.
+        auto firstAhead = nodes.begin();
+        while (firstAhead != nodes.end() && liveZ > double(m_scene.node(*firstAhead).position.z())) {
+            passed.emplace_back(name, *firstAhead);
+            ++firstAhead;
         }
-        nodes = std::move(remaining);
+        nodes.erase(nodes.begin(), firstAhead);
     }
     const double time = now();
     for (const auto &[name, node] : passed) {

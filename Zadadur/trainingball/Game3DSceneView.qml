@@ -12,6 +12,10 @@ View3D {
     required property Game3DGameViewModel model
     readonly property TrainingBallScene sceneData: model.scene
 
+    // Drawn straight into the window, under the screen's items: no texture of its own to fill and copy.
+    // The window clears the picture then, so the background is a backdrop carried by the camera.
+    renderMode: View3D.Underlay
+
     environment: SceneEnvironment {
         clearColor: root.sceneData.backgroundColor
         backgroundMode: SceneEnvironment.Color
@@ -28,6 +32,19 @@ View3D {
         fieldOfViewOrientation: PerspectiveCamera.Vertical
         clipNear: 0.01
         clipFar: root.sceneData.cameraFarPlane
+
+        Model {
+            objectName: "backdrop"
+            readonly property real distance: camera.clipFar * 0.95
+            source: "#Rectangle"
+            position: Qt.vector3d(0, 0, -distance)
+            // 100 units across: wide enough for 100° of view at any window shape up to 2.5:1.
+            scale: Qt.vector3d(distance * 0.07, distance * 0.07, 1)
+            materials: DefaultMaterial {
+                lighting: DefaultMaterial.NoLighting
+                diffuseColor: root.sceneData.backgroundColor
+            }
+        }
     }
     camera: camera
 
@@ -76,7 +93,7 @@ View3D {
 
     Model {
         objectName: "spheres"
-        source: "#Sphere"
+        geometry: TrainingBallMesh { shape: TrainingBallInstances.Spheres }
         instancing: TrainingBallInstances {
             objectName: "sphereInstances"
             scene: root.sceneData
@@ -87,7 +104,7 @@ View3D {
 
     Model {
         objectName: "cylinders"
-        source: "#Cylinder"
+        geometry: TrainingBallMesh { shape: TrainingBallInstances.Cylinders }
         instancing: TrainingBallInstances {
             objectName: "cylinderInstances"
             scene: root.sceneData

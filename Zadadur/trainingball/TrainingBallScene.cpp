@@ -33,8 +33,7 @@ TrainingBallScene::TrainingBallScene(QObject *parent)
 
 TrainingBallScene::NodeId TrainingBallScene::add(SceneNode node)
 {
-    if (node.effect.kind != SceneEffect::none || node.effect.pulseStart)
-        ++m_runningEffects;
+    const bool running = node.effect.kind != SceneEffect::none || node.effect.pulseStart;
     NodeId id;
     if (!m_free.empty()) {
         id = m_free.back();
@@ -44,6 +43,8 @@ TrainingBallScene::NodeId TrainingBallScene::add(SceneNode node)
         id = NodeId(m_nodes.size());
         m_nodes.emplace_back(std::move(node));
     }
+    if (running)
+        markRunning(id);
     touch();
     return id;
 }
@@ -52,9 +53,8 @@ void TrainingBallScene::remove(NodeId id)
 {
     if (!contains(id))
         return;
-    const SceneNode &gone = *m_nodes[size_t(id)];
-    if (gone.effect.kind != SceneEffect::none || gone.effect.pulseStart)
-        --m_runningEffects;
+    if (const auto found = std::find(m_running.begin(), m_running.end(), id); found != m_running.end())
+        m_running.erase(found);
     m_nodes[size_t(id)].reset();
     m_free.push_back(id);
     touch();
@@ -142,21 +142,16 @@ SceneNode TrainingBallScene::displayed(NodeId id) const
 void TrainingBallScene::advance(double now)
 {
     m_now = now;
-    if (m_runningEffects == 0)
+    if (m_running.empty())
         return;
-    for (size_t i = 0; i < m_nodes.size(); ++i) {
-        if (!m_nodes[i])
-            continue;
-        SceneNode &n = *m_nodes[i];
-        if (n.effect.kind == SceneEffect::none && !n.effect.pulseStart)
-            continue;
+    std::vector<NodeId> still;
+    std::vector<NodeId> leaving;
+    for (const NodeId id : m_running) {
+        SceneNode &n = *m_nodes[size_t(id)];
         const double elapsed = now - n.effect.start;
-        if (n.effect.kind == SceneEffect::hitBurst && elapsed >= hitDuration) {
-            remove(NodeId(i));
-            continue;
-        }
-        if (n.effect.kind == SceneEffect::naturalFade && elapsed >= fadeDuration) {
-            remove(NodeId(i));
+        if ((n.effect.kind == SceneEffect::hitBurst && elapsed >= hitDuration)
+            || (n.effect.kind == SceneEffect::naturalFade && elapsed >= fadeDuration)) {
+            leaving.push_back(id);
             continue;
         }
         if (n.effect.kind == SceneEffect::liveFlash && elapsed >= flashHold + flashFade) {
@@ -167,8 +162,13 @@ void TrainingBallScene::advance(double now)
         }
         if (n.effect.pulseStart && now - *n.effect.pulseStart >= pulseGrow + pulseShrink)
             n.effect.pulseStart.reset();
-        if (n.effect.kind == SceneEffect::none && !n.effect.pulseStart)
-            --m_runningEffects;
+        if (n.effect.kind != SceneEffect::none || n.effect.pulseStart)
+            still.push_back(id);
+    }
+    m_running = std::move(still);
+    for (const NodeId id : leaving) {
+        m_nodes[size_t(id)].reset();
+        m_free.push_back(id);
     }
     touch();
 }
@@ -176,24 +176,25 @@ void TrainingBallScene::advance(double now)
 void TrainingBallScene::startEffect(NodeId id, SceneEffect::Kind kind, double time)
 {
     SceneNode &n = node(id);
-    const bool wasRunning = n.effect.kind != SceneEffect::none || n.effect.pulseStart;
     if (leavesScene(n.effect.kind))
         return;
     n.effect.kind = kind;
     n.effect.start = time;
-    if (!wasRunning)
-        ++m_runningEffects;
+    markRunning(id);
     touch();
 }
 
 void TrainingBallScene::startPulse(NodeId id, double time)
 {
-    SceneNode &n = node(id);
-    const bool wasRunning = n.effect.kind != SceneEffect::none || n.effect.pulseStart;
-    n.effect.pulseStart = time;
-    if (!wasRunning)
-        ++m_runningEffects;
+    node(id).effect.pulseStart = time;
+    markRunning(id);
     touch();
+}
+
+void TrainingBallScene::markRunning(NodeId id)
+{
+    if (std::find(m_running.begin(), m_running.end(), id) == m_running.end())
+        m_running.push_back(id);
 }
 
 void TrainingBallScene::touch()

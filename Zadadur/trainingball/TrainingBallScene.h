@@ -113,7 +113,7 @@ public:
     double now() const { return m_now; }
     // Moves the time on, removes nodes whose leaving effect has ended and ends finished flashes.
     void advance(double now);
-    bool hasRunningEffects() const { return m_runningEffects > 0; }
+    bool hasRunningEffects() const { return !m_running.empty(); }
 
     // Announces a change (compressed to one changed() per event-loop turn).
     void touch();
@@ -156,10 +156,13 @@ private:
     const SceneNode *firstOf(SceneNodeRole role) const;
 
 private:
+    void markRunning(NodeId id);
+
     std::vector<std::optional<SceneNode>> m_nodes;
     std::vector<NodeId> m_free;
+    // Nodes with an effect under way: advance() visits only these.
+    std::vector<NodeId> m_running;
     double m_now = 0;
-    int m_runningEffects = 0;
     quint64 m_revision = 0;
     bool m_notifyPending = false;
 };

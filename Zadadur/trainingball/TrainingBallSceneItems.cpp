@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
 #include <functional>
 #include <limits>
 
@@ -77,9 +78,13 @@ QByteArray TrainingBallInstances::instanceTable(const TrainingBallScene &scene, 
 {
     QByteArray table;
     int n = 0;
+    // The camera looks down +Z (the corridor); the window keeps what it can show at a pixel or more.
+    const float nearest = scene.camera.position.z() - 1;
+    const float farthest = scene.camera.position.z() + drawDistance;
     for (const TrainingBallScene::NodeId id : scene.ids()) {
         const SceneNode &stored = scene.node(id);
-        if (stored.hidden || !drawnAs(stored.role, shape))
+        if (stored.hidden || !drawnAs(stored.role, shape) || stored.position.z() < nearest
+            || stored.position.z() > farthest)
             continue;
         const SceneNode node = stored.effect.kind == SceneEffect::none && !stored.effect.pulseStart ? stored
                                                                                                     : scene.displayed(id);
@@ -125,23 +130,6 @@ void TrainingBallTrajectories::setScene(TrainingBallScene *scene)
 
 void TrainingBallTrajectories::rebuild()
 {
-    // Paths change only with a new scenario or a new selection: skip the rebuild otherwise.
-    QByteArray signature;
-    std::vector<TrainingBallScene::NodeId> shown;
-    if (m_scene) {
-        for (const TrainingBallScene::NodeId id : m_scene->ids(SceneNodeRole::trajectory)) {
-            if (m_scene->node(id).hidden)
-                continue;
-            shown.push_back(id);
-            signature.append(reinterpret_cast<const char *>(&id), sizeof(id));
-            const qsizetype points = qsizetype(m_scene->node(id).points.size());
-            signature.append(reinterpret_cast<const char *>(&points), sizeof(points));
-        }
-    }
-    if (signature == m_builtSignature && !signature.isEmpty())
-        return;
-    m_builtSignature = signature;
-
     struct Vertex
     {
         float x, y, z, r, g, b, a;
@@ -149,14 +137,27 @@ void TrainingBallTrajectories::rebuild()
     std::vector<Vertex> vertices;
     QVector3D low(std::numeric_limits<float>::max(), std::numeric_limits<float>::max(), std::numeric_limits<float>::max());
     QVector3D high = -low;
-    for (const TrainingBallScene::NodeId id : shown) {
-        const SceneNode &line = m_scene->node(id);
-        const QColor c = line.diffuse.toRgb();
-        for (size_t k = 0; k + 1 < line.points.size(); ++k) {
-            for (const QVector3D &p : {line.points[k], line.points[k + 1]}) {
-                vertices.push_back({p.x(), p.y(), p.z(), c.redF(), c.greenF(), c.blueF(), line.vertexAlpha});
-                low = QVector3D(std::min(low.x(), p.x()), std::min(low.y(), p.y()), std::min(low.z(), p.z()));
-                high = QVector3D(std::max(high.x(), p.x()), std::max(high.y(), p.y()), std::max(high.z(), p.z()));
+    if (m_scene) {
+        // As the instances: only the stretch the camera can show. A path's points are in frame order,
+        // so that stretch is found by depth.
+        const float nearest = m_scene->camera.position.z() - 1;
+        const float farthest = m_scene->camera.position.z() + TrainingBallInstances::drawDistance;
+        const auto byDepth = [](const QVector3D &p, float z) { return p.z() < z; };
+        for (const TrainingBallScene::NodeId id : m_scene->ids(SceneNodeRole::trajectory)) {
+            const SceneNode &line = m_scene->node(id);
+            if (line.hidden || line.points.size() < 2)
+                continue;
+            const QColor c = line.diffuse.toRgb();
+            auto first = std::lower_bound(line.points.begin(), line.points.end(), nearest, byDepth);
+            if (first != line.points.begin())
+                --first;
+            const auto last = std::lower_bound(first, line.points.end(), farthest, byDepth);
+            for (auto p = first; p != last && p + 1 != line.points.end(); ++p) {
+                for (const QVector3D &v : {*p, *(p + 1)}) {
+                    vertices.push_back({v.x(), v.y(), v.z(), c.redF(), c.greenF(), c.blueF(), line.vertexAlpha});
+                    low = QVector3D(std::min(low.x(), v.x()), std::min(low.y(), v.y()), std::min(low.z(), v.z()));
+                    high = QVector3D(std::max(high.x(), v.x()), std::max(high.y(), v.y()), std::max(high.z(), v.z()));
+                }
             }
         }
     }
@@ -170,6 +171,73 @@ void TrainingBallTrajectories::rebuild()
         setBounds(QVector3D(), QVector3D());
     else
         setBounds(low, high);
+    update();
+}
+
+TrainingBallMesh::TrainingBallMesh(QQuick3DObject *parent)
+    : QQuick3DGeometry(parent)
+{
+    rebuild();
+}
+
+void TrainingBallMesh::setShape(TrainingBallInstances::Shape shape)
+{
+    if (m_shape == shape)
+        return;
+    m_shape = shape;
+    rebuild();
+    emit shapeChanged();
+}
+
+void TrainingBallMesh::rebuild()
+{
+    struct Vertex
+    {
+        QVector3D position;
+        QVector3D normal;
+    };
+    std::vector<Vertex> vertices;
+    const auto triangle = [&vertices](const Vertex &a, const Vertex &b, const Vertex &c) {
+        vertices.insert(vertices.end(), {a, b, c});
+    };
+    constexpr int sides = 10;
+    const auto around = [](int k) { return 2 * M_PI * double(k) / sides; };
+    if (m_shape == TrainingBallInstances::Spheres) {
+        constexpr int stacks = 6;
+        const auto point = [&](int stack, int side) {
+            const double polar = M_PI * double(stack) / stacks;
+            const QVector3D n(float(std::sin(polar) * std::cos(around(side))), float(std::cos(polar)),
+                float(std::sin(polar) * std::sin(around(side))));
+            return Vertex{n * 50, n};
+        };
+        for (int stack = 0; stack < stacks; ++stack) {
+            for (int side = 0; side < sides; ++side) {
+                const Vertex a = point(stack, side), b = point(stack, side + 1);
+                const Vertex c = point(stack + 1, side), d = point(stack + 1, side + 1);
+                if (stack > 0)
+                    triangle(a, b, c);
+                if (stack < stacks - 1)
+                    triangle(b, d, c);
+            }
+        }
+    } else {
+        for (int side = 0; side < sides; ++side) {
+            const auto rim = [&](int k, float y) {
+                const QVector3D n(float(std::cos(around(k))), 0, float(std::sin(around(k))));
+                return Vertex{QVector3D(n.x() * 50, y, n.z() * 50), n};
+            };
+            const Vertex a = rim(side, -50), b = rim(side + 1, -50), c = rim(side, 50), d = rim(side + 1, 50);
+            triangle(a, c, b);
+            triangle(b, c, d);
+        }
+    }
+    clear();
+    setPrimitiveType(PrimitiveType::Triangles);
+    setStride(int(sizeof(Vertex)));
+    addAttribute(Attribute::PositionSemantic, 0, Attribute::F32Type);
+    addAttribute(Attribute::NormalSemantic, int(sizeof(QVector3D)), Attribute::F32Type);
+    setVertexData(QByteArray(reinterpret_cast<const char *>(vertices.data()), qsizetype(vertices.size() * sizeof(Vertex))));
+    setBounds(QVector3D(-50, -50, -50), QVector3D(50, 50, 50));
     update();
 }
 

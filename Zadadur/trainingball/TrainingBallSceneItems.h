@@ -32,7 +32,12 @@ public:
     // Instances in the last table built.
     int count() const { return m_count; }
 
-    // The table for a scene; also used by benchmarks.
+    // Depth ahead of the camera beyond which nothing is put in the table: a target there is under a
+    // pixel at 720 lines (0.2 across, 100° of view), and a long recording holds thousands of them.
+    static constexpr float drawDistance = 120;
+
+    // The table for a scene: its shown nodes of the shape between just behind the camera and
+    // drawDistance ahead of it. Also used by benchmarks.
     static QByteArray instanceTable(const TrainingBallScene &scene, Shape shape, int *count);
 
 signals:
@@ -68,8 +73,29 @@ private:
     void rebuild();
 
     QPointer<TrainingBallScene> m_scene;
-    quint64 m_builtRevision = 0;
-    QByteArray m_builtSignature;
+};
+
+// Few-sided meshes of the built-ins' size (a sphere 100 across, a cylinder 100 across and 100 tall along
+// Y): thousands of instances must stay cheap for a software renderer, and targets are small on screen.
+class TrainingBallMesh : public QQuick3DGeometry
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(TrainingBallInstances::Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
+
+public:
+    explicit TrainingBallMesh(QQuick3DObject *parent = nullptr);
+
+    TrainingBallInstances::Shape shape() const { return m_shape; }
+    void setShape(TrainingBallInstances::Shape shape);
+
+signals:
+    void shapeChanged();
+
+private:
+    void rebuild();
+
+    TrainingBallInstances::Shape m_shape = TrainingBallInstances::Spheres;
 };
 
 // 512 × 512: the background, a thin line every 32 pixels and a stronger one every 256 (black at 10 %).
