@@ -1,10 +1,23 @@
 // The training-ball screen drawing its scene under Xvfb: the floor grid, the live plane, the recorded
-// targets, bones and paths down the corridor, and the live skeleton on the plane.
+// targets, bones and paths down the corridor, and the live skeleton on the plane. And the whole road: a
+// level recorded by our analyser, played against the real pose chain on the file camera.
 #include "Game3DGameTestSupport.h"
+#include "PortraitVideo.h"
 #include "QmlTestHarness.h"
+#include "TestData.h"
+
+#include "camera/FileCaptureDevice.h"
+#include "camera/VideoCapture.h"
+#include "levels/OfflineVideoAnalyzer.h"
 #include "localization/LocalizationManager.h"
+#include "pose/PipelineLatencyTracker.h"
+#include "vision/BodyPoseDetector.h"
 
 #include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <opencv2/core.hpp>
+#include <opencv2/imgcodecs.hpp>
 
 #include <cmath>
 
@@ -86,4 +99,70 @@ TEST(Game3DGameDisplay, TheSceneDrawsTheCorridorAndTheLiveSkeleton)
         return std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8 && c.red() < 196 && c.red() > 120;
     });
     EXPECT_GT(gridLines, 50);
+}
+
+TEST(Game3DGameDisplay, APlayerMirroringTheRecordedPerformerHitsTheTargetsAndPassesTheLevel)
+{
+    // The performer: a picture mirrored, recorded by our analyser. The player: the same picture as the
+    // webcam sends it, played by the file camera. Standing as the mirror image of the performer, the
+    // player's joints meet the performer's targets.
+    if (!TestData::exists(u"messi5.jpg"_s))
+        GTEST_FAIL() << TestData::missingMessage(u"messi5.jpg"_s).toStdString();
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    QTemporaryDir dir;
+    const cv::Mat picture = cv::imread(TestData::path(u"messi5.jpg"_s).toStdString(), cv::IMREAD_COLOR);
+    cv::Mat mirrored;
+    cv::flip(picture, mirrored, 1);
+    const QString performerVideo = writePortraitVideo(dir.filePath(u"performer.avi"_s), mirrored);
+    const QString playerVideo = writePortraitVideo(dir.filePath(u"player.avi"_s), picture);
+    ASSERT_FALSE(performerVideo.isEmpty());
+    ASSERT_FALSE(playerVideo.isEmpty());
+
+    auto analyzer = OfflineVideoAnalyzer::create(QUrl::fromLocalFile(performerVideo), std::make_shared<BodyPoseDetector>());
+    std::optional<OfflineAnalysisOutcome> outcome;
+    analyzer->start({}, [&](const OfflineAnalysisOutcome &result) { outcome = result; });
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 120000));
+    ASSERT_EQ(outcome->index(), 0u) << std::get<OfflineAnalysisError>(*outcome).what();
+    const VideoPoseData recording = std::get<OfflineAnalysisResult>(*outcome).poseData;
+
+    qputenv(FileCaptureDevice::environmentVariable, playerVideo.toLocal8Bit());
+    const CaptureDevicePointer camera = FileCaptureDevice::fromEnvironment();
+    ASSERT_TRUE(camera);
+    Game3DFixture f({{u"performer"_s, {}, recording}});
+    Game3DGameViewModel::Dependencies d = fakeDependencies(f.time);
+    d.makeVideoCapture = [] { return VideoCapture::create(30, true); };
+    d.makeProcessingChain = [](const std::shared_ptr<VideoCapture> &capture) {
+        return VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60));
+    };
+    d.availableCamerasProvider = [] { return getAllVideoDevices(); };
+    const QString cameraID = camera->uniqueID();
+    d.resolveCamera = [cameraID](const QList<CameraDeviceInfo> &cameras) -> std::optional<CameraDeviceInfo> {
+        for (const CameraDeviceInfo &c : cameras) {
+            if (c.id == cameraID)
+                return c;
+        }
+        return std::nullopt;
+    };
+    f.model = std::make_unique<Game3DGameViewModel>(f.resources.path(), openStandardSettings(), d);
+
+    f.model->setupScene();
+    f.waitForLoad();
+    ASSERT_TRUE(f.model->poseData().has_value());
+    ASSERT_TRUE(f.model->selectedCamera());
+    EXPECT_EQ(f.model->selectedCamera()->id, cameraID);
+    f.model->start();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return f.model->liveNodes().size() > 8; }, 60000));
+    f.finishIntro();
+    ASSERT_TRUE(f.model->isAnimating());
+    const int total = f.model->levelTotalTargetCount();
+    EXPECT_GT(total, 20);
+    for (int i = 0; i < 30 * 60 && f.model->isAnimating(); ++i) {
+        f.tickAfter(1.0 / 30);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 2);
+    }
+    f.model->leave();
+    EXPECT_GT(f.model->levelCollisionDestroyedCount(), total * 8 / 10) << f.model->levelProgress().toStdString();
+    EXPECT_TRUE(f.model->levelCompleted()) << f.model->levelProgress().toStdString();
+    EXPECT_GE(f.model->score(), f.model->levelCollisionDestroyedCount());
+    qunsetenv(FileCaptureDevice::environmentVariable);
 }
