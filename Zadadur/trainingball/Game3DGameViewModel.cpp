@@ -190,6 +190,10 @@ void Game3DGameViewModel::setupScene()
         refreshCameras();
     }
     loadSounds();
+    // The screen starts the model as it appears, before the scene is set up a turn later: what that
+    // start found missing (chain, music) starts now.
+    if (m_wasStarted && m_authorizationStatus == CameraAuthorizationStatus::authorized)
+        start();
     loadScenario(loadPrerecordConfigOrDefault());
 }
 
@@ -244,6 +248,7 @@ QVariantMap Game3DGameViewModel::selectedCameraMap() const
 
 void Game3DGameViewModel::start()
 {
+    m_wasStarted = true;
     if (m_authorizationStatus == CameraAuthorizationStatus::authorized) {
         if (m_videoProcessingChain)
             m_videoProcessingChain->startProcessing();
@@ -285,6 +290,7 @@ void Game3DGameViewModel::openCameraSettings()
 
 void Game3DGameViewModel::leave()
 {
+    m_wasStarted = false;
     stopPlayback();
     if (m_videoProcessingChain)
         m_videoProcessingChain->stopProcessing();
@@ -362,7 +368,7 @@ void Game3DGameViewModel::loadScenario(const PreRecordedScenarioConfig &scenario
     if (m_isScenarioLoading)
         return;
     m_isScenarioLoading = true;
-    m_isLevelIntroActive = true;
+    publish(m_isLevelIntroActive, true);
     publish(m_isLoading, true);
     using Outcome = std::variant<VideoPoseData, QString>;
     const QString resources = m_resourcesDirectory;

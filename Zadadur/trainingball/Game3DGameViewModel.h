@@ -363,6 +363,7 @@ private:
     // Scene and recording.
     TrainingBallScene m_scene;
     bool m_sceneSetUp = false;
+    bool m_wasStarted = false; // shown and not left since
     std::optional<VideoPoseData> m_poseData;
     std::vector<FrameNodes> m_frameNodes;
     std::vector<QHash<QString, QVector3D>> m_precomputedFramePositions;

@@ -2,7 +2,9 @@
 // results, retries and next levels.
 #include "Game3DGameTestSupport.h"
 
+#include "camera/VideoCapture.h"
 #include "localization/Localized.h"
+#include "pose/PipelineLatencyTracker.h"
 
 #include <cmath>
 
@@ -361,4 +363,23 @@ TEST(Game3DModel, StartsWaitingAndReportsALoadFailure)
     EXPECT_TRUE(f.model->isLevelIntroActive());
     // The axes are in the scene from the set-up.
     EXPECT_EQ(f.model->sceneData().ids(SceneNodeRole::axis).size(), 3u);
+}
+
+TEST(Game3DModel, AStartBeforeTheSceneIsSetUpStartsTheChainOnceItExists)
+{
+    // The screen starts the model as it appears; the scene view sets the scene up a turn later.
+    Game3DFixture f;
+    Game3DGameViewModel::Dependencies d = fakeDependencies(f.time);
+    d.makeVideoCapture = [] { return VideoCapture::create(30, false); };
+    d.makeProcessingChain = [](const std::shared_ptr<VideoCapture> &capture) {
+        return VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60));
+    };
+    f.model = std::make_unique<Game3DGameViewModel>(f.resources.path(), openStandardSettings(), d);
+    f.model->start();
+    f.model->setupScene();
+    ASSERT_TRUE(f.model->videoCapture());
+    EXPECT_TRUE(f.model->videoCapture()->isEnabled());
+    f.model->leave();
+    EXPECT_FALSE(f.model->videoCapture()->isEnabled());
+    f.waitForLoad();
 }
