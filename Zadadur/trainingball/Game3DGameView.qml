@@ -245,7 +245,8 @@ Item {
         objectName: "loadFailureOverlay"
         visible: root.model.hasError
         anchors.fill: parent
-        color: Qt.rgba(0, 0, 0, 0.4)
+        color: "transparent"
+        // Nothing beneath the panel takes a click while it is shown.
         MouseArea { anchors.fill: parent }
         Rectangle {
             anchors.centerIn: parent

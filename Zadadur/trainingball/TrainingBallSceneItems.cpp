@@ -107,14 +107,7 @@ QByteArray TrainingBallInstances::getInstanceBuffer(int *instanceCount)
         *instanceCount = 0;
         return {};
     }
-    int n = 0;
-    QByteArray table = instanceTable(*m_scene, m_shape, &n);
-    *instanceCount = n;
-    if (n != m_count) {
-        m_count = n;
-        emit countChanged();
-    }
-    return table;
+    return instanceTable(*m_scene, m_shape, instanceCount);
 }
 
 TrainingBallTrajectories::TrainingBallTrajectories(QQuick3DObject *parent)

@@ -17,7 +17,6 @@ class TrainingBallInstances : public QQuick3DInstancing
     QML_ELEMENT
     Q_PROPERTY(TrainingBallScene *scene READ scene WRITE setScene NOTIFY sceneChanged)
     Q_PROPERTY(Shape shape READ shape WRITE setShape NOTIFY shapeChanged)
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
 
 public:
     enum Shape { Spheres, Cylinders };
@@ -29,8 +28,6 @@ public:
     void setScene(TrainingBallScene *scene);
     Shape shape() const { return m_shape; }
     void setShape(Shape shape);
-    // Instances in the last table built.
-    int count() const { return m_count; }
 
     // Depth ahead of the camera beyond which nothing is put in the table: a target there is under a
     // pixel at 720 lines (0.2 across, 100° of view), and a long recording holds thousands of them.
@@ -43,7 +40,6 @@ public:
 signals:
     void sceneChanged();
     void shapeChanged();
-    void countChanged();
 
 protected:
     QByteArray getInstanceBuffer(int *instanceCount) override;
@@ -51,7 +47,6 @@ protected:
 private:
     QPointer<TrainingBallScene> m_scene;
     Shape m_shape = Spheres;
-    int m_count = 0;
 };
 
 class TrainingBallTrajectories : public QQuick3DGeometry
