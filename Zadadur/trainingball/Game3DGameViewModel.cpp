@@ -1,25 +1,111 @@
 #include "trainingball/Game3DGameViewModel.h"
 
+#include "camera/CameraPreferences.h"
+#include "camera/VideoCapture.h"
 #include "localization/AppLanguage.h"
+#include "localization/Localized.h"
+#include "pose/PipelineLatencyTracker.h"
+#include "system/MediaClock.h"
+#include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
 #include "system/StandardSettings.h"
 
+#include <QAudioOutput>
+#include <QDebug>
+#include <QFileInfo>
+#include <QMediaPlayer>
+#include <QMetaEnum>
 #include <QSettings>
+#include <QUrl>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <variant>
+
+Game3DGameViewModel::Dependencies Game3DGameViewModel::Dependencies::standard()
+{
+    Dependencies d;
+    d.mediaClock = [] { return currentMediaTime(); };
+    d.makeVideoCapture = [] { return VideoCapture::create(30, true); };
+    d.makeProcessingChain = [](const std::shared_ptr<VideoCapture> &capture) {
+        // A window of 60 samples and no sample sink.
+        return VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60));
+    };
+    d.availableCamerasProvider = [] { return getAllVideoDevices(); };
+    d.resolveCamera = [](const QList<CameraDeviceInfo> &cameras) { return resolvePreferredOrBestCamera(cameras); };
+    d.storePreferredCamera = [](const QString &id) { CameraPreferences::setPreferredUniqueID(id); };
+    d.authorizationStatusProvider = [] { return CameraAuthorization::status(); };
+    d.requestAccessHandler = [](std::function<void(bool)> completion) {
+        CameraAuthorization::requestAccess(std::move(completion));
+    };
+    d.openPrivacySettings = [] { PrivacySettingsPane::open(PrivacySettingsPane::cameraAnchor); };
+    return d;
+}
 
 Game3DGameViewModel::Game3DGameViewModel(QObject *parent)
-    : Game3DGameViewModel(ResourceLocator::resourcesDirectory(), openStandardSettings(), parent)
+    : Game3DGameViewModel(ResourceLocator::resourcesDirectory(), openStandardSettings(), Dependencies::standard(),
+          parent)
 {
 }
 
 Game3DGameViewModel::Game3DGameViewModel(QString resourcesDirectory, std::unique_ptr<QSettings> defaults,
     QObject *parent)
-    : QObject(parent)
-    , m_resourcesDirectory(std::move(resourcesDirectory))
-    , m_defaults(std::move(defaults))
+    : Game3DGameViewModel(std::move(resourcesDirectory), std::move(defaults), Dependencies::standard(), parent)
 {
 }
 
-Game3DGameViewModel::~Game3DGameViewModel() = default;
+Game3DGameViewModel::Game3DGameViewModel(QString resourcesDirectory, std::unique_ptr<QSettings> defaults,
+    Dependencies dependencies, QObject *parent)
+    : QObject(parent)
+    , m_resourcesDirectory(std::move(resourcesDirectory))
+    , m_defaults(std::move(defaults))
+    , m_dependencies(std::move(dependencies))
+    , m_levelTitle(localized(QStringLiteral("关卡")))
+    , m_levelProgress(localized(QStringLiteral("等待加载...")))
+{
+    if (!m_dependencies.mediaClock)
+        m_dependencies.mediaClock = [] { return currentMediaTime(); };
+    if (m_dependencies.authorizationStatusProvider)
+        m_authorizationStatus = m_dependencies.authorizationStatusProvider();
+    m_animationTimer.setInterval(int(1000 / playbackTimerFPS));
+    m_animationTimer.setTimerType(Qt::PreciseTimer);
+    connect(&m_animationTimer, &QTimer::timeout, this, &Game3DGameViewModel::tick);
+}
+
+Game3DGameViewModel::~Game3DGameViewModel()
+{
+    m_animationTimer.stop();
+    if (m_videoProcessingChain) {
+        m_videoProcessingChain->setDelegate(nullptr);
+        m_videoProcessingChain->stopProcessing();
+    }
+}
+
+double Game3DGameViewModel::now() const
+{
+    return m_dependencies.mediaClock();
+}
+
+void Game3DGameViewModel::after(double seconds, std::function<void()> action)
+{
+    if (m_dependencies.scheduleAfter) {
+        m_dependencies.scheduleAfter(seconds, std::move(action));
+        return;
+    }
+    QTimer::singleShot(int(seconds * 1000), this, std::move(action));
+}
+
+QString Game3DGameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+}
+
+void Game3DGameViewModel::setShowCameraPreview(bool shown)
+{
+    publish(m_showCameraPreview, shown);
+}
+
+// MARK: scenarios
 
 QLocale Game3DGameViewModel::collationLocale() const
 {
@@ -70,4 +156,297 @@ QSet<QString> Game3DGameViewModel::selectEnabledLandmarks(const VideoPoseData &r
     if (choice.write)
         saveEnabledLandmarks(choice.enabled);
     return configured;
+}
+
+// MARK: set-up
+
+void Game3DGameViewModel::setupScene()
+{
+    if (m_sceneSetUp)
+        return;
+    m_sceneSetUp = true;
+    SceneCamera &camera = m_scene.camera;
+    camera.fieldOfView = float(cameraFOV);
+    camera.nearPlane = 0.01f;
+    camera.farPlane = 100;
+    updateCameraFollow(0);
+    // The axes at the origin.
+    const std::pair<QVector3D, QVector3D> axes[] = {
+        {{-1.5f, 0, 0}, {1.5f, 0, 0}}, {{0, -1.5f, 0}, {0, 1.5f, 0}}, {{0, 0, 0}, {0, 0, 3}}};
+    const QColor axisColors[] = {QColor::fromRgbF(0.7f, 0.2f, 0.2f, 0.6f), QColor::fromRgbF(0.2f, 0.7f, 0.2f, 0.6f),
+        QColor::fromRgbF(0.2f, 0.2f, 0.7f, 0.6f)};
+    for (int i = 0; i < 3; ++i)
+        m_scene.add(TrainingBallScene::makeLineSegmentNode(axes[i].first, axes[i].second, axisColors[i]));
+
+    if (m_dependencies.makeVideoCapture) {
+        m_videoCapture = m_dependencies.makeVideoCapture();
+        refreshCameras();
+        if (m_dependencies.makeProcessingChain) {
+            m_videoProcessingChain = m_dependencies.makeProcessingChain(m_videoCapture);
+            if (m_videoProcessingChain)
+                m_videoProcessingChain->setDelegate(this);
+        }
+    } else {
+        refreshCameras();
+    }
+    loadSounds();
+    // The screen starts the model as it appears, before the scene is set up a turn later: what that
+    // start found missing (chain, music) starts now.
+    if (m_wasStarted && m_authorizationStatus == CameraAuthorizationStatus::authorized)
+        start();
+    loadScenario(loadPrerecordConfigOrDefault());
+}
+
+void Game3DGameViewModel::refreshCameras()
+{
+    const QList<CameraDeviceInfo> cameras
+        = m_dependencies.availableCamerasProvider ? m_dependencies.availableCamerasProvider() : QList<CameraDeviceInfo>{};
+    const bool listChanged = cameras.size() != m_availableCameras.size()
+        || !std::equal(cameras.begin(), cameras.end(), m_availableCameras.begin(),
+            [](const CameraDeviceInfo &a, const CameraDeviceInfo &b) { return a.id == b.id && a.name == b.name; });
+    m_availableCameras = cameras;
+    if (m_selectedCamera && cameras.contains(*m_selectedCamera)) {
+        if (listChanged)
+            emit stateChanged();
+        return;
+    }
+    m_selectedCamera = m_dependencies.resolveCamera ? m_dependencies.resolveCamera(cameras) : std::nullopt;
+    if (m_videoCapture)
+        m_videoCapture->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : CaptureDevicePointer{});
+    emit stateChanged();
+}
+
+void Game3DGameViewModel::selectCamera(const QString &cameraID)
+{
+    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
+        if (camera.id != cameraID)
+            continue;
+        m_selectedCamera = camera;
+        if (m_videoCapture)
+            m_videoCapture->setPreferredCameraDevice(camera.device);
+        if (m_dependencies.storePreferredCamera)
+            m_dependencies.storePreferredCamera(camera.id);
+        emit stateChanged();
+        return;
+    }
+}
+
+QVariantList Game3DGameViewModel::availableCamerasList() const
+{
+    QVariantList list;
+    for (const CameraDeviceInfo &camera : m_availableCameras)
+        list.append(QVariantMap{{"id", camera.id}, {"name", camera.name}, {"isExternal", camera.isExternal}});
+    return list;
+}
+
+QVariantMap Game3DGameViewModel::selectedCameraMap() const
+{
+    if (!m_selectedCamera)
+        return {};
+    return {{"id", m_selectedCamera->id}, {"name", m_selectedCamera->name}, {"isExternal", m_selectedCamera->isExternal}};
+}
+
+void Game3DGameViewModel::start()
+{
+    m_wasStarted = true;
+    if (m_authorizationStatus == CameraAuthorizationStatus::authorized) {
+        if (m_videoProcessingChain)
+            m_videoProcessingChain->startProcessing();
+        if (m_backgroundMusicPlayer)
+            m_backgroundMusicPlayer->play();
+        return;
+    }
+    requestCameraAccess();
+}
+
+void Game3DGameViewModel::requestCameraAccess()
+{
+    if (!m_dependencies.requestAccessHandler)
+        return;
+    QPointer<Game3DGameViewModel> self(this);
+    m_dependencies.requestAccessHandler([self](bool granted) {
+        QMetaObject::invokeMethod(
+            qApp,
+            [self, granted] {
+                if (self)
+                    self->handleCameraAccessAnswer(granted);
+            },
+            Qt::QueuedConnection);
+    });
+}
+
+void Game3DGameViewModel::handleCameraAccessAnswer(bool granted)
+{
+    publish(m_authorizationStatus, granted ? CameraAuthorizationStatus::authorized : CameraAuthorizationStatus::denied);
+    if (granted)
+        start();
+}
+
+void Game3DGameViewModel::openCameraSettings()
+{
+    if (m_dependencies.openPrivacySettings)
+        m_dependencies.openPrivacySettings();
+}
+
+void Game3DGameViewModel::leave()
+{
+    m_wasStarted = false;
+    stopPlayback();
+    if (m_videoProcessingChain)
+        m_videoProcessingChain->stopProcessing();
+    if (m_backgroundMusicPlayer)
+        m_backgroundMusicPlayer->pause();
+}
+
+void Game3DGameViewModel::togglePlayback()
+{
+    if (m_isLevelIntroActive)
+        return;
+    if (m_isAnimating)
+        stopPlayback();
+    else
+        startPlayback();
+}
+
+// MARK: sounds
+
+namespace {
+
+std::optional<QString> findSound(const QString &resources, const QString &name)
+{
+    for (const QString &path : {resources + QStringLiteral("/sounds/") + name, resources + QLatin1Char('/') + name}) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return std::nullopt;
+}
+
+QMediaPlayer *makePlayer(QObject *parent, const QString &file, float volume, const char *failureLine)
+{
+    auto *player = new QMediaPlayer(parent);
+    auto *output = new QAudioOutput(player);
+    output->setVolume(volume);
+    player->setAudioOutput(output);
+    QObject::connect(player, &QMediaPlayer::errorOccurred, player,
+        [failureLine](QMediaPlayer::Error, const QString &message) {
+            qInfo().noquote() << QString::fromUtf8(failureLine) + message;
+        });
+    player->setSource(QUrl::fromLocalFile(file));
+    return player;
+}
+
+} // namespace
+
+void Game3DGameViewModel::loadSounds()
+{
+    if (!m_dependencies.playsSounds)
+        return;
+    if (const auto eat = findSound(m_resourcesDirectory, QStringLiteral("eat.mp3")))
+        m_collisionSoundPlayer = makePlayer(this, *eat, 1.0f, "[Game3D] Failed to load collision sound: ");
+    auto music = findSound(m_resourcesDirectory, QStringLiteral("BackgroundMusic.mp3"));
+    if (!music)
+        music = findSound(m_resourcesDirectory, QStringLiteral("near_a_brook.mp3"));
+    if (music) {
+        m_backgroundMusicPlayer = makePlayer(this, *music, 0.2f, "[Game3D] Failed to load background music: ");
+        m_backgroundMusicPlayer->setLoops(QMediaPlayer::Infinite);
+    }
+}
+
+void Game3DGameViewModel::playCollisionSound()
+{
+    if (!m_collisionSoundPlayer)
+        return;
+    m_collisionSoundPlayer->stop();
+    m_collisionSoundPlayer->setPosition(0);
+    m_collisionSoundPlayer->play();
+}
+
+// MARK: loading
+
+void Game3DGameViewModel::loadScenario(const PreRecordedScenarioConfig &scenario)
+{
+    if (m_isScenarioLoading)
+        return;
+    m_isScenarioLoading = true;
+    publish(m_isLevelIntroActive, true);
+    publish(m_isLoading, true);
+    using Outcome = std::variant<VideoPoseData, QString>;
+    const QString resources = m_resourcesDirectory;
+    auto future = QtConcurrent::run([resources, scenario]() -> Outcome {
+        try {
+            return ::readScenarioPoseData(resources, scenario);
+        } catch (const std::exception &error) {
+            return localizedDescription(error);
+        }
+    });
+    QPointer<Game3DGameViewModel> self(this);
+    future.then(this, [self, scenario](Outcome outcome) {
+        if (!self)
+            return;
+        if (auto *recording = std::get_if<VideoPoseData>(&outcome))
+            self->applyLoadedScenario(scenario, std::move(*recording));
+        else
+            self->handleScenarioLoadFailure(std::get<QString>(outcome));
+    });
+}
+
+void Game3DGameViewModel::handleScenarioLoadFailure(const QString &description)
+{
+    m_isScenarioLoading = false;
+    m_isLoading = false;
+    m_errorMessage = description;
+    emit stateChanged();
+}
+
+void Game3DGameViewModel::applyLoadedScenario(const PreRecordedScenarioConfig &scenario, VideoPoseData poseData)
+{
+    m_activeScenarioConfig = scenario;
+    m_poseData = std::move(poseData);
+    m_currentAnimationFrame = 0;
+    m_playbackDistance = 0;
+    m_lastTickTime.reset();
+
+    clearPrerecordedNodes();
+    buildTrajectoryNodes(*m_poseData);
+    buildFrameNodes(*m_poseData);
+    updateSceneExtent();
+
+    const QSet<QString> configured = selectEnabledLandmarks(*m_poseData);
+    applyLandmarkVisibility();
+    if (m_shouldResetScoreOnNextLoad)
+        m_collisionScore = 0;
+    m_shouldResetScoreOnNextLoad = false;
+    m_score = m_collisionScore;
+    syncLiveNodesToPlayback();
+
+    m_isScenarioLoading = false;
+    m_isLoading = false;
+    emit stateChanged();
+    startLevel(m_enabledLandmarkNames, configured, scenario, true);
+}
+
+// MARK: live poses
+
+void Game3DGameViewModel::videoProcessingChain(VideoProcessingChain &, const std::vector<Pose> &didDetect,
+    const VideoFrame &)
+{
+    std::vector<LivePose> poses;
+    poses.reserve(didDetect.size());
+    for (const Pose &pose : didDetect)
+        poses.push_back({pose.area(), pose.getUnifiedLandmarks()});
+    QPointer<Game3DGameViewModel> self(this);
+    QMetaObject::invokeMethod(
+        this, [self, poses = std::move(poses)] {
+            if (self)
+                self->handleDetectedPoses(poses);
+        },
+        Qt::QueuedConnection);
+}
+
+void Game3DGameViewModel::videoProcessingChain(VideoProcessingChain &, const VisionRequestError &didFailWithError)
+{
+    const QString description = QString::fromStdString(didFailWithError.what());
+    QMetaObject::invokeMethod(
+        this, [description] { qInfo().noquote() << QStringLiteral("[Game3D] Video processing error: ") + description; },
+        Qt::QueuedConnection);
 }

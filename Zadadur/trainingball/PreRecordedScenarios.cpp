@@ -283,7 +283,9 @@ EnabledLandmarkChoice chooseEnabledLandmarks(const QSet<QString> &available, con
 {
     QSet<QString> kept = available;
     kept.intersect(stored);
-    if (!kept.isEmpty())
+    // A selection that hides every configured joint would leave the level without targets.
+    const bool hidesEveryConfigured = !configured.isEmpty() && !kept.intersects(configured);
+    if (!kept.isEmpty() && !hidesEveryConfigured)
         return {kept, false};
     return {configured.isEmpty() ? available : configured, true};
 }

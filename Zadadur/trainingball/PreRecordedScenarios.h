@@ -126,7 +126,7 @@ struct EnabledLandmarkChoice
     bool write = false; // whether enabled must be stored as the new selection
 };
 
-// The stored names that are available when there are any (nothing written); otherwise the configured
-// names, else every available name, to be written.
+// The stored names that are available when there are any and they keep at least one configured name
+// (nothing written); otherwise the configured names, else every available name, to be written.
 EnabledLandmarkChoice chooseEnabledLandmarks(const QSet<QString> &available, const QSet<QString> &configured,
     const QSet<QString> &stored);
