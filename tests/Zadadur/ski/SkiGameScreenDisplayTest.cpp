@@ -236,8 +236,9 @@ TEST_F(SkiGameScreenDisplay, TheChooserOverTheSlopeAndTheFullBodyPromptOnAPlayed
     ASSERT_TRUE(harness->waitFor([&] { return m->body2DFrame().has_value(); }, 60000))
         << m->detectionStatus().toStdString();
     harness->settle(500);
-    if (m->isAwaitingCameraCalibration())
+    if (m->isAwaitingCameraCalibration()) {
         EXPECT_TRUE(harness->find("skiFullBodyPrompt")->property("visible").toBool());
+    }
     save("ski-screen-full-body-prompt.png");
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
     qunsetenv(FileCaptureDevice::environmentVariable);

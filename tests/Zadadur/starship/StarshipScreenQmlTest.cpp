@@ -96,8 +96,9 @@ TEST_F(StarshipScreenQml, ThePermissionOverlayOffersTheButtonItsStatusAllows)
                                  {{u"status"_s, status}, {u"message"_s, u"m"_s}}, QSize(800, 600)));
         harness.settle();
         EXPECT_EQ(isItemShown(harness, u"permissionAction"_s), !button.isEmpty());
-        if (!button.isEmpty())
+        if (!button.isEmpty()) {
             EXPECT_EQ(harness.property(u"permissionAction"_s, "text").toString(), button);
+        }
     }
 }
 
@@ -153,9 +154,10 @@ TEST_F(StarshipScreenQml, TheControlColumnFollowsTheSourceAndTheKeyboard)
             EXPECT_TRUE(isItemShown(harness, name)) << name.toStdString();
         for (const QString &name : c.hiddenButtons)
             EXPECT_FALSE(isItemShown(harness, name)) << name.toStdString();
-        if (c.source == CervicalMonitoringSource::airPods && !c.keyboard)
+        if (c.source == CervicalMonitoringSource::airPods && !c.keyboard) {
             EXPECT_FALSE(harness.property(u"calibrateAirPodsButton"_s, "enabled").toBool())
                 << "no calibration while the earbuds are idle";
+        }
     }
 
     // The camera-mode button cycles the view; the preview button switches the model's preview.
