@@ -114,7 +114,8 @@ TEST(MarathonRunnerGameDisplay, APersonLeavingThePicturePausesTheRun)
     qunsetenv(FileCaptureDevice::environmentVariable);
 }
 
-// Real earbuds recorded: connected, then (after time for the calibration) a look up and back.
+// Real earbuds recorded: connected, then (after time for the calibration, ample on a loaded machine since
+// the replay runs in real time) a look up and back.
 TEST(MarathonRunnerGameDisplay, ReplayedEarbudsCalibrateAndJumpOnce)
 {
     TestEnvironment::clearSettings();
@@ -126,10 +127,10 @@ TEST(MarathonRunnerGameDisplay, ReplayedEarbudsCalibrateAndJumpOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream out(&file);
         out << "connect 0\n";
-        for (int i = 0; i <= 400; ++i) {
+        for (int i = 0; i <= 700; ++i) {
             const double t = i * 0.02;
             // The sensor counts a look up positive.
-            const double pitch = t >= 5.5 && t < 6.5 ? 25 * std::numbers::pi / 180 : 0;
+            const double pitch = t >= 10 && t < 11 ? 25 * std::numbers::pi / 180 : 0;
             const HeadphoneQuaternion q = HeadphoneAttitude::fromEulerAngles(pitch, 0, 0).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
                        .arg(q.z, 0, 'g', 17).arg(q.w, 0, 'g', 17);

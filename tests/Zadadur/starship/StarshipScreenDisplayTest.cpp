@@ -104,7 +104,8 @@ TEST_F(StarshipScreenDisplay, APageRunFliesSurvivesAKilledRendererAndHaltsWhileM
     ASSERT_TRUE(running()) << model->statusMessage().toStdString();
 
     const double start = model->distanceTraveled();
-    EXPECT_TRUE(harness->waitFor([&] { return model->distanceTraveled() > start + 1000; }, 20000));
+    // A loaded machine draws the page slowly and the run waits for it: the wait is generous.
+    EXPECT_TRUE(harness->waitFor([&] { return model->distanceTraveled() > start + 1000; }, 60000));
 
     // The face looks ahead, so the first supply (to the left) passes unclaimed.
     const int fuelBefore = model->fuel();
