@@ -942,6 +942,19 @@ TEST_F(MarathonRunnerGameViewModelTest, CameraAccessAnswersTakeTheirBranch)
     EXPECT_TRUE(model->isAirPodsCameraCorrectionEnabled());
 }
 
+TEST_F(MarathonRunnerGameViewModelTest, TheSystemPermissionAnswersOnALaterTurn)
+{
+    SystemMarathonCameraAuthorizationProvider provider;
+    std::optional<bool> answer;
+    provider.requestAccess([&](bool granted) { answer = granted; });
+    EXPECT_FALSE(answer) << "never from within the call";
+    ASSERT_TRUE(waitUntil([&] {
+        pumpEvents();
+        return answer.has_value();
+    }));
+    EXPECT_EQ(*answer, provider.authorizationStatus() == CameraAuthorizationStatus::authorized);
+}
+
 // MARK: - Debug keyboard
 
 GameKeyboardFrame keys(std::set<GameDebugKey> held, std::optional<GameDebugKey> pressed = {}, bool lostFocus = false)
