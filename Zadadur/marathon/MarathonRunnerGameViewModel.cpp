@@ -1,8 +1,10 @@
 #include "marathon/MarathonRunnerGameViewModel.h"
 
 #include "bluetooth/BluetoothAccess.h"
+#include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
+#include "gamehost/GameCameraList.h"
 #include "gamehost/GameRestartCameraInput.h"
 #include "localization/Localized.h"
 #include "monitoring/CervicalMonitoringService.h"
@@ -13,6 +15,8 @@
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
 
+
+#include <QCoreApplication>
 
 #include <algorithm>
 #include <cmath>
@@ -35,6 +39,8 @@ const QString noPoseKey = QStringLiteral("未检测到人体姿态");
 const QString resumeWhenVisibleKey = QStringLiteral("画面恢复后继续");
 const QString resumeWhenPostureKey = QStringLiteral("姿态恢复后继续");
 const QString waitingForValidAirPodsKey = QStringLiteral("等待有效 AirPods 头部姿态");
+const QString keyboardDetectionKey = QStringLiteral("键盘调试 · 摄像头未启用");
+const QString keyboardStatusKey = QStringLiteral("按住 W 跑步，按住 Shift 加速巡览");
 
 // Seconds between the Unix epoch and the reference date the earbuds classifier's times count from.
 constexpr double referenceDateOffset = 978307200;
@@ -48,16 +54,6 @@ public:
 
 private:
     std::shared_ptr<VideoProcessingChain> m_chain;
-};
-
-class SystemCameraAuthorization final : public MarathonCameraAuthorizationProviding
-{
-public:
-    CameraAuthorizationStatus authorizationStatus() const override { return CameraAuthorization::status(); }
-    void requestAccess(std::function<void(bool)> completion) override
-    {
-        CameraAuthorization::requestAccess(std::move(completion));
-    }
 };
 
 HeadDirection directionOf(Action action)
@@ -82,6 +78,16 @@ bool contains(const std::vector<Action> &actions, Action action)
 
 } // namespace
 
+CameraAuthorizationStatus SystemMarathonCameraAuthorizationProvider::authorizationStatus() const
+{
+    return CameraAuthorization::status();
+}
+
+void SystemMarathonCameraAuthorizationProvider::requestAccess(std::function<void(bool granted)> completion)
+{
+    CameraAuthorization::requestAccess(std::move(completion));
+}
+
 // MARK: - Construction
 
 MarathonRunnerGameViewModel::Dependencies MarathonRunnerGameViewModel::Dependencies::standard()
@@ -92,7 +98,9 @@ MarathonRunnerGameViewModel::Dependencies MarathonRunnerGameViewModel::Dependenc
     d.videoProcessingChain = VideoProcessingChain::create(d.videoCapture, recorder.makeLatencyTracker());
     d.airPodsServiceFactory = defaultAirPodsServiceFactory;
     d.airPodsCameraCalibrationService = std::make_shared<CervicalMonitoringService>(d.videoCapture, cameraYawFrameRate);
-    d.cameraAuthorization = std::make_shared<SystemCameraAuthorization>();
+    d.cameraAuthorization = std::make_shared<SystemMarathonCameraAuthorizationProvider>();
+    d.availableCamerasProvider = [] { return getAllVideoDevices(); };
+    d.launchArguments = QCoreApplication::arguments();
     d.openPrivacySettings = [](const QString &anchor) { PrivacySettingsPane::open(anchor); };
     d.mediaClock = [] { return currentMediaTime(); };
     d.makeMusicPlayer = [] {
@@ -120,6 +128,7 @@ MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(QObject *parent)
 MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
     , m_dependencies(std::move(dependencies))
+    , m_engine(std::nullopt, m_dependencies.course)
     , m_detectionStatus(localized(waitingForPoseKey))
     , m_statusMessage(localized(standReadyKey))
 {
@@ -134,6 +143,11 @@ MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(Dependencies dependenci
     m_gameTimer->setInterval(gameTimerIntervalMilliseconds);
     m_gameTimer->setSingleShot(false);
     connect(m_gameTimer, &QTimer::timeout, this, &MarathonRunnerGameViewModel::tick);
+    m_actionNeutralTimer = new QTimer(this);
+    m_actionNeutralTimer->setSingleShot(true);
+    m_actionNeutralTimer->setInterval(actionNeutralDelayMilliseconds);
+    connect(m_actionNeutralTimer, &QTimer::timeout, this, &MarathonRunnerGameViewModel::handleActionNeutralTimeout);
+    m_launchKeyboardPending = m_dependencies.launchArguments.contains(keyboardDebugArgument);
 
     m_videoCapture = m_dependencies.videoCapture;
     m_videoProcessingChain = m_dependencies.videoProcessingChain;
@@ -158,6 +172,8 @@ MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(Dependencies dependenci
     }
     if (m_cameraAuthorization)
         m_authorizationStatus = m_cameraAuthorization->authorizationStatus();
+    if (m_videoCapture)
+        refreshAvailableCameras();
 }
 
 MarathonRunnerGameViewModel::~MarathonRunnerGameViewModel()
@@ -377,9 +393,11 @@ void MarathonRunnerGameViewModel::tick()
     dt = std::isfinite(dt) ? std::clamp(dt, 0.0, maxTickSeconds) : 0.0;
     m_lastUpdateTime = time;
     applyHeldActions();
-    if (m_selectedControlSource == Source::airPods) {
+    if (m_isKeyboardDebugEnabled) {
+        stepKeyboardSpeed(dt);
+    } else if (m_selectedControlSource == Source::airPods) {
         m_engine.setRunningSpeed(airPodsCruisingSpeed, false);
-    } else if (!m_isKeyboardDebugEnabled && m_lastPoseTimestamp > 0 && time - m_lastPoseTimestamp > locomotionTimeout) {
+    } else if (m_lastPoseTimestamp > 0 && time - m_lastPoseTimestamp > locomotionTimeout) {
         m_locomotionEstimator.reset();
         m_engine.stopLocomotion();
     }
@@ -494,6 +512,11 @@ void MarathonRunnerGameViewModel::prepareForControlChoice()
 {
     if (m_isSessionActive)
         return;
+    if (m_launchKeyboardPending) {
+        m_launchKeyboardPending = false;
+        startKeyboardDebug();
+        return;
+    }
     stopAirPodsCameraCorrection();
     publish(m_selectedControlSource, CervicalMonitoringSource(Source::camera));
     publish(m_setupStage, Stage::choosingControlSource);
@@ -534,6 +557,10 @@ void MarathonRunnerGameViewModel::switchControlSource(const QString &rawValue)
 
 void MarathonRunnerGameViewModel::startRun()
 {
+    if (m_isKeyboardDebugEnabled) {
+        startKeyboardDebug();
+        return;
+    }
     const bool camera = m_selectedControlSource == Source::camera;
     setShowCameraPreview(camera);
     publish(m_isSessionActive, true);
@@ -546,8 +573,13 @@ void MarathonRunnerGameViewModel::startRun()
 void MarathonRunnerGameViewModel::restartRun()
 {
     turnOffWristRestart();
+    if (m_isKeyboardDebugEnabled) {
+        startKeyboardDebug();
+        return;
+    }
     stopGameTimer();
     stopMusic();
+    m_actionNeutralTimer->stop();
     clearHeldInputs();
     if (m_selectedControlSource == Source::camera)
         stopVideoProcessing();
@@ -578,6 +610,9 @@ void MarathonRunnerGameViewModel::switchControlSource(CervicalMonitoringSource s
     if (source == m_selectedControlSource && !m_isKeyboardDebugEnabled)
         return;
     publish(m_isKeyboardDebugEnabled, false);
+    m_keyboardHeld.clear();
+    m_locomotionEstimator.reset();
+    m_engine.stopLocomotion();
     if (source == Source::camera)
         stopAirPodsCameraCorrection();
     publish(m_selectedControlSource, source);
@@ -617,6 +652,7 @@ void MarathonRunnerGameViewModel::stopSession()
     publish(m_isUserPaused, false);
     publish(m_isTracking, false);
     clearHeldInputs();
+    m_actionNeutralTimer->stop();
     stopGameTimer();
     stopMusic();
     stopVideoProcessing();
@@ -1031,8 +1067,10 @@ void MarathonRunnerGameViewModel::handleCameraAccessResult(bool granted)
 {
     publish(m_authorizationStatus, granted ? CameraAuthorizationStatus::authorized : CameraAuthorizationStatus::denied);
     if (granted) {
-        if (isCameraInputLive())
+        if (isCameraInputLive()) {
+            refreshAvailableCameras();
             startCameraProcessing();
+        }
         else if (isAirPodsSessionActive() && m_airPodsCameraCorrectionRequested)
             enableAirPodsCameraCorrection();
         return;
@@ -1323,6 +1361,8 @@ void MarathonRunnerGameViewModel::enableAirPodsCameraCorrection()
         m_airPodsCameraCorrectionRequested = false;
         return;
     }
+    if (m_videoCapture)
+        refreshAvailableCameras();
     if (m_videoCapture && !m_selectedCamera) {
         m_airPodsCameraCorrectionRequested = false;
         setStatusMessage(localized(QStringLiteral("未检测到可用摄像头")));
@@ -1366,4 +1406,248 @@ void MarathonRunnerGameViewModel::handleCameraHeadYaw(const std::optional<Camera
     if (!isAirPodsSessionActive() || !m_isAirPodsCameraCorrectionEnabled || !m_loadedAirPodsService.yawCorrection)
         return;
     m_loadedAirPodsService.yawCorrection->updateCameraYaw(sample ? std::optional(sample->yawRadians()) : std::nullopt);
+}
+
+// MARK: - Camera choice and permission
+
+QVariantList MarathonRunnerGameViewModel::availableCameraList() const
+{
+    return gameCameraList(m_availableCameras);
+}
+
+QVariantMap MarathonRunnerGameViewModel::selectedCameraMap() const
+{
+    return gameCameraMap(m_selectedCamera);
+}
+
+void MarathonRunnerGameViewModel::refreshAvailableCameras()
+{
+    m_availableCameras = m_dependencies.availableCamerasProvider ? m_dependencies.availableCamerasProvider()
+                                                                 : QList<CameraDeviceInfo>();
+    emit stateChanged();
+    // A camera still connected stays in use, even when another one has become the remembered one.
+    if (m_selectedCamera && m_availableCameras.contains(*m_selectedCamera))
+        return;
+    publish(m_selectedCamera, resolvePreferredOrBestCamera(m_availableCameras));
+    if (m_videoCapture)
+        m_videoCapture->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : nullptr);
+}
+
+void MarathonRunnerGameViewModel::selectCamera(const CameraDeviceInfo &camera)
+{
+    publish(m_selectedCamera, std::optional(camera));
+    if (m_videoCapture)
+        m_videoCapture->setPreferredCameraDevice(camera.device);
+    CameraPreferences::setPreferredUniqueID(camera.id);
+}
+
+void MarathonRunnerGameViewModel::selectCamera(const QString &cameraId)
+{
+    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
+        if (camera.id == cameraId) {
+            selectCamera(camera);
+            return;
+        }
+    }
+}
+
+bool MarathonRunnerGameViewModel::showsCameraPermissionPrompt() const
+{
+    return !m_isKeyboardDebugEnabled && m_setupStage == Stage::playing && m_selectedControlSource == Source::camera
+        && m_authorizationStatus != CameraAuthorizationStatus::authorized && !m_isGameOver;
+}
+
+void MarathonRunnerGameViewModel::openCameraPrivacySettings()
+{
+    if (m_dependencies.openPrivacySettings)
+        m_dependencies.openPrivacySettings(PrivacySettingsPane::cameraAnchor);
+}
+
+// MARK: - Debug keyboard
+
+void MarathonRunnerGameViewModel::toggleKeyboardDebug()
+{
+    if (!m_isKeyboardDebugEnabled) {
+        startKeyboardDebug();
+        return;
+    }
+    stopSession();
+    publish(m_isKeyboardDebugEnabled, false);
+    m_keyboardHeld.clear();
+    prepareForControlChoice();
+}
+
+void MarathonRunnerGameViewModel::startKeyboardDebug()
+{
+    turnOffWristRestart();
+    stopSession();
+    publish(m_isKeyboardDebugEnabled, true);
+    publish(m_selectedControlSource, CervicalMonitoringSource(Source::camera));
+    setShowCameraPreview(false);
+    m_keyboardHeld.clear();
+    m_keyboardSpeed = 0;
+    publish(m_isSessionActive, true);
+    publish(m_isUserPaused, false);
+    publish(m_setupStage, Stage::playing);
+    resetRun();
+    publish(m_controlReadiness, Readiness::ready);
+    setDetectionStatus(localized(keyboardDetectionKey));
+    setStatusMessage(localized(keyboardStatusKey));
+    beginTracking();
+    publish(m_sceneSessionToken, m_sceneSessionToken + 1);
+    publishSceneSnapshot();
+}
+
+void MarathonRunnerGameViewModel::handleKeyboardFrame(const GameKeyboardFrame &frame)
+{
+    if (!m_isKeyboardDebugEnabled)
+        return;
+    m_keyboardHeld = frame.held;
+    if (frame.lostFocus) {
+        if (!m_isUserPaused && !m_isGameOver)
+            togglePause();
+        return;
+    }
+    if (frame.pressed == GameDebugKey::restart) {
+        restartRun();
+        return;
+    }
+    if (frame.pressed == GameDebugKey::pause) {
+        togglePause();
+        return;
+    }
+    if (m_isUserPaused || m_isGameOver)
+        return;
+    // Straight to the engine: the keyboard leaves no action id, recorder mark or status text.
+    switch (frame.pressed.value_or(GameDebugKey::up)) {
+    case GameDebugKey::left:
+        m_engine.enqueue(Action::turnLeft);
+        break;
+    case GameDebugKey::right:
+        m_engine.enqueue(Action::turnRight);
+        break;
+    case GameDebugKey::jump:
+        m_engine.enqueue(Action::jump);
+        break;
+    default:
+        break;
+    }
+    m_engine.setHeld(Action::crouch, m_keyboardHeld.contains(GameDebugKey::down));
+    publishSceneSnapshot();
+}
+
+void MarathonRunnerGameViewModel::togglePause()
+{
+    if (!m_isSessionActive || m_isGameOver)
+        return;
+    publish(m_isUserPaused, !m_isUserPaused);
+    m_keyboardHeld.clear();
+    m_keyboardSpeed = 0;
+    m_engine.stopLocomotion();
+    if (m_isUserPaused) {
+        publish(m_isTracking, false);
+        stopGameTimer();
+        pauseMusic();
+    } else {
+        beginTracking();
+    }
+    publishSceneSnapshot();
+}
+
+void MarathonRunnerGameViewModel::stepKeyboardSpeed(double dt)
+{
+    const bool boost = m_keyboardHeld.contains(GameDebugKey::boost);
+    const double target = boost ? keyboardInspectionSpeed
+        : m_keyboardHeld.contains(GameDebugKey::up) ? keyboardWalkingSpeed
+                                                    : 0;
+    const double rate = target > m_keyboardSpeed ? keyboardSpeedUpRate : keyboardSlowDownRate;
+    m_keyboardSpeed += (1 - std::exp(-dt * rate)) * (target - m_keyboardSpeed);
+    if (target == 0 && m_keyboardSpeed < keyboardStopSpeed)
+        m_keyboardSpeed = 0;
+    m_engine.setRunningSpeed(m_keyboardSpeed, boost || m_keyboardSpeed > sceneInspectionSpeed);
+}
+
+// MARK: - Automation
+
+void MarathonRunnerGameViewModel::performAutomationAction(MarathonRunnerAction action)
+{
+    if (!m_isSessionActive || m_controlReadiness != Readiness::ready || m_isUserPaused || m_isGameOver)
+        return;
+    if (m_heldAutomationAction == action)
+        return;
+    m_heldAutomationAction = action;
+    if (isTurn(action))
+        m_consumedAutomationTurnAction.reset();
+    commitAction(action, ActionSource::automation, now());
+    markTurnConsumed(action, ActionSource::automation);
+    restartActionNeutralTimer();
+}
+
+void MarathonRunnerGameViewModel::releaseAutomationAction(MarathonRunnerAction action)
+{
+    if (!m_isSessionActive || m_heldAutomationAction != action)
+        return;
+    m_heldAutomationAction.reset();
+    if (m_consumedAutomationTurnAction == action)
+        m_consumedAutomationTurnAction.reset();
+    if (action == Action::crouch)
+        m_engine.setHeld(Action::crouch, m_isPoseCrouchHeld);
+    restartActionNeutralTimer();
+}
+
+void MarathonRunnerGameViewModel::setAutomationRunningSpeed(double speed)
+{
+    if (m_dependencies.launchArguments.contains(autoRunArgument))
+        m_engine.setRunningSpeed(speed, false);
+}
+
+void MarathonRunnerGameViewModel::restartActionNeutralTimer()
+{
+    // Starting again replaces the pending shot.
+    m_actionNeutralTimer->start();
+}
+
+void MarathonRunnerGameViewModel::handleActionNeutralTimeout()
+{
+    if (m_isGameOver || m_heldAutomationAction || m_heldPoseTurnAction || m_isPoseCrouchHeld)
+        return;
+    publish(m_currentDirection, HeadDirection(HeadDirection::forward));
+    if (m_selectedControlSource == Source::camera && m_authorizationStatus != CameraAuthorizationStatus::authorized)
+        setDetectionStatus(localized(QStringLiteral("体感模式需要相机权限")));
+}
+
+std::optional<MarathonRunnerAction> MarathonRunnerGameViewModel::upcomingTrackCue(const MarathonRunSnapshot &snapshot)
+{
+    if (snapshot.queuedTurn)
+        return snapshot.queuedTurn;
+    if (!snapshot.currentSegmentID)
+        return std::nullopt;
+    const auto segment = std::find_if(snapshot.visibleSegments.begin(), snapshot.visibleSegments.end(),
+                                      [&](const MarathonTrackSegment &s) { return s.id == *snapshot.currentSegmentID; });
+    if (segment == snapshot.visibleSegments.end())
+        return std::nullopt;
+    switch (segment->type) {
+    case MarathonSegmentType::turnLeft:
+        return Action::turnLeft;
+    case MarathonSegmentType::turnRight:
+        return Action::turnRight;
+    case MarathonSegmentType::straight:
+    case MarathonSegmentType::bridge:
+        break;
+    }
+    const MarathonObstacle *nearest = nullptr;
+    double nearestDistance = 0;
+    for (const MarathonObstacle &obstacle : snapshot.visibleObstacles) {
+        if (!obstacle.isActive)
+            continue;
+        const double distance = std::hypot(obstacle.position.x - snapshot.player.position.x,
+                                           obstacle.position.z - snapshot.player.position.z);
+        if (!nearest || distance < nearestDistance) {
+            nearest = &obstacle;
+            nearestDistance = distance;
+        }
+    }
+    if (!nearest || nearestDistance >= trackCueDistance)
+        return std::nullopt;
+    return nearest->type == MarathonObstacleType::lowHurdle ? Action::jump : Action::crouch;
 }

@@ -13,12 +13,18 @@
 // One camera at a time: at game over the restart opens its own camera only once the pipeline's capture
 // has stopped, and after a restart the pipeline starts only once the restart's camera has closed.
 //
+// The debug keyboard (launch argument "-GameKeyboardDebug", or the screen's switch) runs the game without
+// camera or earbuds: its moves go straight to the engine, with no action id and no text. The soak harness
+// plays through the automation hooks, whose actions are committed like the others; it may set the running
+// speed only in a process launched with "-MarathonAutoRun".
+//
 // Reports of the pipeline, the earbuds service, the yaw service and access requests are handled on a
 // later turn of the main thread and dropped once the model is gone. Destroying the model stops what it
 // runs: the screen's queued stop may never get to run. Texts are looked up when set. Main thread only.
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
 #include "gamehost/GameBackgroundMusic.h"
+#include "gamehost/GameKeyboardMonitor.h"
 #include "gamehost/GameWristCameraHandOver.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
@@ -39,13 +45,17 @@
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 #include <QTimer>
 #include <QVariant>
+#include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <vector>
 
 class VideoCapture;
@@ -67,6 +77,15 @@ public:
     virtual CameraAuthorizationStatus authorizationStatus() const = 0;
     // The completion may run on any thread.
     virtual void requestAccess(std::function<void(bool granted)> completion) = 0;
+};
+
+// The machine's camera permission (CameraAuthorization): authorized unless the cameras exist and cannot
+// be opened for want of rights; a request answers later, on the main thread.
+class SystemMarathonCameraAuthorizationProvider final : public MarathonCameraAuthorizationProviding
+{
+public:
+    CameraAuthorizationStatus authorizationStatus() const override;
+    void requestAccess(std::function<void(bool granted)> completion) override;
 };
 
 // The earbuds service through its faces: monitoring, status reports, calibration, yaw correction.
@@ -111,6 +130,11 @@ class MarathonRunnerGameViewModel : public QObject,
     Q_PROPERTY(QString gameOverText READ gameOverText NOTIFY snapshotChanged)
     Q_PROPERTY(QString obstacleCountText READ obstacleCountText NOTIFY snapshotChanged)
     Q_PROPERTY(GameWristRestartController *wristRestart READ wristRestart CONSTANT)
+    // Cameras as maps {id, name, isExternal}; names come from the devices and are shown as they are.
+    // selectedCamera is an empty map when none is chosen.
+    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
+    Q_PROPERTY(bool showsCameraPermissionPrompt READ showsCameraPermissionPrompt NOTIFY stateChanged)
 
 public:
     enum class ActionSource { automation, bodyPose, airPods };
@@ -129,6 +153,16 @@ public:
     static constexpr double airPodsCruisingSpeed = 6;
     static constexpr double earbudsHorizontalThresholdDegrees = 25;
     static constexpr double musicVolume = 0.24;
+    static constexpr double keyboardWalkingSpeed = 6;
+    static constexpr double keyboardInspectionSpeed = 120;
+    static constexpr double keyboardSpeedUpRate = 1.5;
+    static constexpr double keyboardSlowDownRate = 6;
+    static constexpr double keyboardStopSpeed = 0.08;
+    static constexpr double sceneInspectionSpeed = 10;
+    static constexpr int actionNeutralDelayMilliseconds = 220;
+    static constexpr double trackCueDistance = 9;
+    static inline const QString keyboardDebugArgument = QStringLiteral("-GameKeyboardDebug");
+    static inline const QString autoRunArgument = QStringLiteral("-MarathonAutoRun");
 
     // What the model runs on; standard() gives the machine's own, tests pass fakes.
     struct Dependencies
@@ -143,6 +177,9 @@ public:
         // The camera yaw service for earbuds correction, on the same capture (CameraHeadYawProviding).
         std::shared_ptr<CervicalMonitoringServicing> airPodsCameraCalibrationService;
         std::shared_ptr<MarathonCameraAuthorizationProviding> cameraAuthorization;
+        std::function<QList<CameraDeviceInfo>()> availableCamerasProvider; // getAllVideoDevices(); none: no camera
+        QStringList launchArguments; // the application's; matched exactly
+        MarathonCourse course = MarathonCourse::shenzhen;
         GameWristRestartController::InputFactory wristInputFactory; // none: the controller's own
         GameWristRestartController::Authorization wristAuthorization;
         GameWristRestartController::Clock wristClock;
@@ -177,7 +214,10 @@ public:
     QString detectionStatus() const { return m_detectionStatus; }
     CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
     QString statusMessage() const { return m_statusMessage; }
+    const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
     const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
+    QVariantList availableCameraList() const;
+    QVariantMap selectedCameraMap() const;
     CervicalMonitoringSource selectedControlSource() const { return m_selectedControlSource; }
     QString selectedControlSourceName() const { return m_selectedControlSource.rawValue(); }
     MarathonControlReadiness controlReadiness() const { return m_controlReadiness; }
@@ -202,6 +242,10 @@ public:
     std::optional<QString> airPodsPermissionActionTitle() const;
     QString airPodsPermissionActionTitleText() const { return airPodsPermissionActionTitle().value_or(QString()); }
     static QString cameraPermissionText(CameraAuthorizationStatus status);
+    bool showsCameraPermissionPrompt() const;
+    // The action the track ahead asks for (also the harness's guide).
+    std::optional<MarathonRunnerAction> upcomingTrackCue() const { return upcomingTrackCue(m_engine.snapshot()); }
+    static std::optional<MarathonRunnerAction> upcomingTrackCue(const MarathonRunSnapshot &snapshot);
     static QString actionName(MarathonRunnerAction action);
     QString bodyPoseDetectionText(const MarathonBodyPoseActionFrame &frame) const;
     GameWristRestartController *wristRestart() const { return m_wristRestart; }
@@ -226,6 +270,11 @@ public:
     const MarathonAirPodsMonitoring &loadedAirPodsService() const { return m_loadedAirPodsService; }
     const MarathonBodyPoseActionCooldown &bodyPoseActionCooldown() const { return m_bodyPoseActionCooldown; }
     const MarathonBodyPoseActionClassifier &bodyPoseClassifier() const { return m_bodyPoseClassifier; }
+    const std::set<GameDebugKey> &keyboardHeld() const { return m_keyboardHeld; }
+    double keyboardSpeed() const { return m_keyboardSpeed; }
+    std::optional<MarathonRunnerAction> heldAutomationAction() const { return m_heldAutomationAction; }
+    std::optional<MarathonRunnerAction> consumedAutomationTurnAction() const { return m_consumedAutomationTurnAction; }
+    bool isActionNeutralTimerPending() const { return m_actionNeutralTimer->isActive(); }
 
     // Observer of earbuds jumps; nothing in the application sets it.
     std::function<void(MarathonAirPodsInputTransition)> airPodsInputTransitionHandler;
@@ -249,6 +298,23 @@ public:
     Q_INVOKABLE void openAirPodsPrivacySettings();
     Q_INVOKABLE void handleApplicationDidBecomeActive();
     Q_INVOKABLE void requestCameraAccess();
+    Q_INVOKABLE void openCameraPrivacySettings();
+    Q_INVOKABLE void refreshAvailableCameras();
+    void selectCamera(const CameraDeviceInfo &camera);
+    // A camera of availableCameras by its id; an unknown id does nothing.
+    Q_INVOKABLE void selectCamera(const QString &cameraId);
+
+    // The debug keyboard.
+    Q_INVOKABLE void toggleKeyboardDebug();
+    void startKeyboardDebug();
+    Q_INVOKABLE void handleKeyboardFrame(const GameKeyboardFrame &frame);
+    Q_INVOKABLE void togglePause();
+
+    // Automation (the soak harness).
+    void performAutomationAction(MarathonRunnerAction action);
+    void releaseAutomationAction(MarathonRunnerAction action);
+    // Only in a process launched with autoRunArgument.
+    void setAutomationRunningSpeed(double speed);
 
     // The page coordinator.
     void handlePageInteraction(const QString &event);
@@ -312,6 +378,9 @@ private:
     MarathonAirPodsMonitoring &airPodsService();
     void adoptAirPodsService(const MarathonAirPodsMonitoring &service);
     void applyHeldActions();
+    void stepKeyboardSpeed(double dt);
+    void restartActionNeutralTimer();
+    void handleActionNeutralTimeout();
     void startGameTimer();
     void stopGameTimer();
     void prepareBackgroundMusic();
@@ -380,6 +449,11 @@ private:
     bool m_airPodsRequiresValidObservation = false;
     bool m_isAirPodsCameraCorrectionRunning = false;
     bool m_airPodsCameraCorrectionRequested = false;
+    QList<CameraDeviceInfo> m_availableCameras;
+    bool m_launchKeyboardPending = false;
+    std::set<GameDebugKey> m_keyboardHeld;
+    double m_keyboardSpeed = 0;
+    QTimer *m_actionNeutralTimer = nullptr;
     std::int64_t m_lifecycleActionGeneration = 0;
     QPointer<QTimer> m_gameTimer;
     double m_lastUpdateTime = 0;

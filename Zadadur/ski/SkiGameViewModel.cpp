@@ -4,6 +4,7 @@
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
+#include "gamehost/GameCameraList.h"
 #include "localization/Localized.h"
 #include "ski/SkiOverlayTexts.h"
 #include "monitoring/CervicalMonitoringService.h"
@@ -297,19 +298,12 @@ QString SkiGameViewModel::airPodsPermissionActionTitle() const
 
 QVariantList SkiGameViewModel::availableCameraList() const
 {
-    QVariantList cameras;
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        cameras << QVariantMap{{QStringLiteral("id"), camera.id}, {QStringLiteral("name"), camera.name},
-                               {QStringLiteral("isExternal"), camera.isExternal}};
-    return cameras;
+    return gameCameraList(m_availableCameras);
 }
 
 QVariantMap SkiGameViewModel::selectedCameraMap() const
 {
-    if (!m_selectedCamera)
-        return {};
-    return {{QStringLiteral("id"), m_selectedCamera->id}, {QStringLiteral("name"), m_selectedCamera->name},
-            {QStringLiteral("isExternal"), m_selectedCamera->isExternal}};
+    return gameCameraMap(m_selectedCamera);
 }
 
 QString SkiGameViewModel::cameraPermissionText() const

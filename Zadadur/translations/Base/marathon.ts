@@ -227,5 +227,17 @@
             <source>未检测到可用摄像头</source>
             <translation>No usable camera found</translation>
         </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Keyboard debug · Camera off</translation>
+        </message>
+        <message>
+            <source>按住 W 跑步，按住 Shift 加速巡览</source>
+            <translation>Hold W to run, hold Shift to speed through the scene</translation>
+        </message>
+        <message>
+            <source>体感模式需要相机权限</source>
+            <translation>Motion control needs camera access</translation>
+        </message>
     </context>
 </TS>

@@ -1,9 +1,11 @@
 // The runner model with fakes: a clock the test sets, its game timer stepped by hand, a pose pipeline
 // that records starts and stops (beside a real chain that only serves as the reports' identity), a camera
 // permission, earbuds, restart inputs and music. Sessions and publication, the tick's time step, the
-// body-pose and earbuds inputs with their holds and waits, and what the model leaves running when it goes.
+// body-pose and earbuds inputs with their holds and waits, what the model leaves running when it goes, the
+// camera list and permission, the debug keyboard and the automation hooks.
 #include "MarathonTestSupport.h"
 #include "TestEnvironment.h"
+#include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "camera/VideoFrame.h"
 #include "fakes/GameRestartFakes.h"
@@ -146,7 +148,7 @@ protected:
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     }
 
-    MarathonRunnerGameViewModel &make(bool withEarbuds = true)
+    MarathonRunnerGameViewModel &make(bool withEarbuds = true, MarathonCourse course = MarathonCourse::shenzhen)
     {
         capture = std::make_shared<FakeVideoCapture>();
         capture->setEnabled(false); // the chain below must not open a camera
@@ -160,6 +162,9 @@ protected:
         d.airPodsServiceFactory = [this] { return MarathonAirPodsMonitoring::from(earbuds); };
         d.airPodsCameraCalibrationService = yawService;
         d.cameraAuthorization = authorization;
+        d.availableCamerasProvider = [this] { return cameras; };
+        d.launchArguments = launchArguments;
+        d.course = course;
         d.wristInputFactory = [this]() -> std::shared_ptr<GameRestartCameraInput> {
             wristInputs.push_back(std::make_shared<FakeRestartInput>());
             return wristInputs.back();
@@ -230,6 +235,8 @@ protected:
     std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
     std::shared_ptr<FakeAuthorization> authorization = std::make_shared<FakeAuthorization>();
     std::vector<std::shared_ptr<FakeRestartInput>> wristInputs;
+    QList<CameraDeviceInfo> cameras;
+    QStringList launchArguments;
     std::unique_ptr<MarathonRunnerGameViewModel> model;
 };
 
@@ -833,6 +840,445 @@ TEST_F(MarathonRunnerGameViewModelTest, CameraCorrectionNeedsACameraAndThePermis
     model->toggleAirPodsCameraCorrection();
     EXPECT_FALSE(model->isAirPodsCameraCorrectionEnabled());
     EXPECT_EQ(model->statusMessage(), "未检测到可用摄像头");
+}
+
+// MARK: - Camera choice and permission
+
+TEST_F(MarathonRunnerGameViewModelTest, TheCameraListKeepsItsChoiceAndRemembersAPick)
+{
+    const CameraDeviceInfo builtIn = fakeCamera("built-in", "内置摄像头", false, CaptureDevicePosition::front);
+    const CameraDeviceInfo usb = fakeCamera("usb-1", "USB Camera", true);
+    cameras = {builtIn, usb};
+    make();
+    ASSERT_TRUE(model->selectedCamera());
+    EXPECT_EQ(model->selectedCamera()->id, "usb-1") << "an external camera first";
+    EXPECT_EQ(capture->preferredDevices.size(), 1u);
+
+    // Another camera became the remembered one while the chosen one stays connected.
+    CameraPreferences::setPreferredUniqueID(QString("built-in"));
+    model->refreshAvailableCameras();
+    EXPECT_EQ(model->selectedCamera()->id, "usb-1");
+    EXPECT_EQ(capture->preferredDevices.size(), 1u) << "the capture is not touched";
+
+    // The chosen camera is gone: the remembered one takes over.
+    cameras = {builtIn};
+    model->refreshAvailableCameras();
+    EXPECT_EQ(model->selectedCamera()->id, "built-in");
+    EXPECT_EQ(capture->preferredDevices.size(), 2u);
+
+    // No camera at all: no choice, and the capture's preferred device is cleared.
+    cameras.clear();
+    model->refreshAvailableCameras();
+    EXPECT_FALSE(model->selectedCamera());
+    ASSERT_EQ(capture->preferredDevices.size(), 3u);
+    EXPECT_EQ(capture->preferredDevices.back(), nullptr);
+    EXPECT_TRUE(model->selectedCameraMap().isEmpty());
+
+    // A pick from the menu is remembered for every camera screen; an unknown id does nothing.
+    TestEnvironment::clearSettings();
+    cameras = {builtIn, usb};
+    model->refreshAvailableCameras();
+    model->selectCamera(QString("built-in"));
+    EXPECT_EQ(model->selectedCamera()->id, "built-in");
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), QString("built-in"));
+    model->selectCamera(QString("unplugged"));
+    EXPECT_EQ(model->selectedCamera()->id, "built-in");
+    EXPECT_EQ(model->availableCameraList().size(), 2);
+    EXPECT_EQ(model->availableCameraList().value(1).toMap().value("name").toString(), "USB Camera");
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, CameraAccessAnswersTakeTheirBranch)
+{
+    // Granted during a camera run: the list is read again and the pipeline starts.
+    authorization->status = CameraAuthorizationStatus::notDetermined;
+    startCamera();
+    EXPECT_TRUE(model->showsCameraPermissionPrompt());
+    cameras = {fakeCamera("usb-1", "USB Camera", true)};
+    model->handleCameraAccessResult(true);
+    pumpEvents();
+    EXPECT_TRUE(processing->running);
+    ASSERT_TRUE(model->selectedCamera());
+    EXPECT_EQ(model->selectedCamera()->id, "usb-1");
+    EXPECT_FALSE(model->showsCameraPermissionPrompt());
+
+    // Denied: the prompt stays with its text and nothing is retried.
+    model.reset();
+    processing = std::make_shared<FakeProcessing>();
+    authorization = std::make_shared<FakeAuthorization>();
+    authorization->status = CameraAuthorizationStatus::notDetermined;
+    startCamera();
+    model->handleCameraAccessResult(false);
+    EXPECT_EQ(model->authorizationStatus(), CameraAuthorizationStatus::denied);
+    EXPECT_FALSE(processing->running);
+    EXPECT_TRUE(model->showsCameraPermissionPrompt());
+    EXPECT_EQ(authorization->requests, 1);
+    model->openCameraPrivacySettings();
+    EXPECT_EQ(openedSettings, QStringList{"Privacy_Camera"});
+
+    // Granted while the earbuds ask for camera correction: the correction comes on.
+    model.reset();
+    authorization = std::make_shared<FakeAuthorization>();
+    authorization->status = CameraAuthorizationStatus::notDetermined;
+    startEarbuds();
+    model->toggleAirPodsCameraCorrection();
+    EXPECT_FALSE(model->isAirPodsCameraCorrectionEnabled());
+    model->handleCameraAccessResult(true);
+    EXPECT_TRUE(model->isAirPodsCameraCorrectionEnabled());
+    EXPECT_EQ(model->statusMessage(), "摄像头辅助纠偏已开启");
+    EXPECT_FALSE(model->showsCameraPermissionPrompt()) << "not with the earbuds";
+
+    // Denied while the earbuds ask: the request is dropped with the permission text.
+    model.reset();
+    authorization = std::make_shared<FakeAuthorization>();
+    authorization->status = CameraAuthorizationStatus::notDetermined;
+    startEarbuds();
+    model->toggleAirPodsCameraCorrection();
+    model->handleCameraAccessResult(false);
+    EXPECT_FALSE(model->isAirPodsCameraCorrectionEnabled());
+    EXPECT_EQ(model->statusMessage(), "相机权限不可用，请在桌面环境的设置中允许访问。");
+    // A second toggle asks afresh instead of switching a stale request off.
+    authorization->status = CameraAuthorizationStatus::authorized;
+    model->toggleAirPodsCameraCorrection();
+    EXPECT_TRUE(model->isAirPodsCameraCorrectionEnabled());
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, TheSystemPermissionAnswersOnALaterTurn)
+{
+    SystemMarathonCameraAuthorizationProvider provider;
+    std::optional<bool> answer;
+    provider.requestAccess([&](bool granted) { answer = granted; });
+    EXPECT_FALSE(answer) << "never from within the call";
+    ASSERT_TRUE(waitUntil([&] {
+        pumpEvents();
+        return answer.has_value();
+    }));
+    EXPECT_EQ(*answer, provider.authorizationStatus() == CameraAuthorizationStatus::authorized);
+}
+
+// MARK: - Debug keyboard
+
+GameKeyboardFrame keys(std::set<GameDebugKey> held, std::optional<GameDebugKey> pressed = {}, bool lostFocus = false)
+{
+    GameKeyboardFrame frame;
+    frame.held = std::move(held);
+    frame.pressed = pressed;
+    frame.lostFocus = lostFocus;
+    return frame;
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, TheLaunchArgumentStartsKeyboardModeOnce)
+{
+    launchArguments = {"zadadur", "-GameKeyboardDebugX", "-GameKeyboardDebug"};
+    make();
+    model->prepareForControlChoice();
+    EXPECT_TRUE(model->isKeyboardDebugEnabled());
+    EXPECT_TRUE(model->isSessionActive());
+    EXPECT_TRUE(model->isTracking());
+    EXPECT_EQ(model->setupStage(), Stage::playing);
+    EXPECT_EQ(model->controlReadiness(), Readiness::ready);
+    EXPECT_EQ(model->detectionStatus(), "键盘调试 · 摄像头未启用");
+    EXPECT_EQ(model->statusMessage(), "按住 W 跑步，按住 Shift 加速巡览");
+    EXPECT_EQ(model->sceneSessionToken(), 1);
+    EXPECT_FALSE(processing->running) << "no camera in keyboard mode";
+    EXPECT_FALSE(model->showsCameraPermissionPrompt());
+
+    // Switched off: back to the control-source step, and keyboard mode is not started again.
+    model->toggleKeyboardDebug();
+    EXPECT_FALSE(model->isKeyboardDebugEnabled());
+    EXPECT_FALSE(model->isSessionActive());
+    EXPECT_EQ(model->setupStage(), Stage::choosingControlSource);
+    model->prepareForControlChoice();
+    EXPECT_EQ(model->setupStage(), Stage::choosingControlSource);
+
+    // Without the exact argument the first preparation shows the step.
+    model.reset();
+    launchArguments = {"zadadur", "-gamekeyboarddebug"};
+    make();
+    model->prepareForControlChoice();
+    EXPECT_FALSE(model->isKeyboardDebugEnabled());
+    EXPECT_EQ(model->setupStage(), Stage::choosingControlSource);
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, KeyboardFramesSteerPauseAndRestart)
+{
+    using K = GameDebugKey;
+    make();
+    model->toggleKeyboardDebug();
+    ASSERT_TRUE(model->isKeyboardDebugEnabled());
+    const std::int64_t idsBefore = model->lastSceneActionID();
+
+    // Moves go straight to the engine: no action id and no status text.
+    struct Move
+    {
+        const char *name;
+        GameKeyboardFrame frame;
+        std::int64_t lane;
+        bool jumping;
+        bool crouching;
+    };
+    const Move moves[] = {
+        {"left", keys({K::left}, K::left), -1, false, false},
+        {"right", keys({K::right}, K::right), 0, false, false},
+        {"down held", keys({K::down}), 0, false, true},
+        {"down released", keys({}), 0, false, false},
+        {"jump", keys({K::jump}, K::jump), 0, true, false},
+    };
+    for (const Move &m : moves) {
+        SCOPED_TRACE(m.name);
+        model->handleKeyboardFrame(m.frame);
+        EXPECT_EQ(model->engine().snapshot().lane, m.lane);
+        EXPECT_EQ(model->engine().snapshot().player.isJumping, m.jumping);
+        EXPECT_EQ(model->engine().snapshot().player.isCrouching, m.crouching);
+        EXPECT_EQ(model->statusMessage(), "按住 W 跑步，按住 Shift 加速巡览");
+        EXPECT_FALSE(model->pendingSceneActionID());
+        EXPECT_EQ(model->lastSceneActionID(), idsBefore);
+    }
+
+    // Focus loss pauses a running game; while paused it changes nothing.
+    model->handleKeyboardFrame(keys({K::up}, {}, true));
+    EXPECT_TRUE(model->isUserPaused());
+    EXPECT_FALSE(model->isTracking());
+    EXPECT_FALSE(model->isGameTimerRunning());
+    EXPECT_EQ(music.back(), "pause");
+    model->handleKeyboardFrame(keys({}, {}, true));
+    EXPECT_TRUE(model->isUserPaused());
+    model->handleKeyboardFrame(keys({K::left}, K::left));
+    EXPECT_EQ(model->engine().snapshot().lane, 0) << "moves wait while paused";
+
+    // The pause key resumes.
+    model->handleKeyboardFrame(keys({K::pause}, K::pause));
+    EXPECT_FALSE(model->isUserPaused());
+    EXPECT_TRUE(model->isTracking());
+    EXPECT_TRUE(model->isGameTimerRunning());
+    model->handleKeyboardFrame(keys({}, K::pause));
+    EXPECT_TRUE(model->isUserPaused());
+    model->handleKeyboardFrame(keys({}, K::pause));
+
+    // The restart key begins a new run in keyboard mode.
+    model->handleKeyboardFrame(keys({K::right}, K::right));
+    ASSERT_EQ(model->engine().snapshot().lane, 1);
+    const qint64 token = model->sceneSessionToken();
+    model->handleKeyboardFrame(keys({K::restart}, K::restart));
+    EXPECT_EQ(model->engine().snapshot().lane, 0);
+    EXPECT_EQ(model->sceneSessionToken(), token + 1);
+    EXPECT_TRUE(model->isKeyboardDebugEnabled());
+    EXPECT_TRUE(model->isTracking());
+
+    // Over (walked into the first obstacle): moves, pauses and focus loss are ignored; the restart key
+    // still starts again.
+    model->handleKeyboardFrame(keys({K::up}, K::up));
+    for (int i = 0; i < 6000 && !model->isGameOver(); ++i)
+        advance(0.1);
+    ASSERT_TRUE(model->isGameOver());
+    const MarathonRunSnapshot over = model->engine().snapshot();
+    model->handleKeyboardFrame(keys({K::left}, K::left));
+    model->handleKeyboardFrame(keys({K::jump, K::down}, K::jump));
+    model->handleKeyboardFrame(keys({}, K::pause));
+    model->handleKeyboardFrame(keys({}, {}, true));
+    EXPECT_EQ(model->engine().snapshot(), over);
+    EXPECT_FALSE(model->isUserPaused());
+    model->handleKeyboardFrame(keys({K::restart}, K::restart));
+    EXPECT_FALSE(model->isGameOver());
+
+    // Frames outside keyboard mode do nothing.
+    model->toggleKeyboardDebug();
+    model->handleKeyboardFrame(keys({K::left}, K::left));
+    EXPECT_EQ(model->engine().snapshot().lane, 0);
+    EXPECT_FALSE(model->isUserPaused());
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, TheKeyboardSpeedEasesTowardItsTarget)
+{
+    using K = GameDebugKey;
+    make();
+    model->toggleKeyboardDebug();
+    const double dt = 0.1;
+
+    // Boost held: toward 120 at rate 1.5, in scene inspection.
+    model->handleKeyboardFrame(keys({K::boost}, K::boost));
+    double expected = 0;
+    for (int i = 0; i < 10; ++i) {
+        advance(dt);
+        expected += (1 - std::exp(-dt * 1.5)) * (120 - expected);
+        EXPECT_NEAR(model->keyboardSpeed(), expected, 1e-9);
+        EXPECT_TRUE(model->engine().snapshot().isSceneInspection);
+    }
+    ASSERT_GT(model->keyboardSpeed(), 10);
+
+    // Every key released: down at rate 6, inspection while above 10, then a snap to 0 below 0.08.
+    model->handleKeyboardFrame(keys({}));
+    bool snapped = false;
+    for (int i = 0; i < 200 && model->keyboardSpeed() > 0; ++i) {
+        const double before = model->keyboardSpeed();
+        advance(dt);
+        const double eased = before + (1 - std::exp(-dt * 6)) * (0 - before);
+        if (eased < 0.08) {
+            EXPECT_EQ(model->keyboardSpeed(), 0);
+            snapped = eased > 0;
+        } else {
+            EXPECT_NEAR(model->keyboardSpeed(), eased, 1e-9);
+        }
+        EXPECT_EQ(model->engine().snapshot().isSceneInspection, model->keyboardSpeed() > 10);
+    }
+    EXPECT_TRUE(snapped);
+
+    // W held: toward the walking speed, outside inspection.
+    model->handleKeyboardFrame(keys({K::up}, K::up));
+    advance(dt);
+    EXPECT_NEAR(model->keyboardSpeed(), (1 - std::exp(-dt * 1.5)) * 6, 1e-9);
+    EXPECT_FALSE(model->engine().snapshot().isSceneInspection);
+}
+
+// MARK: - Automation
+
+TEST_F(MarathonRunnerGameViewModelTest, AutomationPressesCommitOnceAndReleasesOnlyWhatIsHeld)
+{
+    startCamera();
+    model->performAutomationAction(Action::jump);
+    const std::int64_t id = model->lastSceneActionID();
+    EXPECT_EQ(model->statusMessage(), "自动化动作：跳跃");
+    EXPECT_EQ(model->detectionStatus(), "自动化输入：跳跃");
+    EXPECT_TRUE(model->isActionNeutralTimerPending());
+    model->performAutomationAction(Action::jump);
+    EXPECT_EQ(model->lastSceneActionID(), id) << "a second press of the held action commits nothing";
+
+    // Releasing what is not held does nothing; releasing the held one frees it for the next press.
+    model->releaseAutomationAction(Action::crouch);
+    EXPECT_EQ(model->heldAutomationAction(), Action::jump);
+    model->releaseAutomationAction(Action::jump);
+    EXPECT_FALSE(model->heldAutomationAction());
+    for (int i = 0; i < 40 && model->engine().snapshot().player.isJumping; ++i)
+        advance(0.05);
+    model->performAutomationAction(Action::crouch);
+    EXPECT_EQ(model->lastSceneActionID(), id + 1);
+    EXPECT_TRUE(model->engine().snapshot().player.isCrouching);
+    advance(0.1);
+    EXPECT_TRUE(model->engine().snapshot().player.isCrouching) << "a held crouch stays down";
+    model->releaseAutomationAction(Action::crouch);
+    EXPECT_FALSE(model->engine().snapshot().player.isCrouching);
+
+    // The running speed is taken only in a process launched for the soak harness.
+    model->setAutomationRunningSpeed(6);
+    advance(0.1);
+    EXPECT_EQ(model->engine().snapshot().speed, 0);
+    model.reset();
+    launchArguments = {"zadadur", "-MarathonAutoRun"};
+    startCamera();
+    model->setAutomationRunningSpeed(6);
+    advance(0.1);
+    EXPECT_GT(model->engine().snapshot().speed, 0);
+    EXPECT_FALSE(model->engine().snapshot().isSceneInspection);
+
+    // Nothing while the run cannot take it.
+    model->stopSession();
+    model->performAutomationAction(Action::jump);
+    EXPECT_FALSE(model->heldAutomationAction());
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, AHeldAutomationTurnIsPressedUntilTheEngineTakesIt)
+{
+    // Lanes take it at once.
+    startCamera();
+    model->performAutomationAction(Action::turnRight);
+    EXPECT_EQ(model->engine().snapshot().lane, 1);
+    EXPECT_EQ(model->consumedAutomationTurnAction(), Action::turnRight);
+
+    // A classic junction only once the runner is close enough to queue it.
+    model.reset();
+    launchArguments = {"-MarathonAutoRun"};
+    make(true, MarathonCourse::classic);
+    model->prepareForControlChoice();
+    model->chooseControlSource(Source(Source::camera));
+    model->setAutomationRunningSpeed(6);
+    std::optional<Action> turn;
+    for (int i = 0; i < 2000 && !turn; ++i) {
+        advance(0.05);
+        turn = model->upcomingTrackCue();
+    }
+    ASSERT_TRUE(turn && isTurn(*turn)) << "the classic course reaches its first junction";
+    ASSERT_FALSE(model->engine().snapshot().isInTurnWindow);
+    model->performAutomationAction(*turn);
+    EXPECT_FALSE(model->engine().snapshot().queuedTurn);
+    EXPECT_FALSE(model->consumedAutomationTurnAction()) << "not yet taken";
+    for (int i = 0; i < 2000 && !model->engine().snapshot().queuedTurn; ++i) {
+        model->setAutomationRunningSpeed(6);
+        advance(0.05);
+    }
+    EXPECT_EQ(model->engine().snapshot().queuedTurn, turn) << "the held turn was pressed again by the ticks";
+    EXPECT_EQ(model->consumedAutomationTurnAction(), turn);
+    EXPECT_FALSE(model->isGameOver());
+}
+
+TEST_F(MarathonRunnerGameViewModelTest, TheNeutralTimerReturnsTheDirectionUnlessSomethingIsHeld)
+{
+    authorization->status = CameraAuthorizationStatus::denied;
+    startCamera();
+    model->performAutomationAction(Action::turnLeft);
+    model->releaseAutomationAction(Action::turnLeft);
+    EXPECT_EQ(model->currentDirection(), HeadDirection::left);
+    ASSERT_TRUE(waitUntil([&] {
+        pumpEvents();
+        return !model->isActionNeutralTimerPending();
+    }));
+    EXPECT_EQ(model->currentDirection(), HeadDirection::forward);
+    EXPECT_EQ(model->detectionStatus(), "体感模式需要相机权限");
+
+    // With an action still held the direction stays.
+    model->performAutomationAction(Action::crouch);
+    ASSERT_TRUE(waitUntil([&] {
+        pumpEvents();
+        return !model->isActionNeutralTimerPending();
+    }));
+    EXPECT_EQ(model->currentDirection(), HeadDirection::down);
+}
+
+// MARK: - Track cue
+
+TEST_F(MarathonRunnerGameViewModelTest, TheTrackCueNamesWhatTheTrackAsksFor)
+{
+    using T = MarathonSegmentType;
+    const auto obstacle = [](MarathonObstacleType type, double distance, bool active = true) {
+        MarathonObstacle o;
+        o.type = type;
+        // Across and along the track: only the plain horizontal distance counts.
+        o.position = {1 + distance * 0.6, 5, -3 - distance * 0.8};
+        o.isActive = active;
+        return o;
+    };
+    struct Case
+    {
+        const char *name;
+        std::vector<T> types;
+        std::optional<std::int64_t> current;
+        std::optional<Action> queued;
+        std::vector<MarathonObstacle> obstacles;
+        std::optional<Action> cue;
+    };
+    const Case cases[] = {
+        {"queued turn first", {T::straight}, 0, Action::turnRight,
+         {obstacle(MarathonObstacleType::lowHurdle, 2)}, Action::turnRight},
+        {"a left turn segment", {T::straight, T::turnLeft}, 1, {}, {}, Action::turnLeft},
+        {"a right turn segment", {T::turnRight}, 0, {}, {}, Action::turnRight},
+        {"no current segment", {T::straight}, {}, {}, {obstacle(MarathonObstacleType::lowHurdle, 2)}, {}},
+        {"current segment not visible", {T::straight}, 4, {}, {obstacle(MarathonObstacleType::lowHurdle, 2)}, {}},
+        {"hurdle at 8.9 m", {T::straight}, 0, {}, {obstacle(MarathonObstacleType::lowHurdle, 8.9)}, Action::jump},
+        {"hurdle at 9.0 m", {T::straight}, 0, {}, {obstacle(MarathonObstacleType::lowHurdle, 9.0)}, {}},
+        {"bar on a bridge", {T::bridge}, 0, {}, {obstacle(MarathonObstacleType::overheadBar, 4)}, Action::crouch},
+        {"nearest wins", {T::straight}, 0, {},
+         {obstacle(MarathonObstacleType::lowHurdle, 6), obstacle(MarathonObstacleType::overheadBar, 3)}, Action::crouch},
+        {"passed obstacles do not count", {T::straight}, 0, {},
+         {obstacle(MarathonObstacleType::overheadBar, 1, false), obstacle(MarathonObstacleType::lowHurdle, 5)},
+         Action::jump},
+        {"no obstacle", {T::straight}, 0, {}, {}, {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        MarathonRunSnapshot snapshot = testSnapshot(c.types);
+        snapshot.currentSegmentID = c.current;
+        snapshot.queuedTurn = c.queued;
+        snapshot.visibleObstacles = c.obstacles;
+        EXPECT_EQ(MarathonRunnerGameViewModel::upcomingTrackCue(snapshot), c.cue);
+    }
 }
 
 } // namespace
