@@ -3,6 +3,7 @@
 #include "Game3DGameTestSupport.h"
 
 #include "camera/VideoCapture.h"
+#include "fakes/ScriptedCamera.h"
 #include "localization/Localized.h"
 #include "pose/PipelineLatencyTracker.h"
 
@@ -382,4 +383,9 @@ TEST(Game3DModel, AStartBeforeTheSceneIsSetUpStartsTheChainOnceItExists)
     f.model->leave();
     EXPECT_FALSE(f.model->videoCapture()->isEnabled());
     f.waitForLoad();
+    // The capture thread may still be asking for the cameras: a process that exits under it hangs in
+    // the multimedia library's own clean-up.
+    bool settled = false;
+    f.model->videoCapture()->performAfterPendingSessionOperations([&settled] { settled = true; });
+    EXPECT_TRUE(waitUntil([&] { return settled; }));
 }
