@@ -8,6 +8,9 @@
 #include "system/StandardSettings.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
@@ -304,6 +307,35 @@ TEST_F(OnboardingTest, TheLaunchHandsTheEarbudsOnOnlyWhenTheyAreActive)
         EXPECT_EQ(game->isLaunchKeyboardPending(), keyboard);
         EXPECT_NE(freshAirPods, nullptr);
     }
+}
+
+TEST(OnboardingResources, ABundleImageIsLookedUpInItsFolderThenAtTheRoot)
+{
+    QTemporaryDir resources;
+    ASSERT_TRUE(QDir(resources.path()).mkpath(u"images"_s));
+    for (const QString &file : {u"images/LookLeft.gif"_s, u"LookLeft.gif"_s, u"RootOnly.gif"_s}) {
+        QFile made(resources.filePath(file));
+        ASSERT_TRUE(made.open(QIODevice::WriteOnly));
+    }
+    qputenv("ZADADUR_RESOURCES_DIR", resources.path().toLocal8Bit());
+    struct Case
+    {
+        QString name;
+        QString folder;
+        QString expected;
+    };
+    const Case cases[] = {
+        {u"LookLeft"_s, u"images"_s, u"images/LookLeft.gif"_s},
+        {u"RootOnly"_s, u"images"_s, u"RootOnly.gif"_s},
+        {u"LookLeft"_s, QString(), u"LookLeft.gif"_s},
+        {u"Missing"_s, u"images"_s, QString()},
+    };
+    for (const Case &c : cases) {
+        const QUrl found = HeadGameOnboardingViewModel::loadBundleImage(c.name, u"gif"_s, c.folder);
+        EXPECT_EQ(found, c.expected.isEmpty() ? QUrl() : QUrl::fromLocalFile(resources.filePath(c.expected)))
+            << c.name.toStdString() << " in " << c.folder.toStdString();
+    }
+    qunsetenv("ZADADUR_RESOURCES_DIR");
 }
 
 } // namespace
