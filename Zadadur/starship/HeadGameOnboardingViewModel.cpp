@@ -211,6 +211,16 @@ QUrl HeadGameOnboardingViewModel::loadBundleImage(const QString &resourceName, c
     return {};
 }
 
+QString HeadGameOnboardingViewModel::introductionText()
+{
+    return localized(QStringLiteral(
+        "这是一款基于运动理念设计的颈部训练模块，在轻度颈部运动的同时完成专注和策略练习：\n\n"
+        "• 原理：通过头部转动来驾驶星舰穿越障碍物，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。\n"
+        "• 可能获益：有助于缓解长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。\n"
+        "• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。\n\n"
+        "本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。"));
+}
+
 // MARK: Stages
 
 void HeadGameOnboardingViewModel::setDetectionStatus(const QString &text)

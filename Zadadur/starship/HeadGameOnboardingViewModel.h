@@ -150,6 +150,8 @@ public:
     QString cameraPermissionMessage() const;
     HeadDirection currentTutorialDirection() const;
     static QString tutorialTitle(HeadDirection direction);
+    // The introduction of the tutorial page, looked up in the language of the moment.
+    Q_INVOKABLE static QString introductionText();
     // The file of a resource, looked up in the subfolder (when given), then at the resources' root; an
     // empty URL when neither has it.
     Q_INVOKABLE static QUrl loadBundleImage(const QString &resourceName, const QString &fileExtension,
