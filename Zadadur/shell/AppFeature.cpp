@@ -2,6 +2,7 @@
 
 #include "localization/Localized.h"
 #include "ski/SkiGameViewModel.h"
+#include "starship/HeadGameOnboardingViewModel.h"
 #include "system/StandardSettings.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
 
@@ -27,7 +28,17 @@ QList<AppFeature> buildCatalogue()
         {u"headGame"_s, u"头控星舰"_s,
          localized(u"通过头部动作驾驶星舰穿越障碍，完成多方向颈部活动训练。"_s),
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"head-starship"_s},
-         moduleView(u"starship/HeadGameOnboardingView.qml"_s)},
+         [](QQmlEngine &engine) {
+             // The screen owns its model for its whole life.
+             auto *model = new HeadGameOnboardingViewModel;
+             QObject *view = createModuleView(engine, u"starship/HeadGameOnboardingView.qml"_s,
+                                              {{u"viewModel"_s, QVariant::fromValue(model)}});
+             if (view)
+                 model->setParent(view);
+             else
+                 delete model;
+             return view;
+         }},
         {u"zodiac2048"_s, u"合成十二生肖"_s, u"基于头部方向控制棋盘滑动，融合认知与颈椎训练。"_s,
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"zodiac-grid"_s},
          moduleView(u"zodiac2048/HeadGame2048OnboardingView.qml"_s)},

@@ -401,23 +401,12 @@ bool HeadControlledGameViewModel::showsAirPodsCalibration() const
 bool HeadControlledGameViewModel::canCalibrateAirPods() const
 {
     return m_isSessionActive && m_selectedControlSource == CervicalMonitoringSource::airPods && !m_isGameOver
-           && (m_airPodsStatus == AirPodsMonitoringStatus::connected
-               || m_airPodsStatus == AirPodsMonitoringStatus::calibrationRequired
-               || m_airPodsStatus == AirPodsMonitoringStatus::active);
+           && HeadGameAirPodsStatusActions::allowsCalibration(m_airPodsStatus);
 }
 
 std::optional<QString> HeadControlledGameViewModel::airPodsPermissionActionTitle() const
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        return localized(QStringLiteral("打开蓝牙设置"));
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        return localized(QStringLiteral("打开运动与健身设置"));
-    default:
-        return std::nullopt;
-    }
+    return HeadGameAirPodsStatusActions::permissionActionTitle(m_airPodsStatus);
 }
 
 QString HeadControlledGameViewModel::supplyStatusText() const
@@ -856,17 +845,8 @@ void HeadControlledGameViewModel::stopHeadTracker()
 void HeadControlledGameViewModel::installAirPodsStatusHandler()
 {
     m_airPodsService.setDelegate(this);
-    m_airPodsService.onStatusChange = [self = QPointer(this)](AirPodsMonitoringStatus status) {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-            if (self)
-                self->handleAirPodsStatus(status);
-            return;
-        }
-        postToMainThread([self, status] {
-            if (self)
-                self->handleAirPodsStatus(status);
-        });
-    };
+    m_airPodsService.onStatusChange = HeadGameAirPodsStatusActions::mainThreadStatusHandler(
+        this, [this](AirPodsMonitoringStatus status) { handleAirPodsStatus(status); });
 }
 
 HeadGamePoseTracking &HeadControlledGameViewModel::makeHeadTrackerIfNeeded()
@@ -1117,35 +1097,15 @@ void HeadControlledGameViewModel::activateAirPodsCameraCorrection()
 
 void HeadControlledGameViewModel::openAirPodsPermissionSettings()
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::motionAnchor);
-        break;
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::bluetoothAnchor);
-        break;
-    default:
-        break;
-    }
+    HeadGameAirPodsStatusActions::openPermissionSettings(m_airPodsStatus);
 }
 
 void HeadControlledGameViewModel::recheckAirPodsPermissions()
 {
     if (!m_isSessionActive || m_selectedControlSource != CervicalMonitoringSource::airPods)
         return;
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
+    if (HeadGameAirPodsStatusActions::isRecheckedOnActivation(m_airPodsStatus))
         m_airPodsService.start();
-        break;
-    default:
-        break;
-    }
 }
 
 void HeadControlledGameViewModel::prepareControlInput(bool startAirPodsService)

@@ -1,6 +1,13 @@
 #include "HeadGameControlInterfaces.h"
 
 #include "headtracking/HeadPoseTracker.h"
+#include "localization/Localized.h"
+#include "system/PrivacySettingsPane.h"
+#include "threading/MainThread.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QThread>
 
 class HeadPoseTrackerGameAdapter::Relay final : public HeadPoseTrackerDelegate
 {
@@ -99,3 +106,73 @@ void HeadPoseTrackerGameAdapter::setPreferredCameraDevice(const CaptureDevicePoi
 {
     m_tracker->setPreferredCameraDevice(device);
 }
+
+namespace HeadGameAirPodsStatusActions {
+
+std::optional<QString> permissionActionTitle(AirPodsMonitoringStatus status)
+{
+    switch (status) {
+    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
+    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
+        return localized(QStringLiteral("打开蓝牙设置"));
+    case AirPodsMonitoringStatus::authorizationDenied:
+    case AirPodsMonitoringStatus::authorizationRestricted:
+        return localized(QStringLiteral("打开运动与健身设置"));
+    default:
+        return std::nullopt;
+    }
+}
+
+void openPermissionSettings(AirPodsMonitoringStatus status)
+{
+    switch (status) {
+    case AirPodsMonitoringStatus::authorizationDenied:
+    case AirPodsMonitoringStatus::authorizationRestricted:
+        PrivacySettingsPane::open(PrivacySettingsPane::motionAnchor);
+        break;
+    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
+    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
+        PrivacySettingsPane::open(PrivacySettingsPane::bluetoothAnchor);
+        break;
+    default:
+        break;
+    }
+}
+
+bool allowsCalibration(AirPodsMonitoringStatus status)
+{
+    return status == AirPodsMonitoringStatus::connected || status == AirPodsMonitoringStatus::calibrationRequired
+           || status == AirPodsMonitoringStatus::active;
+}
+
+bool isRecheckedOnActivation(AirPodsMonitoringStatus status)
+{
+    switch (status) {
+    case AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined:
+    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
+    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
+    case AirPodsMonitoringStatus::authorizationDenied:
+    case AirPodsMonitoringStatus::authorizationRestricted:
+        return true;
+    default:
+        return false;
+    }
+}
+
+std::function<void(AirPodsMonitoringStatus)> mainThreadStatusHandler(QObject *owner,
+                                                                     std::function<void(AirPodsMonitoringStatus)> handle)
+{
+    return [owner = QPointer(owner), handle = std::move(handle)](AirPodsMonitoringStatus status) {
+        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
+            if (owner)
+                handle(status);
+            return;
+        }
+        postToMainThread([owner, handle, status] {
+            if (owner)
+                handle(status);
+        });
+    };
+}
+
+} // namespace HeadGameAirPodsStatusActions

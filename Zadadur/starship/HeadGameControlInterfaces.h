@@ -6,10 +6,12 @@
 #include "camera/CameraAuthorization.h"
 #include "camera/CaptureDevice.h"
 #include "headtracking/HeadPoseAnalysis.h"
+#include "monitoring/airpods/AirPodsMonitoringStatus.h"
 #include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
 #include "pose/Vision2DDebugFrame.h"
 #include "threading/WeakDelegate.h"
 
+#include <QObject>
 #include <QString>
 
 #include <functional>
@@ -74,3 +76,20 @@ private:
     std::unique_ptr<HeadPoseTracker> m_tracker;
     std::unique_ptr<Relay> m_relay;
 };
+
+// What the head games' screens do with the earbuds' statuses.
+namespace HeadGameAirPodsStatusActions {
+// The settings button's title for a missing earbuds permission (Bluetooth or motion), looked up; none
+// for every other status.
+std::optional<QString> permissionActionTitle(AirPodsMonitoringStatus status);
+// Opens the privacy settings that the title names (best effort); nothing for other statuses.
+void openPermissionSettings(AirPodsMonitoringStatus status);
+// Connected earbuds whose neutral pose can be (re)taken: connected, needing calibration, or active.
+bool allowsCalibration(AirPodsMonitoringStatus status);
+// A permission status that the service reads again when the user comes back to the program.
+bool isRecheckedOnActivation(AirPodsMonitoringStatus status);
+// A status callback for the service: each report reaches handle on the main thread (at once when it
+// arrives there, else posted), and none once owner is gone.
+std::function<void(AirPodsMonitoringStatus)> mainThreadStatusHandler(QObject *owner,
+                                                                     std::function<void(AirPodsMonitoringStatus)> handle);
+} // namespace HeadGameAirPodsStatusActions

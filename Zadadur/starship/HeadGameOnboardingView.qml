@@ -1,7 +1,175 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Zadadur
 
-// The Starship game's onboarding screen; a placeholder until the game exists.
-GamePlaceholderScreen {
-    titleKey: "头控星舰"
+// The way into Starship: the page of the onboarding stage (control choice, earbuds calibration, the
+// introduction with tutorial and start) until the model asks for the game; then the same screen shows
+// the game over the model the onboarding hands over. Launching is one way. Pushed onto the main
+// window's stack; leaving pops it, and the removal turns camera and earbuds off before the screen goes.
+Item {
+    id: root
+
+    required property HeadGameOnboardingViewModel viewModel
+    // The game's page view; offscreen tests, which have no web engine, pass a plain item.
+    property Component gameSceneComponent: null
+    readonly property HeadControlledGameViewModel game: root.viewModel.launchedGame
+    readonly property bool shouldLaunchGame: root.game !== null
+    readonly property Item gameView: gameLoader.item
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string navigationTitle: "头控星舰"
+    // The game's camera menu once it runs, else the onboarding's.
+    readonly property Component toolbarContent: root.gameView ? root.gameView.toolbarContent : onboardingToolbar
+
+    signal dismissRequested()
+
+    objectName: "headGameOnboardingView"
+
+    // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
+    StackView.onRemoved: {
+        if (root.game)
+            root.game.stopSession()
+        else
+            root.viewModel.tearDownInputs()
+        root.destroy()
+    }
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    // The name of the head-turn animation for a direction (a HeadDirection raw value).
+    function animationName(direction) {
+        switch (direction) {
+        case "Left": return "LookLeft"
+        case "Right": return "LookRight"
+        case "Down": return "LookDown"
+        default: return "LookUp"
+        }
+    }
+
+    Component {
+        id: onboardingToolbar
+        CameraSelectorToolbarItem {
+            screen: root
+            availableCameras: root.viewModel.availableCameras
+            selectedCamera: root.viewModel.selectedCamera
+            onSelect: cameraID => root.viewModel.selectCameraByID(cameraID)
+            onRefresh: root.viewModel.refreshCameras()
+        }
+    }
+
+    Connections {
+        target: root.viewModel
+        function onGameStartRequested() { root.viewModel.launch(false) }
+    }
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive && !root.shouldLaunchGame)
+                root.viewModel.recheckAirPodsPermissions()
+        }
+    }
+
+    Component.onCompleted: root.viewModel.resetForAppear()
+
+    // The onboarding content.
+    Item {
+        id: onboarding
+        objectName: "headGameOnboardingContent"
+        anchors.fill: parent
+        visible: !root.shouldLaunchGame
+
+        MarathonControlSourceSetupView {
+            objectName: "headGameSourceChooser"
+            visible: root.viewModel.setupStage === "choosingControlSource"
+            anchors.fill: parent
+            title: "选择操控方式"
+            footerText: "选择后可在游戏中随时切换"
+            cameraTitle: "摄像头操控"
+            cameraSubtitle: "识别头部姿态"
+            cameraButtonTitle: "使用摄像头"
+            airPodsTitle: "AirPods 操控"
+            airPodsSubtitle: "识别头部姿态"
+            airPodsButtonTitle: "使用 AirPods"
+            onChooseCamera: root.viewModel.selectControlSourceValue(0)
+            onChooseAirPods: root.viewModel.selectControlSourceValue(1)
+        }
+
+        HeadGameAirPodsCalibrationSetupView {
+            objectName: "headGameAirPodsStep"
+            visible: root.viewModel.setupStage === "calibratingAirPods"
+            anchors.fill: parent
+            correction: root.viewModel.airPodsCameraCorrection
+            status: root.viewModel.airPodsStatus
+            canCalibrate: root.viewModel.canCalibrateAirPods
+            permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
+            hasPermissionAction: root.viewModel.airPodsPermissionActionTitle.length > 0
+            onPermissionAction: root.viewModel.openAirPodsPermissionSettings()
+            onCalibrate: root.viewModel.calibrateAirPods()
+        }
+
+        Loader {
+            objectName: "headGameIntroductionLoader"
+            anchors.fill: parent
+            active: root.viewModel.setupStage === "onboarding" && !root.shouldLaunchGame
+            sourceComponent: HeadGameIntroductionPage {
+                viewModel: root.viewModel
+                animationName: root.animationName(root.viewModel.currentTutorialDirection)
+            }
+            // After the stage change that showed the page has been handled.
+            onLoaded: Qt.callLater(root.viewModel.startCameraTrackingIfNeeded)
+        }
+
+        Button {
+            objectName: "backButton"
+            anchors.left: parent.left
+            anchors.top: parent.top
+            anchors.margins: 12
+            font.pixelSize: Math.round(15 * root.m)
+            text: L10n.tr("返回") + L10n.refresh
+            onClicked: root.dismiss()
+        }
+
+        Button {
+            objectName: "keyboardDebugButton"
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.margins: 12
+            contentItem: SymbolLabel {
+                symbolName: "keyboard"
+                text: L10n.tr("键盘调试") + L10n.refresh
+                pointSize: 15
+            }
+            onClicked: root.viewModel.launch(true)
+        }
+    }
+
+    Loader {
+        id: gameLoader
+        objectName: "headGameLoader"
+        anchors.fill: parent
+        active: root.shouldLaunchGame
+        sourceComponent: root.gameSceneComponent ? testGame : liveGame
+    }
+
+    Component {
+        id: liveGame
+        HeadControlledGameView {
+            viewModel: root.game
+            onDismissRequested: root.dismiss()
+        }
+    }
+    Component {
+        id: testGame
+        HeadControlledGameView {
+            viewModel: root.game
+            sceneComponent: root.gameSceneComponent
+            onDismissRequested: root.dismiss()
+        }
+    }
 }

@@ -299,5 +299,137 @@
             <source>飞行数据</source>
             <translation>Flight data</translation>
         </message>
+        <message>
+            <source>完成教学后，平视保持 1 秒即可开始</source>
+            <translation>After the tutorial, look straight ahead for 1 second to start</translation>
+        </message>
+        <message>
+            <source>已获授权，可开始新手教学。</source>
+            <translation>Access granted. You can start the tutorial.</translation>
+        </message>
+        <message>
+            <source>Look Forward</source>
+            <translation>Look Forward</translation>
+        </message>
+        <message>
+            <source>Look Left</source>
+            <translation>Look Left</translation>
+        </message>
+        <message>
+            <source>Look Right</source>
+            <translation>Look Right</translation>
+        </message>
+        <message>
+            <source>Look Down</source>
+            <translation>Look Down</translation>
+        </message>
+        <message>
+            <source>Hold</source>
+            <translation>Hold</translation>
+        </message>
+        <message>
+            <source>AirPods 已校准，等待头部动作</source>
+            <translation>AirPods calibrated, waiting for head movement</translation>
+        </message>
+        <message>
+            <source>检测到头部 yaw %.1f° pitch %.1f°</source>
+            <translation>Head detected yaw %.1f° pitch %.1f°</translation>
+        </message>
+        <message>
+            <source>AirPods 输入：%@</source>
+            <translation>AirPods input: %@</translation>
+        </message>
+        <message>
+            <source>保持平视 1 秒开始 (%d%%)</source>
+            <translation>Look straight ahead for 1 second to start (%d%%)</translation>
+        </message>
+        <message>
+            <source>检测到平视保持，正在启动...</source>
+            <translation>Straight-ahead hold detected, starting...</translation>
+        </message>
+        <message>
+            <source>已完成所有步骤，随时可以开始。</source>
+            <translation>All steps done. You can start at any time.</translation>
+        </message>
+        <message>
+            <source>平视并保持 1 秒也可开始</source>
+            <translation>You can also start by looking straight ahead for 1 second</translation>
+        </message>
+        <message>
+            <source>步骤 %d/%d：请%@并保持 1 秒</source>
+            <translation>Step %d/%d: %@ and hold for 1 second</translation>
+        </message>
+        <message>
+            <source>请先授予相机权限</source>
+            <translation>Please grant camera access first</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始</source>
+            <translation>Calibration complete, ready to start</translation>
+        </message>
+        <message>
+            <source>键盘调试</source>
+            <translation>Keyboard Debug</translation>
+        </message>
+        <message>
+            <source>新手教学</source>
+            <translation>Tutorial</translation>
+        </message>
+        <message>
+            <source>开始练习</source>
+            <translation>Start Practice</translation>
+        </message>
+        <message>
+            <source>重新查看新手教学</source>
+            <translation>Review the Tutorial</translation>
+        </message>
+        <message>
+            <source>已完成</source>
+            <translation>Completed</translation>
+        </message>
+        <message>
+            <source>正在进行</source>
+            <translation>In progress</translation>
+        </message>
+        <message>
+            <source>等待检测</source>
+            <translation>Waiting for detection</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>进行中</source>
+            <translation>In Progress</translation>
+        </message>
+        <message>
+            <source>未开始</source>
+            <translation>Not Started</translation>
+        </message>
+        <message>
+            <source>选择后可在游戏中随时切换</source>
+            <translation>You can switch at any time during the game</translation>
+        </message>
+        <message>
+            <source>识别头部姿态</source>
+            <translation>Recognizes head posture</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的颈部训练模块，在轻度颈部运动的同时完成专注和策略练习：
+
+• 原理：通过头部转动来驾驶星舰穿越障碍物，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于缓解长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>A neck-training module built on exercise principles: focus and strategy practice while you gently move your neck.
+
+• How it works: turn your head to fly the starship through obstacles, guiding the cervical spine through active flexion, extension and rotation in several directions and activating the deep neck stabilizers.
+• Possible benefits: may help relieve neck and shoulder soreness, fatigue and discomfort from long periods of looking down, desk work or study.
+• For: people who sit at a desk for long hours, students who study bent over a desk, and people who often look down at their phones.
+
+This app is an exercise aid, not a medical device, and does not provide medical diagnosis or treatment. If you have neck discomfort, a history of injury or health concerns, please consult a medical professional.</translation>
+        </message>
     </context>
 </TS>

@@ -91,6 +91,12 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
         std::unique_ptr<QObject> second(feature.destination(harness.engine()));
         ASSERT_TRUE(first && second) << feature.id.toStdString();
         EXPECT_NE(first.get(), second.get());
+        if (feature.id == "headGame") {
+            // A real screen: each has a model of its own.
+            EXPECT_NE(first->property("viewModel").value<QObject *>(), second->property("viewModel").value<QObject *>());
+            EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);
+            continue;
+        }
         EXPECT_EQ(first->property("title").toString(), feature.title) << feature.id.toStdString();
         first->setProperty("titleKey", "changed");
         EXPECT_EQ(second->property("titleKey").toString(), feature.title) << "screens share state";

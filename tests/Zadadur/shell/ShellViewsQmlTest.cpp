@@ -412,7 +412,6 @@ TEST_F(ShellViews, MainMenuHasTheFiveMenusWithCtrlShortcutsAndAsksForAbout)
 TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
 {
     const QList<std::pair<QString, QString>> screens{
-        {"starship/HeadGameOnboardingView.qml", "头控星舰"},
         {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
         {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},

@@ -257,6 +257,7 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
     harness.settle(500); // the push transition
     auto *game = harness.property("detailStack", "currentItem").value<QObject *>();
     ASSERT_NE(game, nullptr);
+    EXPECT_EQ(game->objectName(), "headGameOnboardingView");
     click(harness, game->findChild<QQuickItem *>("backButton"));
     harness.settle(500);
     EXPECT_EQ(depth(harness), 1);

@@ -2,10 +2,13 @@
 // Stand-ins for the head games' controls: a tracker the test drives, a step timer it fires by hand and
 // cues that only count (the earbuds and camera-yaw services are the monitoring screen's).
 #include "starship/HeadControlledGameViewModel.h"
+#include "starship/HeadGameOnboardingViewModel.h"
 
 #include "camera/CaptureSession.h"
 #include "fakes/MonitoringScreenFakes.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+
+#include <QCoreApplication>
 
 #include <functional>
 #include <memory>
@@ -77,6 +80,21 @@ public:
 
 #include "fakes/GameRestartFakes.h"
 
+// A correction over the earbuds whose camera is the fake camera-yaw service, with the camera allowed.
+inline std::unique_ptr<HeadGameAirPodsCameraCorrection> makeFakeCorrection(FakeAirPodsService &airPods,
+                                                                           std::shared_ptr<FakeCameraService> yawService)
+{
+    HeadGameAirPodsCameraCorrection::Environment environment;
+    environment.authorizationStatus = [] { return CameraAuthorizationStatus::authorized; };
+    environment.requestAccess = [](std::function<void(bool)>) {};
+    environment.cameraFactory = [yawService] {
+        return HeadGameAirPodsCameraCorrection::CameraInput{nullptr, yawService, yawService};
+    };
+    environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
+    return std::make_unique<HeadGameAirPodsCameraCorrection>(&airPods, environment);
+}
+
+
 // A game model over these fakes and the monitoring screen's: a clock the test sets, a step timer it
 // fires, a fake tracker (made when the model asks), earbuds, camera-yaw service and restart input.
 struct HeadGameModelRig
@@ -92,14 +110,7 @@ struct HeadGameModelRig
         environment.arguments = arguments;
         environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
         environment.runSeed = 7;
-        HeadGameAirPodsCameraCorrection::Environment correctionEnvironment;
-        correctionEnvironment.authorizationStatus = [] { return CameraAuthorizationStatus::authorized; };
-        correctionEnvironment.requestAccess = [](std::function<void(bool)>) {};
-        correctionEnvironment.cameraFactory = [this] {
-            return HeadGameAirPodsCameraCorrection::CameraInput{nullptr, yawService, yawService};
-        };
-        correctionEnvironment.cameras = [] { return QList<CameraDeviceInfo>{}; };
-        correction = std::make_unique<HeadGameAirPodsCameraCorrection>(&airPods, correctionEnvironment);
+        correction = makeFakeCorrection(airPods, yawService);
         restart = std::make_unique<GameWristRestartController>(
             GameWristRestartController::DetectionMode::hands, true, [this] { return restartInput; },
             [] { return CameraAuthorizationStatus::authorized; }, [this] { return now; });
@@ -123,4 +134,64 @@ struct HeadGameModelRig
     std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
     std::unique_ptr<GameWristRestartController> restart;
     FakeHeadTracker *tracker = nullptr;
+};
+
+// An onboarding model over fakes: a fake tracker (made when the model asks), a fake earbuds service, a
+// correction over a fake camera-yaw service, a tick that only counts, and games made on fakes. The model
+// is reset as its screen would on showing it, and counts its start requests.
+struct HeadGameOnboardingRig
+{
+    std::unique_ptr<HeadGameOnboardingViewModel> makeModel()
+    {
+        correction = makeFakeCorrection(airPods, yawService);
+
+        HeadGameOnboardingViewModel::Environment environment;
+        environment.makeTracker = [this] {
+            auto made = std::make_unique<FakeHeadTracker>();
+            tracker = made.get();
+            return made;
+        };
+        environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
+        environment.playTick = [this] { ++ticks; };
+        environment.makeAirPodsService = [this] {
+            auto made = std::make_unique<FakeAirPodsService>();
+            freshAirPods = made.get();
+            return made;
+        };
+        environment.gameTrackerFactory = [] { return std::make_unique<FakeHeadTracker>(); };
+        environment.gameEnvironment = [] {
+            HeadControlledGameViewModel::Environment game;
+            game.mediaClock = [] { return 0.0; };
+            game.stepTimer = std::make_shared<ManualStepTimer>();
+            game.cues = std::make_shared<CountingCues>();
+            game.cameras = [] { return QList<CameraDeviceInfo>{}; };
+            return game;
+        };
+        environment.performanceRecorder = [this]() -> StarshipPerformanceRecorder & { return recorder; };
+        auto model = std::make_unique<HeadGameOnboardingViewModel>(airPods, correction.get(), environment);
+        model->onStartGame = [this] { ++startRequests; };
+        model->resetForAppear();
+        return model;
+    }
+
+    // A camera reading of the onboarding tracker, handled as the main thread gets to it.
+    void reportPose(float yaw, float pitch, double timestamp)
+    {
+        HeadPoseTrackerPose pose;
+        pose.smoothedYaw = yaw;
+        pose.smoothedPitch = pitch;
+        pose.timestamp = timestamp;
+        tracker->delegate->headGamePoseTrackerDidUpdatePose(pose);
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::processEvents();
+    }
+
+    FakeAirPodsService airPods;
+    FakeAirPodsService *freshAirPods = nullptr;
+    std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
+    std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
+    StarshipPerformanceRecorder recorder{false, 600, std::nullopt, [] { return 0.0; }};
+    FakeHeadTracker *tracker = nullptr;
+    int ticks = 0;
+    int startRequests = 0;
 };

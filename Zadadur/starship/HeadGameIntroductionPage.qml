@@ -1,0 +1,173 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The head-game onboarding's last page: the introduction, the camera permission card while access is
+// missing, the head-turn animation and the tutorial steps once the input works, and the start actions.
+Flickable {
+    id: root
+
+    required property HeadGameOnboardingViewModel viewModel
+    // The animation's resource name ("LookLeft", "LookRight", "LookUp", "LookDown").
+    property string animationName: "LookUp"
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string permission: root.viewModel.authorizationStatus
+    readonly property bool permissionBlocked: root.permission === "denied" || root.permission === "restricted"
+
+    objectName: "headGameIntroductionPage"
+    clip: true
+    contentWidth: width
+    contentHeight: column.implicitHeight + 2 * column.anchors.margins
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 24
+        anchors.topMargin: 64
+        spacing: 24
+
+        // Introduction.
+        ColumnLayout {
+            spacing: 8
+            Layout.fillWidth: true
+            Label {
+                objectName: "introductionTitle"
+                text: L10n.tr("头控星舰") + L10n.refresh
+                font.pixelSize: Math.round(38 * root.m)
+                font.weight: Font.Bold
+            }
+            Label {
+                objectName: "introductionText"
+                text: root.viewModel.introductionText() + L10n.refresh
+                font.pixelSize: Math.round(22 * root.m)
+                color: AppPalette.secondary
+                lineHeightMode: Text.FixedHeight
+                lineHeight: Math.round(22 * root.m) * 1.2 + 4
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+
+        // Camera permission.
+        ColumnLayout {
+            objectName: "permissionSection"
+            visible: root.viewModel.needsCameraPermission
+            spacing: 12
+            Layout.fillWidth: true
+            Label {
+                text: L10n.tr("相机权限") + L10n.refresh
+                font.pixelSize: Math.round(24 * root.m)
+                font.weight: Font.DemiBold
+            }
+            HeadGamePermissionCard {
+                status: root.permission
+                statusText: root.viewModel.cameraPermissionMessage
+                message: root.viewModel.cameraPermissionMessage
+                statusColor: root.permissionBlocked ? AppPalette.red
+                             : root.permission === "authorized" ? AppPalette.green : AppPalette.primary
+                actionTitle: root.permissionBlocked ? "前往设置" : "授权使用相机"
+                onRequestPermission: root.viewModel.requestCameraPermission()
+                onOpenSettings: root.viewModel.openCameraPrivacySettings()
+                Layout.fillWidth: true
+            }
+        }
+
+        // Practice.
+        ColumnLayout {
+            objectName: "practiceSection"
+            visible: root.viewModel.isInputReady
+            spacing: 12
+            Layout.fillWidth: true
+            Rectangle {
+                radius: 16
+                color: AppPalette.controlBackground
+                clip: true
+                Layout.fillWidth: true
+                Layout.preferredHeight: 220
+                HeadGameAnimatedImage {
+                    objectName: "tutorialAnimation"
+                    readonly property string resourceName: root.animationName
+                    anchors.centerIn: parent
+                    width: 220
+                    height: 220
+                    source: root.viewModel.loadBundleImage(root.animationName, "gif", "images")
+                }
+            }
+            ColumnLayout {
+                objectName: "tutorialSection"
+                visible: !root.viewModel.isTutorialComplete
+                spacing: 12
+                Layout.fillWidth: true
+                Label {
+                    text: L10n.tr("新手教学") + L10n.refresh
+                    font.pixelSize: Math.round(24 * root.m)
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    objectName: "tutorialInstruction"
+                    text: root.viewModel.tutorialInstructionText
+                    font.pixelSize: Math.round(22 * root.m)
+                    color: AppPalette.secondary
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+                Repeater {
+                    objectName: "tutorialSteps"
+                    model: root.viewModel.tutorialSteps
+                    delegate: HeadGameTutorialStepRow {
+                        required property var modelData
+                        title: modelData.title
+                        stepState: modelData.state
+                        Layout.fillWidth: true
+                    }
+                }
+                Label {
+                    objectName: "tutorialDetection"
+                    text: root.viewModel.detectionStatus
+                    font.pixelSize: Math.round(20 * root.m)
+                    color: AppPalette.secondary
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+            }
+        }
+
+        // Actions.
+        ColumnLayout {
+            spacing: 12
+            Layout.fillWidth: true
+            Button {
+                objectName: "startButton"
+                visible: root.viewModel.showsStartButton
+                highlighted: true
+                text: L10n.tr("开始练习") + L10n.refresh
+                font.pixelSize: Math.round(20 * root.m)
+                onClicked: root.viewModel.startGame()
+                Layout.fillWidth: true
+            }
+            Button {
+                objectName: "reviewTutorialButton"
+                visible: root.viewModel.isTutorialDone
+                text: L10n.tr("重新查看新手教学") + L10n.refresh
+                font.pixelSize: Math.round(17 * root.m)
+                onClicked: root.viewModel.restartTutorial()
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "headControlHint"
+                visible: root.viewModel.isTutorialComplete
+                text: root.viewModel.headControlHintText
+                font.pixelSize: Math.round(22 * root.m)
+                color: AppPalette.secondary
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
+}

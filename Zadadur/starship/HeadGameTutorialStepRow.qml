@@ -1,0 +1,77 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// One step of the head-game tutorial: the state's symbol, the direction's title over the state's
+// subtitle, and the state's badge.
+Rectangle {
+    id: root
+
+    // The localized title of the step's direction.
+    property string title
+    // "pending", "active" or "completed".
+    property string stepState: "pending"
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property color stateColor: root.stepState === "completed" ? AppPalette.green
+                                        : root.stepState === "active" ? AppPalette.accent : AppPalette.gray
+    readonly property string symbolName: root.stepState === "completed" ? "checkmark.circle.fill"
+                                         : root.stepState === "active" ? "arrow.triangle.2.circlepath" : "circle"
+    readonly property string subtitle: root.stepState === "completed" ? L10n.tr("已完成") + L10n.refresh
+                                       : root.stepState === "active" ? L10n.tr("正在进行") + L10n.refresh
+                                                                 : L10n.tr("等待检测") + L10n.refresh
+    readonly property string badgeText: root.stepState === "completed" ? L10n.tr("完成") + L10n.refresh
+                                        : root.stepState === "active" ? L10n.tr("进行中") + L10n.refresh
+                                                                  : L10n.tr("未开始") + L10n.refresh
+
+    objectName: "headGameTutorialStepRow"
+    radius: 12
+    color: AppPalette.withOpacity(AppPalette.controlBackground, 0.6)
+    implicitHeight: row.implicitHeight + 32
+
+    RowLayout {
+        id: row
+        anchors.fill: parent
+        anchors.margins: 16
+        spacing: 12
+
+        SymbolIcon {
+            objectName: "stepSymbol"
+            name: root.symbolName
+            color: root.stateColor
+            Layout.preferredWidth: Math.round(32 * root.m)
+            Layout.preferredHeight: Math.round(32 * root.m)
+        }
+        ColumnLayout {
+            spacing: 4
+            Layout.fillWidth: true
+            Label {
+                objectName: "stepTitle"
+                text: root.title
+                font.pixelSize: Math.round(24 * root.m)
+                font.weight: Font.DemiBold
+            }
+            Label {
+                objectName: "stepSubtitle"
+                text: root.subtitle
+                font.pixelSize: Math.round(20 * root.m)
+                color: AppPalette.secondary
+            }
+        }
+        Rectangle {
+            objectName: "stepBadge"
+            radius: height / 2
+            color: root.stateColor
+            implicitWidth: badge.implicitWidth + 16
+            implicitHeight: badge.implicitHeight + 8
+            Label {
+                id: badge
+                anchors.centerIn: parent
+                text: root.badgeText
+                color: "white"
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.DemiBold
+            }
+        }
+    }
+}
