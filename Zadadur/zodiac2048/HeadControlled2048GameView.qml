@@ -128,44 +128,51 @@ Item {
                 clip: true
                 ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
-                Rectangle {
-                    objectName: "zodiacHelpCard"
+                // The card with 8 points below it.
+                Item {
                     implicitWidth: helpColumn.availableWidth
-                    implicitHeight: helpContent.implicitHeight + 36
-                    radius: 10
-                    color: Qt.rgba(1, 1, 1, 0.6)
-                    border.color: DuvidizPalette.pine
-                    border.width: 1.5
+                    implicitHeight: helpCard.height + 8
 
-                    Column {
-                        id: helpContent
-                        x: 18
-                        y: 18
-                        width: parent.width - 36
-                        spacing: 16
+                    Rectangle {
+                        id: helpCard
+                        objectName: "zodiacHelpCard"
+                        width: parent.width
+                        height: helpContent.implicitHeight + 36
+                        radius: 10
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        border.color: DuvidizPalette.pine
+                        border.width: 1.5
 
-                        Label {
-                            width: parent.width
-                            text: L10n.tr("操作指南") + L10n.refresh
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            color: DuvidizPalette.ink
-                            font.pixelSize: Math.round(24 * root.m)
-                            font.weight: Font.DemiBold
-                        }
-                        Label {
-                            objectName: "zodiacPlayGuide"
-                            width: parent.width
-                            // One key: the five lines joined by line feeds.
-                            text: L10n.tr(["如何玩", "⬆️：抬头并保持 2 秒", "👈：向左转头并保持 2 秒",
-                                           "👉：向右转头并保持 2 秒", "⬇️：轻轻低头并保持 2 秒"].join("\n"))
-                                  + L10n.refresh
-                            textFormat: Text.PlainText
-                            wrapMode: Text.Wrap
-                            lineHeightMode: Text.FixedHeight
-                            lineHeight: font.pixelSize * 1.2 + 4
-                            color: DuvidizPalette.ink
-                            font.pixelSize: Math.round(20 * root.m)
+                        Column {
+                            id: helpContent
+                            x: 18
+                            y: 18
+                            width: parent.width - 36
+                            spacing: 16
+
+                            Label {
+                                width: parent.width
+                                text: L10n.tr("操作指南") + L10n.refresh
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: DuvidizPalette.ink
+                                font.pixelSize: Math.round(24 * root.m)
+                                font.weight: Font.DemiBold
+                            }
+                            Label {
+                                objectName: "zodiacPlayGuide"
+                                width: parent.width
+                                // One key: the five lines joined by line feeds.
+                                text: L10n.tr(["如何玩", "⬆️：抬头并保持 2 秒", "👈：向左转头并保持 2 秒",
+                                               "👉：向右转头并保持 2 秒", "⬇️：轻轻低头并保持 2 秒"].join("\n"))
+                                      + L10n.refresh
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: font.pixelSize * 1.2 + 4
+                                color: DuvidizPalette.ink
+                                font.pixelSize: Math.round(20 * root.m)
+                            }
                         }
                     }
                 }
@@ -173,8 +180,10 @@ Item {
 
             GameGridView {
                 objectName: "zodiacBoard"
-                // The centre column starts after the help column and its gap; the board sits at its top.
+                // Centred in what the side columns and their gaps leave, at the top.
                 x: playArea.layout.leftWidth + 24
+                   + Math.max(0, playArea.layout.usableWidth - playArea.layout.leftWidth - playArea.layout.rightWidth
+                                 - playArea.layout.boardSide) / 2
                 y: 0
                 tiles: root.viewModel.tiles
                 gridSize: 4

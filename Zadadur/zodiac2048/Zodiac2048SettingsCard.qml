@@ -28,6 +28,9 @@ Rectangle {
 
         MotionGameControlSourcePicker {
             objectName: "zodiacSourcePicker"
+            // At large display scales the shared picker is wider than the column: it is cut at the card.
+            clip: true
+            Layout.maximumWidth: content.width
             selectedSource: root.viewModel.selectedControlSource
             onSelect: source => root.viewModel.selectControlSourceValue(source)
         }
