@@ -10,6 +10,8 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 class Zodiac2048ScreenTest : public ::testing::Test
@@ -191,6 +193,36 @@ TEST_F(Zodiac2048ScreenTest, TheCameraMenuListsTheCamerasThenRefresh)
     ASSERT_TRUE(entry);
     QMetaObject::invokeMethod(entry, "triggered");
     EXPECT_EQ(model->calls.mid(1), (QStringList{"selectCamera b", "refreshAvailableCameras"}));
+}
+
+// A drag stores the width as dragged; the picture and its column grow only as far as the window allows,
+// and the board gives up the width.
+TEST_F(Zodiac2048ScreenTest, DraggingThePictureWidensTheRightColumnUpToItsCap)
+{
+    open({{"hasHeadTrackerSession", true}});
+    QObject *screen = harness->root();
+    QObject *preview = harness->find("zodiacCameraPreview");
+    ASSERT_TRUE(preview);
+    const double areaWidth = harness->property("zodiacPlayArea", "width").toDouble();
+    const double cap = std::max(0.28 * (areaWidth - 48), 320.0);
+    ASSERT_GT(cap, 360);
+    EXPECT_DOUBLE_EQ(preview->property("previewWidth").toDouble(), 360);
+    EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), 360);
+    const double boardBefore = harness->property("zodiacBoard", "width").toDouble();
+
+    // What a drag step does to the picture.
+    preview->setProperty("previewWidth", cap + 200);
+    harness->settle();
+    EXPECT_DOUBLE_EQ(screen->property("cameraPreviewWidth").toDouble(), cap + 200);
+    EXPECT_DOUBLE_EQ(preview->property("previewWidth").toDouble(), cap);
+    EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), cap);
+    EXPECT_LE(harness->property("zodiacBoard", "width").toDouble(), boardBefore);
+
+    // Without the picture the column is back to 320; the stored width waits for the picture's return.
+    model->setProperty("showCameraPreview", false);
+    harness->settle();
+    EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), 320);
+    EXPECT_DOUBLE_EQ(screen->property("cameraPreviewWidth").toDouble(), cap + 200);
 }
 
 TEST_F(Zodiac2048ScreenTest, TheBoardShowsAnimalsAQuestionMarkOrAnEmptyWell)
