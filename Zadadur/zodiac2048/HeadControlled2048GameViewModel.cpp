@@ -14,10 +14,13 @@
 #include "threading/MainThread.h"
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QRandomGenerator>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -57,6 +60,9 @@ HeadControlled2048GameViewModel::HeadControlled2048GameViewModel(
         m_ownedCameraCorrection = std::make_unique<HeadGameAirPodsCameraCorrection>(corrector);
         m_airPodsCameraCorrection = m_ownedCameraCorrection.get();
     }
+    m_trackerPreviewSource = new CameraPreviewSource(this);
+    connect(this, &HeadControlled2048GameViewModel::headTrackerSessionChanged, this,
+            [this] { m_trackerPreviewSource->setSession(headTrackerSession()); });
     startNewGame();
     loadDirectionSounds();
     startBackgroundMusic();
@@ -589,6 +595,59 @@ void HeadControlled2048GameViewModel::openAirPodsPermissionSettings()
         break;
     default: break;
     }
+}
+
+void HeadControlled2048GameViewModel::selectControlSourceValue(int source)
+{
+    if (source == CervicalMonitoringSource::camera || source == CervicalMonitoringSource::airPods)
+        selectControlSource(CervicalMonitoringSource::Value(source));
+}
+
+void HeadControlled2048GameViewModel::selectCameraByID(const QString &cameraID)
+{
+    const auto camera = std::find_if(m_availableCameras.cbegin(), m_availableCameras.cend(),
+                                     [&](const CameraDeviceInfo &entry) { return entry.id == cameraID; });
+    if (camera != m_availableCameras.cend())
+        selectCamera(*camera);
+}
+
+void HeadControlled2048GameViewModel::presentAirPodsCalibration()
+{
+    if (!canCalibrateAirPods() || m_isAirPodsCalibrationPresented)
+        return;
+    m_isAirPodsCalibrationPresented = true;
+    emit stateChanged();
+}
+
+static QVariantMap cameraMap(const CameraDeviceInfo &camera)
+{
+    return {{QStringLiteral("id"), camera.id},
+            {QStringLiteral("name"), camera.name},
+            {QStringLiteral("isExternal"), camera.isExternal}};
+}
+
+QVariantList HeadControlled2048GameViewModel::availableCameraList() const
+{
+    QVariantList list;
+    for (const CameraDeviceInfo &camera : m_availableCameras)
+        list.append(cameraMap(camera));
+    return list;
+}
+
+QVariantMap HeadControlled2048GameViewModel::selectedCameraMap() const
+{
+    return m_selectedCamera ? cameraMap(*m_selectedCamera) : QVariantMap();
+}
+
+QString HeadControlled2048GameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+}
+
+QVariant HeadControlled2048GameViewModel::bodyPreviewFrameValue() const
+{
+    return m_bodyPreviewFrame ? QVariant::fromValue(*m_bodyPreviewFrame) : QVariant();
 }
 
 void HeadControlled2048GameViewModel::recheckAirPodsPermissions()

@@ -25,6 +25,7 @@
 #include "camera/CameraDeviceInfo.h"
 #include "headtracking/DirectionHoldController.h"
 #include "headtracking/HeadDirection.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 #include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
@@ -33,6 +34,7 @@
 #include <QSettings>
 #include <QString>
 #include <QVariantList>
+#include <QVariantMap>
 #include <QtQml/qqmlregistration.h>
 
 #include <functional>
@@ -70,6 +72,15 @@ class HeadControlled2048GameViewModel : public QObject,
     // The head tracker made a new capture session; the preview reads it through headTrackerSession().
     Q_PROPERTY(bool hasHeadTrackerSession READ hasHeadTrackerSession NOTIFY headTrackerSessionChanged)
     Q_PROPERTY(HeadGameAirPodsCameraCorrection *airPodsCameraCorrection READ airPodsCameraCorrection CONSTANT)
+    // For the screen: the source as a CervicalMonitoringSource value, the cameras as {id, name, isExternal}
+    // maps (an empty map for no selection), the camera permission by name, the tracker's live picture.
+    Q_PROPERTY(int selectedControlSource READ selectedControlSourceValue NOTIFY stateChanged)
+    Q_PROPERTY(bool isSessionActive READ isSessionActive NOTIFY stateChanged)
+    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
+    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
+    Q_PROPERTY(QString authorizationStatus READ authorizationStatusName NOTIFY stateChanged)
+    Q_PROPERTY(QVariant bodyPreviewFrame READ bodyPreviewFrameValue NOTIFY stateChanged)
+    Q_PROPERTY(CameraPreviewSource *trackerPreviewSource READ trackerPreviewSource CONSTANT)
 
 public:
     static constexpr int gridSize = Zodiac2048Board::gridSize;
@@ -124,11 +135,17 @@ public:
     Q_INVOKABLE void start();
     Q_INVOKABLE void stop();
     void selectControlSource(CervicalMonitoringSource::Value source);
+    // The same by value; values that are no source are ignored.
+    Q_INVOKABLE void selectControlSourceValue(int source);
     Q_INVOKABLE void requestCameraAccess();
     Q_INVOKABLE void openCameraPrivacySettings();
     Q_INVOKABLE void openAirPodsPermissionSettings();
     Q_INVOKABLE void refreshAvailableCameras();
     void selectCamera(const CameraDeviceInfo &camera);
+    // A camera of availableCameras by its id; an unknown id changes nothing.
+    Q_INVOKABLE void selectCameraByID(const QString &cameraID);
+    // The calibrate button: brings up the calibration step when calibrating is possible.
+    Q_INVOKABLE void presentAirPodsCalibration();
     Q_INVOKABLE void calibrateAirPods();
     // The application became active again: earbuds permissions may have changed.
     Q_INVOKABLE void recheckAirPodsPermissions();
@@ -176,6 +193,12 @@ public:
     bool hasHeadTrackerSession() const { return bool(headTrackerSession()); }
     HeadGameAirPodsMonitoring &airPodsService() const { return m_airPodsService; }
     HeadGameAirPodsCameraCorrection *airPodsCameraCorrection() const { return m_airPodsCameraCorrection; }
+    int selectedControlSourceValue() const { return int(m_selectedControlSource); }
+    QVariantList availableCameraList() const;
+    QVariantMap selectedCameraMap() const;
+    QString authorizationStatusName() const;
+    QVariant bodyPreviewFrameValue() const;
+    CameraPreviewSource *trackerPreviewSource() const { return m_trackerPreviewSource; }
 
     // Display values.
     bool shouldShowCameraPermission() const;
@@ -275,4 +298,5 @@ private:
     qint64 m_gameGeneration = 0;
     // Counts source switches: a camera hand-over of an earlier switch is dropped.
     qint64 m_sourceSwitchGeneration = 0;
+    CameraPreviewSource *m_trackerPreviewSource = nullptr;
 };

@@ -55,5 +55,69 @@
             <source>合成十二生肖需要相机权限来捕捉头部动作。</source>
             <translation>Zodiac Merge needs camera access to follow your head movements.</translation>
         </message>
+        <message>
+            <source>头部操作 · 合成十二生肖</source>
+            <translation>Head Control · Zodiac Merge</translation>
+        </message>
+        <message>
+            <source>操作指南</source>
+            <translation>How to Play</translation>
+        </message>
+        <message>
+            <source>如何玩
+⬆️：抬头并保持 2 秒
+👈：向左转头并保持 2 秒
+👉：向右转头并保持 2 秒
+⬇️：轻轻低头并保持 2 秒</source>
+            <translation>How to play
+⬆️: Raise your head and hold for 2 seconds
+👈: Turn your head left and hold for 2 seconds
+👉: Turn your head right and hold for 2 seconds
+⬇️: Lower your head gently and hold for 2 seconds</translation>
+        </message>
+        <message>
+            <source>当前分数</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>最高分数</source>
+            <translation>Best Score</translation>
+        </message>
+        <message>
+            <source>头部保持在画面内即可开始操控</source>
+            <translation>Keep your head in the picture to start playing</translation>
+        </message>
+        <message>
+            <source>音效</source>
+            <translation>Sound Effects</translation>
+        </message>
+        <message>
+            <source>隐藏预览</source>
+            <translation>Hide Preview</translation>
+        </message>
+        <message>
+            <source>显示预览</source>
+            <translation>Show Preview</translation>
+        </message>
+        <message>
+            <source>切换摄像头</source>
+            <translation>Switch Camera</translation>
+        </message>
+        <message>
+            <source>恭喜</source>
+            <translation>Congratulations</translation>
+        </message>
+        <message>
+            <source>你唤醒了十二生肖的极致力量！</source>
+            <translation>You have awakened the full power of the twelve zodiac animals!</translation>
+        </message>
+        <message>
+            <source>游戏结束</source>
+            <translation>Game Over</translation>
+        </message>
+        <message>
+            <source>棋盘已满，练习再来一次吧。</source>
+            <translation>The board is full. Practise once more!</translation>
+        </message>
     </context>
 </TS>

@@ -71,7 +71,7 @@ protected:
         };
         result.audioPlayerFactory = players.factory();
         result.soundsFolder = folder.filePath("sounds");
-        result.cameras = [] { return QList<CameraDeviceInfo>{}; };
+        result.cameras = [this] { return cameras; };
         return result;
     }
 
@@ -145,6 +145,7 @@ protected:
     std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
     FakeHeadTracker *tracker = nullptr;
     int trackersMade = 0;
+    QList<CameraDeviceInfo> cameras;
 };
 
 Tiles withRow(int row, std::array<int, 4> values)
@@ -570,6 +571,49 @@ TEST_F(GameModelTest, SwitchesSourcesHandingTheCameraOverOnceItIsFree)
     model->selectControlSource(CervicalMonitoringSource::camera);
     drainPosted();
     EXPECT_EQ(tracker->starts, 2);
+}
+
+// What the screen calls by plain values: the source by number, the camera by id, the calibrate button.
+TEST_F(GameModelTest, TheScreensCallsByValueReachTheModel)
+{
+    CameraDeviceInfo builtIn;
+    builtIn.id = "built-in";
+    builtIn.name = "内置摄像头";
+    CameraDeviceInfo usb;
+    usb.id = "usb";
+    usb.name = "USB Camera";
+    usb.isExternal = true;
+    cameras = {builtIn, usb};
+    auto model = makeModel();
+    model->start();
+
+    const QVariantList listed = model->property("availableCameras").toList();
+    ASSERT_EQ(listed.size(), 2);
+    EXPECT_EQ(listed[1].toMap(), (QVariantMap{{"id", "usb"}, {"name", "USB Camera"}, {"isExternal", true}}));
+    model->selectCameraByID("usb");
+    EXPECT_EQ(model->property("selectedCamera").toMap().value("id"), "usb");
+    // An id that is no longer listed changes nothing.
+    model->selectCameraByID("gone");
+    EXPECT_EQ(model->property("selectedCamera").toMap().value("id"), "usb");
+    EXPECT_EQ(model->property("authorizationStatus").toString(), "authorized");
+
+    // Values that are no source are ignored.
+    for (const int value : {-1, 2, 7}) {
+        model->selectControlSourceValue(value);
+        EXPECT_EQ(model->property("selectedControlSource").toInt(), int(CervicalMonitoringSource::camera));
+    }
+    // The calibrate button does nothing while calibrating is impossible.
+    model->presentAirPodsCalibration();
+    EXPECT_FALSE(model->isAirPodsCalibrationPresented());
+
+    model->selectControlSourceValue(CervicalMonitoringSource::airPods);
+    EXPECT_EQ(model->property("selectedControlSource").toInt(), int(CervicalMonitoringSource::airPods));
+    airPods.reportStatus(AirPodsMonitoringStatus::active);
+    EXPECT_FALSE(model->isAirPodsCalibrationPresented());
+    ASSERT_TRUE(model->canCalibrateAirPods());
+    model->presentAirPodsCalibration();
+    EXPECT_TRUE(model->isAirPodsCalibrationPresented());
+    EXPECT_TRUE(model->shouldShowAirPodsCalibration());
 }
 
 TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)

@@ -1,0 +1,405 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// Where zodiac 2048 is played: a header with the way back and the title, then three columns — the help
+// card, the board, and the status, scores, head direction, settings and camera picture. The end-of-game
+// banner, the camera permission prompt and the earbuds calibration step cover it when they apply (the
+// model lets at most one of them show). Moves come only from the held head direction; the screen has no
+// keys and no toolbar items. It starts the model's session when it appears and stops it when it goes.
+Item {
+    id: root
+
+    // HeadControlled2048GameViewModel, or a stand-in with the same members in tests.
+    required property QtObject viewModel
+    property real cameraPreviewWidth: 360
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string navigationTitle: "合成十二生肖"
+    readonly property bool usesCamera: root.viewModel.selectedControlSource === 0
+    readonly property bool showsCameraPicture: root.usesCamera && root.viewModel.showCameraPreview
+                                               && root.viewModel.hasHeadTrackerSession
+    readonly property bool showsStatusCard: root.viewModel.statusMessage !== ""
+                                            && root.viewModel.statusMessage !== Zodiac2048ScreenRules.readyStatusText()
+    readonly property color inkFaded: Qt.rgba(DuvidizPalette.ink.r, DuvidizPalette.ink.g, DuvidizPalette.ink.b, 0.7)
+
+    function pineAt(opacity) {
+        return Qt.rgba(DuvidizPalette.pine.r, DuvidizPalette.pine.g, DuvidizPalette.pine.b, opacity)
+    }
+
+    signal dismissRequested()
+
+    objectName: "headControlled2048GameView"
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    Component.onCompleted: root.viewModel.start()
+    Component.onDestruction: root.viewModel.stop()
+
+    // Coming back, for example from the desktop's settings, may have changed the earbuds permissions.
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.viewModel.recheckAirPodsPermissions()
+        }
+    }
+
+    DuvidizBackground {
+        anchors.fill: parent
+    }
+    BambooAccents {
+        anchors.fill: parent
+        segments: [116, 88, 124, 96, 108, 80]
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        anchors.margins: 20
+        spacing: 20
+
+        // Header: the way back, the title block, and a clear square that keeps the title centred.
+        RowLayout {
+            Layout.fillWidth: true
+
+            AbstractButton {
+                objectName: "zodiacBackButton"
+                Layout.preferredWidth: Math.round(60 * root.m)
+                Layout.preferredHeight: Math.round(60 * root.m)
+                Accessible.name: L10n.tr("返回") + L10n.refresh
+                onClicked: root.dismiss()
+                contentItem: SymbolIcon {
+                    name: "chevron.left.circle.fill"
+                    color: DuvidizPalette.pine
+                }
+                padding: Math.round(15 * root.m)
+            }
+            Item { Layout.fillWidth: true }
+            Column {
+                spacing: 2
+
+                Label {
+                    objectName: "zodiacTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L10n.tr(root.navigationTitle) + L10n.refresh
+                    textFormat: Text.PlainText
+                    color: DuvidizPalette.ink
+                    font.pixelSize: Math.round(30 * root.m)
+                    font.weight: Font.DemiBold
+                }
+                Label {
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L10n.tr("头部操作 · 合成十二生肖") + L10n.refresh
+                    textFormat: Text.PlainText
+                    color: root.inkFaded
+                    font.pixelSize: Math.round(20 * root.m)
+                }
+            }
+            Item { Layout.fillWidth: true }
+            Item {
+                Accessible.ignored: true
+                Layout.preferredWidth: Math.round(60 * root.m)
+                Layout.preferredHeight: Math.round(60 * root.m)
+            }
+        }
+
+        Item {
+            id: playArea
+            objectName: "zodiacPlayArea"
+            readonly property var layout: Zodiac2048ScreenRules.playAreaLayout(playArea.width, playArea.height,
+                                                                               root.cameraPreviewWidth,
+                                                                               root.showsCameraPicture)
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            Layout.leftMargin: 32
+            Layout.rightMargin: 32
+
+            ScrollView {
+                id: helpColumn
+                objectName: "zodiacHelpColumn"
+                width: playArea.layout.leftWidth
+                height: playArea.height
+                contentWidth: availableWidth
+                clip: true
+                ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                // The card with 8 points below it.
+                Item {
+                    implicitWidth: helpColumn.availableWidth
+                    implicitHeight: helpCard.height + 8
+
+                    Rectangle {
+                        id: helpCard
+                        objectName: "zodiacHelpCard"
+                        width: parent.width
+                        height: helpContent.implicitHeight + 36
+                        radius: 10
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        border.color: DuvidizPalette.pine
+                        border.width: 1.5
+
+                        Column {
+                            id: helpContent
+                            x: 18
+                            y: 18
+                            width: parent.width - 36
+                            spacing: 16
+
+                            Label {
+                                width: parent.width
+                                text: L10n.tr("操作指南") + L10n.refresh
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: DuvidizPalette.ink
+                                font.pixelSize: Math.round(24 * root.m)
+                                font.weight: Font.DemiBold
+                            }
+                            Label {
+                                objectName: "zodiacPlayGuide"
+                                width: parent.width
+                                // One key: the five lines joined by line feeds.
+                                text: L10n.tr(["如何玩", "⬆️：抬头并保持 2 秒", "👈：向左转头并保持 2 秒",
+                                               "👉：向右转头并保持 2 秒", "⬇️：轻轻低头并保持 2 秒"].join("\n"))
+                                      + L10n.refresh
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                lineHeightMode: Text.FixedHeight
+                                lineHeight: font.pixelSize * 1.2 + 4
+                                color: DuvidizPalette.ink
+                                font.pixelSize: Math.round(20 * root.m)
+                            }
+                        }
+                    }
+                }
+            }
+
+            GameGridView {
+                objectName: "zodiacBoard"
+                // Centred in what the side columns and their gaps leave, at the top.
+                x: playArea.layout.leftWidth + 24
+                   + Math.max(0, playArea.layout.usableWidth - playArea.layout.leftWidth - playArea.layout.rightWidth
+                                 - playArea.layout.boardSide) / 2
+                y: 0
+                tiles: root.viewModel.tiles
+                gridSize: 4
+                tileSize: playArea.layout.tileSize
+                spacing: 8
+                cornerRadius: 6
+            }
+
+            ScrollView {
+                id: rightColumn
+                objectName: "zodiacRightColumn"
+                x: playArea.width - width
+                width: playArea.layout.rightWidth
+                height: playArea.height
+                contentWidth: availableWidth
+                clip: true
+
+                Column {
+                    width: rightColumn.availableWidth
+                    bottomPadding: 16
+                    spacing: 18
+
+                    Rectangle {
+                        objectName: "zodiacStatusCard"
+                        visible: root.showsStatusCard
+                        width: parent.width
+                        height: statusText.implicitHeight + 12
+                        radius: 10
+                        color: Qt.rgba(1, 1, 1, 0.6)
+                        border.color: root.pineAt(0.3)
+                        border.width: 1
+
+                        Label {
+                            id: statusText
+                            objectName: "zodiacStatusText"
+                            x: 12
+                            y: 6
+                            width: parent.width - 24
+                            text: root.viewModel.statusMessage
+                            textFormat: Text.PlainText
+                            wrapMode: Text.Wrap
+                            color: DuvidizPalette.ink
+                            font.pixelSize: Math.round(22 * root.m)
+                        }
+                    }
+
+                    Row {
+                        topPadding: 4
+                        bottomPadding: 4
+                        spacing: 14
+
+                        ScoreBadge {
+                            objectName: "zodiacCurrentScore"
+                            title: L10n.tr("当前分数") + L10n.refresh
+                            value: root.viewModel.currentScore
+                        }
+                        ScoreBadge {
+                            objectName: "zodiacBestScore"
+                            title: L10n.tr("最高分数") + L10n.refresh
+                            value: root.viewModel.bestScore
+                        }
+                    }
+
+                    Column {
+                        width: parent.width
+                        spacing: 16
+
+                        Row {
+                            spacing: 12
+
+                            DirectionIndicatorView {
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 110
+                                direction: root.viewModel.currentDirection
+                                showBackground: true
+                            }
+                            Rectangle {
+                                objectName: "zodiacHeadTrackingPill"
+                                visible: root.viewModel.headTrackingMessage !== ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: pillText.implicitWidth + 28
+                                height: pillText.implicitHeight + 12
+                                radius: 12
+                                color: Qt.rgba(1, 1, 1, 0.6)
+                                border.color: root.pineAt(0.3)
+                                border.width: 1
+
+                                Label {
+                                    id: pillText
+                                    anchors.centerIn: parent
+                                    text: root.viewModel.headTrackingMessage
+                                    textFormat: Text.PlainText
+                                    color: DuvidizPalette.ink
+                                    font.pixelSize: Math.round(20 * root.m)
+                                }
+                            }
+                            Label {
+                                objectName: "zodiacHeadHint"
+                                visible: root.viewModel.headTrackingMessage === ""
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: Math.max(0, rightColumn.availableWidth - 110 - 12)
+                                text: L10n.tr("头部保持在画面内即可开始操控") + L10n.refresh
+                                textFormat: Text.PlainText
+                                wrapMode: Text.Wrap
+                                color: root.inkFaded
+                                font.pixelSize: Math.round(20 * root.m)
+                            }
+                        }
+
+                        Zodiac2048SettingsCard {
+                            width: parent.width
+                            viewModel: root.viewModel
+                        }
+                    }
+
+                    Loader {
+                        objectName: "zodiacCameraPicture"
+                        active: root.showsCameraPicture
+                        sourceComponent: Component {
+                            GameResizableCameraPreview {
+                                id: preview
+                                objectName: "zodiacCameraPreview"
+                                // Shown at most as wide as the column; the stored width is the one the
+                                // player dragged to, so the column can widen up to it.
+                                readonly property real shownWidth: Math.min(playArea.layout.rightWidth,
+                                                                            root.cameraPreviewWidth)
+                                previewWidth: shownWidth
+                                onPreviewWidthChanged: {
+                                    if (preview.previewWidth === preview.shownWidth)
+                                        return
+                                    root.cameraPreviewWidth = preview.previewWidth
+                                    preview.previewWidth = Qt.binding(() => preview.shownWidth)
+                                }
+
+                                GameBody2DCameraPreview {
+                                    anchors.fill: parent
+                                    previewSource: root.viewModel.trackerPreviewSource
+                                    frame: root.viewModel.bodyPreviewFrame
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+
+    // End of the game: the banner over the dimmed screen; victory wins over game over.
+    Rectangle {
+        id: endOfGame
+        objectName: "zodiacEndOfGame"
+        readonly property bool shown: root.viewModel.isVictory || root.viewModel.isGameOver
+        anchors.fill: parent
+        color: Qt.rgba(0, 0, 0, 0.45)
+        visible: opacity > 0
+        opacity: endOfGame.shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
+
+        MouseArea {
+            anchors.fill: parent
+            enabled: endOfGame.shown
+            acceptedButtons: Qt.AllButtons
+        }
+        GameStatusBanner {
+            objectName: "zodiacBanner"
+            anchors.centerIn: parent
+            title: root.viewModel.isVictory ? L10n.tr("恭喜") + L10n.refresh : L10n.tr("游戏结束") + L10n.refresh
+            message: root.viewModel.isVictory ? L10n.tr("你唤醒了十二生肖的极致力量！") + L10n.refresh
+                                              : L10n.tr("棋盘已满，练习再来一次吧。") + L10n.refresh
+            accentColor: root.viewModel.isVictory ? DuvidizPalette.bamboo : DuvidizPalette.warmGrey
+            onRestart: root.viewModel.restartGame()
+            onExit: root.dismiss()
+        }
+    }
+
+    PermissionOverlay {
+        visible: root.viewModel.shouldShowCameraPermission
+        anchors.fill: parent
+        status: root.viewModel.authorizationStatus
+        message: root.viewModel.cameraPermissionMessage
+        onRequestPermission: root.viewModel.requestCameraAccess()
+        onOpenSettings: root.viewModel.openCameraPrivacySettings()
+    }
+
+    Loader {
+        objectName: "zodiacAirPodsCalibration"
+        active: root.viewModel.shouldShowAirPodsCalibration
+        anchors.fill: parent
+        sourceComponent: Component {
+            HeadGameAirPodsCalibrationOverlay {
+                correction: root.viewModel.airPodsCameraCorrection
+                statusMessage: root.viewModel.airPodsStatusMessage
+                canCalibrate: root.viewModel.canCalibrateAirPods
+                permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
+                onCalibrate: root.viewModel.calibrateAirPods()
+                onPermissionAction: root.viewModel.openAirPodsPermissionSettings()
+                onUseCamera: root.viewModel.selectControlSourceValue(0)
+            }
+        }
+    }
+
+    // The correction's own camera picture, at the bottom trailing corner.
+    Loader {
+        objectName: "zodiacCorrectionPicture"
+        active: !root.usesCamera && !root.viewModel.shouldShowAirPodsCalibration
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        sourceComponent: Component {
+            HeadGameAirPodsCameraPreview {
+                correction: root.viewModel.airPodsCameraCorrection
+                contentPadding: 24
+            }
+        }
+    }
+
+    HeadGameCameraCorrectionAlert {
+        correction: root.viewModel.airPodsCameraCorrection
+    }
+}

@@ -1,0 +1,152 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The zodiac 2048 screen's settings: the input choice, the sound switch, restart, and by input either
+// the preview switch and the camera menu, or the earbuds' camera correction and the calibrate button.
+Rectangle {
+    id: root
+
+    required property QtObject viewModel
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property bool usesCamera: root.viewModel.selectedControlSource === 0
+
+    objectName: "zodiacSettingsCard"
+    implicitHeight: content.implicitHeight + 28
+    radius: 10
+    color: Qt.rgba(1, 1, 1, 0.6)
+    border.color: Qt.rgba(DuvidizPalette.pine.r, DuvidizPalette.pine.g, DuvidizPalette.pine.b, 0.5)
+    border.width: 1
+
+    ColumnLayout {
+        id: content
+        x: 14
+        y: 14
+        width: root.width - 28
+        spacing: 12
+
+        MotionGameControlSourcePicker {
+            objectName: "zodiacSourcePicker"
+            // At large display scales the shared picker is wider than the column: it is cut at the card.
+            clip: true
+            Layout.maximumWidth: content.width
+            selectedSource: root.viewModel.selectedControlSource
+            onSelect: source => root.viewModel.selectControlSourceValue(source)
+        }
+
+        Switch {
+            id: soundSwitch
+            objectName: "zodiacSoundSwitch"
+            text: L10n.tr("音效") + L10n.refresh
+            checked: root.viewModel.isSoundEnabled
+            onToggled: root.viewModel.isSoundEnabled = soundSwitch.checked
+            font.pixelSize: Math.round(22 * root.m)
+            palette.highlight: DuvidizPalette.bamboo
+            palette.windowText: DuvidizPalette.ink
+            palette.text: DuvidizPalette.ink
+        }
+
+        Button {
+            id: restartButton
+            objectName: "zodiacRestartButton"
+            text: L10n.tr("重新开始") + L10n.refresh
+            leftPadding: 14
+            rightPadding: 14
+            implicitHeight: Math.max(60, implicitContentHeight + topPadding + bottomPadding)
+            font.pixelSize: Math.round(22 * root.m)
+            font.weight: Font.DemiBold
+            onClicked: root.viewModel.restartGame()
+            contentItem: RowLayout {
+                spacing: 8
+
+                SymbolIcon {
+                    name: "arrow.clockwise"
+                    color: "white"
+                    Layout.preferredWidth: Math.round(22 * root.m)
+                    Layout.preferredHeight: Math.round(22 * root.m)
+                }
+                Label {
+                    text: restartButton.text
+                    textFormat: Text.PlainText
+                    font: restartButton.font
+                    color: "white"
+                }
+            }
+            background: Rectangle {
+                radius: 10
+                color: DuvidizPalette.bamboo
+                border.color: DuvidizPalette.pine
+                border.width: 2
+            }
+        }
+
+        Zodiac2048WideButton {
+            objectName: "zodiacPreviewSwitch"
+            visible: root.usesCamera
+            titleKey: root.viewModel.showCameraPreview ? "隐藏预览" : "显示预览"
+            symbol: root.viewModel.showCameraPreview ? "video.fill" : "video.slash.fill"
+            Layout.fillWidth: true
+            onClicked: root.viewModel.showCameraPreview = !root.viewModel.showCameraPreview
+        }
+        // The camera list itself is the shared menu; only its button takes this card's wide look.
+        CameraSelectorMenu {
+            id: cameraMenu
+            objectName: "zodiacCameraMenu"
+            visible: root.usesCamera
+            availableCameras: root.viewModel.availableCameras
+            selectedCamera: root.viewModel.selectedCamera
+            refreshTitle: "刷新摄像头列表"
+            implicitHeight: 60
+            Layout.fillWidth: true
+            onSelect: cameraID => root.viewModel.selectCameraByID(cameraID)
+            onRefresh: root.viewModel.refreshAvailableCameras()
+            contentItem: RowLayout {
+                spacing: 8
+
+                Item { Layout.fillWidth: true }
+                SymbolIcon {
+                    name: "camera.badge.ellipsis"
+                    color: DuvidizPalette.ink
+                    Layout.preferredWidth: Math.round(22 * root.m)
+                    Layout.preferredHeight: Math.round(22 * root.m)
+                }
+                Label {
+                    text: L10n.tr("切换摄像头") + L10n.refresh
+                    textFormat: Text.PlainText
+                    color: DuvidizPalette.ink
+                    font.pixelSize: Math.round(22 * root.m)
+                }
+                Item { Layout.fillWidth: true }
+            }
+            background: Rectangle {
+                radius: 16
+                color: Qt.rgba(1, 1, 1, 0.6)
+                border.color: DuvidizPalette.pine
+                border.width: 1.5
+            }
+        }
+
+        Loader {
+            objectName: "zodiacCorrectionControls"
+            active: !root.usesCamera
+            visible: active
+            Layout.fillWidth: true
+            sourceComponent: Component {
+                HeadGameAirPodsCameraCorrectionControls {
+                    correction: root.viewModel.airPodsCameraCorrection
+                    compact: false
+                }
+            }
+        }
+        Zodiac2048WideButton {
+            objectName: "zodiacCalibrateButton"
+            visible: !root.usesCamera
+            enabled: root.viewModel.canCalibrateAirPods
+            titleKey: "校准 AirPods"
+            symbol: "scope"
+            Layout.fillWidth: true
+            onClicked: root.viewModel.presentAirPodsCalibration()
+        }
+    }
+}

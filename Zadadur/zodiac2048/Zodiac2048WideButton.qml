@@ -1,0 +1,44 @@
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Zadadur
+
+// The settings card's full-width button: symbol and title in ink on a light rounded plate.
+Button {
+    id: root
+
+    // A lookup key.
+    property string titleKey
+    property string symbol
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+
+    text: L10n.tr(root.titleKey) + L10n.refresh
+    implicitHeight: Math.max(60, implicitContentHeight + topPadding + bottomPadding)
+    opacity: enabled ? 1 : 0.45
+    font.pixelSize: Math.round(22 * root.m)
+
+    contentItem: RowLayout {
+        spacing: 8
+
+        Item { Layout.fillWidth: true }
+        SymbolIcon {
+            name: root.symbol
+            color: DuvidizPalette.ink
+            Layout.preferredWidth: Math.round(22 * root.m)
+            Layout.preferredHeight: Math.round(22 * root.m)
+        }
+        Label {
+            text: root.text
+            textFormat: Text.PlainText
+            font: root.font
+            color: DuvidizPalette.ink
+        }
+        Item { Layout.fillWidth: true }
+    }
+    background: Rectangle {
+        radius: 16
+        color: Qt.rgba(1, 1, 1, 0.6)
+        border.color: DuvidizPalette.pine
+        border.width: 1.5
+    }
+}
