@@ -5,11 +5,17 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QHash>
+#include <QMutex>
+#include <QPaintDevice>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <algorithm>
 #include <cmath>
 #include <limits>
+
+#include <QtMath>
 
 namespace {
 
@@ -37,16 +43,97 @@ void strokeCircle(QPainter &painter, QPointF center, double radius, const QColor
     painter.drawEllipse(center, radius, radius);
 }
 
+// Antialiased circles and scaled pictures are drawn once per look and size and then copied: a redraw
+// of a full skeleton with glowing targets stays a few milliseconds at full-screen sizes. The looks are
+// few (eight colours, radii in quarter points), so the cache stays small.
+class SpriteCache
+{
+public:
+    // A disc of `radius` and, when `ringRadius` > 0, a white ring of line width 6 around it.
+    QImage circle(const QColor &fill, double radius, double ringRadius, qreal pixelRatio)
+    {
+        const QString key = QStringLiteral("c%1/%2/%3/%4").arg(fill.rgba()).arg(qRound(radius * 4))
+                                .arg(qRound(ringRadius * 4)).arg(qRound(pixelRatio * 100));
+        return find(key, [&] {
+            const double extent = std::max(radius, ringRadius + 3) + 1;
+            QImage image = blank(extent, pixelRatio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.translate(extent, extent);
+            fillCircle(painter, {}, radius, fill);
+            if (ringRadius > 0)
+                strokeCircle(painter, {}, ringRadius, withOpacity(Qt::white, 0.95), 6);
+            return image;
+        });
+    }
+
+    QImage scaled(const QImage &picture, double size, qreal pixelRatio)
+    {
+        const QString key = QStringLiteral("p%1/%2/%3").arg(picture.cacheKey()).arg(qRound(size * 4))
+                                .arg(qRound(pixelRatio * 100));
+        return find(key, [&] {
+            const int pixels = qMax(1, qRound(size * pixelRatio));
+            QImage image = picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                               .convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            image.setDevicePixelRatio(pixelRatio);
+            return image;
+        });
+    }
+
+private:
+    static QImage blank(double extent, qreal pixelRatio)
+    {
+        const int pixels = qCeil(2 * extent * pixelRatio);
+        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        image.setDevicePixelRatio(pixelRatio);
+        image.fill(Qt::transparent);
+        return image;
+    }
+
+    template<typename Make>
+    QImage find(const QString &key, Make make)
+    {
+        QMutexLocker locker(&m_lock);
+        auto found = m_images.constFind(key);
+        if (found == m_images.cend())
+            found = m_images.insert(key, make());
+        return *found;
+    }
+
+    QMutex m_lock;
+    QHash<QString, QImage> m_images;
+};
+
+SpriteCache &sprites()
+{
+    static SpriteCache cache;
+    return cache;
+}
+
+qreal pixelRatioOf(const QPainter &painter)
+{
+    return painter.device() ? painter.device()->devicePixelRatioF() : 1.0;
+}
+
+// A sprite drawn with its centre at `center` (logical points).
+void drawCentred(QPainter &painter, QPointF center, const QImage &image)
+{
+    const QSizeF size = image.deviceIndependentSize();
+    painter.drawImage(center - QPointF(size.width() / 2, size.height() / 2), image);
+}
+
 void drawTargets(QPainter &painter, const FollowAlongOverlayState &state, double now)
 {
+    const qreal pixelRatio = pixelRatioOf(painter);
     for (auto it = state.targetPoints.cbegin(); it != state.targetPoints.cend(); ++it) {
         const auto hit = state.hitTimestamps.constFind(it.key());
         const double elapsed = hit == state.hitTimestamps.cend() ? std::numeric_limits<double>::max() : now - *hit;
         const double glow = std::clamp(1 - elapsed / Style::hitGlowSeconds, 0.0, 1.0);
-        const double radius = Style::targetRadius + Style::targetGlowGrowth * glow;
-        fillCircle(painter, it.value(), radius, withOpacity(glow > 0 ? green : skeletonSegmentColor(it.key()), 0.9));
-        if (glow > 0)
-            strokeCircle(painter, it.value(), radius + Style::hitRingGap, withOpacity(Qt::white, 0.95), 6);
+        // Quarter points: the glow's radius changes with every redraw.
+        const double radius = std::round((Style::targetRadius + Style::targetGlowGrowth * glow) * 4) / 4;
+        const QColor fill = withOpacity(glow > 0 ? green : skeletonSegmentColor(it.key()), 0.9);
+        drawCentred(painter, it.value(),
+                    sprites().circle(fill, radius, glow > 0 ? radius + Style::hitRingGap : 0, pixelRatio));
     }
 }
 
@@ -55,24 +142,32 @@ void drawSkeleton(QPainter &painter, const FollowAlongOverlayState &state,
 {
     if (state.livePoints.isEmpty())
         return;
-    painter.setPen(QPen(withOpacity(Qt::white, 0.55), 5, Qt::SolidLine, Qt::FlatCap));
+    // Each bone as a filled band: cheaper than a stroke of the same pixels in the raster engine.
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(withOpacity(Qt::white, 0.55));
+    const double halfWidth = 2.5;
     for (const auto &[from, to] : skeletonPairs) {
         const auto a = state.livePoints.constFind(from);
         const auto b = state.livePoints.constFind(to);
-        if (a != state.livePoints.cend() && b != state.livePoints.cend())
-            painter.drawLine(*a, *b);
+        if (a == state.livePoints.cend() || b == state.livePoints.cend())
+            continue;
+        const QPointF along = *b - *a;
+        const double length = std::hypot(along.x(), along.y());
+        if (length <= 0)
+            continue;
+        const QPointF across(-along.y() / length * halfWidth, along.x() / length * halfWidth);
+        const QPointF band[] = {*a + across, *b + across, *b - across, *a - across};
+        painter.drawConvexPolygon(band, 4);
     }
     const double half = Style::jointPictureSize / 2;
+    const qreal pixelRatio = pixelRatioOf(painter);
     for (auto it = state.livePoints.cbegin(); it != state.livePoints.cend(); ++it) {
         QImage picture = pictures(landmarkImageName(it.key()));
         if (picture.isNull())
             picture = pictures(QStringLiteral("default"));
-        if (picture.isNull()) {
-            fillCircle(painter, it.value(), half, green);
-            continue;
-        }
-        painter.drawImage(QRectF(it.value() - QPointF(half, half), QSizeF(Style::jointPictureSize, Style::jointPictureSize)),
-                          picture);
+        drawCentred(painter, it.value(),
+                    picture.isNull() ? sprites().circle(green, half, 0, pixelRatio)
+                                     : sprites().scaled(picture, Style::jointPictureSize, pixelRatio));
     }
 }
 

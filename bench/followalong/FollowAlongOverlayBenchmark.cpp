@@ -13,16 +13,20 @@
 int main(int argc, char **argv)
 {
     QGuiApplication app(argc, argv);
-    const char *names[] = {"nose", "neck_1", "root", "left_eye_1", "right_eye_1", "left_ear_1", "right_ear_1",
-                           "left_shoulder_1", "right_shoulder_1", "left_elbow_1", "right_elbow_1", "left_wrist_1",
-                           "right_wrist_1", "left_hip_1", "right_hip_1", "left_knee_1", "right_knee_1",
-                           "left_ankle_1", "right_ankle_1"};
+    // A standing figure 900 pt tall in the middle of the screen (normalized, y up), targets a little off.
+    const std::pair<const char *, QPointF> figure[] = {
+        {"nose", {0.5, 0.88}}, {"neck_1", {0.5, 0.8}}, {"root", {0.5, 0.46}}, {"left_eye_1", {0.52, 0.9}},
+        {"right_eye_1", {0.48, 0.9}}, {"left_ear_1", {0.54, 0.88}}, {"right_ear_1", {0.46, 0.88}},
+        {"left_shoulder_1", {0.6, 0.72}}, {"right_shoulder_1", {0.4, 0.72}}, {"left_elbow_1", {0.65, 0.6}},
+        {"right_elbow_1", {0.35, 0.6}}, {"left_wrist_1", {0.7, 0.5}}, {"right_wrist_1", {0.3, 0.5}},
+        {"left_hip_1", {0.55, 0.45}}, {"right_hip_1", {0.45, 0.45}}, {"left_knee_1", {0.55, 0.28}},
+        {"right_knee_1", {0.45, 0.28}}, {"left_ankle_1", {0.55, 0.1}}, {"right_ankle_1", {0.45, 0.1}}};
     const double now = 1000;
     FollowAlongOverlayState state;
     int index = 0;
-    for (const char *name : names) {
+    for (const auto &[name, normalized] : figure) {
         const QString key = QString::fromLatin1(name);
-        const QPointF at(400 + 60 * index, 200 + 35 * index);
+        const QPointF at(960 + (normalized.x() - 0.5) * 1000, 1040 - normalized.y() * 1000);
         state.livePoints.insert(key, at);
         state.targetPoints.insert(key, at + QPointF(30, -20));
         if (index % 4 != 0)

@@ -34,8 +34,8 @@ bool showsDot(const QImage &image, QPointF at, const QColor &colour)
 
 TEST(FollowAlongScreenDisplay, DanceInPlayShowsTargetsOnTheLetterBoxedVideo)
 {
-    LocalizationManager::shared().setLanguage(AppLanguage::english);
     TestEnvironment::clearSettings();
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
     const CustomLevelGame game = CustomLevelGame::dance;
     const PlayerClipCamera camera(game);
     const std::optional<PlayableLevel> level = firstBuiltInLevel(game);
