@@ -12,6 +12,7 @@
 #include "threading/MainThread.h"
 
 #include <QHash>
+#include <QMetaEnum>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -152,6 +153,7 @@ FollowAlongGameViewModel::FollowAlongGameViewModel(CustomLevelGame game, Playabl
     , m_dependencies(std::move(dependencies))
     , m_bannerMessage(m_values->initialBanner)
     , m_level(std::move(level))
+    , m_previewSource(new CameraPreviewSource(this))
 {
     // Names that are no joint key could never become targets: a level listing only such names scores
     // the wrists and ankles like a level listing none.
@@ -243,6 +245,7 @@ void FollowAlongGameViewModel::stop()
     releasePlayer();
     if (m_chain)
         m_chain->stopProcessing();
+    m_previewSource->setCapture(nullptr);
     m_videoCapture.reset();
     m_scorePopups.clear();
     m_comboCount = 0;
@@ -294,6 +297,7 @@ void FollowAlongGameViewModel::stopCamera()
         m_chain->setDelegate(nullptr);
     }
     m_chain.reset();
+    m_previewSource->setCapture(nullptr);
     m_videoCapture.reset();
 }
 
@@ -303,6 +307,10 @@ void FollowAlongGameViewModel::startCamera()
     // and one chain at a time.
     stopCamera();
     m_videoCapture = m_dependencies.makeVideoCapture();
+    m_previewSource->setCapture(m_videoCapture);
+    // Both pictures of the camera face the player like a mirror, whichever way the camera faces.
+    if (VideoPreviewLayer *layer = m_previewSource->layer())
+        layer->setMirrored(true);
     refreshAvailableCameras();
     auto tracker = std::make_shared<PipelineLatencyTracker>(latencyWindowSize);
     m_chain = m_dependencies.makeProcessingChain(m_videoCapture, std::move(tracker));
@@ -322,6 +330,12 @@ void FollowAlongGameViewModel::refreshAvailableCameras()
     if (m_videoCapture)
         m_videoCapture->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : CaptureDevicePointer());
     emit camerasChanged();
+}
+
+QString FollowAlongGameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(
+        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
 }
 
 void FollowAlongGameViewModel::openCameraPrivacySettings()

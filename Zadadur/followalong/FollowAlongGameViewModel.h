@@ -26,6 +26,7 @@
 #include "followalong/FollowAlongVideoPlayer.h"
 #include "followalong/PlayableLevel.h"
 #include "levels/VideoPoseData.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "pose/VideoProcessingChain.h"
 
 #include <QObject>
@@ -81,10 +82,16 @@ class FollowAlongGameViewModel : public QObject, public VideoProcessingChainDele
     QML_ANONYMOUS
     Q_PROPERTY(int score READ score NOTIFY scoreChanged)
     Q_PROPERTY(GameMode mode READ mode NOTIFY stateChanged)
+    // The mode as QML can test it (the enum lives on a type QML cannot name).
+    Q_PROPERTY(bool isCalibrating READ isCalibrating NOTIFY stateChanged)
     Q_PROPERTY(QString bannerMessage READ bannerMessage NOTIFY stateChanged)
     Q_PROPERTY(bool showBanner READ showBanner NOTIFY stateChanged)
     Q_PROPERTY(bool isScalingEnabled READ isScalingEnabled NOTIFY stateChanged)
     Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY stateChanged)
+    // "notDetermined", "restricted", "denied" or "authorized", as the permission cover takes it.
+    Q_PROPERTY(QString authorizationStatusName READ authorizationStatusName NOTIFY stateChanged)
+    // The running camera's live picture, mirrored for every camera; without a camera it shows nothing.
+    Q_PROPERTY(CameraPreviewSource *previewSource READ previewSource CONSTANT)
     // Empty when there is nothing to report.
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool isVideoReady READ isVideoReady NOTIFY stateChanged)
@@ -154,10 +161,12 @@ public:
     // Published state.
     int score() const { return m_score; }
     GameMode mode() const { return m_mode; }
+    bool isCalibrating() const { return m_mode == GameMode::calibration; }
     const QString &bannerMessage() const { return m_bannerMessage; } // a text key
     bool showBanner() const { return m_showBanner; }
     bool isScalingEnabled() const { return m_isScalingEnabled; }
     CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
+    QString authorizationStatusName() const;
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     QString errorText() const { return m_errorMessage.value_or(QString()); }
     bool isVideoReady() const { return m_isVideoReady; }
@@ -187,6 +196,10 @@ public:
     FollowAlongVideoPlaying *player() const { return m_player.get(); }
     QObject *playerObject() const { return m_player ? m_player->mediaObject() : nullptr; }
     const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
+    CameraPreviewSource *previewSource() const { return m_previewSource; }
+    // Seconds of the clock that stamps hits, pop-ups and combos.
+    Q_INVOKABLE double mediaTime() const { return m_dependencies.mediaClock(); }
+    const std::function<double()> &mediaClock() const { return m_dependencies.mediaClock; }
     const std::shared_ptr<VideoProcessingChain> &videoProcessingChain() const { return m_chain; }
     QSizeF videoSize() const { return m_videoSize; }
     const std::shared_ptr<const VideoPoseData> &videoPoseData() const { return m_videoPoseData; }
@@ -293,6 +306,7 @@ private:
     PlayableLevel m_level;
     QSet<QString> m_scoringLandmarkNames;
     std::shared_ptr<VideoCapture> m_videoCapture;
+    CameraPreviewSource *m_previewSource = nullptr;
     std::shared_ptr<VideoProcessingChain> m_chain;
     QSizeF m_videoSize;
     std::shared_ptr<const VideoPoseData> m_videoPoseData;

@@ -33,5 +33,57 @@
             <translation>Fit your whole body in the frame
 Move either wrist into the circle and hold it to start</translation>
         </message>
+        <message>
+            <source>+%lld</source>
+            <translation>+%lld</translation>
+        </message>
+        <message>
+            <source>Score: %lld</source>
+            <translation>Score: %lld</translation>
+        </message>
+        <message>
+            <source>COMBO ×%lld</source>
+            <translation>COMBO ×%lld</translation>
+        </message>
+        <message>
+            <source>缩放</source>
+            <translation>Scale</translation>
+        </message>
+        <message>
+            <source>显示预览</source>
+            <translation>Show Preview</translation>
+        </message>
+        <message>
+            <source>隐藏预览</source>
+            <translation>Hide Preview</translation>
+        </message>
+        <message>
+            <source>摄像头预览</source>
+            <translation>Camera Preview</translation>
+        </message>
+        <message>
+            <source>加载失败</source>
+            <translation>Failed to Load</translation>
+        </message>
+        <message>
+            <source>返回</source>
+            <translation>Back</translation>
+        </message>
+        <message>
+            <source>连击 ×%lld</source>
+            <translation>Combo ×%lld</translation>
+        </message>
+        <message>
+            <source>Dance 视频跟练需要使用相机识别全身动作。</source>
+            <translation>Dance follow-along needs the camera to recognise your whole body.</translation>
+        </message>
+        <message>
+            <source>Kung Fu 视频跟练需要使用相机识别全身动作。</source>
+            <translation>Kung Fu follow-along needs the camera to recognise your whole body.</translation>
+        </message>
+        <message>
+            <source>Work out 视频跟练需要使用相机识别全身动作。</source>
+            <translation>Work out follow-along needs the camera to recognise your whole body.</translation>
+        </message>
     </context>
 </TS>

@@ -1,6 +1,7 @@
 // Each game on its player clip played as the camera, with the real body detector, the real media player
 // and the game's first built-in level: the held wrist calibrates, the reference video plays and comes
 // round again after its end, and the follower's moves score.
+#include "FollowAlongDisplayLevels.h"
 #include "TestEnvironment.h"
 #include "camera/CameraPreferences.h"
 #include "camera/FileCaptureDevice.h"
@@ -15,8 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-const QDir kTestData(QStringLiteral(FOLLOW_ALONG_TEST_DATA));
 
 std::unique_ptr<FollowAlongGameViewModel> makeModel(CustomLevelGame game, const PlayableLevel &level)
 {
@@ -37,15 +36,8 @@ TEST(FollowAlongCameraDisplay, APlayerClipCalibratesLoopsTheVideoAndScores)
     for (const CustomLevelGame game : allCustomLevelGames) {
         SCOPED_TRACE(rawValue(game).toStdString());
         TestEnvironment::clearSettings();
-        const QString clip = kTestData.filePath(rawValue(game) + "_player.mp4");
-        CameraTest::CameraFileEnvironment camera(clip);
-        CameraPreferences::setPreferredUniqueID("file:" + clip);
-
-        const LevelCatalogueResult result = loadLevelCatalogue(game, ResourceLocator::resourcesDirectory());
-        ASSERT_TRUE(std::holds_alternative<std::vector<FollowAlongLevel>>(result));
-        std::vector<FollowAlongLevel> levels = std::get<std::vector<FollowAlongLevel>>(result);
-        sortLevelsByNumber(levels);
-        const std::optional<PlayableLevel> level = playableLevel(game, levels.front(), ResourceLocator::resourcesDirectory());
+        const PlayerClipCamera camera(game);
+        const std::optional<PlayableLevel> level = firstBuiltInLevel(game);
         ASSERT_TRUE(level);
 
         std::unique_ptr<FollowAlongGameViewModel> model = makeModel(game, *level);
@@ -54,7 +46,7 @@ TEST(FollowAlongCameraDisplay, APlayerClipCalibratesLoopsTheVideoAndScores)
         model->updateVideoContentRect();
         model->setStartCircleCenter(QPointF(640, 0.32 * 720));
         model->start();
-        ASSERT_EQ(model->selectedCameraId(), "file:" + clip);
+        ASSERT_EQ(model->selectedCameraId(), "file:" + followAlongPlayerClip(game));
 
         ASSERT_TRUE(waitUntil([&] { return model->mode() == FollowAlongGameViewModel::GameMode::gameplay; }, 60000))
             << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();

@@ -8,6 +8,8 @@
 
 #include "system/StandardSettings.h"
 
+#include <QMetaEnum>
+
 namespace {
 
 using Mode = FollowAlongGameViewModel::GameMode;
@@ -554,8 +556,15 @@ TEST_F(FollowAlongGameViewModelTest, StartRunsOneCameraOnceAccessIsGrantedAndSto
         model->start();
         runPosted();
         EXPECT_EQ(model->authorizationStatus(), c.after);
+        EXPECT_EQ(model->property("authorizationStatusName").toString(),
+                  QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(c.after))));
         EXPECT_EQ(accessRequests, c.requests);
         EXPECT_EQ(bool(model->videoCapture()), c.cameraRuns);
+        // The screens show the running camera, mirrored whichever way it faces.
+        EXPECT_EQ(model->previewSource()->capture(), model->videoCapture());
+        if (c.cameraRuns) {
+            EXPECT_TRUE(model->previewSource()->layer()->isMirrored());
+        }
         EXPECT_EQ(bool(model->videoProcessingChain()), c.cameraRuns);
         if (c.cameraRuns) {
             EXPECT_EQ(model->videoProcessingChain()->delegate(), model.get());
@@ -583,6 +592,7 @@ TEST_F(FollowAlongGameViewModelTest, StartRunsOneCameraOnceAccessIsGrantedAndSto
     model->updateVideoContentRect();
     model->stop();
     EXPECT_FALSE(model->videoCapture());
+    EXPECT_FALSE(model->previewSource()->hasCapture());
     EXPECT_TRUE(model->videoProcessingChain());
     EXPECT_TRUE(playerLog.isEmpty());
 }
