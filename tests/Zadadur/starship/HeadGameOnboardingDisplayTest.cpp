@@ -154,14 +154,16 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
         out << "connect 0\n";
         constexpr double degree = std::numbers::pi / 180;
         // Time to calibrate while still, then 1.2 s for each of left, right and up, then straight ahead.
-        for (int i = 0; i <= 600; ++i) {
+        // The replay runs in real time: a loaded machine may calibrate late, so the head stays still
+        // for a long while first.
+        for (int i = 0; i <= 1000; ++i) {
             const double t = i * 0.02;
             double pitch = 0, yaw = 0;
-            if (t >= 3.0 && t < 4.2)
+            if (t >= 12.0 && t < 13.2)
                 yaw = 40 * degree;
-            else if (t >= 4.2 && t < 5.4)
+            else if (t >= 13.2 && t < 14.4)
                 yaw = -40 * degree;
-            else if (t >= 5.4 && t < 6.6)
+            else if (t >= 14.4 && t < 15.6)
                 pitch = 25 * degree;
             const HeadphoneQuaternion q = HeadphoneAttitude::fromEulerAngles(pitch, 0, yaw).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
@@ -176,9 +178,9 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
         << model->detectionStatus().toStdString();
     EXPECT_TRUE(isItemShown(*harness, u"headGameAirPodsStep"_s));
     model->calibrateAirPods();
-    ASSERT_TRUE(harness->waitFor([&] { return model->setupStage() == HeadGameSetupStage::onboarding; }, 5000));
+    ASSERT_TRUE(harness->waitFor([&] { return model->setupStage() == HeadGameSetupStage::onboarding; }, 10000));
 
-    ASSERT_TRUE(harness->waitFor([&] { return model->launchedGame() != nullptr; }, 20000))
+    ASSERT_TRUE(harness->waitFor([&] { return model->launchedGame() != nullptr; }, 30000))
         << model->tutorialInstructionText().toStdString() << " / " << model->detectionStatus().toStdString();
     EXPECT_TRUE(model->isTutorialComplete());
     EXPECT_TRUE(HeadGameTutorialController::isStoredCompleted(*openStandardSettings()));

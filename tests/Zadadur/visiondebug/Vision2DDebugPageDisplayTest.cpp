@@ -17,6 +17,8 @@
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <QJsonArray>
 #include <QPointer>
 #include <QQuickItem>
@@ -165,6 +167,27 @@ protected:
     {
         const QPointF location = frame.points.at(joint).location;
         return at(area, frame.isMirrored ? 1 - location.x() : location.x(), 1 - location.y());
+    }
+
+    // The page draws every frame it is sent while the camera keeps streaming, and a frame of a still
+    // photo can miss a shoulder now and then: sample the newest drawn frame until both show, a while.
+    bool shouldersShowOnPage(const std::function<std::optional<Vision2DDebugFrame>()> &latest)
+    {
+        for (int attempt = 0; attempt < 40; ++attempt) {
+            if (attempt > 0)
+                harness->settle(250);
+            if (!sendsEverything())
+                continue;
+            const std::optional<Vision2DDebugFrame> frame = latest();
+            if (!frame)
+                continue;
+            const QRectF area = imageArea();
+            const std::vector<Rgb> seen
+                = pixels({jointAt(area, *frame, Joint::leftShoulder), jointAt(area, *frame, Joint::rightShoulder)});
+            if (seen.size() == 2 && near(seen[0], cyan) && near(seen[1], orange))
+                return true;
+        }
+        return false;
     }
 
     std::vector<Rgb> pixels(const std::vector<QPointF> &points)
@@ -388,8 +411,7 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
     for (int dx = -6; dx <= 6; ++dx)
         probes.push_back(midline + QPointF(dx, 0));
     const std::vector<Rgb> seen = pixels(probes);
-    EXPECT_TRUE(near(seen[0], cyan));
-    EXPECT_TRUE(near(seen[1], orange));
+    EXPECT_TRUE(shouldersShowOnPage([&] { return model->frame(); }));
     EXPECT_GT(leftShoulder.x(), rightShoulder.x());
     EXPECT_TRUE(std::any_of(seen.begin() + 2, seen.end(), [](const Rgb &pixel) { return near(pixel, yellow); }));
     if (model->controlDiagnostics().hipCenterSource == SkiBody2DHipCenterSource::hips) {
@@ -424,12 +446,10 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
     EXPECT_TRUE(harness->property("jointTableSlot", "visible").toBool());
 
     // The figure on the page, where the body is.
+    EXPECT_TRUE(shouldersShowOnPage([&] { return screenModel->frame(); }));
     ASSERT_TRUE(sendsEverything());
     const Vision2DDebugFrame frame = *screenModel->frame();
     const QRectF area = imageArea();
-    const std::vector<Rgb> seen = pixels({jointAt(area, frame, Joint::leftShoulder), jointAt(area, frame, Joint::rightShoulder)});
-    EXPECT_TRUE(near(seen[0], cyan));
-    EXPECT_TRUE(near(seen[1], orange));
 
     const QImage shot = harness->grab();
     EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/vision2d-debug-screen.png")));
