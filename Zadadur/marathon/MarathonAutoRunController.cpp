@@ -18,6 +18,9 @@ void MarathonAutoRunController::start()
     m_window->setResizeMode(QQuickView::SizeRootObjectToView);
     m_window->setTitle(QStringLiteral("Marathon AutoRun"));
     m_window->resize(1280, 800);
-    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/marathon/MarathonRunnerGameView.qml")));
+    // The runner screen needs a model the harness prepares and drives; until then its window keeps the
+    // placeholder.
+    m_window->setInitialProperties({{QStringLiteral("titleKey"), QStringLiteral("zavir")}});
+    m_window->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/shell/GamePlaceholderScreen.qml")));
     m_window->show();
 }

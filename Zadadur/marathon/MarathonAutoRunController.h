@@ -1,7 +1,7 @@
 #pragma once
 // The Marathon soak harness started by the "-MarathonAutoRun" launch argument: it shows the Marathon
-// game in a window of its own, 1280 × 800, titled "Marathon AutoRun". Until the game exists the window
-// shows the game's placeholder and nothing drives it. Main thread only.
+// game in a window of its own, 1280 × 800, titled "Marathon AutoRun". Until the harness prepares and
+// drives a model of its own, the window shows the game's placeholder. Main thread only.
 #include <QObject>
 #include <memory>
 
