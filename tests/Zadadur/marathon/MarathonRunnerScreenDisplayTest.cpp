@@ -1,7 +1,7 @@
 // The runner screen opened from the training grid, with its real page in the web engine and a picture
 // played as the camera: the page becomes ready under the HUD and the camera preview, a killed render
 // process shows the failure overlay with its reason and Retry builds a fresh page, and leaving the
-// screen lets the camera go.
+// screen lets the camera go. Launched with "-GameKeyboardDebug", the keys run the grid's runner.
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -15,6 +15,7 @@
 #include "marathon/MarathonRunnerWebSceneCoordinator.h"
 #include "shell/AppNavigationModel.h"
 
+#include <QKeyEvent>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -25,33 +26,63 @@
 
 namespace {
 
-TEST(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeavingFreesTheCamera)
+class MarathonRunnerScreenDisplay : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    // The runner's card of the training grid, opened; returns the screen's model.
+    MarathonRunnerGameViewModel *openFromTheGrid()
+    {
+        auto *content = qobject_cast<QQuickItem *>(harness.load(
+            "shell/MainContentView.qml", {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
+                                          {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
+            {1400, 900}));
+        if (!content)
+            return nullptr;
+        content->setSize({1400, 900});
+        harness.settle(100);
+        QMetaObject::invokeMethod(harness.find("detail"), "openTrainingFeature",
+                                  Q_ARG(QVariant, QVariant(QVariantMap{{"id", "marathonRunner"}})));
+        if (!harness.waitFor([&] { return harness.find("marathonRunnerGameView") != nullptr; }))
+            return nullptr;
+        return harness.find("marathonRunnerGameView")->property("viewModel").value<MarathonRunnerGameViewModel *>();
+    }
+
+    MarathonRunnerWebSceneCoordinator *coordinator()
+    {
+        QObject *page = harness.property("marathonPageLayer", "item").value<QObject *>();
+        return page ? page->property("coordinator").value<MarathonRunnerWebSceneCoordinator *>() : nullptr;
+    }
+
+    // The page is ready and the coordinator feeds it the model's run.
+    bool isSessionOpen(MarathonRunnerGameViewModel *model)
+    {
+        MarathonRunnerWebSceneCoordinator *c = coordinator();
+        return c && c->bridge() && c->bridge()->state().kind == MarathonSceneBridging::State::Kind::ready
+               && model->scenePublisher().sink() == c->sceneSink();
+    }
+
+    AppNavigationModel navigation{AppSection::training};
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+};
+
+TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeavingFreesTheCamera)
 {
     if (!TestData::exists("messi5.jpg"))
         GTEST_FAIL() << TestData::missingMessage("messi5.jpg").toStdString();
-    TestEnvironment::clearSettings();
-    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     QTemporaryDir dir;
     const cv::Mat picture = cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR);
     const QString video = writePortraitVideo(dir.filePath("runner.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
 
-    AppNavigationModel navigation(AppSection::training);
-    MonitoringScreenRig rig;
-    QmlTestHarness harness;
-    auto *content = qobject_cast<QQuickItem *>(
-        harness.load("shell/MainContentView.qml", {{"navigationModel", QVariant::fromValue<QObject *>(&navigation)},
-                                                   {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
-                     {1400, 900}));
-    ASSERT_NE(content, nullptr);
-    content->setSize({1400, 900});
-    harness.settle(100);
-    QMetaObject::invokeMethod(harness.find("detail"), "openTrainingFeature",
-                              Q_ARG(QVariant, QVariant(QVariantMap{{"id", "marathonRunner"}})));
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find("marathonRunnerGameView") != nullptr; }));
-    QObject *screen = harness.find("marathonRunnerGameView");
-    auto *model = screen->property("viewModel").value<MarathonRunnerGameViewModel *>();
+    MarathonRunnerGameViewModel *model = openFromTheGrid();
     ASSERT_NE(model, nullptr);
     const std::shared_ptr<VideoCapture> capture = model->videoCapture();
     ASSERT_NE(capture, nullptr);
@@ -61,15 +92,7 @@ TEST(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeavingFr
     model->chooseControlSource(QStringLiteral("camera"));
     if (!model->showCameraPreview())
         model->toggleCameraPreview();
-    const auto coordinator = [&] {
-        QObject *page = harness.property("marathonPageLayer", "item").value<QObject *>();
-        return page ? page->property("coordinator").value<MarathonRunnerWebSceneCoordinator *>() : nullptr;
-    };
-    const auto sessionOpen = [&] {
-        MarathonRunnerWebSceneCoordinator *c = coordinator();
-        return c && c->bridge() && c->bridge()->state().kind == MarathonSceneBridging::State::Kind::ready
-               && model->scenePublisher().sink() == c->sceneSink();
-    };
+    const auto sessionOpen = [&] { return isSessionOpen(model); };
     ASSERT_TRUE(harness.waitFor(sessionOpen, 60000)) << model->webRendererFailureText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return capture->captureSession() && capture->captureSession()->isRunning(); },
                                 30000));
@@ -117,6 +140,32 @@ TEST(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeavingFr
     EXPECT_TRUE(harness.waitFor([&] { return !capture->captureSession() || !capture->captureSession()->isRunning(); },
                                 30000));
     qunsetenv(FileCaptureDevice::environmentVariable);
+}
+
+// Launched with "-GameKeyboardDebug" (AppMarathonKeyboardDisplayTest): the grid's runner starts in keyboard
+// mode, without controls, and the keys run it on the page.
+TEST_F(MarathonRunnerScreenDisplay, KeyboardDebugRunsFromTheGrid)
+{
+    if (!QCoreApplication::arguments().contains(MarathonRunnerGameViewModel::keyboardDebugArgument))
+        GTEST_SKIP() << "runs as AppMarathonKeyboardDisplayTest, launched with -GameKeyboardDebug";
+    MarathonRunnerGameViewModel *model = openFromTheGrid();
+    ASSERT_NE(model, nullptr);
+    ASSERT_TRUE(harness.waitFor([&] { return model->isKeyboardDebugEnabled(); }));
+    ASSERT_TRUE(harness.waitFor([&] { return isSessionOpen(model); }, 60000))
+        << model->webRendererFailureText().toStdString();
+    EXPECT_FALSE(harness.find("marathonControlColumn")->property("visible").toBool());
+    EXPECT_EQ(harness.property("marathonRunStateTag", "text").toString(), "RUN");
+
+    harness.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    constexpr quint32 upArrow = 111;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, upArrow, 0, 0, QString());
+    QCoreApplication::sendEvent(harness.window(), &press);
+    ASSERT_TRUE(harness.waitFor([&] { return model->engine().snapshot().distanceMeters > 3; }, 20000));
+    EXPECT_NE(harness.find("marathonDistanceMetric")->property("value").toString(), "0");
+    harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/marathon-runner-keyboard.png"));
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_unknown, {}, upArrow, 0, 0, QString());
+    QCoreApplication::sendEvent(harness.window(), &release);
 }
 
 } // namespace
