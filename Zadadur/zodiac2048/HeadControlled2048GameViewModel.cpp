@@ -693,7 +693,7 @@ std::optional<QString> HeadControlled2048GameViewModel::airPodsPermissionActionT
     case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
     case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted: return localized(QStringLiteral("打开蓝牙设置"));
     case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted: return localized(QStringLiteral("打开运动与健身设置"));
+    case AirPodsMonitoringStatus::authorizationRestricted: return localized(QStringLiteral("打开隐私设置"));
     default: return std::nullopt;
     }
 }

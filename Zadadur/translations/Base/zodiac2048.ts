@@ -44,8 +44,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Open Motion &amp; Fitness Settings</translation>
+            <source>打开隐私设置</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
