@@ -13,10 +13,14 @@
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "shell/SymbolIcon.h"
+#include "system/ResourceLocator.h"
 #include "system/DesktopColorScheme.h"
 #include "system/StandardSettings.h"
 
 #include <QClipboard>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -310,6 +314,21 @@ TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
         EXPECT_TRUE(QSvgRenderer(path).isValid()) << name.toStdString();
     }
     EXPECT_TRUE(SymbolIcon::filePath("no.such.symbol").isEmpty());
+}
+
+// Every symbol the table maps has its drawing among the copied icons: a new mapping without its file
+// would draw nothing.
+TEST(Artwork, EverySymbolOfTheTableHasAValidDrawing)
+{
+    QFile file(ResourceLocator::resourcePath(u"icons/symbols.json"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject symbols = QJsonDocument::fromJson(file.readAll()).object().value(u"symbols"_s).toObject();
+    ASSERT_FALSE(symbols.isEmpty());
+    for (auto entry = symbols.begin(); entry != symbols.end(); ++entry) {
+        const QString path = SymbolIcon::filePath(entry.key());
+        ASSERT_FALSE(path.isEmpty()) << entry.key().toStdString();
+        EXPECT_TRUE(QSvgRenderer(path).isValid()) << entry.key().toStdString() << " → " << entry.value().toString().toStdString();
+    }
 }
 
 TEST(Artwork, EveryCatalogueImageIsOurValidDrawing)
