@@ -3,6 +3,7 @@
 #include "localization/Localized.h"
 #include "ski/SkiGameViewModel.h"
 #include "starship/HeadGameOnboardingViewModel.h"
+#include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
 
@@ -21,6 +22,17 @@ AppFeatureDestination moduleView(const QString &modulePath)
     return [modulePath](QQmlEngine &engine) { return createModuleView(engine, modulePath); };
 }
 
+// A screen over its view model ("viewModel"); the screen owns the model for its whole life.
+QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model)
+{
+    QObject *view = createModuleView(engine, modulePath, {{u"viewModel"_s, QVariant::fromValue(model)}});
+    if (view)
+        model->setParent(view);
+    else
+        delete model;
+    return view;
+}
+
 QList<AppFeature> buildCatalogue()
 {
     using Icon = AppFeatureIcon;
@@ -29,19 +41,14 @@ QList<AppFeature> buildCatalogue()
          localized(u"通过头部动作驾驶星舰穿越障碍，完成多方向颈部活动训练。"_s),
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"head-starship"_s},
          [](QQmlEngine &engine) {
-             // The screen owns its model for its whole life.
-             auto *model = new HeadGameOnboardingViewModel;
-             QObject *view = createModuleView(engine, u"starship/HeadGameOnboardingView.qml"_s,
-                                              {{u"viewModel"_s, QVariant::fromValue(model)}});
-             if (view)
-                 model->setParent(view);
-             else
-                 delete model;
-             return view;
+             return ownedModelView(engine, u"starship/HeadGameOnboardingView.qml"_s, new HeadGameOnboardingViewModel);
          }},
         {u"zodiac2048"_s, u"合成十二生肖"_s, u"基于头部方向控制棋盘滑动，融合认知与颈椎训练。"_s,
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"zodiac-grid"_s},
-         moduleView(u"zodiac2048/HeadGame2048OnboardingView.qml"_s)},
+         [](QQmlEngine &engine) {
+             return ownedModelView(engine, u"zodiac2048/HeadGame2048OnboardingView.qml"_s,
+                                   new HeadGame2048OnboardingViewModel);
+         }},
         {u"marathonRunner"_s, u"zavir"_s,
          u"沿深圳马拉松路线跑步：左右倾斜变道，摆臂抬膝控制速度，跳跃和下蹲避障。支持键盘调试。"_s,
          {u"全身运动"_s, u"颈椎活动"_s}, {Icon::trainingAsset, u"parkour-marathon"_s},

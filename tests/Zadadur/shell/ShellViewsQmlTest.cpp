@@ -412,7 +412,6 @@ TEST_F(ShellViews, MainMenuHasTheFiveMenusWithCtrlShortcutsAndAsksForAbout)
 TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
 {
     const QList<std::pair<QString, QString>> screens{
-        {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
         {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
         {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
@@ -441,13 +440,13 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
-    const QVariant zodiac = QVariantMap{{"id", "zodiac2048"}};
-    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, zodiac));
+    const QVariant placeholder = QVariantMap{{"id", "vision3DDebug"}};
+    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, placeholder));
     harness.settle(500);
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->property("title").toString(), "合成十二生肖");
+    EXPECT_EQ(screen->property("title").toString(), "3D Vision 调试");
     EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
