@@ -6,6 +6,7 @@
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
+#include "visiondebug/Vision3DDebugViewModel.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -22,15 +23,24 @@ AppFeatureDestination moduleView(const QString &modulePath)
     return [modulePath](QQmlEngine &engine) { return createModuleView(engine, modulePath); };
 }
 
-// A screen over its view model ("viewModel"); the screen owns the model for its whole life.
-QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model)
+// A screen over its view model, handed in as `property`; the screen owns the model for its whole life.
+QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model,
+                        const QString &property = u"viewModel"_s)
 {
-    QObject *view = createModuleView(engine, modulePath, {{u"viewModel"_s, QVariant::fromValue(model)}});
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    QObject *view = createModuleView(engine, modulePath, {{property, QVariant::fromValue(model)}});
     if (view)
         model->setParent(view);
     else
         delete model;
     return view;
+}
+
+// A diagnostics screen with a model of its own.
+template<class Model>
+AppFeatureDestination diagnosticsView(const QString &modulePath)
+{
+    return [modulePath](QQmlEngine &engine) { return ownedModelView(engine, modulePath, new Model, u"model"_s); };
 }
 
 QList<AppFeature> buildCatalogue()
@@ -71,23 +81,11 @@ QList<AppFeature> buildCatalogue()
         {u"vision3DDebug"_s, u"3D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 3D 人体关键点、骨架连线和相机坐标，不启动游戏。"_s,
          {u"开发调试"_s, u"3D 姿态"_s}, {Icon::system, u"viewfinder.circle"_s},
-         moduleView(u"visiondebug/Vision3DDebugView.qml"_s)},
+         diagnosticsView<Vision3DDebugViewModel>(u"visiondebug/Vision3DDebugView.qml"_s)},
         {u"vision2DDebug"_s, u"2D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 2D 人体关键点、骨架连线和单点置信度，不启动游戏。"_s,
          {u"开发调试"_s, u"2D 姿态"_s}, {Icon::system, u"viewfinder"_s},
-         [](QQmlEngine &engine) -> QObject * {
-             // The screen owns its model for its whole life.
-             auto *model = new Vision2DDebugViewModel;
-             QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-             QObject *view = createModuleView(engine, u"visiondebug/Vision2DDebugView.qml"_s,
-                                              {{u"model"_s, QVariant::fromValue(model)}});
-             if (!view) {
-                 delete model;
-                 return nullptr;
-             }
-             model->setParent(view);
-             return view;
-         }},
+         diagnosticsView<Vision2DDebugViewModel>(u"visiondebug/Vision2DDebugView.qml"_s)},
         {u"trainingBall"_s, u"体感全身训练球"_s,
          u"结合体感识别与 3D 场景互动的运动锻炼模块，引导全身大幅度主动活动。"_s,
          {u"全身运动"_s, u"协调性"_s}, {Icon::trainingAsset, u"motion-ball"_s},

@@ -89,7 +89,7 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         // Screens that run a web page need a display, which offscreen cannot give: their own display
         // tests open them through the catalogue.
-        if (feature.id == "vision2DDebug" || feature.id == "skiGame")
+        if (feature.id == "vision2DDebug" || feature.id == "vision3DDebug" || feature.id == "skiGame")
             continue;
         std::unique_ptr<QObject> first(feature.destination(harness.engine()));
         std::unique_ptr<QObject> second(feature.destination(harness.engine()));

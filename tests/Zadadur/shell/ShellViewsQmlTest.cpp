@@ -417,7 +417,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
         {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
         {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
-        {"visiondebug/Vision3DDebugView.qml", "3D Vision 调试"},
     };
     for (const auto &[path, title] : screens) {
         QmlTestHarness harness;
