@@ -439,13 +439,13 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
-    const QVariant placeholder = QVariantMap{{"id", "vision3DDebug"}};
+    const QVariant placeholder = QVariantMap{{"id", "dance"}};
     QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, placeholder));
     harness.settle(500);
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->property("title").toString(), "3D Vision 调试");
+    EXPECT_EQ(screen->property("title").toString(), "Dance（视频跟练）");
     EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
