@@ -284,9 +284,11 @@ void MarathonAutoRunController::start()
     m_window->raise();
     m_window->requestActivate();
 
-    QTimer::singleShot(drivingDelayMilliseconds, this, &MarathonAutoRunController::startDriving);
-    QTimer::singleShot(drivingDelayMilliseconds + warmupMilliseconds, this, &MarathonAutoRunController::beginMeasurement);
-    QTimer::singleShot(finishDelayMilliseconds(duration), this, &MarathonAutoRunController::finish);
+    // Precise: a coarse timer may fire a long delay up to 5 % late, and the window's length is measured.
+    QTimer::singleShot(drivingDelayMilliseconds, Qt::PreciseTimer, this, &MarathonAutoRunController::startDriving);
+    QTimer::singleShot(drivingDelayMilliseconds + warmupMilliseconds, Qt::PreciseTimer, this,
+                       &MarathonAutoRunController::beginMeasurement);
+    QTimer::singleShot(finishDelayMilliseconds(duration), Qt::PreciseTimer, this, &MarathonAutoRunController::finish);
 }
 
 void MarathonAutoRunController::startDriving()
