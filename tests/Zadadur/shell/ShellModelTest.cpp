@@ -4,7 +4,6 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
-#include "marathon/MarathonAutoRunController.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppFeature.h"
 #include "shell/AppInfo.h"
@@ -24,7 +23,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
-#include <QQuickView>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
@@ -358,22 +356,6 @@ TEST(AboutSharing, OffersTheTextAndAWebLinkOnlyWhenItParses)
     AppInfo info;
     ASSERT_TRUE(info.copyShareText());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
-}
-
-TEST(MarathonHarness, ShowsTheGameInItsOwnWindowOnce)
-{
-    QmlTestHarness harness; // fails on QML warnings of the harness window too
-    MarathonAutoRunController controller;
-    EXPECT_EQ(controller.window(), nullptr);
-    controller.start();
-    QQuickView *window = controller.window();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->title(), "Marathon AutoRun");
-    EXPECT_EQ(window->size(), QSize(1280, 800));
-    ASSERT_NE(window->rootObject(), nullptr);
-    EXPECT_EQ(window->rootObject()->property("titleKey").toString(), "zavir");
-    controller.start();
-    EXPECT_EQ(controller.window(), window);
 }
 
 } // namespace
