@@ -8,6 +8,7 @@
 #include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/AppNavigationModel.h"
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
@@ -415,9 +416,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
         {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
         {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
-        {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
-        {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
-        {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
         {"visiondebug/Vision3DDebugView.qml", "3D Vision 调试"},
     };
     for (const auto &[path, title] : screens) {
@@ -455,6 +453,30 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_TRUE(pushed.isNull()) << "a screen taken off the stack is destroyed";
+}
+
+TEST_F(ShellViews, TheFollowAlongEntriesOpenTheirGamesLevelPickers)
+{
+    const std::pair<const char *, CustomLevelGame> entries[]{
+        {"dance", CustomLevelGame::dance}, {"kungFu", CustomLevelGame::kungFu}, {"workout", CustomLevelGame::workout}};
+    for (const auto &[id, game] : entries) {
+        SCOPED_TRACE(id);
+        QmlTestHarness harness;
+        auto *host = qobject_cast<QQuickItem *>(harness.loadInline("import QtQuick\nItem {}\n", {}, {900, 700}));
+        ASSERT_NE(host, nullptr);
+        ShellCatalogue catalogue(&harness.engine());
+        QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(catalogue.createScreen(QString::fromLatin1(id)));
+        ASSERT_TRUE(screen);
+        screen->setParentItem(host);
+        harness.settle();
+        auto *picker = screen->property("viewModel").value<FollowAlongLevelPickerModel *>();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->game(), game);
+        EXPECT_EQ(picker->parent(), screen.data()) << "the screen owns its model";
+        EXPECT_EQ(harness.property("pickerTitle", "text").toString(), "关卡选择");
+        EXPECT_FALSE(picker->levels().empty()) << "the built-in catalogue is read when the grid shows";
+        delete screen.data();
+    }
 }
 
 } // namespace
