@@ -15,18 +15,23 @@
 
 using namespace Qt::StringLiterals;
 
-std::optional<QUrl> chooseVideoToImport()
+QStringList videoImportMimeTypes()
 {
-    QFileDialog dialog(nullptr, localized(u"选择要导入的视频"_s));
-    dialog.setFileMode(QFileDialog::ExistingFile);
-    dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // MPEG-4 and QuickTime first, then every other video type the system knows.
     QStringList types{u"video/mp4"_s, u"video/quicktime"_s};
     const QList<QMimeType> known = QMimeDatabase().allMimeTypes();
     for (const QMimeType &type : known) {
         if (type.name().startsWith(u"video/"_s) && !types.contains(type.name()))
             types << type.name();
     }
+    return types;
+}
+
+std::optional<QUrl> chooseVideoToImport()
+{
+    QFileDialog dialog(nullptr, localized(u"选择要导入的视频"_s));
+    dialog.setFileMode(QFileDialog::ExistingFile);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    const QStringList types = videoImportMimeTypes();
     dialog.setMimeTypeFilters(types);
     // One filter for all of them, chosen at first.
     QStringList patterns;

@@ -14,6 +14,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 #include <QUrl>
 #include <QtQml/qqmlregistration.h>
 
@@ -25,6 +26,8 @@
 // The file chooser (the desktop portal's where there is one): one existing video file, or none when
 // the user cancels. Modal; main thread.
 std::optional<QUrl> chooseVideoToImport();
+// The file types it offers: MPEG-4 and QuickTime movies first, then every other video type the system knows.
+QStringList videoImportMimeTypes();
 
 // What an import runs on; standard() is the store's and the real analyser, tests pass fakes.
 struct VideoImportServices

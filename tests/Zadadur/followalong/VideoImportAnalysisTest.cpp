@@ -4,6 +4,8 @@
 #include "FakeVideoImport.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <sys/stat.h>
 
@@ -247,6 +249,15 @@ TEST(VideoImportElapsedText, CountsMinutesBeyondAnHour)
         {(61 * 60 + 5) * 1000, "61:05"}, {(100 * 60) * 1000, "100:00"}};
     for (const auto &[milliseconds, text] : cases)
         EXPECT_EQ(VideoImportAnalysisController::elapsedText(milliseconds), text) << milliseconds;
+}
+
+TEST(VideoImportChooser, OffersMovieTypesOnly)
+{
+    const QStringList types = videoImportMimeTypes();
+    ASSERT_GE(types.size(), 2);
+    EXPECT_EQ(types.mid(0, 2), (QStringList{"video/mp4", "video/quicktime"}));
+    EXPECT_EQ(types.filter(QRegularExpression("^video/")), types);
+    EXPECT_EQ(types.size(), QSet<QString>(types.begin(), types.end()).size()) << "each once";
 }
 
 } // namespace
