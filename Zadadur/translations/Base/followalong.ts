@@ -135,7 +135,7 @@ Move either wrist into the circle and hold it to start</translation>
         </message>
         <message>
             <source>⚠️ 分析进行中，关闭窗口将中止分析</source>
-            <translation>⚠️ Analysis in progress; closing the window will stop it</translation>
+            <translation>⚠️ Analysis in progress; quitting Zadadur will stop it</translation>
         </message>
         <message>
             <source>导入成功</source>

@@ -224,6 +224,7 @@ TEST_F(LevelPickerTest, AnImportShowsItsProgressAndReturnsWithTheNewLevelFirst)
     harness->settle();
     EXPECT_EQ(text("importPercent"), "100%");
     EXPECT_EQ(text("importCounter"), "Frame 150 of 150");
+    harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-import-analyzing.png"));
 
     imports.runs[0]->completion(FakeVideoImport::result());
     harness->settle();
