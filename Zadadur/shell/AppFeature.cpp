@@ -1,5 +1,6 @@
 #include "shell/AppFeature.h"
 
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "localization/Localized.h"
 #include "ski/SkiGameViewModel.h"
 #include "starship/HeadGameOnboardingViewModel.h"
@@ -41,6 +42,14 @@ template<class Model>
 AppFeatureDestination diagnosticsView(const QString &modulePath)
 {
     return [modulePath](QQmlEngine &engine) { return ownedModelView(engine, modulePath, new Model, u"model"_s); };
+}
+
+// A follow-along game's level picker, which owns its model for its whole life.
+AppFeatureDestination levelPicker(CustomLevelGame game, const QString &modulePath)
+{
+    return [game, modulePath](QQmlEngine &engine) {
+        return ownedModelView(engine, modulePath, new FollowAlongLevelPickerModel(game));
+    };
 }
 
 QList<AppFeature> buildCatalogue()
@@ -97,13 +106,13 @@ QList<AppFeature> buildCatalogue()
          }},
         {u"dance"_s, u"Dance（视频跟练）"_s, u"播放舞蹈视频并记录动作匹配度。"_s,
          {u"燃脂"_s, u"节奏感"_s}, {Icon::trainingAsset, u"dance"_s},
-         moduleView(u"followalong/DanceTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::dance, u"followalong/DanceTrainingGameView.qml"_s)},
         {u"kungFu"_s, u"Kung Fu（功夫）"_s, u"跟练中华武术动作，提升协调与柔韧。"_s,
          {u"武术"_s, u"协调性"_s}, {Icon::trainingAsset, u"kung-fu"_s},
-         moduleView(u"followalong/KungFuTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::kungFu, u"followalong/KungFuTrainingGameView.qml"_s)},
         {u"workout"_s, u"Work out（健身）"_s, u"跟练燃脂与 HIT 训练，提升心肺与力量。"_s,
          {u"燃脂"_s, u"力量"_s}, {Icon::trainingAsset, u"workout"_s},
-         moduleView(u"followalong/WorkoutTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::workout, u"followalong/WorkoutTrainingGameView.qml"_s)},
     };
 }
 } // namespace

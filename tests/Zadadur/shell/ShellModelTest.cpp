@@ -93,7 +93,7 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
         std::unique_ptr<QObject> second(feature.destination(harness.engine()));
         ASSERT_TRUE(first && second) << feature.id.toStdString();
         EXPECT_NE(first.get(), second.get());
-        if (feature.id == "headGame" || feature.id == "zodiac2048") {
+        if (QStringList{"headGame", "zodiac2048", "dance", "kungFu", "workout"}.contains(feature.id)) {
             // A real screen: each has a model of its own.
             EXPECT_NE(first->property("viewModel").value<QObject *>(), second->property("viewModel").value<QObject *>());
             EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);

@@ -8,6 +8,7 @@
 #include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/AppNavigationModel.h"
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
@@ -414,9 +415,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     const QList<std::pair<QString, QString>> screens{
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
         {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
-        {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
-        {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
-        {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
     };
     for (const auto &[path, title] : screens) {
         QmlTestHarness harness;
@@ -439,20 +437,43 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
-    const QVariant placeholder = QVariantMap{{"id", "dance"}};
-    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, placeholder));
+    const QVariant dance = QVariantMap{{"id", "dance"}};
+    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, dance));
     harness.settle(500);
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->property("title").toString(), "Dance（视频跟练）");
-    EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
+    EXPECT_EQ(screen->property("navigationTitle").toString(), "Dance（视频跟练）");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
     harness.settle(500);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_TRUE(pushed.isNull()) << "a screen taken off the stack is destroyed";
+}
+
+TEST_F(ShellViews, TheFollowAlongEntriesOpenTheirGamesLevelPickers)
+{
+    const std::pair<const char *, CustomLevelGame> entries[]{
+        {"dance", CustomLevelGame::dance}, {"kungFu", CustomLevelGame::kungFu}, {"workout", CustomLevelGame::workout}};
+    for (const auto &[id, game] : entries) {
+        SCOPED_TRACE(id);
+        QmlTestHarness harness;
+        auto *host = qobject_cast<QQuickItem *>(harness.loadInline("import QtQuick\nItem {}\n", {}, {900, 700}));
+        ASSERT_NE(host, nullptr);
+        ShellCatalogue catalogue(&harness.engine());
+        QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(catalogue.createScreen(QString::fromLatin1(id)));
+        ASSERT_TRUE(screen);
+        screen->setParentItem(host);
+        harness.settle();
+        auto *picker = screen->property("viewModel").value<FollowAlongLevelPickerModel *>();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->game(), game);
+        EXPECT_EQ(picker->parent(), screen.data()) << "the screen owns its model";
+        EXPECT_EQ(harness.property("pickerTitle", "text").toString(), "关卡选择");
+        EXPECT_FALSE(picker->levels().empty()) << "the built-in catalogue is read when the grid shows";
+        delete screen.data();
+    }
 }
 
 } // namespace
