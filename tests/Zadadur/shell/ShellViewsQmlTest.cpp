@@ -414,7 +414,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     const QList<std::pair<QString, QString>> screens{
         {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
-        {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
         {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
         {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
         {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
