@@ -11,8 +11,8 @@ View3D {
 
     required property TrainingBallGameSceneModel scene
     // For pictures of a burst: each burst stands still once it is this many milliseconds old, and its
-    // particles live on, since a busy machine's first frame may come later than their half second.
-    // Negative lets the bursts run.
+    // particles live on, since on a busy machine the first frame with particles (their shaders made)
+    // may come seconds after the burst began. Negative lets the bursts run.
     property int frozenBurstTime: -1
 
     environment: SceneEnvironment {
@@ -92,7 +92,7 @@ View3D {
             ParticleEmitter3D {
                 particle: spark
                 particleScale: 0.2
-                lifeSpan: root.frozenBurstTime < 0 ? 500 : 5000
+                lifeSpan: root.frozenBurstTime < 0 ? 500 : 60000
                 emitBursts: EmitBurst3D {
                     time: 0
                     amount: 5
