@@ -171,6 +171,12 @@ TEST_F(Game3DOnboardingDisplay, AReturningPlayerStartsStraightIntoTheFirstLevel)
     ASSERT_NE(onboarding, nullptr);
     EXPECT_EQ(harness->property(u"startButton"_s, "text").toString(), "开始练习");
     EXPECT_TRUE(qobject_cast<QQuickItem *>(harness->find(u"resetButton"_s))->isVisible());
+    // The camera is there: our how-to-play picture shows, no permission card.
+    auto *howToPlay = qobject_cast<QQuickItem *>(harness->find(u"howToPlayImage"_s));
+    ASSERT_NE(howToPlay, nullptr);
+    EXPECT_TRUE(howToPlay->isVisible());
+    EXPECT_NEAR(howToPlay->height(), 200, 1);
+    EXPECT_FALSE(qobject_cast<QQuickItem *>(harness->find(u"permissionCard"_s))->isVisible());
     click(u"startButton"_s);
     ASSERT_EQ(onboarding->property("phase").toString(), "game");
     auto *game = screenModel<Game3DGameViewModel>(onboarding, "model");
