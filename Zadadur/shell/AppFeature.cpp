@@ -6,6 +6,7 @@
 #include "starship/HeadGameOnboardingViewModel.h"
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
+#include "trainingball/Game3DOnboardingServices.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
 #include "visiondebug/Vision3DDebugViewModel.h"
 
@@ -99,10 +100,17 @@ QList<AppFeature> buildCatalogue()
          u"结合体感识别与 3D 场景互动的运动锻炼模块，引导全身大幅度主动活动。"_s,
          {u"全身运动"_s, u"协调性"_s}, {Icon::trainingAsset, u"motion-ball"_s},
          [](QQmlEngine &engine) {
-             const bool completed =
-                 openStandardSettings()->value(u"Game3DOnboarding.TutorialCompleted"_s, false).toBool();
-             return createModuleView(engine, u"trainingball/Game3DOnboardingView.qml"_s,
-                                     {{u"tutorialCompleted"_s, completed}});
+             // The screen owns its services, and they the models of its phases.
+             auto *services = new Game3DOnboardingServices;
+             const bool completed = Game3DOnboardingSettings::tutorialCompleted(*openStandardSettings());
+             QObject *view = createModuleView(engine, u"trainingball/Game3DOnboardingView.qml"_s,
+                                              {{u"services"_s, QVariant::fromValue(services)},
+                                               {u"tutorialCompleted"_s, completed}});
+             if (view)
+                 services->setParent(view);
+             else
+                 delete services;
+             return view;
          }},
         {u"dance"_s, u"Dance（视频跟练）"_s, u"播放舞蹈视频并记录动作匹配度。"_s,
          {u"燃脂"_s, u"节奏感"_s}, {Icon::trainingAsset, u"dance"_s},

@@ -99,6 +99,12 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
             EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);
             continue;
         }
+        if (feature.id == "trainingBall") {
+            // A real screen: each has services (and so models) of its own.
+            EXPECT_NE(first->property("services").value<QObject *>(), second->property("services").value<QObject *>());
+            EXPECT_EQ(first->property("title").toString(), feature.title);
+            continue;
+        }
         EXPECT_EQ(first->property("title").toString(), feature.title) << feature.id.toStdString();
         first->setProperty("titleKey", "changed");
         EXPECT_EQ(second->property("titleKey").toString(), feature.title) << "screens share state";

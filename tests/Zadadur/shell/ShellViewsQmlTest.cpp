@@ -414,7 +414,6 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
 {
     const QList<std::pair<QString, QString>> screens{
         {"marathon/MarathonRunnerGameView.qml", "zavir"},
-        {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
     };
     for (const auto &[path, title] : screens) {
         QmlTestHarness harness;
