@@ -151,7 +151,9 @@ protected:
             lastPlayer = player.get();
             return player;
         };
-        d.videoNaturalSize = [this](const QUrl &) { return videoSize; };
+        d.videoGeometry = [this](const QUrl &) {
+            return std::optional<VideoGeometry>(VideoGeometry{int(videoSize.width()), int(videoSize.height()), 0});
+        };
         return d;
     }
 
@@ -203,6 +205,13 @@ protected:
         model->updateVideoContentRect();
         model->start();
         runPosted();
+        calibrate(eyeY, ankleY);
+    }
+
+    // Calibrates the started model with the standing body, its left wrist held in the circle (long
+    // enough for Dance).
+    void calibrate(double eyeY = 0.9, double ankleY = 0.1)
+    {
         model->setStartCircleCenter(calibrationLeftWrist());
         deliver(standingBody(eyeY, ankleY));
         now += 0.7;
