@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QtMath>
 
@@ -189,16 +190,24 @@ void drawTargets(QPainter &painter, const FollowAlongOverlayState &state, double
     }
 }
 
+// Rows of a fill below which the raster engine paints on the calling thread.
+constexpr double boneStripRows = 64;
+
 void drawSkeleton(QPainter &painter, const FollowAlongOverlayState &state,
                   const std::vector<std::pair<QString, QString>> &skeletonPairs, const LandmarkPictureLookup &pictures)
 {
     if (state.livePoints.isEmpty())
         return;
     // Each bone is the band sprite stretched from joint to joint and turned along it; its ends lie
-    // under the joint pictures.
+    // under the joint pictures. It is drawn in strips of a few dozen rows: the raster engine hands a
+    // taller fill to its thread pool, whose hand-over costs more than the strip's pixels.
     const qreal pixelRatio = pixelRatioOf(painter);
     const QImage band = sprites().bone(pixelRatio);
+    painter.save();
     const QTransform base = painter.transform();
+    const std::optional<QRectF> clip = painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+    const double stripHeight = std::max(1.0, std::floor(boneStripRows / pixelRatio));
+    const QRectF sprite(0, -SpriteCache::boneSpriteHeight / 2, 0, SpriteCache::boneSpriteHeight);
     painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto &[from, to] : skeletonPairs) {
         const auto a = state.livePoints.constFind(from);
@@ -209,14 +218,25 @@ void drawSkeleton(QPainter &painter, const FollowAlongOverlayState &state,
         const double length = bone.length();
         if (length <= 0)
             continue;
-        QTransform along = base;
+        QTransform along;
         along.translate(a->x(), a->y());
         along.rotate(-bone.angle());
-        painter.setTransform(along);
-        painter.drawImage(QRectF(0, -SpriteCache::boneSpriteHeight / 2, length, SpriteCache::boneSpriteHeight), band);
+        const QRectF target = sprite.adjusted(0, 0, length, 0);
+        // Strips in the painter's own coordinates (before the turn), whole rows each.
+        const QRectF bounds = along.mapRect(target);
+        for (double top = std::floor(bounds.top()); top < bounds.bottom(); top += stripHeight) {
+            QRectF strip(bounds.left() - 1, top, bounds.width() + 2, stripHeight);
+            if (clip)
+                strip &= *clip;
+            if (strip.isEmpty())
+                continue;
+            painter.setTransform(base);
+            painter.setClipRect(strip);
+            painter.setTransform(along * base);
+            painter.drawImage(target, band);
+        }
     }
-    painter.setTransform(base);
-    painter.setRenderHint(QPainter::Antialiasing, true);
+    painter.restore();
     const double half = Style::jointPictureSize / 2;
     for (auto it = state.livePoints.cbegin(); it != state.livePoints.cend(); ++it) {
         QImage picture = pictures(landmarkImageName(it.key()));
