@@ -1,6 +1,7 @@
 // Reference videos stored turned, with the turn that shows them upright in their metadata (as phones
 // record portrait video), played in the game screen by the real media player: each picture stands
-// upright and fills the portrait rectangle the targets are mapped into, letter-boxed on black.
+// upright and fills the portrait rectangle the targets are mapped into, letter-boxed on black, under the
+// live skeleton.
 #include "FollowAlongGameFixture.h"
 #include "QmlTestHarness.h"
 #include "fakes/RotatedVideoWriter.h"
@@ -120,5 +121,12 @@ void FollowAlongRotatedVideoDisplay::showAndProbe(int degrees)
             EXPECT_TRUE(near(pixel, probe.colour))
                 << probe.where << ": " << qRed(pixel) << "," << qGreen(pixel) << "," << qBlue(pixel);
         }
+
+        // The live skeleton lies over the picture: the spine whitens the video half way down it.
+        const JointPoints live = model->livePoints();
+        ASSERT_TRUE(live.contains("neck_1") && live.contains("root"));
+        const QRgb spine = shot.pixel(((live.value("neck_1") + live.value("root")) / 2 * scale).toPoint());
+        EXPECT_GT(std::min({qRed(spine), qGreen(spine), qBlue(spine)}), 100)
+            << qRed(spine) << "," << qGreen(spine) << "," << qBlue(spine);
     }
 }
