@@ -152,7 +152,9 @@ protected:
             return player;
         };
         d.videoGeometry = [this](const QUrl &) {
-            return std::optional<VideoGeometry>(VideoGeometry{int(videoSize.width()), int(videoSize.height()), 0});
+            // Stored across when a quarter turn stands it upright.
+            const QSize stored = videoRotation % 180 == 0 ? videoSize.toSize() : videoSize.toSize().transposed();
+            return std::optional<VideoGeometry>(VideoGeometry{stored.width(), stored.height(), videoRotation});
         };
         return d;
     }
@@ -227,7 +229,8 @@ protected:
     int accessRequests = 0;
     int chainsMade = 0;
     double now = 5000;
-    QSizeF videoSize{400, 300};
+    QSizeF videoSize{400, 300}; // as shown
+    int videoRotation = 0; // clockwise turn that shows the stored picture upright
     QSizeF overlay{400, 300};
     QSize picture{640, 480};
     QStringList playerLog;
