@@ -1,7 +1,14 @@
 import QtQuick
 import Zadadur
 
-// The Dance follow-along level picker; a placeholder until the game exists.
-GamePlaceholderScreen {
+// The root screen of the Dance game: its level picker.
+FollowAlongLevelPicker {
+    id: picker
     titleKey: "Dance（视频跟练）"
+    gameScreen: Component {
+        DanceGameView {
+            viewModel: picker.heldGameModel
+            onExit: picker.viewModel.exitGame()
+        }
+    }
 }

@@ -75,12 +75,15 @@ Item {
         visible: root.calibrating
     }
 
-    // The reference video in play, letter-boxed on black.
+    // The reference video in play, letter-boxed on black. Qt 6.4's GStreamer player turns a file's
+    // quarter turn the wrong way round: half a turn more stands the picture upright where the targets
+    // are (its size was read with the file's own turn).
     VideoOutput {
         id: videoOutput
         objectName: "referenceVideo"
         anchors.fill: parent
         fillMode: VideoOutput.PreserveAspectFit
+        orientation: root.viewModel.videoRotation % 180 === 0 ? 0 : 180
         visible: !root.calibrating && root.viewModel.isVideoReady
     }
 
@@ -128,7 +131,12 @@ Item {
                     shown = FollowAlongScreenRules.showsComboChip(root.viewModel.comboCount, root.viewModel.comboLastHit,
                                                                  root.viewModel.mediaTime())
                 }
-                visible: shown
+                // Grows in from its centre and shrinks away, fading.
+                visible: shown || opacity > 0
+                opacity: shown ? 1 : 0
+                scale: shown ? 1 : 0.00001
+                Behavior on opacity { NumberAnimation { duration: 200 } }
+                Behavior on scale { NumberAnimation { duration: 200 } }
                 implicitWidth: comboText.implicitWidth + 20
                 implicitHeight: comboText.implicitHeight + 12
                 radius: 10
@@ -272,11 +280,27 @@ Item {
         }
     }
 
+    // Springs in from its centre; shrinks away easing out, keeping its last text while it goes.
     FollowAlongFlashText {
+        id: comboFlash
         objectName: "comboFlash"
+        readonly property bool shown: root.centerFlashText !== ""
+        property string lastText: ""
         anchors.centerIn: parent
-        visible: root.centerFlashText !== ""
-        text: root.centerFlashText
+        text: shown ? root.centerFlashText : lastText
+        onTextChanged: lastText = text
+        visible: shown || opacity > 0
+        opacity: shown ? 1 : 0
+        scale: shown ? 1 : 0.00001
+        Behavior on opacity {
+            NumberAnimation { duration: comboFlash.shown ? 250 : 300; easing.type: Easing.OutQuad }
+        }
+        Behavior on scale {
+            NumberAnimation {
+                duration: comboFlash.shown ? 250 : 300
+                easing.type: comboFlash.shown ? Easing.OutBack : Easing.OutQuad
+            }
+        }
     }
 
     // A combo milestone flashes "连击 ×n" for 0.8 s.
@@ -296,7 +320,12 @@ Item {
     ColumnLayout {
         id: cameraPanel
         objectName: "cameraPanel"
-        visible: root.viewModel.showCameraPreview && !root.calibrating && root.viewModel.previewSource.hasCapture
+        readonly property bool shown: root.viewModel.showCameraPreview && !root.calibrating
+                                      && root.viewModel.previewSource.hasCapture
+        // Fades in and out.
+        visible: shown || opacity > 0
+        opacity: shown ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 200 } }
         spacing: 6
         // Placed as 240 x 220: picture, caption and spacing.
         width: 240

@@ -142,7 +142,7 @@ FollowAlongGameViewModel::Dependencies FollowAlongGameViewModel::Dependencies::s
     };
     d.mediaClock = [] { return currentMediaTime(); };
     d.makePlayer = makeFollowAlongVideoPlayer;
-    d.videoNaturalSize = ::videoNaturalSize;
+    d.videoGeometry = ::videoGeometry;
     return d;
 }
 
@@ -275,7 +275,10 @@ void FollowAlongGameViewModel::loadPoseData()
     }
     m_videoPoseData = data;
     m_videoURL = m_level.videoURL;
-    m_videoSize = m_dependencies.videoNaturalSize(m_level.videoURL);
+    const std::optional<VideoGeometry> geometry = m_dependencies.videoGeometry(m_level.videoURL);
+    const QSizeF shown = geometry ? geometry->rotatedSize() : QSizeF(0, 0);
+    m_videoSize = QSizeF(std::abs(shown.width()), std::abs(shown.height()));
+    m_videoRotation = geometry ? geometry->rotationDegrees : 0;
 
     // The scan reads its own copy of the recording; a result of an older load is dropped.
     const quint64 generation = ++m_poseLoadGeneration;

@@ -25,6 +25,7 @@
 #include "followalong/FollowAlongPose.h"
 #include "followalong/FollowAlongVideoPlayer.h"
 #include "followalong/PlayableLevel.h"
+#include "levels/VideoGeometry.h"
 #include "levels/VideoPoseData.h"
 #include "monitoring/CameraPreviewSource.h"
 #include "pose/VideoProcessingChain.h"
@@ -114,6 +115,9 @@ class FollowAlongGameViewModel : public QObject, public VideoProcessingChainDele
     Q_PROPERTY(int comboFlashValue READ comboFlashValue NOTIFY scoreChanged)
     Q_PROPERTY(QSizeF overlaySize READ overlaySize WRITE setOverlaySize NOTIFY stateChanged)
     Q_PROPERTY(QRectF videoContentRect READ videoContentRect NOTIFY stateChanged)
+    // The clockwise turn, in degrees, that shows the reference video upright: the turn its shown size
+    // was read with, for a player that does not apply it itself.
+    Q_PROPERTY(int videoRotation READ videoRotation NOTIFY stateChanged)
 
 public:
     enum class GameMode { calibration, gameplay };
@@ -147,7 +151,8 @@ public:
         std::function<void(std::function<void(bool granted)>)> requestAccessHandler;
         std::function<double()> mediaClock; // seconds, monotonic
         std::function<std::unique_ptr<FollowAlongVideoPlaying>(const QUrl &)> makePlayer;
-        std::function<QSizeF(const QUrl &)> videoNaturalSize;
+        // The reference video's stored size and turn; none when the file cannot be read.
+        std::function<std::optional<VideoGeometry>(const QUrl &)> videoGeometry;
 
         static Dependencies standard();
     };
@@ -202,6 +207,7 @@ public:
     const std::function<double()> &mediaClock() const { return m_dependencies.mediaClock; }
     const std::shared_ptr<VideoProcessingChain> &videoProcessingChain() const { return m_chain; }
     QSizeF videoSize() const { return m_videoSize; }
+    int videoRotation() const { return m_videoRotation; }
     const std::shared_ptr<const VideoPoseData> &videoPoseData() const { return m_videoPoseData; }
     const std::optional<QUrl> &danceVideoURL() const { return m_videoURL; }
     double liveScaleFactor() const { return m_liveScaleFactor; }
@@ -309,6 +315,7 @@ private:
     CameraPreviewSource *m_previewSource = nullptr;
     std::shared_ptr<VideoProcessingChain> m_chain;
     QSizeF m_videoSize;
+    int m_videoRotation = 0;
     std::shared_ptr<const VideoPoseData> m_videoPoseData;
     std::optional<QUrl> m_videoURL;
     double m_liveScaleFactor = 1;

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <optional>
 
 #include <QtMath>
 
@@ -43,20 +44,21 @@ void strokeCircle(QPainter &painter, QPointF center, double radius, const QColor
     painter.drawEllipse(center, radius, radius);
 }
 
-// Antialiased circles and scaled pictures are drawn once per look and size and then copied: a redraw
-// of a full skeleton with glowing targets stays a few milliseconds at full-screen sizes. The looks are
-// few (eight colours, radii in quarter points), so the cache stays small.
+// Antialiased circles, scaled pictures and pop-up texts are drawn once per look and size and then
+// copied: a redraw of a full skeleton with glowing targets stays a few milliseconds at full-screen
+// sizes. The looks are few (eight colours, radii in quarter points, a handful of counts), so the cache
+// stays small. Keys are plain numbers and the text: a lookup allocates nothing.
 class SpriteCache
 {
 public:
     // A disc of `radius` and, when `ringRadius` > 0, a white ring of line width 6 around it.
     QImage circle(const QColor &fill, double radius, double ringRadius, qreal pixelRatio)
     {
-        const QString key = QStringLiteral("c%1/%2/%3/%4").arg(fill.rgba()).arg(qRound(radius * 4))
-                                .arg(qRound(ringRadius * 4)).arg(qRound(pixelRatio * 100));
+        const Key key{Kind::circle, fill.rgba(), quint64(qRound(radius * 4)) << 32 | quint64(qRound(ringRadius * 4)),
+                      qRound(pixelRatio * 100), {}};
         return find(key, [&] {
             const double extent = std::max(radius, ringRadius + 3) + 1;
-            QImage image = blank(extent, pixelRatio);
+            QImage image = blank(QSizeF(2 * extent, 2 * extent), pixelRatio);
             QPainter painter(&image);
             painter.setRenderHint(QPainter::Antialiasing);
             painter.translate(extent, extent);
@@ -69,8 +71,7 @@ public:
 
     QImage scaled(const QImage &picture, double size, qreal pixelRatio)
     {
-        const QString key = QStringLiteral("p%1/%2/%3").arg(picture.cacheKey()).arg(qRound(size * 4))
-                                .arg(qRound(pixelRatio * 100));
+        const Key key{Kind::picture, quint64(picture.cacheKey()), quint64(qRound(size * 4)), qRound(pixelRatio * 100), {}};
         return find(key, [&] {
             const int pixels = qMax(1, qRound(size * pixelRatio));
             QImage image = picture.scaled(pixels, pixels, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -80,18 +81,70 @@ public:
         });
     }
 
-private:
-    static QImage blank(double extent, qreal pixelRatio)
+    // The text in `colour` (opaque), centred in its picture; drawn at any opacity later.
+    QImage text(const QString &text, const QFont &font, QRgb colour, qreal pixelRatio)
     {
-        const int pixels = qCeil(2 * extent * pixelRatio);
-        QImage image(pixels, pixels, QImage::Format_ARGB32_Premultiplied);
+        const Key key{Kind::text, colour, quint64(font.pixelSize()) << 1 | quint64(font.bold()), qRound(pixelRatio * 100),
+                      text};
+        return find(key, [&] {
+            const QRectF box = QFontMetricsF(font).boundingRect(text);
+            QImage image = blank(box.size() + QSizeF(4, 4), pixelRatio);
+            QPainter painter(&image);
+            painter.setRenderHint(QPainter::Antialiasing);
+            painter.setFont(font);
+            painter.setPen(QColor::fromRgb(colour));
+            painter.drawText(QRectF(QPointF(0, 0), image.deviceIndependentSize()), Qt::AlignCenter, text);
+            return image;
+        });
+    }
+
+    // A bone's cross-section: a band of line width 5, white at 0.55, between transparent rows, so that
+    // a stretched and turned copy has smooth sides without the antialiased path filler (which costs
+    // milliseconds a skeleton at full-screen sizes).
+    QImage bone(qreal pixelRatio)
+    {
+        const Key key{Kind::bone, 0, 0, qRound(pixelRatio * 100), {}};
+        return find(key, [&] {
+            QImage image = blank(QSizeF(boneSpriteLength, boneSpriteHeight), pixelRatio);
+            QPainter painter(&image);
+            painter.fillRect(QRectF(0, (boneSpriteHeight - boneWidth) / 2, boneSpriteLength, boneWidth),
+                             withOpacity(Qt::white, 0.55));
+            return image;
+        });
+    }
+
+    static constexpr double boneWidth = 5;
+    static constexpr double boneSpriteHeight = 9;
+    static constexpr double boneSpriteLength = 16;
+
+private:
+    enum class Kind { circle, picture, text, bone };
+    struct Key
+    {
+        Kind kind;
+        quint64 a;
+        quint64 b;
+        int pixelRatio;
+        QString text;
+
+        friend bool operator==(const Key &, const Key &) = default;
+        friend size_t qHash(const Key &key, size_t seed = 0)
+        {
+            return qHashMulti(seed, int(key.kind), key.a, key.b, key.pixelRatio, key.text);
+        }
+    };
+
+    static QImage blank(QSizeF size, qreal pixelRatio)
+    {
+        QImage image(qCeil(size.width() * pixelRatio), qCeil(size.height() * pixelRatio),
+                     QImage::Format_ARGB32_Premultiplied);
         image.setDevicePixelRatio(pixelRatio);
         image.fill(Qt::transparent);
         return image;
     }
 
     template<typename Make>
-    QImage find(const QString &key, Make make)
+    QImage find(const Key &key, Make make)
     {
         QMutexLocker locker(&m_lock);
         auto found = m_images.constFind(key);
@@ -101,7 +154,7 @@ private:
     }
 
     QMutex m_lock;
-    QHash<QString, QImage> m_images;
+    QHash<Key, QImage> m_images;
 };
 
 SpriteCache &sprites()
@@ -137,30 +190,54 @@ void drawTargets(QPainter &painter, const FollowAlongOverlayState &state, double
     }
 }
 
+// Rows of a fill below which the raster engine paints on the calling thread.
+constexpr double boneStripRows = 64;
+
 void drawSkeleton(QPainter &painter, const FollowAlongOverlayState &state,
                   const std::vector<std::pair<QString, QString>> &skeletonPairs, const LandmarkPictureLookup &pictures)
 {
     if (state.livePoints.isEmpty())
         return;
-    // Each bone as a filled band: cheaper than a stroke of the same pixels in the raster engine.
-    painter.setPen(Qt::NoPen);
-    painter.setBrush(withOpacity(Qt::white, 0.55));
-    const double halfWidth = 2.5;
+    // Each bone is the band sprite stretched from joint to joint and turned along it; its ends lie
+    // under the joint pictures. It is drawn in strips of a few dozen rows: the raster engine hands a
+    // taller fill to its thread pool, whose hand-over costs more than the strip's pixels.
+    const qreal pixelRatio = pixelRatioOf(painter);
+    const QImage band = sprites().bone(pixelRatio);
+    painter.save();
+    const QTransform base = painter.transform();
+    const std::optional<QRectF> clip = painter.hasClipping() ? std::optional(painter.clipBoundingRect()) : std::nullopt;
+    const double stripHeight = std::max(1.0, std::floor(boneStripRows / pixelRatio));
+    const QRectF sprite(0, -SpriteCache::boneSpriteHeight / 2, 0, SpriteCache::boneSpriteHeight);
+    painter.setRenderHint(QPainter::Antialiasing, false);
     for (const auto &[from, to] : skeletonPairs) {
         const auto a = state.livePoints.constFind(from);
         const auto b = state.livePoints.constFind(to);
         if (a == state.livePoints.cend() || b == state.livePoints.cend())
             continue;
-        const QPointF along = *b - *a;
-        const double length = std::hypot(along.x(), along.y());
+        const QLineF bone(*a, *b);
+        const double length = bone.length();
         if (length <= 0)
             continue;
-        const QPointF across(-along.y() / length * halfWidth, along.x() / length * halfWidth);
-        const QPointF band[] = {*a + across, *b + across, *b - across, *a - across};
-        painter.drawConvexPolygon(band, 4);
+        QTransform along;
+        along.translate(a->x(), a->y());
+        along.rotate(-bone.angle());
+        const QRectF target = sprite.adjusted(0, 0, length, 0);
+        // Strips in the painter's own coordinates (before the turn), whole rows each.
+        const QRectF bounds = along.mapRect(target);
+        for (double top = std::floor(bounds.top()); top < bounds.bottom(); top += stripHeight) {
+            QRectF strip(bounds.left() - 1, top, bounds.width() + 2, stripHeight);
+            if (clip)
+                strip &= *clip;
+            if (strip.isEmpty())
+                continue;
+            painter.setTransform(base);
+            painter.setClipRect(strip);
+            painter.setTransform(along * base);
+            painter.drawImage(target, band);
+        }
     }
+    painter.restore();
     const double half = Style::jointPictureSize / 2;
-    const qreal pixelRatio = pixelRatioOf(painter);
     for (auto it = state.livePoints.cbegin(); it != state.livePoints.cend(); ++it) {
         QImage picture = pictures(landmarkImageName(it.key()));
         if (picture.isNull())
@@ -176,8 +253,7 @@ void drawPopups(QPainter &painter, const FollowAlongOverlayState &state, double 
     QFont font = painter.font();
     font.setPixelSize(40);
     font.setBold(true);
-    painter.setFont(font);
-    const QFontMetricsF metrics(font);
+    const qreal pixelRatio = pixelRatioOf(painter);
     for (const FollowAlongOverlayPopup &popup : state.popups) {
         const double age = now - popup.lastHitAt;
         double opacity = 1;
@@ -195,15 +271,13 @@ void drawPopups(QPainter &painter, const FollowAlongOverlayState &state, double 
         else if (popup.name.startsWith(QLatin1String("right_")))
             offset = {-Style::popupOffset, 0};
         const QPointF position = popup.anchor + offset - QPointF(0, rise);
-        QRectF box = metrics.boundingRect(popup.text);
-        const auto drawCentred = [&](QPointF at, const QColor &color) {
-            box.moveCenter(at);
-            painter.setPen(color);
-            painter.drawText(box, Qt::AlignCenter, popup.text);
-        };
-        drawCentred(position + QPointF(2, 2), withOpacity(Qt::black, 0.6 * opacity));
-        drawCentred(position, withOpacity(green, opacity));
+        // The shadow first, then the text; each an opaque sprite drawn at the pop-up's opacity.
+        painter.setOpacity(0.6 * opacity);
+        drawCentred(painter, position + QPointF(2, 2), sprites().text(popup.text, font, qRgb(0, 0, 0), pixelRatio));
+        painter.setOpacity(opacity);
+        drawCentred(painter, position, sprites().text(popup.text, font, green.rgb(), pixelRatio));
     }
+    painter.setOpacity(1);
 }
 
 void drawStartCircle(QPainter &painter, const FollowAlongOverlayState &state)

@@ -1,7 +1,14 @@
 import QtQuick
 import Zadadur
 
-// The Kung Fu follow-along level picker; a placeholder until the game exists.
-GamePlaceholderScreen {
+// The root screen of the Kung Fu game: its level picker.
+FollowAlongLevelPicker {
+    id: picker
     titleKey: "Kung Fu（功夫）"
+    gameScreen: Component {
+        KungFuGameView {
+            viewModel: picker.heldGameModel
+            onExit: picker.viewModel.exitGame()
+        }
+    }
 }

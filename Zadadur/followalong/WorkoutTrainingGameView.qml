@@ -1,7 +1,14 @@
 import QtQuick
 import Zadadur
 
-// The Work out follow-along level picker; a placeholder until the game exists.
-GamePlaceholderScreen {
+// The root screen of the Work out game: its level picker.
+FollowAlongLevelPicker {
+    id: picker
     titleKey: "Work out（健身）"
+    gameScreen: Component {
+        WorkoutGameView {
+            viewModel: picker.heldGameModel
+            onExit: picker.viewModel.exitGame()
+        }
+    }
 }

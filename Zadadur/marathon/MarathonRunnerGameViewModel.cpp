@@ -1366,7 +1366,7 @@ std::optional<QString> MarathonRunnerGameViewModel::airPodsPermissionActionTitle
         return localized(QStringLiteral("打开蓝牙设置"));
     case Status::authorizationDenied:
     case Status::authorizationRestricted:
-        return localized(QStringLiteral("打开运动与健身设置"));
+        return localized(QStringLiteral("打开隐私设置"));
     default:
         return std::nullopt;
     }

@@ -196,7 +196,7 @@ std::optional<QString> MonitoringScreenViewModel::airPodsPermissionActionTitle()
         return localized(u"打开蓝牙设置"_s);
     case AirPodsMonitoringStatus::authorizationDenied:
     case AirPodsMonitoringStatus::authorizationRestricted:
-        return localized(u"打开运动与健身设置"_s);
+        return localized(u"打开隐私设置"_s);
     default:
         return std::nullopt;
     }

@@ -1,11 +1,15 @@
 #include "shell/AppFeature.h"
 
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "localization/Localized.h"
 #include "marathon/MarathonRunnerGameViewModel.h"
 #include "ski/SkiGameViewModel.h"
 #include "starship/HeadGameOnboardingViewModel.h"
+#include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
+#include "trainingball/Game3DOnboardingServices.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
+#include "visiondebug/Vision3DDebugViewModel.h"
 
 #include <QHash>
 #include <QLoggingCategory>
@@ -22,6 +26,34 @@ AppFeatureDestination moduleView(const QString &modulePath)
     return [modulePath](QQmlEngine &engine) { return createModuleView(engine, modulePath); };
 }
 
+// A screen over its view model, handed in as `property`; the screen owns the model for its whole life.
+QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model,
+                        const QString &property = u"viewModel"_s)
+{
+    QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
+    QObject *view = createModuleView(engine, modulePath, {{property, QVariant::fromValue(model)}});
+    if (view)
+        model->setParent(view);
+    else
+        delete model;
+    return view;
+}
+
+// A diagnostics screen with a model of its own.
+template<class Model>
+AppFeatureDestination diagnosticsView(const QString &modulePath)
+{
+    return [modulePath](QQmlEngine &engine) { return ownedModelView(engine, modulePath, new Model, u"model"_s); };
+}
+
+// A follow-along game's level picker, which owns its model for its whole life.
+AppFeatureDestination levelPicker(CustomLevelGame game, const QString &modulePath)
+{
+    return [game, modulePath](QQmlEngine &engine) {
+        return ownedModelView(engine, modulePath, new FollowAlongLevelPickerModel(game));
+    };
+}
+
 QList<AppFeature> buildCatalogue()
 {
     using Icon = AppFeatureIcon;
@@ -30,19 +62,14 @@ QList<AppFeature> buildCatalogue()
          localized(u"通过头部动作驾驶星舰穿越障碍，完成多方向颈部活动训练。"_s),
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"head-starship"_s},
          [](QQmlEngine &engine) {
-             // The screen owns its model for its whole life.
-             auto *model = new HeadGameOnboardingViewModel;
-             QObject *view = createModuleView(engine, u"starship/HeadGameOnboardingView.qml"_s,
-                                              {{u"viewModel"_s, QVariant::fromValue(model)}});
-             if (view)
-                 model->setParent(view);
-             else
-                 delete model;
-             return view;
+             return ownedModelView(engine, u"starship/HeadGameOnboardingView.qml"_s, new HeadGameOnboardingViewModel);
          }},
         {u"zodiac2048"_s, u"合成十二生肖"_s, u"基于头部方向控制棋盘滑动，融合认知与颈椎训练。"_s,
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"zodiac-grid"_s},
-         moduleView(u"zodiac2048/HeadGame2048OnboardingView.qml"_s)},
+         [](QQmlEngine &engine) {
+             return ownedModelView(engine, u"zodiac2048/HeadGame2048OnboardingView.qml"_s,
+                                   new HeadGame2048OnboardingViewModel);
+         }},
         {u"marathonRunner"_s, u"zavir"_s,
          u"沿深圳马拉松路线跑步：左右倾斜变道，摆臂抬膝控制速度，跳跃和下蹲避障。支持键盘调试。"_s,
          {u"全身运动"_s, u"颈椎活动"_s}, {Icon::trainingAsset, u"parkour-marathon"_s},
@@ -65,41 +92,36 @@ QList<AppFeature> buildCatalogue()
         {u"vision3DDebug"_s, u"3D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 3D 人体关键点、骨架连线和相机坐标，不启动游戏。"_s,
          {u"开发调试"_s, u"3D 姿态"_s}, {Icon::system, u"viewfinder.circle"_s},
-         moduleView(u"visiondebug/Vision3DDebugView.qml"_s)},
+         diagnosticsView<Vision3DDebugViewModel>(u"visiondebug/Vision3DDebugView.qml"_s)},
         {u"vision2DDebug"_s, u"2D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 2D 人体关键点、骨架连线和单点置信度，不启动游戏。"_s,
          {u"开发调试"_s, u"2D 姿态"_s}, {Icon::system, u"viewfinder"_s},
-         [](QQmlEngine &engine) -> QObject * {
-             // The screen owns its model for its whole life.
-             auto *model = new Vision2DDebugViewModel;
-             QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-             QObject *view = createModuleView(engine, u"visiondebug/Vision2DDebugView.qml"_s,
-                                              {{u"model"_s, QVariant::fromValue(model)}});
-             if (!view) {
-                 delete model;
-                 return nullptr;
-             }
-             model->setParent(view);
-             return view;
-         }},
+         diagnosticsView<Vision2DDebugViewModel>(u"visiondebug/Vision2DDebugView.qml"_s)},
         {u"trainingBall"_s, u"体感全身训练球"_s,
          u"结合体感识别与 3D 场景互动的运动锻炼模块，引导全身大幅度主动活动。"_s,
          {u"全身运动"_s, u"协调性"_s}, {Icon::trainingAsset, u"motion-ball"_s},
          [](QQmlEngine &engine) {
-             const bool completed =
-                 openStandardSettings()->value(u"Game3DOnboarding.TutorialCompleted"_s, false).toBool();
-             return createModuleView(engine, u"trainingball/Game3DOnboardingView.qml"_s,
-                                     {{u"tutorialCompleted"_s, completed}});
+             // The screen owns its services, and they the models of its phases.
+             auto *services = new Game3DOnboardingServices;
+             const bool completed = Game3DOnboardingSettings::tutorialCompleted(*openStandardSettings());
+             QObject *view = createModuleView(engine, u"trainingball/Game3DOnboardingView.qml"_s,
+                                              {{u"services"_s, QVariant::fromValue(services)},
+                                               {u"tutorialCompleted"_s, completed}});
+             if (view)
+                 services->setParent(view);
+             else
+                 delete services;
+             return view;
          }},
         {u"dance"_s, u"Dance（视频跟练）"_s, u"播放舞蹈视频并记录动作匹配度。"_s,
          {u"燃脂"_s, u"节奏感"_s}, {Icon::trainingAsset, u"dance"_s},
-         moduleView(u"followalong/DanceTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::dance, u"followalong/DanceTrainingGameView.qml"_s)},
         {u"kungFu"_s, u"Kung Fu（功夫）"_s, u"跟练中华武术动作，提升协调与柔韧。"_s,
          {u"武术"_s, u"协调性"_s}, {Icon::trainingAsset, u"kung-fu"_s},
-         moduleView(u"followalong/KungFuTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::kungFu, u"followalong/KungFuTrainingGameView.qml"_s)},
         {u"workout"_s, u"Work out（健身）"_s, u"跟练燃脂与 HIT 训练，提升心肺与力量。"_s,
          {u"燃脂"_s, u"力量"_s}, {Icon::trainingAsset, u"workout"_s},
-         moduleView(u"followalong/WorkoutTrainingGameView.qml"_s)},
+         levelPicker(CustomLevelGame::workout, u"followalong/WorkoutTrainingGameView.qml"_s)},
     };
 }
 } // namespace

@@ -253,7 +253,7 @@ QString SkiGameViewModel::airPodsStatusKey(AirPodsMonitoringStatus status)
     case Status::bluetoothAuthorizationRestricted:
         return QStringLiteral("Bluetooth access is restricted by the system");
     case Status::authorizationNotDetermined:
-        return QStringLiteral("Motion & Fitness access is required");
+        return QStringLiteral("Motion data access is required");
     case Status::authorizationDenied:
         return QStringLiteral("Motion access was denied. Enable it in your desktop's settings.");
     case Status::authorizationRestricted:
@@ -290,7 +290,7 @@ QString SkiGameViewModel::airPodsPermissionActionTitle() const
         return QStringLiteral("Open Bluetooth Settings");
     case Status::authorizationDenied:
     case Status::authorizationRestricted:
-        return QStringLiteral("Open Motion & Fitness Settings");
+        return QStringLiteral("Open Privacy Settings");
     default:
         return {};
     }

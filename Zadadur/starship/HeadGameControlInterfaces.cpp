@@ -117,7 +117,7 @@ std::optional<QString> permissionActionTitle(AirPodsMonitoringStatus status)
         return localized(QStringLiteral("打开蓝牙设置"));
     case AirPodsMonitoringStatus::authorizationDenied:
     case AirPodsMonitoringStatus::authorizationRestricted:
-        return localized(QStringLiteral("打开运动与健身设置"));
+        return localized(QStringLiteral("打开隐私设置"));
     default:
         return std::nullopt;
     }

@@ -4,13 +4,18 @@ import QtQuick.Layouts
 import Zadadur
 
 // The head-game onboarding's last page: the introduction, the camera permission card while access is
-// missing, the head-turn animation and the tutorial steps once the input works, and the start actions.
+// missing, the head-turn animation once the input works, the tutorial steps (with the animation, or
+// from the start when tutorialNeedsInput is false), and the start actions.
 Flickable {
     id: root
 
     required property HeadGameOnboardingViewModel viewModel
     // The animation's resource name ("LookLeft", "LookRight", "LookUp", "LookDown").
     property string animationName: "LookUp"
+    // The game's name (a text key) and its introduction (looked up).
+    property string title: "头控星舰"
+    property string introduction
+    property bool tutorialNeedsInput: true
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property string permission: root.viewModel.authorizationStatus
     readonly property bool permissionBlocked: root.permission === "denied" || root.permission === "restricted"
@@ -37,13 +42,13 @@ Flickable {
             Layout.fillWidth: true
             Label {
                 objectName: "introductionTitle"
-                text: L10n.tr("头控星舰") + L10n.refresh
+                text: L10n.tr(root.title) + L10n.refresh
                 font.pixelSize: Math.round(38 * root.m)
                 font.weight: Font.Bold
             }
             Label {
                 objectName: "introductionText"
-                text: root.viewModel.introductionText() + L10n.refresh
+                text: root.introduction
                 font.pixelSize: Math.round(22 * root.m)
                 color: AppPalette.secondary
                 lineHeightMode: Text.FixedHeight
@@ -80,10 +85,12 @@ Flickable {
         // Practice.
         ColumnLayout {
             objectName: "practiceSection"
-            visible: root.viewModel.isInputReady
+            visible: root.viewModel.isInputReady || !root.tutorialNeedsInput
             spacing: 12
             Layout.fillWidth: true
             Rectangle {
+                objectName: "guidePanel"
+                visible: root.viewModel.isInputReady
                 radius: 16
                 color: AppPalette.controlBackground
                 clip: true

@@ -78,61 +78,15 @@ Item {
     Component.onCompleted: root.viewModel.resetForAppear()
 
     // The onboarding content.
-    Item {
-        id: onboarding
-        objectName: "headGameOnboardingContent"
+    HeadGameOnboardingStages {
         anchors.fill: parent
-        visible: !root.shouldLaunchGame
-
-        MarathonControlSourceSetupView {
-            objectName: "headGameSourceChooser"
-            visible: root.viewModel.setupStage === "choosingControlSource"
-            anchors.fill: parent
-            title: "选择操控方式"
-            footerText: "选择后可在游戏中随时切换"
-            cameraTitle: "摄像头操控"
-            cameraSubtitle: "识别头部姿态"
-            cameraButtonTitle: "使用摄像头"
-            airPodsTitle: "AirPods 操控"
-            airPodsSubtitle: "识别头部姿态"
-            airPodsButtonTitle: "使用 AirPods"
-            onChooseCamera: root.viewModel.selectControlSourceValue(0)
-            onChooseAirPods: root.viewModel.selectControlSourceValue(1)
-        }
-
-        HeadGameAirPodsCalibrationSetupView {
-            objectName: "headGameAirPodsStep"
-            visible: root.viewModel.setupStage === "calibratingAirPods"
-            anchors.fill: parent
-            correction: root.viewModel.airPodsCameraCorrection
-            status: root.viewModel.airPodsStatus
-            canCalibrate: root.viewModel.canCalibrateAirPods
-            permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
-            hasPermissionAction: root.viewModel.airPodsPermissionActionTitle.length > 0
-            onPermissionAction: root.viewModel.openAirPodsPermissionSettings()
-            onCalibrate: root.viewModel.calibrateAirPods()
-        }
-
-        Loader {
-            objectName: "headGameIntroductionLoader"
-            anchors.fill: parent
-            active: root.viewModel.setupStage === "onboarding" && !root.shouldLaunchGame
-            sourceComponent: HeadGameIntroductionPage {
-                viewModel: root.viewModel
-                animationName: root.animationName(root.viewModel.currentTutorialDirection)
-            }
-            // After the stage change that showed the page has been handled.
-            onLoaded: Qt.callLater(root.viewModel.startCameraTrackingIfNeeded)
-        }
-
-        Button {
-            objectName: "backButton"
-            anchors.left: parent.left
-            anchors.top: parent.top
-            anchors.margins: 12
-            font.pixelSize: Math.round(15 * root.m)
-            text: L10n.tr("返回") + L10n.refresh
-            onClicked: root.dismiss()
+        viewModel: root.viewModel
+        launched: root.shouldLaunchGame
+        onBackRequested: root.dismiss()
+        page: HeadGameIntroductionPage {
+            viewModel: root.viewModel
+            animationName: root.animationName(root.viewModel.currentTutorialDirection)
+            introduction: root.viewModel.introductionText() + L10n.refresh
         }
 
         Button {

@@ -48,11 +48,6 @@ HeadDirection onboardingDirection(float smoothedYaw, float smoothedPitch)
     return HeadDirection::forward;
 }
 
-QString tutorialHint()
-{
-    return localized(QStringLiteral("完成教学后，平视保持 1 秒即可开始"));
-}
-
 bool isStoredTutorialCompleted()
 {
     return HeadGameTutorialController::isStoredCompleted(*openStandardSettings());
@@ -86,13 +81,31 @@ std::unique_ptr<HeadGameAirPodsMonitoring> HeadGameOnboardingViewModel::makeStan
         std::make_shared<SystemBluetoothAccess>(motionManager));
 }
 
+HeadGameOnboardingViewModel::Flavor HeadGameOnboardingViewModel::Flavor::starship()
+{
+    return {{HeadDirection::left, HeadDirection::right, HeadDirection::up},
+            HeadDirection::forward,
+            QStringLiteral("完成教学后，平视保持 1 秒即可开始"),
+            QStringLiteral("平视并保持 1 秒也可开始"),
+            QStringLiteral("检测到平视保持，正在启动..."),
+            QStringLiteral("校准完成，准备开始")};
+}
+
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
                                                          HeadGameAirPodsCameraCorrection *airPodsCameraCorrection,
                                                          Environment environment, QObject *parent)
+    : HeadGameOnboardingViewModel(airPodsService, airPodsCameraCorrection, std::move(environment), Flavor::starship(),
+                                  parent)
+{
+}
+
+HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
+                                                         HeadGameAirPodsCameraCorrection *airPodsCameraCorrection,
+                                                         Environment environment, Flavor flavor, QObject *parent)
     : QObject(parent), m_detectionStatus(localized(QStringLiteral("等待头部检测..."))),
-      m_tutorialInstructionText(QStringLiteral("请按提示完成新手教学。")), m_headControlHintText(tutorialHint()),
-      m_airPodsService(airPodsService),
-      m_tutorialController({HeadDirection::left, HeadDirection::right, HeadDirection::up}, tutorialHoldDuration),
+      m_tutorialInstructionText(QStringLiteral("请按提示完成新手教学。")),
+      m_headControlHintText(localized(flavor.tutorialHint)), m_airPodsService(airPodsService),
+      m_tutorialController(flavor.tutorialDirections, tutorialHoldDuration), m_flavor(std::move(flavor)),
       m_environment(std::move(environment))
 {
     if (airPodsCameraCorrection) {
@@ -109,13 +122,13 @@ HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitori
 }
 
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(QObject *parent)
-    : HeadGameOnboardingViewModel(makeStandardAirPodsService(), parent)
+    : HeadGameOnboardingViewModel(makeStandardAirPodsService(), Environment::standard(), Flavor::starship(), parent)
 {
 }
 
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(std::unique_ptr<HeadGameAirPodsMonitoring> airPodsService,
-                                                         QObject *parent)
-    : HeadGameOnboardingViewModel(*airPodsService, nullptr, Environment::standard(), parent)
+                                                         Environment environment, Flavor flavor, QObject *parent)
+    : HeadGameOnboardingViewModel(*airPodsService, nullptr, std::move(environment), std::move(flavor), parent)
 {
     m_ownedAirPodsService = std::move(airPodsService);
 }
@@ -178,7 +191,7 @@ QString HeadGameOnboardingViewModel::cameraPermissionMessage() const
 HeadDirection HeadGameOnboardingViewModel::currentTutorialDirection() const
 {
     if (isTutorialDone())
-        return HeadDirection::forward;
+        return m_flavor.guideWhenDone;
     return m_tutorialController.direction(m_tutorialController.currentStepIndex().value_or(0));
 }
 
@@ -247,7 +260,7 @@ void HeadGameOnboardingViewModel::resetForAppear()
     installAirPodsStatusHandler();
     m_airPodsService.stop();
     m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
-    m_headControlHintText = tutorialHint();
+    m_headControlHintText = localized(m_flavor.tutorialHint);
     m_detectionStatus = localized(QStringLiteral("等待头部检测..."));
     emit stateChanged();
 }
@@ -295,7 +308,7 @@ void HeadGameOnboardingViewModel::handleAirPodsStatus(AirPodsMonitoringStatus st
         }
         m_setupStage = HeadGameSetupStage::onboarding;
         m_detectionStatus = localized(QStringLiteral("AirPods 已校准，等待头部动作"));
-        m_headControlHintText = tutorialHint();
+        m_headControlHintText = localized(m_flavor.tutorialHint);
     } else {
         // A connected stage falls back when the earbuds disconnect or need calibrating again.
         m_setupStage = HeadGameSetupStage::calibratingAirPods;
@@ -413,7 +426,7 @@ void HeadGameOnboardingViewModel::handleHeadPose(const HeadPoseTrackerPose &pose
 {
     if (m_selectedControlSource != CervicalMonitoringSource::camera)
         return;
-    handleDirection(onboardingDirection(pose.smoothedYaw, pose.smoothedPitch),
+    handleDirection(cameraDirection(pose),
                     localizedFormat(QStringLiteral("检测到头部 yaw %.1f° pitch %.1f°"), double(pose.rawYaw),
                                     double(pose.rawPitch)),
                     pose.timestamp);
@@ -453,6 +466,22 @@ void HeadGameOnboardingViewModel::handleDirection(HeadDirection direction, const
         handleStartGesture(direction, timestamp);
 }
 
+HeadDirection HeadGameOnboardingViewModel::cameraDirection(const HeadPoseTrackerPose &pose) const
+{
+    return onboardingDirection(pose.smoothedYaw, pose.smoothedPitch);
+}
+
+void HeadGameOnboardingViewModel::resetStartGesture()
+{
+    m_forwardHoldStart.reset();
+}
+
+void HeadGameOnboardingViewModel::setHeadControlHintText(const QString &text)
+{
+    m_headControlHintText = text;
+    emit stateChanged();
+}
+
 void HeadGameOnboardingViewModel::handleStartGesture(HeadDirection direction, double timestamp)
 {
     if (!isInputReady() || !isTutorialDone())
@@ -490,7 +519,7 @@ void HeadGameOnboardingViewModel::updateTutorialTexts()
 {
     if (m_tutorialController.isCompleted()) {
         m_tutorialInstructionText = localized(QStringLiteral("已完成所有步骤，随时可以开始。"));
-        m_headControlHintText = localized(QStringLiteral("平视并保持 1 秒也可开始"));
+        m_headControlHintText = localized(m_flavor.completedHint);
         storeTutorialCompleted(true);
         return;
     }
@@ -500,7 +529,7 @@ void HeadGameOnboardingViewModel::updateTutorialTexts()
                                                 m_tutorialController.stepsCount(),
                                                 tutorialTitle(m_tutorialController.direction(index)));
     if (current)
-        m_headControlHintText = tutorialHint();
+        m_headControlHintText = localized(m_flavor.tutorialHint);
 }
 
 void HeadGameOnboardingViewModel::restartTutorial()
@@ -508,9 +537,9 @@ void HeadGameOnboardingViewModel::restartTutorial()
     m_tutorialController.reset();
     if (auto *adapter = dynamic_cast<HeadPoseTrackerGameAdapter *>(m_tracker.get()))
         adapter->tracker().resetCalibration();
-    m_forwardHoldStart.reset();
+    resetStartGesture();
     storeTutorialCompleted(false);
-    m_headControlHintText = tutorialHint();
+    m_headControlHintText = localized(m_flavor.tutorialHint);
     refreshTutorialSteps();
 }
 
@@ -531,8 +560,10 @@ void HeadGameOnboardingViewModel::launchGame()
     if (m_isLaunchingGame)
         return;
     m_isLaunchingGame = true;
+    m_launchSource = m_selectedControlSource;
+    m_launchAirPodsStatus = m_airPodsStatus;
     m_airPodsCameraCorrection->stop();
-    m_headControlHintText = localized(QStringLiteral("检测到平视保持，正在启动..."));
+    m_headControlHintText = localized(m_flavor.launchingHint);
     emit stateChanged();
     if (onStartGame)
         onStartGame();
@@ -541,8 +572,9 @@ void HeadGameOnboardingViewModel::launchGame()
 
 void HeadGameOnboardingViewModel::tearDown(std::function<void()> afterStopped)
 {
-    const bool handsOverAirPods = m_isLaunchingGame && m_selectedControlSource == CervicalMonitoringSource::airPods
-                                  && m_airPodsStatus == AirPodsMonitoringStatus::active;
+    // From what the launch recorded: a status that came in since must not stop what the game was given.
+    const bool handsOverAirPods = m_isLaunchingGame && m_launchSource == CervicalMonitoringSource::airPods
+                                  && m_launchAirPodsStatus == AirPodsMonitoringStatus::active;
     if (!handsOverAirPods) {
         m_airPodsCameraCorrection->shutdown();
         m_airPodsService.stop();
@@ -633,7 +665,7 @@ void HeadGameOnboardingViewModel::headGamePoseTrackerDidFail(const QString &mess
 
 void HeadGameOnboardingViewModel::headGamePoseTrackerDidCalibrate()
 {
-    postToMainThread(this, [this] { setDetectionStatus(localized(QStringLiteral("校准完成，准备开始"))); });
+    postToMainThread(this, [this] { setDetectionStatus(localized(m_flavor.calibratedStatus)); });
 }
 
 void HeadGameOnboardingViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,

@@ -10,6 +10,9 @@
 //
 // Main thread only. Tracker and service reports are posted to the main thread again before they are
 // handled; status reports arriving on the main thread are handled at once.
+//
+// Other head games reuse the onboarding through the protected constructor: their own tutorial
+// directions and hint texts, and overrides for reading camera poses and for the start gesture.
 #include "HeadGameAirPodsCameraCorrection.h"
 #include "HeadGameControlInterfaces.h"
 #include "HeadControlledGameViewModel.h"
@@ -174,6 +177,9 @@ public:
     HeadGameAirPodsMonitoring &airPodsService() const { return m_airPodsService; }
     HeadGamePoseTracking *tracker() const { return m_tracker.get(); }
     bool isLaunchingGame() const { return m_isLaunchingGame; }
+    // What launchGame() recorded: the input and the earbuds status the game is handed.
+    CervicalMonitoringSource::Value launchSource() const { return m_launchSource; }
+    AirPodsMonitoringStatus launchAirPodsStatus() const { return m_launchAirPodsStatus; }
     HeadControlledGameViewModel *launchedGame() const { return m_launchedGame.get(); }
 
     // Set by the screen; called once when the game is to start (besides gameStartRequested).
@@ -194,8 +200,39 @@ signals:
     void gameStartRequested();
     void launchedGameChanged();
 
+protected:
+    // What one head game's onboarding has of its own; the texts are lookup keys.
+    struct Flavor
+    {
+        std::vector<HeadDirection> tutorialDirections;
+        // The animation once the tutorial is done.
+        HeadDirection guideWhenDone = HeadDirection::forward;
+        QString tutorialHint;
+        QString completedHint;
+        QString launchingHint;
+        QString calibratedStatus;
+
+        static Flavor starship();
+    };
+
+    HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
+                                HeadGameAirPodsCameraCorrection *airPodsCameraCorrection, Environment environment,
+                                Flavor flavor, QObject *parent);
+    // Takes the service along: it lives as long as the model.
+    HeadGameOnboardingViewModel(std::unique_ptr<HeadGameAirPodsMonitoring> airPodsService, Environment environment,
+                                Flavor flavor, QObject *parent);
+
+    // A camera reading as a head direction.
+    virtual HeadDirection cameraDirection(const HeadPoseTrackerPose &pose) const;
+    // A reading once the tutorial is done; launches when the gesture is complete.
+    virtual void handleStartGesture(HeadDirection direction, double timestamp);
+    // Forgets a gesture in progress (the tutorial starts again).
+    virtual void resetStartGesture();
+    void setHeadControlHintText(const QString &text);
+    const Environment &environment() const { return m_environment; }
+    const Flavor &flavor() const { return m_flavor; }
+
 private:
-    HeadGameOnboardingViewModel(std::unique_ptr<HeadGameAirPodsMonitoring> airPodsService, QObject *parent);
 
     void headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose) override;
     void headGamePoseTrackerDidLoseFace() override;
@@ -215,7 +252,6 @@ private:
     void handleAirPodsStatus(AirPodsMonitoringStatus status);
     void handleAirPodsObservation(const CervicalMonitoringObservation &observation);
     void handleDirection(HeadDirection direction, const QString &statusText, double timestamp);
-    void handleStartGesture(HeadDirection direction, double timestamp);
     void refreshTutorialSteps();
     void updateTutorialTexts();
     void applySelectedCameraToTracker();
@@ -244,7 +280,10 @@ private:
     HeadGameTutorialController m_tutorialController;
     std::optional<double> m_forwardHoldStart;
     bool m_isLaunchingGame = false;
+    CervicalMonitoringSource::Value m_launchSource = CervicalMonitoringSource::camera;
+    AirPodsMonitoringStatus m_launchAirPodsStatus = AirPodsMonitoringStatus::idle;
     bool m_isHandingOver = false;
+    Flavor m_flavor;
     Environment m_environment;
     std::unique_ptr<HeadControlledGameViewModel> m_launchedGame;
 };

@@ -7,11 +7,8 @@ Verdict evaluate(const Measurement &m, const Criteria &c)
     Verdict verdict;
     const auto check = [&](const char *key, const char *name, double measured, double required,
                            Comparator comparator) {
-        // Written so that a NaN on either side fails.
-        const bool holds = comparator == Comparator::atLeast ? measured >= required : measured <= required;
-        if (!holds)
-            verdict.failingCriteria.push_back(
-                {QLatin1String(key), QString::fromUtf8(name), measured, required, comparator});
+        GamePerformanceGate::check(verdict, QLatin1String(key), QString::fromUtf8(name), measured, required,
+                                   comparator);
     };
     using enum Comparator;
     check("steadyFPS", "持续帧率 (FPS)", m.steadyFPS, c.minSteadyFPS, atLeast);

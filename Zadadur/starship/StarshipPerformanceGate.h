@@ -3,7 +3,7 @@
 // threshold each, every failed criterion listed with its stable key (the report's "failingCriteria")
 // and a Chinese name for developers (not localised: it appears in reports only). Pure values and a
 // pure function; any thread.
-#include "common/EngineRawValue.h"
+#include "gamehost/GamePerformanceGate.h"
 
 #include <QString>
 
@@ -12,27 +12,9 @@
 
 namespace StarshipPerformanceGate {
 
-// Raw values ">=" and "<=".
-enum class Comparator : std::uint8_t { atLeast, atMost };
-
-struct FailedCriterion
-{
-    QString key{};
-    QString name{};
-    double measured = 0;
-    double required = 0;
-    Comparator comparator = Comparator::atLeast;
-
-    bool operator==(const FailedCriterion &) const = default;
-};
-
-struct Verdict
-{
-    bool passed = true;
-    std::vector<FailedCriterion> failingCriteria{}; // in evaluation order
-
-    bool operator==(const Verdict &) const = default;
-};
+using GamePerformanceGate::Comparator;
+using GamePerformanceGate::FailedCriterion;
+using GamePerformanceGate::Verdict;
 
 struct Criteria
 {
@@ -73,9 +55,3 @@ struct Measurement
 Verdict evaluate(const Measurement &measurement, const Criteria &criteria = Criteria::defaults());
 
 } // namespace StarshipPerformanceGate
-
-template <>
-struct EngineRawValues<StarshipPerformanceGate::Comparator>
-{
-    static constexpr std::array<std::string_view, 2> values{">=", "<="};
-};

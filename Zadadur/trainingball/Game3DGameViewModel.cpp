@@ -1,10 +1,11 @@
 #include "trainingball/Game3DGameViewModel.h"
 
+#include "trainingball/TrainingBallCamera.h"
+
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "localization/AppLanguage.h"
 #include "localization/Localized.h"
-#include "pose/PipelineLatencyTracker.h"
 #include "system/MediaClock.h"
 #include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
@@ -25,11 +26,8 @@ Game3DGameViewModel::Dependencies Game3DGameViewModel::Dependencies::standard()
 {
     Dependencies d;
     d.mediaClock = [] { return currentMediaTime(); };
-    d.makeVideoCapture = [] { return VideoCapture::create(30, true); };
-    d.makeProcessingChain = [](const std::shared_ptr<VideoCapture> &capture) {
-        // A window of 60 samples and no sample sink.
-        return VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60));
-    };
+    d.makeVideoCapture = [] { return makeTrainingBallCapture(); };
+    d.makeProcessingChain = makeTrainingBallChain;
     d.availableCamerasProvider = [] { return getAllVideoDevices(); };
     d.resolveCamera = [](const QList<CameraDeviceInfo> &cameras) { return resolvePreferredOrBestCamera(cameras); };
     d.storePreferredCamera = [](const QString &id) { CameraPreferences::setPreferredUniqueID(id); };

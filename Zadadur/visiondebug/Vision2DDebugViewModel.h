@@ -6,22 +6,21 @@
 // control mirroring, the camera permission, the camera list and the chosen camera (remembered through
 // CameraPreferences) are published too.
 //
-// Runs: start(), stop() and a camera change each raise the run generation, so that reports of an
-// earlier run are dropped. Chain reports are handled on a later turn of the main thread (the chain may
-// report from within a start or stop), checking the delivering chain and the generation again.
+// Runs (the shared diagnostics model): start(), stop() and a camera change each raise the run
+// generation, so that reports of an earlier run are dropped. Chain reports are handled on a later turn
+// of the main thread (the chain may report from within a start or stop), checking the delivering chain
+// and the generation again.
 //
 // Coordinates: frames arrive upright and unmirrored; the ski classifier is fed through its engine
 // adapter, so its diagnostics are screen values (x right, mirrored with the frame, y down), the frame
 // the page draws in.
 //
 // Status texts are looked up when set. Main thread only.
-#include "camera/CameraAuthorization.h"
-#include "camera/CameraDeviceInfo.h"
 #include "marathon/MarathonBodyPoseModel.h"
 #include "pose/Vision2DDebugProcessingChain.h"
 #include "ski/SkiBody2DActionClassifier.h"
-#include "monitoring/CameraPreviewSource.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
+#include "visiondebug/VisionDebugViewModel.h"
 
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
@@ -30,18 +29,12 @@
 #include <memory>
 #include <optional>
 
-class VideoCapture;
-
-class Vision2DDebugViewModel : public QObject, public Vision2DDebugProcessingChainDelegate
+class Vision2DDebugViewModel : public VisionDebugViewModel, public Vision2DDebugProcessingChainDelegate
 {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("The 2D diagnostics screen makes its model")
-    Q_PROPERTY(QString statusText READ statusText NOTIFY statusTextChanged)
-    Q_PROPERTY(bool isRunning READ isRunning NOTIFY isRunningChanged)
-    Q_PROPERTY(double estimatedFPS READ estimatedFPS NOTIFY estimatedFPSChanged)
     Q_PROPERTY(bool mirrorsControls READ mirrorsControls NOTIFY mirrorsControlsChanged)
-    Q_PROPERTY(CameraAuthorization::CameraAuthorizationStatus authorizationStatus READ authorizationStatus NOTIFY authorizationStatusChanged)
     Q_PROPERTY(Vision2DDebugWebBridge *webBridge READ webBridge CONSTANT)
     // What the screen shows. The joint rows and the ski read-out are built once per change of the
     // frame, the controls or the language: the screen reads them item by item, and each such read of a
@@ -51,19 +44,12 @@ class Vision2DDebugViewModel : public QObject, public Vision2DDebugProcessingCha
     // The header read-outs; empty without a frame.
     Q_PROPERTY(QString keypointText READ keypointText NOTIFY frameChanged)
     Q_PROPERTY(QString confidenceText READ confidenceText NOTIFY frameChanged)
-    Q_PROPERTY(QString frameRateText READ frameRateText NOTIFY estimatedFPSChanged)
     // The joint table's rows (toVariantMap of Vision2DJointRow); empty without a frame.
     Q_PROPERTY(QVariantList jointRows READ jointRows NOTIFY frameChanged)
     // The ski panel's texts and chips (toVariantMap of SkiControlsReadout).
     Q_PROPERTY(QVariantMap skiControls READ skiControls NOTIFY controlChanged)
-    // The camera picker's entries and the selected one (an empty map for none).
-    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY availableCamerasChanged)
-    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY selectedCameraChanged)
-    // The live picture of the model's capture, for the camera reference.
-    Q_PROPERTY(CameraPreviewSource *previewSource READ previewSource CONSTANT)
 
 public:
-    static constexpr double modelFrameRate = 30;
     // Both wrists and ankles must reach this confidence inside the margin for the "full body" status.
     static constexpr float framingConfidence = 0.2f;
     static constexpr double framingMargin = 0.04;
@@ -72,16 +58,10 @@ public:
         std::function<std::shared_ptr<Vision2DDebugProcessingChain>(const std::shared_ptr<VideoCapture> &)>;
 
     // What the model runs on; standard() gives the machine's own, tests pass fakes.
-    struct Dependencies
+    struct Dependencies : Services
     {
-        std::shared_ptr<VideoCapture> videoCapture;   // 30 frames/s, disabled until the chain starts
-        ChainFactory makeProcessingChain;             // body mode on that capture
+        ChainFactory makeProcessingChain;             // body mode on the capture
         std::unique_ptr<GameWebPageHosting> pageHost; // none: the program's GameWebView
-        std::function<QList<CameraDeviceInfo>()> availableCamerasProvider; // getAllVideoDevices()
-        std::function<CameraAuthorizationStatus()> authorizationStatusProvider; // CameraAuthorization::status()
-        // The completion may run on any thread.
-        std::function<void(std::function<void(bool granted)>)> requestAccessHandler;
-        std::function<void()> openSettingsHandler; // the desktop's camera privacy settings
 
         static Dependencies standard();
     };
@@ -91,50 +71,23 @@ public:
     ~Vision2DDebugViewModel() override;
 
     const std::optional<Vision2DDebugFrame> &frame() const { return m_frame; }
-    QString statusText() const { return m_statusText; }
-    bool isRunning() const { return m_isRunning; }
-    double estimatedFPS() const { return m_estimatedFPS; }
     const std::optional<MarathonBodyPoseActionFrame> &controlFrame() const { return m_controlFrame; }
     const SkiBody2DControlDiagnostics &controlDiagnostics() const { return m_controlDiagnostics; }
     bool mirrorsControls() const { return m_mirrorsControls; }
-    CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
-    const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
-    const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
 
     bool hasFrame() const { return m_frame.has_value(); }
     bool isTracking() const;
     QString keypointText() const;
     QString confidenceText() const;
-    QString frameRateText() const;
     QVariantList jointRows() const { return m_jointRows; }
     QVariantMap skiControls() const { return m_skiControlsMap; }
-    QVariantList availableCameraList() const;
-    QVariantMap selectedCameraMap() const;
-    CameraPreviewSource *previewSource() const { return m_previewSource; }
 
     Vision2DDebugWebBridge *webBridge() const { return m_webBridge; }
-    const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
     const std::shared_ptr<Vision2DDebugProcessingChain> &processingChain() const { return m_processingChain; }
-    int64_t activeGeneration() const { return m_activeGeneration; }
-    std::optional<double> lastFrameTimestamp() const { return m_lastFrameTimestamp; }
 
-    // The screen's appear action (after setting the label option): loads the page, reads the
-    // permission and the cameras, and starts when the camera may be used.
-    Q_INVOKABLE void prepare();
-    Q_INVOKABLE void start();
-    Q_INVOKABLE void stop();
-    Q_INVOKABLE void toggleRunning();
-    Q_INVOKABLE void requestCameraAccess();
-    void handleCameraAccess(bool granted);
-    Q_INVOKABLE void refreshCameras();
-    void selectCamera(const CameraDeviceInfo &camera);
-    // The camera of availableCameras with this id; nothing when none has it.
-    Q_INVOKABLE void selectCamera(const QString &cameraID);
     Q_INVOKABLE void toggleMirrorControls();
     // The recalibration of the ski read-out; also re-sends the current frame without ski controls.
     Q_INVOKABLE void resetSkiControls();
-    Q_INVOKABLE void openCameraPrivacySettings();
-    void updateEstimatedFPS(double timestamp);
 
     // Chain reports (main thread); each is handled on a later turn.
     void vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain,
@@ -145,14 +98,14 @@ public:
 
 signals:
     void frameChanged();
-    void statusTextChanged();
-    void isRunningChanged();
-    void estimatedFPSChanged();
     void controlChanged();
     void mirrorsControlsChanged();
-    void authorizationStatusChanged();
-    void availableCamerasChanged();
-    void selectedCameraChanged();
+
+protected:
+    void startChain(int64_t generation) override;
+    void stopChain() override;
+    void runStarting() override { resetSkiControls(); }
+    void dropResults() override;
 
 private:
     void handleFrame(const Vision2DDebugProcessingChain *chain, const std::optional<Vision2DDebugFrame> &frame,
@@ -163,30 +116,14 @@ private:
     void setFrame(std::optional<Vision2DDebugFrame> frame);
     void publishFrame();
     void publishControls();
-    void setStatusText(const QString &text);
-    void setRunning(bool running);
-    void setEstimatedFPS(double fps);
-    void setAuthorizationStatus(CameraAuthorizationStatus status);
-    void setSelectedCamera(std::optional<CameraDeviceInfo> camera);
 
-    Dependencies m_dependencies;
     std::optional<Vision2DDebugFrame> m_frame;
-    QString m_statusText;
-    bool m_isRunning = false;
-    double m_estimatedFPS = 0;
     std::optional<MarathonBodyPoseActionFrame> m_controlFrame;
     SkiBody2DControlDiagnostics m_controlDiagnostics;
     bool m_mirrorsControls = false;
     SkiBody2DActionClassifier m_skiControls;
     QVariantList m_jointRows;
     QVariantMap m_skiControlsMap;
-    CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
-    QList<CameraDeviceInfo> m_availableCameras;
-    std::optional<CameraDeviceInfo> m_selectedCamera;
     Vision2DDebugWebBridge *m_webBridge = nullptr;
-    CameraPreviewSource *m_previewSource = nullptr;
-    std::shared_ptr<VideoCapture> m_videoCapture;
     std::shared_ptr<Vision2DDebugProcessingChain> m_processingChain;
-    int64_t m_activeGeneration = 0;
-    std::optional<double> m_lastFrameTimestamp;
 };

@@ -1,7 +1,321 @@
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Zadadur
 
-// The 3D skeleton diagnostics screen; a placeholder until the diagnostics exist.
-GamePlaceholderScreen {
-    titleKey: "3D Vision 调试"
+// The 3D skeleton diagnostics screen: the plain camera picture with the framing badge (left) beside the
+// page that draws what the 3D body-pose chain sees (right), with the joint table floating at the page's
+// trailing edge, the header read-outs and options, and the colour legend; the permission card covers it
+// while the camera may not be used. The screen owns its model (made by the catalogue) for its whole
+// life. Shown: the two page options go to the bridge, then the model prepares. Gone (removed from its
+// stack, or destroyed): the model stops, then the bridge tears the page down. The four options are view
+// state only.
+Rectangle {
+    id: root
+
+    required property Vision3DDebugViewModel model
+    // The page item; tests put a plain item here, since offscreen has no web engine.
+    property Component pageComponent: webPage
+    property bool showsLabels: true
+    property bool showsCoordinates: true
+    property bool mirrorsDisplay: false
+    property bool showsCameraOrigin: true
+    readonly property string navigationTitle: "3D Vision 调试"
+    readonly property string authorizationName:
+        MonitoringViewRules.cameraAuthorizationStatusName(root.model.authorizationStatus)
+    readonly property bool showsJointTable: root.showsCoordinates && root.model.hasFrame
+    readonly property color barFill: AppPalette.withOpacity(AppPalette.windowBackground, 0.82)
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property font readoutFont: Qt.font({family: "monospace", pixelSize: Math.round(12 * m), weight: Font.Medium})
+    property bool isShown: false
+
+    // Outside a stack the owner closes the screen.
+    signal dismissRequested()
+
+    function sendDisplay() {
+        root.model.webBridge.setDisplay(root.showsLabels, root.showsCameraOrigin)
+    }
+
+    function appear() {
+        root.sendDisplay()
+        root.model.prepare()
+        root.isShown = true
+    }
+
+    function disappear() {
+        if (!root.isShown)
+            return
+        root.isShown = false
+        root.model.stop()
+        root.model.webBridge.tearDown()
+    }
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    color: AppPalette.underPageBackground
+    implicitWidth: 760
+    implicitHeight: 560
+
+    // Shown once the page item is made (below); at once when there is none.
+    Component.onCompleted: {
+        if (!root.pageComponent)
+            root.appear()
+    }
+    Component.onDestruction: root.disappear()
+    // Screens are pushed as items, which a stack does not destroy itself.
+    StackView.onRemoved: {
+        root.disappear()
+        root.destroy()
+    }
+    onShowsLabelsChanged: root.sendDisplay()
+    onShowsCameraOriginChanged: root.sendDisplay()
+
+    Component {
+        id: webPage
+        GameWebSurface {
+            host: root.model.webBridge.hostView
+        }
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            objectName: "header"
+            color: root.barFill
+            implicitHeight: header.implicitHeight + 20
+            Layout.fillWidth: true
+
+            RowLayout {
+                id: header
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 16
+                anchors.topMargin: 10
+                anchors.bottomMargin: 10
+                spacing: 12
+
+                VisionDebugIconButton {
+                    objectName: "backButton"
+                    symbolName: "chevron.left"
+                    toolTipKey: "返回训练模块"
+                    onClicked: root.dismiss()
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.minimumWidth: 120
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: implicitWidth
+
+                    Label {
+                        objectName: "screenTitle"
+                        text: L10n.tr("3D Vision 骨架调试") + L10n.refresh
+                        font.pixelSize: Math.round(15 * root.m)
+                        font.weight: Font.DemiBold
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        objectName: "cameraName"
+                        // A camera's name as the system gives it.
+                        text: root.model.selectedCamera.name ?? (L10n.tr("等待摄像头") + L10n.refresh)
+                        textFormat: Text.PlainText
+                        color: AppPalette.secondary
+                        font.pixelSize: Math.round(12 * root.m)
+                        elide: Text.ElideRight
+                        maximumLineCount: 1
+                        Layout.fillWidth: true
+                    }
+                }
+                VisionTrackingStatusPill {
+                    objectName: "trackingPill"
+                    title: root.model.statusText
+                    isTracking: root.model.hasFrame
+                    Layout.maximumWidth: 320
+                }
+                Item {
+                    Layout.fillWidth: true
+                    Layout.minimumWidth: 16
+                }
+                Label {
+                    objectName: "keypointText"
+                    visible: root.model.hasFrame
+                    text: root.model.keypointText + L10n.refresh
+                    font: root.readoutFont
+                }
+                Label {
+                    objectName: "confidenceText"
+                    visible: root.model.hasFrame
+                    text: root.model.confidenceText + L10n.refresh
+                    font: root.readoutFont
+                }
+                Label {
+                    objectName: "frameRateText"
+                    visible: root.model.hasFrame
+                    text: root.model.frameRateText
+                    font: root.readoutFont
+                }
+                VisionDebugToggleButton {
+                    objectName: "labelsToggle"
+                    titleKey: "标签"
+                    toolTipKey: "显示关节名称和深度"
+                    checked: root.showsLabels
+                    onToggled: root.showsLabels = checked
+                }
+                VisionDebugToggleButton {
+                    objectName: "coordinatesToggle"
+                    titleKey: "坐标"
+                    toolTipKey: "显示 3D 关节坐标面板"
+                    checked: root.showsCoordinates
+                    onToggled: root.showsCoordinates = checked
+                }
+                VisionDebugToggleButton {
+                    objectName: "cameraOriginToggle"
+                    titleKey: "相机位置"
+                    toolTipKey: "使用 cameraOriginMatrix 显示摄像机相对骨盆的位置"
+                    checked: root.showsCameraOrigin
+                    onToggled: root.showsCameraOrigin = checked
+                }
+                VisionDebugToggleButton {
+                    objectName: "mirrorToggle"
+                    titleKey: "镜像预览"
+                    toolTipKey: "只镜像左侧摄像头参照画面，不修改三维坐标"
+                    checked: root.mirrorsDisplay
+                    onToggled: root.mirrorsDisplay = checked
+                }
+                VisionDebugIconButton {
+                    objectName: "resetViewButton"
+                    symbolName: "view.3d"
+                    toolTipKey: "重置 Three.js 观察视角"
+                    onClicked: root.model.webBridge.resetCamera()
+                }
+                CameraSelectorMenu {
+                    objectName: "cameraSelector"
+                    availableCameras: root.model.availableCameras
+                    selectedCamera: root.model.selectedCamera
+                    refreshTitle: "刷新摄像头列表"
+                    isToolbarItem: false
+                    onSelect: cameraID => root.model.selectCamera(cameraID)
+                    onRefresh: root.model.refreshCameras()
+                }
+                VisionDebugIconButton {
+                    objectName: "runButton"
+                    symbolName: root.model.isRunning ? "pause.fill" : "play.fill"
+                    toolTipKey: root.model.isRunning ? "暂停 3D Vision" : "继续 3D Vision"
+                    onClicked: root.model.toggleRunning()
+                }
+            }
+        }
+
+        RowLayout {
+            spacing: 1
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            VisionCameraReference {
+                objectName: "cameraReference"
+                previewSource: root.model.previewSource
+                mirrored: root.mirrorsDisplay
+                note: "无 2D Vision · 入镜检查来自 3D 结果投影"
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 300
+                Layout.preferredWidth: 1
+
+                // Fixed to the panel's corner: it does not follow the body.
+                Rectangle {
+                    objectName: "framingBadge"
+                    visible: root.model.hasFrame
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.margins: 14
+                    width: badgeText.implicitWidth + 24
+                    height: badgeText.implicitHeight + 14
+                    radius: height / 2
+                    color: AppPalette.withOpacity(root.model.framingColor, 0.84)
+
+                    Label {
+                        id: badgeText
+                        objectName: "framingText"
+                        anchors.centerIn: parent
+                        text: root.model.framingText + L10n.refresh
+                        color: "white"
+                        font.pixelSize: Math.round(12 * root.m)
+                        font.weight: Font.Bold
+                    }
+                }
+            }
+
+            Item {
+                objectName: "pageArea"
+                clip: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 440
+                Layout.preferredWidth: 1
+
+                // The page host is the bridge's. The web view is made once the screen is in a window;
+                // made, it asks for the page, and the screen appears from there, so that prepare()
+                // finds the page loading.
+                Loader {
+                    objectName: "webContainer"
+                    anchors.fill: parent
+                    active: root.Window.window !== null
+                    sourceComponent: root.pageComponent
+                    onLoaded: {
+                        root.model.webBridge.attach()
+                        if (!root.isShown)
+                            root.appear()
+                    }
+                }
+
+                // Slides in from the trailing edge with a fade; the page keeps its full size underneath.
+                VisionJointInspector {
+                    id: jointInspector
+                    objectName: "jointInspector"
+                    title: "骨盆根坐标（米）"
+                    columnsTitle: "x / y / z"
+                    distanceText: root.model.pelvisDistanceText
+                    // Read again in a new language.
+                    rows: (L10n.refresh, root.model.jointRows)
+                    width: 304
+                    height: Math.min(parent.height - 28, 480)
+                    anchors.verticalCenter: parent.verticalCenter
+                    x: root.showsJointTable ? parent.width - width - 14 : parent.width
+                    opacity: root.showsJointTable ? 1 : 0
+                    visible: opacity > 0
+                    Behavior on x {
+                        NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                    }
+                    Behavior on opacity {
+                        NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                    }
+                }
+            }
+        }
+
+        VisionSkeletonLegend {
+            objectName: "legend"
+            midlineTitle: "中轴"
+            note: "右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix"
+            fill: root.barFill
+            Layout.fillWidth: true
+        }
+    }
+
+    VisionDebugPermissionCard {
+        objectName: "permissionCard"
+        anchors.centerIn: parent
+        visible: root.authorizationName !== "authorized"
+        statusName: root.authorizationName
+        description: "3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。"
+        onRequestPermission: root.model.requestCameraAccess()
+        onOpenSettings: root.model.openCameraPrivacySettings()
+    }
 }

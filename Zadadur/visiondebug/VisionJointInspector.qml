@@ -6,7 +6,8 @@ import Zadadur
 // The diagnostics screens' joint table on a dark rounded panel: a header, then one row per joint with
 // its colour dot, its name and its values in a monospaced font, bright while the page draws the joint
 // and dimmed otherwise. Rows are maps {name, values, hasValue, isDrawn, dotColor} in display order;
-// the row items stay while the number of rows does, so a new frame only changes their texts.
+// the row items stay while the number of rows does, so a new frame only changes their texts. A
+// non-empty distanceText adds a yellow row under the header (the 3D table's pelvis distance).
 Rectangle {
     id: root
 
@@ -14,6 +15,9 @@ Rectangle {
     // Lookup keys.
     property string title: "归一化图像坐标"
     property string columnsTitle: "x / y / conf"
+    // Shown as it stands, after the looked-up distanceTitle.
+    property string distanceText
+    property string distanceTitle: "骨盆距相机"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
 
@@ -43,6 +47,29 @@ Rectangle {
                 color: root.dimmed
                 font.family: "monospace"
                 font.pixelSize: Math.round(12 * root.m)
+            }
+        }
+        RowLayout {
+            objectName: "distanceRow"
+            visible: root.distanceText.length > 0
+            Layout.fillWidth: true
+            Label {
+                text: L10n.tr(root.distanceTitle) + L10n.refresh
+                color: "#ffd60a"
+                font.pixelSize: Math.round(12 * root.m)
+                font.weight: Font.DemiBold
+            }
+            Item {
+                Layout.fillWidth: true
+            }
+            Label {
+                objectName: "distanceValue"
+                text: root.distanceText
+                textFormat: Text.PlainText
+                color: "#ffd60a"
+                font.family: "monospace"
+                font.pixelSize: Math.round(12 * root.m)
+                font.weight: Font.DemiBold
             }
         }
         Rectangle {

@@ -8,8 +8,9 @@ import Zadadur
 Rectangle {
     id: root
 
-    // Lookup key.
+    // Lookup keys.
     property string note
+    property string midlineTitle: "中轴/头部"
     property color fill: AppPalette.withOpacity(AppPalette.windowBackground, 0.82)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
@@ -27,7 +28,7 @@ Rectangle {
 
         Repeater {
             model: [
-                {key: "中轴/头部", color: VisionSkeletonPalette.midline},
+                {key: root.midlineTitle, color: VisionSkeletonPalette.midline},
                 {key: "身体左侧", color: VisionSkeletonPalette.left},
                 {key: "身体右侧", color: VisionSkeletonPalette.right},
             ]

@@ -13,11 +13,9 @@
 #include "system/StandardSettings.h"
 #include "threading/MainThread.h"
 
-#include <QCoreApplication>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QTimer>
 
 #include <algorithm>
@@ -337,17 +335,8 @@ void HeadControlled2048GameViewModel::selectControlSource(CervicalMonitoringSour
 void HeadControlled2048GameViewModel::installAirPodsHandlers()
 {
     m_airPodsService.setDelegate(this);
-    m_airPodsService.onStatusChange = [self = QPointer(this)](AirPodsMonitoringStatus status) {
-        if (QThread::currentThread() == QCoreApplication::instance()->thread()) {
-            if (self)
-                self->handleAirPodsStatus(status);
-            return;
-        }
-        postToMainThread([self, status] {
-            if (self)
-                self->handleAirPodsStatus(status);
-        });
-    };
+    m_airPodsService.onStatusChange = HeadGameAirPodsStatusActions::mainThreadStatusHandler(
+        this, [this](AirPodsMonitoringStatus status) { handleAirPodsStatus(status); });
 }
 
 // MARK: Camera
@@ -693,7 +682,7 @@ std::optional<QString> HeadControlled2048GameViewModel::airPodsPermissionActionT
     case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
     case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted: return localized(QStringLiteral("打开蓝牙设置"));
     case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted: return localized(QStringLiteral("打开运动与健身设置"));
+    case AirPodsMonitoringStatus::authorizationRestricted: return localized(QStringLiteral("打开隐私设置"));
     default: return std::nullopt;
     }
 }

@@ -48,21 +48,26 @@ std::optional<VideoGeometry> readVideoGeometry(cv::VideoCapture &capture)
     return geometry;
 }
 
-QSizeF videoNaturalSize(const QUrl &videoURL)
+std::optional<VideoGeometry> videoGeometry(const QUrl &videoURL)
 {
     const QString path = videoURL.toLocalFile();
     if (path.isEmpty() || !QFileInfo(path).isFile())
-        return QSizeF(0, 0);
+        return std::nullopt;
     cv::VideoCapture capture;
     try {
         if (!capture.open(QFile::encodeName(path).toStdString(), cv::CAP_FFMPEG))
-            return QSizeF(0, 0);
-        const std::optional<VideoGeometry> geometry = readVideoGeometry(capture);
-        if (!geometry)
-            return QSizeF(0, 0);
-        const QSizeF size = geometry->rotatedSize();
-        return QSizeF(std::abs(size.width()), std::abs(size.height()));
+            return std::nullopt;
+        return readVideoGeometry(capture);
     } catch (const cv::Exception &) {
-        return QSizeF(0, 0);
+        return std::nullopt;
     }
+}
+
+QSizeF videoNaturalSize(const QUrl &videoURL)
+{
+    const std::optional<VideoGeometry> geometry = videoGeometry(videoURL);
+    if (!geometry)
+        return QSizeF(0, 0);
+    const QSizeF size = geometry->rotatedSize();
+    return QSizeF(std::abs(size.width()), std::abs(size.height()));
 }

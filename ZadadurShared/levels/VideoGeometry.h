@@ -25,6 +25,10 @@ struct VideoGeometry
 // the stream reports no picture size.
 std::optional<VideoGeometry> readVideoGeometry(cv::VideoCapture &capture);
 
+// The geometry of the file's video stream; none for a file without a video stream or one that cannot be
+// read.
+std::optional<VideoGeometry> videoGeometry(const QUrl &videoURL);
+
 // The shown size of the file's video, both sides made non-negative: a portrait phone video is taller
 // than wide. (0, 0) for a file without a video stream or one that cannot be read.
 QSizeF videoNaturalSize(const QUrl &videoURL);

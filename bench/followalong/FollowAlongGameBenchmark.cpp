@@ -106,7 +106,7 @@ int main(int argc, char **argv)
     d.requestAccessHandler = [](std::function<void(bool)>) {};
     d.mediaClock = [&now] { return now; };
     d.makePlayer = [](const QUrl &) { return std::make_unique<SilentPlayer>(); };
-    d.videoNaturalSize = [](const QUrl &) { return QSizeF(1280, 720); };
+    d.videoGeometry = [](const QUrl &) { return std::optional<VideoGeometry>(VideoGeometry{1280, 720, 0}); };
 
     const PlayableLevel level{PlayableLevel::Bundled{1}, QUrl::fromLocalFile(folder.filePath(QStringLiteral("long.mp4"))),
                               QUrl::fromLocalFile(posePath),

@@ -145,6 +145,21 @@ QObject *QmlTestHarness::find(const QString &objectName) const
     return nullptr;
 }
 
+QList<QQuickItem *> QmlTestHarness::visibleItems(const QString &objectName) const
+{
+    QList<QQuickItem *> found;
+    if (!m_window)
+        return found;
+    const std::function<void(QQuickItem *)> walk = [&](QQuickItem *item) {
+        if (item->objectName() == objectName && item->isVisible())
+            found << item;
+        for (QQuickItem *child : item->childItems())
+            walk(child);
+    };
+    walk(m_window->contentItem());
+    return found;
+}
+
 QVariant QmlTestHarness::property(const QString &objectName, const char *name) const
 {
     QObject *object = find(objectName);

@@ -38,6 +38,9 @@ public:
     // The first object below the root (the root included) with this objectName, or nullptr.
     QObject *find(const QString &objectName) const;
     QVariant property(const QString &objectName, const char *name) const;
+    // The visible items of the window with this objectName, in the order they are laid out (repeated
+    // delegates, tiles …).
+    QList<QQuickItem *> visibleItems(const QString &objectName) const;
     // Lets pending events, bindings and animations run for the given time.
     void settle(int milliseconds = 50);
     // Processes events until the predicate holds or the time runs out; returns whether it held.

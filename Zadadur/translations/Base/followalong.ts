@@ -85,5 +85,129 @@ Move either wrist into the circle and hold it to start</translation>
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Work out follow-along needs the camera to recognise your whole body.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Select a Level</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Import Video</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Custom</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Delete Level</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Choose a Video to Import</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Video Import and Analysis</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Preparing…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d frames processed</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Frame %d of %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Elapsed %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Analysing the body landmarks in the video…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，关闭窗口将中止分析</source>
+            <translation>⚠️ Analysis in progress; quitting Zadadur will stop it</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Import Succeeded</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Done</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Retry</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancel</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>Couldn't prepare the video: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>Couldn't save: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Analysis failed: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>Can't read the video file. Make sure it isn't damaged and its format is supported.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>Vision analysis is not available.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>No person was found in the video. Please use a video that shows body movement.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>The chosen item is not a regular file.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>A file couldn't be written.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Unknown error.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>The video file couldn't be copied.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>The level's details couldn't be written.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>The pose data couldn't be written.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>This video file's extension isn't supported.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>The level can't be found.</translation>
+        </message>
     </context>
 </TS>

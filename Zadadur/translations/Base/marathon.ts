@@ -212,8 +212,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Open Motion &amp; Fitness Settings</translation>
+            <source>打开隐私设置</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>已切换为纯 AirPods 漂移补偿</source>

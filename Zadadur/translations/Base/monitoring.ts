@@ -24,8 +24,8 @@
             <translation>Bluetooth access is restricted by the system</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>Access to motion and fitness data needs your permission</translation>
+            <source>需要授权访问运动数据</source>
+            <translation>Access to motion data needs your permission</translation>
         </message>
         <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
@@ -188,8 +188,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Open Motion &amp; Fitness Settings</translation>
+            <source>打开隐私设置</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>

@@ -212,8 +212,8 @@
             <translation>Bluetooth access is restricted by the system</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>Motion &amp; Fitness access is required</translation>
+            <source>Motion data access is required</source>
+            <translation>Motion data access is required</translation>
         </message>
         <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
@@ -272,8 +272,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Open Motion &amp; Fitness Settings</translation>
+            <source>Open Privacy Settings</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>退出</source>

@@ -68,8 +68,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Open Motion Settings</translation>
+            <source>打开隐私设置</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>训练完成</source>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Open System Settings</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>Waiting for a 3D body pose</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>No complete body recognized</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Step back so that your head, wrists and ankles are fully in the picture</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D skeleton ready · framing unknown</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D skeleton complete · whole body in the picture</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D skeleton partly available</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D Vision error: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Missing 3D diagnostics resource: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>The 3D page failed to load: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>The 3D WebGL process has ended</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>The 3D page could not confirm its WebGL resources</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>3D page error [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>Failed to update the 3D display settings: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>Failed to reset the 3D view: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>Failed to update the 3D skeleton: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D keypoints %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Whole body inside the safe area</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Limbs are near or beyond the picture's edge</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>Cannot check whether the whole body is in the picture</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Spine</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Shoulder centre</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Head centre</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Top of head</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D Vision Skeleton Diagnostics</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Show joint names and depths</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>Show the 3D joint coordinates panel</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Camera position</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Shows the camera's position relative to the pelvis, from cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Mirror preview</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Mirrors only the camera reference on the left; the 3D coordinates stay as they are</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Reset the Three.js view</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>Pause 3D Vision</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>Resume 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>No 2D Vision · the framing check comes from the projected 3D result</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Pelvis-rooted coordinates (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Pelvis to camera</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Midline</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>The skeleton on the right uses the 3D joint positions as they are: pelvis at the origin, in metres; the yellow camera uses cameraOriginMatrix alone</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>3D Vision Diagnostics analyses the camera picture on this computer only, to show body keypoints and the skeleton.</translation>
+        </message>
     </context>
 </TS>

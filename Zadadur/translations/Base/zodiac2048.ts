@@ -44,8 +44,8 @@
             <translation>Open Bluetooth Settings</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Open Motion &amp; Fitness Settings</translation>
+            <source>打开隐私设置</source>
+            <translation>Open Privacy Settings</translation>
         </message>
         <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
@@ -118,6 +118,38 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>The board is full. Practise once more!</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>Keep your head down for 1 second to start (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>You can also start by gently lowering your head for 1 second</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>Head down detected, starting...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>Calibrated. Get ready to practise</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>A head-controlled 3D training module built on exercise principles that helps you move your neck better:
+
+• How it works: turning your head slides the board up, down, left or right, guiding the cervical spine through active flexion, extension and rotation in many directions and activating the deep stabilising muscles of the neck.
+• Possible benefits: may help ease neck and shoulder aches, fatigue and discomfort that come with looking down for long periods or sitting at a desk for work or study.
+• Who it is for: people who sit at work for long hours, students who spend long hours at a desk, people who often look down at their phones, and others.
+
+This app is an exercise aid, not a medical device, and provides no medical diagnosis or treatment. If you have neck discomfort, a history of injury or health concerns, please consult a qualified physician.</translation>
         </message>
     </context>
 </TS>

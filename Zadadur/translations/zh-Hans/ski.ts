@@ -212,8 +212,8 @@
             <translation>蓝牙权限受到系统限制</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>需要运动与健身权限</translation>
+            <source>Motion data access is required</source>
+            <translation>需要运动数据权限</translation>
         </message>
         <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
@@ -272,8 +272,8 @@
             <translation>打开蓝牙设置</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>打开运动与健身设置</translation>
+            <source>Open Privacy Settings</source>
+            <translation>打开隐私设置</translation>
         </message>
     </context>
 </TS>

@@ -25,7 +25,7 @@ QString AirPodsMonitoringStatus::userMessageKey() const
     // There is no per-application permission pane on the desktop: the user is sent to the desktop's settings.
     case bluetoothAuthorizationDenied: return u"蓝牙权限已被拒绝，请在桌面环境的设置中开启"_s;
     case bluetoothAuthorizationRestricted: return u"蓝牙访问受系统限制"_s;
-    case authorizationNotDetermined: return u"需要授权运动与健身数据访问"_s;
+    case authorizationNotDetermined: return u"需要授权访问运动数据"_s;
     case authorizationDenied: return u"运动数据权限已被拒绝，请在桌面环境的设置中开启"_s;
     case authorizationRestricted: return u"运动数据访问受系统限制"_s;
     case waitingForCompatibleHeadphones: return u"请连接支持动态头部追踪的 AirPods"_s;

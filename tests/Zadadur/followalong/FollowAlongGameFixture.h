@@ -151,7 +151,11 @@ protected:
             lastPlayer = player.get();
             return player;
         };
-        d.videoNaturalSize = [this](const QUrl &) { return videoSize; };
+        d.videoGeometry = [this](const QUrl &) {
+            // Stored across when a quarter turn stands it upright.
+            const QSize stored = videoRotation % 180 == 0 ? videoSize.toSize() : videoSize.toSize().transposed();
+            return std::optional<VideoGeometry>(VideoGeometry{stored.width(), stored.height(), videoRotation});
+        };
         return d;
     }
 
@@ -203,6 +207,13 @@ protected:
         model->updateVideoContentRect();
         model->start();
         runPosted();
+        calibrate(eyeY, ankleY);
+    }
+
+    // Calibrates the started model with the standing body, its left wrist held in the circle (long
+    // enough for Dance).
+    void calibrate(double eyeY = 0.9, double ankleY = 0.1)
+    {
         model->setStartCircleCenter(calibrationLeftWrist());
         deliver(standingBody(eyeY, ankleY));
         now += 0.7;
@@ -218,7 +229,8 @@ protected:
     int accessRequests = 0;
     int chainsMade = 0;
     double now = 5000;
-    QSizeF videoSize{400, 300};
+    QSizeF videoSize{400, 300}; // as shown
+    int videoRotation = 0; // clockwise turn that shows the stored picture upright
     QSizeF overlay{400, 300};
     QSize picture{640, 480};
     QStringList playerLog;

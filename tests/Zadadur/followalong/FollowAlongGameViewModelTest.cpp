@@ -165,6 +165,17 @@ TEST_F(FollowAlongGameViewModelTest, ContentRectangleIsTheOverlayWhileCalibratin
         startAndCalibrate();
         ASSERT_EQ(model->mode(), Mode::gameplay);
         EXPECT_EQ(model->videoContentRect(), QRectF(0, 218.75, 1000, 562.5));
+        EXPECT_EQ(model->videoRotation(), 0);
+
+        // A phone video stored across with a quarter turn: fitted upright, its turn published.
+        videoSize = QSizeF(1080, 1920);
+        videoRotation = 90;
+        make(game, level(writeRecording(scoringRecording())));
+        startAndCalibrate();
+        ASSERT_EQ(model->mode(), Mode::gameplay);
+        EXPECT_EQ(model->videoContentRect(), QRectF(218.75, 0, 562.5, 1000));
+        EXPECT_EQ(model->videoRotation(), 90);
+        videoRotation = 0;
 
         // A video without a picture keeps the whole overlay.
         videoSize = QSizeF(0, 0);

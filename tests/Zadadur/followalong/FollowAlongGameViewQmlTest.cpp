@@ -51,14 +51,12 @@ protected:
         harness->settle();
     }
 
-    void openCalibrated(CustomLevelGame game = CustomLevelGame::kungFu)
+    void openCalibrated(CustomLevelGame game = CustomLevelGame::kungFu, const VideoPoseData &recorded = oneFrameRecording(),
+                        std::vector<QString> landmarks = {})
     {
-        open(game, level(writeRecording(oneFrameRecording())));
+        open(game, level(writeRecording(recorded), std::move(landmarks)));
         overlay = QSizeF(800, 600);
-        model->setStartCircleCenter(calibrationLeftWrist());
-        deliver(standingBody());
-        now += 0.7;
-        deliver(standingBody());
+        calibrate();
         ASSERT_FALSE(model->isCalibrating());
         harness->settle();
     }
@@ -250,4 +248,43 @@ TEST_F(FollowAlongGameViewTest, ErrorBoxLeavesWithoutStoppingAndCloseStopsThenLe
     ASSERT_TRUE(model->videoCapture());
     harness.reset();
     EXPECT_FALSE(model->videoCapture());
+}
+
+TEST_F(FollowAlongGameViewTest, ComboChipAndFlashComeWithTheirTextsAndGo)
+{
+    // One target: the left wrist in the middle of the 800 x 600 screen.
+    const VideoPoseData wrist = recording({FrameData(0, 0, {recordedPose({{"left_wrist_1", {0.5, 0.5}}})})});
+    openCalibrated(CustomLevelGame::dance, wrist, {"left_wrist_1"});
+    deliver(std::vector<Pose>{});
+    model->updateTargets(0);
+    const auto hit = [this] {
+        now += 0.4;
+        deliver({{"left_wrist_1", liveAt(QPointF(400, 300))}});
+        harness->settle();
+    };
+
+    struct Step
+    {
+        int combo;
+        bool chip;
+        bool flash;
+    };
+    const Step steps[] = {{1, false, false}, {2, false, false}, {3, true, false}, {4, true, false}, {5, true, true}};
+    for (const Step &step : steps) {
+        SCOPED_TRACE(step.combo);
+        hit();
+        ASSERT_EQ(model->comboCount(), step.combo);
+        EXPECT_EQ(shows("comboChip"), step.chip);
+        if (step.chip)
+            EXPECT_EQ(text("comboText"), QStringLiteral("COMBO ×%1").arg(step.combo));
+        EXPECT_EQ(shows("comboFlash"), step.flash);
+    }
+    EXPECT_EQ(text("comboFlash"), QStringLiteral("Combo ×5"));
+
+    // The flash goes by itself after 0.8 s; the chip 1.5 s after the last hit on the media clock.
+    EXPECT_TRUE(harness->waitFor([&] { return !shows("comboFlash"); }));
+    EXPECT_EQ(model->comboCount(), 5);
+    EXPECT_TRUE(shows("comboChip"));
+    now += 1.5;
+    EXPECT_TRUE(harness->waitFor([&] { return !shows("comboChip"); }));
 }

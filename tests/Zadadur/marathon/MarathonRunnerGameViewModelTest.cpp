@@ -614,7 +614,7 @@ TEST_F(MarathonRunnerGameViewModelTest, EarbudsStatusesDriveTheSetupSteps)
         EXPECT_EQ(model->setupStage(), step.stage);
         EXPECT_EQ(model->controlReadiness(), step.readiness);
     }
-    EXPECT_EQ(model->airPodsPermissionActionTitle(), QString("打开运动与健身设置"));
+    EXPECT_EQ(model->airPodsPermissionActionTitle(), QString("打开隐私设置"));
     model->openAirPodsPrivacySettings();
     EXPECT_EQ(openedSettings, QStringList{"Privacy_Motion"});
     model->handleApplicationDidBecomeActive();

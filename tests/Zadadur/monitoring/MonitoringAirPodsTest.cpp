@@ -99,7 +99,7 @@ TEST(MonitoringAirPods, BlockingIssueAndPermissionTextsByStatus)
         const bool bluetooth = status == Status::bluetoothAuthorizationDenied || status == Status::bluetoothAuthorizationRestricted;
         const bool motion = status == Status::authorizationDenied || status == Status::authorizationRestricted;
         EXPECT_EQ(model.airPodsPermissionActionTitle(), bluetooth ? std::optional(localized(u"打开蓝牙设置"_s))
-                                                        : motion  ? std::optional(localized(u"打开运动与健身设置"_s))
+                                                        : motion  ? std::optional(localized(u"打开隐私设置"_s))
                                                                   : std::nullopt);
         const int bluetoothBefore = rig.bluetoothSettingsOpened;
         const int motionBefore = rig.motionSettingsOpened;

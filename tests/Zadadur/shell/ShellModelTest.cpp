@@ -4,7 +4,6 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
-#include "marathon/MarathonAutoRunController.h"
 #include "shell/AppAppearance.h"
 #include "shell/AppFeature.h"
 #include "shell/AppInfo.h"
@@ -13,10 +12,14 @@
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "shell/SymbolIcon.h"
+#include "system/ResourceLocator.h"
 #include "system/DesktopColorScheme.h"
 #include "system/StandardSettings.h"
 
 #include <QClipboard>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
@@ -88,7 +91,7 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         // Screens that run a web page need a display, which offscreen cannot give: their own display
         // tests open them through the catalogue.
-        if (feature.id == "vision2DDebug" || feature.id == "skiGame")
+        if (feature.id == "vision2DDebug" || feature.id == "vision3DDebug" || feature.id == "skiGame")
             continue;
         // The runner's page needs a display too: its screen gets a stub page here.
         const QVariantMap stubbed{{"pageLayer", QVariant::fromValue(&stubPage)}};
@@ -99,10 +102,16 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
                                                  : feature.destination(harness.engine()));
         ASSERT_TRUE(first && second) << feature.id.toStdString();
         EXPECT_NE(first.get(), second.get());
-        if (feature.id == "headGame" || isRunner) {
+        if (isRunner || QStringList{"headGame", "zodiac2048", "dance", "kungFu", "workout"}.contains(feature.id)) {
             // A real screen: each has a model of its own.
             EXPECT_NE(first->property("viewModel").value<QObject *>(), second->property("viewModel").value<QObject *>());
             EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);
+            continue;
+        }
+        if (feature.id == "trainingBall") {
+            // A real screen: each has services (and so models) of its own.
+            EXPECT_NE(first->property("services").value<QObject *>(), second->property("services").value<QObject *>());
+            EXPECT_EQ(first->property("title").toString(), feature.title);
             continue;
         }
         EXPECT_EQ(first->property("title").toString(), feature.title) << feature.id.toStdString();
@@ -320,6 +329,21 @@ TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
     EXPECT_TRUE(SymbolIcon::filePath("no.such.symbol").isEmpty());
 }
 
+// Every symbol the table maps has its drawing among the copied icons: a new mapping without its file
+// would draw nothing.
+TEST(Artwork, EverySymbolOfTheTableHasAValidDrawing)
+{
+    QFile file(ResourceLocator::resourcePath(u"icons/symbols.json"_s));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QJsonObject symbols = QJsonDocument::fromJson(file.readAll()).object().value(u"symbols"_s).toObject();
+    ASSERT_FALSE(symbols.isEmpty());
+    for (auto entry = symbols.begin(); entry != symbols.end(); ++entry) {
+        const QString path = SymbolIcon::filePath(entry.key());
+        ASSERT_FALSE(path.isEmpty()) << entry.key().toStdString();
+        EXPECT_TRUE(QSvgRenderer(path).isValid()) << entry.key().toStdString() << " → " << entry.value().toString().toStdString();
+    }
+}
+
 TEST(Artwork, EveryCatalogueImageIsOurValidDrawing)
 {
     ShellCatalogue catalogue;
@@ -347,22 +371,6 @@ TEST(AboutSharing, OffersTheTextAndAWebLinkOnlyWhenItParses)
     AppInfo info;
     ASSERT_TRUE(info.copyShareText());
     EXPECT_EQ(QGuiApplication::clipboard()->text(), text);
-}
-
-TEST(MarathonHarness, ShowsTheGameInItsOwnWindowOnce)
-{
-    QmlTestHarness harness; // fails on QML warnings of the harness window too
-    MarathonAutoRunController controller;
-    EXPECT_EQ(controller.window(), nullptr);
-    controller.start();
-    QQuickView *window = controller.window();
-    ASSERT_NE(window, nullptr);
-    EXPECT_EQ(window->title(), "Marathon AutoRun");
-    EXPECT_EQ(window->size(), QSize(1280, 800));
-    ASSERT_NE(window->rootObject(), nullptr);
-    EXPECT_EQ(window->rootObject()->property("titleKey").toString(), "zavir");
-    controller.start();
-    EXPECT_EQ(controller.window(), window);
 }
 
 } // namespace

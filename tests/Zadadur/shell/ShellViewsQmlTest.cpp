@@ -8,6 +8,7 @@
 #include "shell/AppAppearance.h"
 #include "shell/AppDisplayLayout.h"
 #include "shell/AppNavigationModel.h"
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "shell/ShellCatalogue.h"
 #include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
@@ -409,23 +410,8 @@ TEST_F(ShellViews, MainMenuHasTheFiveMenusWithCtrlShortcutsAndAsksForAbout)
     EXPECT_EQ(harness.property("quitAction", "text").toString(), "Quit Zadadur");
 }
 
-TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
+TEST_F(ShellViews, AGameScreenFromTheGridGoesBackOffTheStackAndIsDestroyed)
 {
-    const QList<std::pair<QString, QString>> screens{
-        {"zodiac2048/HeadGame2048OnboardingView.qml", "合成十二生肖"},
-        {"trainingball/Game3DOnboardingView.qml", "体感全身训练球"},
-        {"followalong/DanceTrainingGameView.qml", "Dance（视频跟练）"},
-        {"followalong/KungFuTrainingGameView.qml", "Kung Fu（功夫）"},
-        {"followalong/WorkoutTrainingGameView.qml", "Work out（健身）"},
-        {"visiondebug/Vision3DDebugView.qml", "3D Vision 调试"},
-    };
-    for (const auto &[path, title] : screens) {
-        QmlTestHarness harness;
-        ASSERT_NE(harness.load(path), nullptr) << path.toStdString();
-        EXPECT_EQ(harness.property("placeholderTitle", "text").toString(), title) << path.toStdString();
-        EXPECT_TRUE(harness.property("backButton", "visible").toBool()) << path.toStdString();
-    }
-
     // The models outlive the views.
     AppNavigationModel navigation(AppSection::training);
     MonitoringScreenRig rig;
@@ -440,20 +426,43 @@ TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
     QObject *stack = harness.find("detailStack");
     ASSERT_NE(stack, nullptr);
     // Opening a card of the training grid pushes a new screen of that game.
-    const QVariant zodiac = QVariantMap{{"id", "zodiac2048"}};
-    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, zodiac));
+    const QVariant dance = QVariantMap{{"id", "dance"}};
+    QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, dance));
     harness.settle(500);
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
-    EXPECT_EQ(screen->property("title").toString(), "合成十二生肖");
-    EXPECT_EQ(screen->findChild<QObject *>("placeholderMessage")->property("text").toString(), "此功能即将推出。");
+    EXPECT_EQ(screen->property("navigationTitle").toString(), "Dance（视频跟练）");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
     harness.settle(500);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_TRUE(pushed.isNull()) << "a screen taken off the stack is destroyed";
+}
+
+TEST_F(ShellViews, TheFollowAlongEntriesOpenTheirGamesLevelPickers)
+{
+    const std::pair<const char *, CustomLevelGame> entries[]{
+        {"dance", CustomLevelGame::dance}, {"kungFu", CustomLevelGame::kungFu}, {"workout", CustomLevelGame::workout}};
+    for (const auto &[id, game] : entries) {
+        SCOPED_TRACE(id);
+        QmlTestHarness harness;
+        auto *host = qobject_cast<QQuickItem *>(harness.loadInline("import QtQuick\nItem {}\n", {}, {900, 700}));
+        ASSERT_NE(host, nullptr);
+        ShellCatalogue catalogue(&harness.engine());
+        QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(catalogue.createScreen(QString::fromLatin1(id)));
+        ASSERT_TRUE(screen);
+        screen->setParentItem(host);
+        harness.settle();
+        auto *picker = screen->property("viewModel").value<FollowAlongLevelPickerModel *>();
+        ASSERT_TRUE(picker);
+        EXPECT_EQ(picker->game(), game);
+        EXPECT_EQ(picker->parent(), screen.data()) << "the screen owns its model";
+        EXPECT_EQ(harness.property("pickerTitle", "text").toString(), "关卡选择");
+        EXPECT_FALSE(picker->levels().empty()) << "the built-in catalogue is read when the grid shows";
+        delete screen.data();
+    }
 }
 
 } // namespace

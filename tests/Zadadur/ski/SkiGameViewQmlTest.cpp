@@ -241,8 +241,8 @@ TEST_F(SkiGameViewTest, TheEarbudsStepOffersThePermissionPaneOfItsStatus)
         Status status;
         QString title; // empty: no button
     };
-    for (const Case &c : {Case{Status::authorizationDenied, "Open Motion & Fitness Settings"},
-                          Case{Status::authorizationRestricted, "Open Motion & Fitness Settings"},
+    for (const Case &c : {Case{Status::authorizationDenied, "Open Privacy Settings"},
+                          Case{Status::authorizationRestricted, "Open Privacy Settings"},
                           Case{Status::bluetoothAuthorizationDenied, "Open Bluetooth Settings"},
                           Case{Status::bluetoothAuthorizationRestricted, "Open Bluetooth Settings"},
                           Case{Status::connected, ""}, Case{Status::disconnected, ""}}) {

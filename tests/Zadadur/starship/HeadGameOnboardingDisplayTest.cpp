@@ -2,17 +2,11 @@
 // earbuds calibrate, go through the tutorial and start the game on the same service; with the tutorial
 // done a face played as the camera starts a live run at once; the keyboard start runs the game with no
 // onboarding input left; taking the screen off the stack turns the camera off.
-#include "PortraitVideo.h"
-#include "QmlTestHarness.h"
+#include "HeadGameDisplayFixture.h"
 #include "StarshipQmlTestSupport.h"
-#include "TestData.h"
-#include "TestEnvironment.h"
 
 #include "camera/CaptureSession.h"
-#include "camera/FileCaptureDevice.h"
 #include "headtracking/HeadGameTutorialController.h"
-#include "localization/LocalizationManager.h"
-#include "motion/HeadphoneMotionManager.h"
 #include "starship/HeadGameOnboardingViewModel.h"
 #include "system/StandardSettings.h"
 
@@ -30,32 +24,9 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class HeadGameOnboardingDisplay : public testing::Test
+class HeadGameOnboardingDisplay : public HeadGameDisplayFixture
 {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::clearSettings();
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
-    void TearDown() override
-    {
-        harness.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(300);
-        qunsetenv(FileCaptureDevice::environmentVariable);
-        qunsetenv(headphoneMotionFileVariable);
-    }
-
-    void playFaceAsCamera()
-    {
-        ASSERT_TRUE(TestData::exists("messi5.jpg")) << TestData::missingMessage("messi5.jpg").toStdString();
-        const cv::Mat picture = cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR);
-        const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
-        ASSERT_FALSE(video.isEmpty());
-        qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
-    }
-
     // The screen the catalogue makes, pushed onto a stack in an active window as the detail area does.
     HeadGameOnboardingViewModel *open()
     {
@@ -99,8 +70,6 @@ protected:
         return harness->waitFor([&] { return game->isTracking() && !game->isRendererWaiting(); }, 90000);
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<QmlTestHarness> harness;
 };
 
 TEST_F(HeadGameOnboardingDisplay, WithTheTutorialDoneTheCameraStartsALiveRunAndLeavingTurnsTheCameraOff)

@@ -47,22 +47,7 @@ protected:
         return root;
     }
 
-    QStringList rowTexts(QmlTestHarness &harness, const char *name)
-    {
-        // The rows in their order on the page, found through the item tree.
-        QStringList texts;
-        const std::function<void(QQuickItem *)> visit = [&](QQuickItem *item) {
-            if (item->objectName() == u"headGameTutorialStepRow"_s && item->isVisible()) {
-                if (auto *label = item->findChild<QObject *>(QString::fromLatin1(name)))
-                    texts.append(label->property("text").toString());
-                return;
-            }
-            for (QQuickItem *child : item->childItems())
-                visit(child);
-        };
-        visit(harness.window()->contentItem());
-        return texts;
-    }
+    QStringList rowTexts(QmlTestHarness &harness, const char *name) { return tutorialRowTexts(harness, name); }
 };
 
 TEST_F(OnboardingScreenQml, EachStageShowsItsPage)
@@ -122,12 +107,12 @@ TEST_F(OnboardingScreenQml, ThePermissionCardFollowsTheCameraStatus)
         EXPECT_EQ(isItemShown(harness, u"practiceSection"_s), !c.cardShown);
         if (!c.cardShown)
             continue;
-        EXPECT_EQ(harness.property(u"cameraPermissionMessage"_s, "text").toString(), model->cameraPermissionMessage());
-        EXPECT_EQ(harness.property(u"cameraPermissionButton"_s, "text").toString(), c.button);
-        EXPECT_EQ(harness.property(u"cameraPermissionButton"_s, "highlighted").toBool(), c.prominent);
-        EXPECT_EQ(harness.property(u"cameraPermissionStatus"_s, "symbolName").toString(), c.symbol);
-        const QColor colour = harness.property(u"headGamePermissionCard"_s, "statusColor").value<QColor>();
-        EXPECT_EQ(colour.red() > 150 && colour.green() < 120, c.red);
+        const ShownPermissionCard card = shownPermissionCard(harness);
+        EXPECT_EQ(card.message, model->cameraPermissionMessage());
+        EXPECT_EQ(card.button, c.button);
+        EXPECT_EQ(card.prominent, c.prominent);
+        EXPECT_EQ(card.symbol, c.symbol);
+        EXPECT_EQ(card.red, c.red);
         if (c.status == CameraAuthorizationStatus::notDetermined) {
             clickItem(harness, u"cameraPermissionButton"_s);
             EXPECT_EQ(tracker->authorizationRequests, 1);

@@ -144,7 +144,14 @@ struct HeadGameOnboardingRig
     std::unique_ptr<HeadGameOnboardingViewModel> makeModel()
     {
         correction = makeFakeCorrection(airPods, yawService);
+        auto model = std::make_unique<HeadGameOnboardingViewModel>(airPods, correction.get(), onboardingEnvironment());
+        model->onStartGame = [this] { ++startRequests; };
+        model->resetForAppear();
+        return model;
+    }
 
+    HeadGameOnboardingViewModel::Environment onboardingEnvironment()
+    {
         HeadGameOnboardingViewModel::Environment environment;
         environment.makeTracker = [this] {
             auto made = std::make_unique<FakeHeadTracker>();
@@ -168,10 +175,7 @@ struct HeadGameOnboardingRig
             return game;
         };
         environment.performanceRecorder = [this]() -> StarshipPerformanceRecorder & { return recorder; };
-        auto model = std::make_unique<HeadGameOnboardingViewModel>(airPods, correction.get(), environment);
-        model->onStartGame = [this] { ++startRequests; };
-        model->resetForAppear();
-        return model;
+        return environment;
     }
 
     // A camera reading of the onboarding tracker, handled as the main thread gets to it.

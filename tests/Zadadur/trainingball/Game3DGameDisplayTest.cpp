@@ -51,18 +51,6 @@ VideoPoseData swayingRecording(int frames)
     return VideoPoseData(u"clip.mp4"_s, date, double(frames) / 30, 30, frames, std::move(built), date, u"1.0.0"_s, 1);
 }
 
-int countPixels(const QImage &image, const std::function<bool(QColor)> &test)
-{
-    int n = 0;
-    for (int y = 0; y < image.height(); y += 2) {
-        for (int x = 0; x < image.width(); x += 2) {
-            if (test(image.pixelColor(x, y)))
-                ++n;
-        }
-    }
-    return n;
-}
-
 } // namespace
 
 TEST(Game3DGameDisplay, TheSceneDrawsTheCorridorAndTheLiveSkeleton)

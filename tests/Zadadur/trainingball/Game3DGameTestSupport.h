@@ -6,6 +6,8 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QColor>
+#include <QImage>
 
 #include <functional>
 #include <map>
@@ -157,3 +159,16 @@ public:
 
     const SceneNode &node(TrainingBallScene::NodeId id) const { return model->sceneData().node(id); }
 };
+
+// Pixels of a picture that pass the test, every second one in each direction.
+inline int countPixels(const QImage &image, const std::function<bool(QColor)> &test)
+{
+    int n = 0;
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (test(image.pixelColor(x, y)))
+                ++n;
+        }
+    }
+    return n;
+}

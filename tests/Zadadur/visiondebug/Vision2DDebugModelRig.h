@@ -2,7 +2,7 @@
 // A 2D diagnostics model on fakes, for the model's tests and the screen's: scripted cameras on a real
 // capture source, a chain whose detector returns the scripted bodies, a fake page host, a chosen
 // permission, and the model's chain reports delivered and handled on demand. Main thread.
-#include "FakeVision2DPageHost.h"
+#include "FakeVisionDebugPageHost.h"
 #include "fakes/ScriptedCamera.h"
 #include "fakes/ScriptedDetectors.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
@@ -67,7 +67,7 @@ public:
                                                          },
                                                          nullptr});
         };
-        host = new FakeVision2DPageHost;
+        host = new FakeVisionDebugPageHost;
         dependencies.pageHost.reset(host);
         dependencies.availableCamerasProvider = [this] { return cameras; };
         dependencies.authorizationStatusProvider = [this] { return authorization; };
@@ -83,7 +83,7 @@ public:
     Vision2DDebugViewModel &running()
     {
         make().prepare();
-        host->post(FakeVision2DPageHost::readyMessage());
+        host->post(FakeVisionDebugPageHost::readyMessage());
         answerCalls();
         return *model;
     }
@@ -130,6 +130,6 @@ public:
     std::shared_ptr<ScriptedBodyDetector> bodies = std::make_shared<ScriptedBodyDetector>();
     int runsStarted = 0;
     std::shared_ptr<VideoCapture> capture;
-    FakeVision2DPageHost *host = nullptr;
+    FakeVisionDebugPageHost *host = nullptr;
     std::unique_ptr<Vision2DDebugViewModel> model;
 };

@@ -48,7 +48,7 @@ TEST_F(Vision2DDebugViewModelTest, StartsStoppedAndPrepareLoadsThePageAndStartsT
     EXPECT_EQ(runsStarted, 1);
     EXPECT_EQ(model->statusText(), "等待 2D 人体姿态");
     // The start's clear waits for the page.
-    host->post(FakeVision2DPageHost::readyMessage());
+    host->post(FakeVisionDebugPageHost::readyMessage());
     EXPECT_EQ(host->sent(), (QStringList{"setDisplay labels=true", "clearFrame"}));
 
     // Start while running restarts nothing.
@@ -387,7 +387,7 @@ TEST_F(Vision2DDebugViewModelTest, PublishesWhatTheScreenShowsAndDropsTheReadout
     EXPECT_EQ(model->property("selectedCamera").toMap().value("id").toString(), cameras[0].id);
 
     model->prepare();
-    host->post(FakeVision2DPageHost::readyMessage());
+    host->post(FakeVisionDebugPageHost::readyMessage());
     answerCalls();
     Vision2DDebugFrame frame = bodyFrame(1, {{Joint::leftWrist, {{0.5, 0.25}, 0.87f}}});
     frame.observationConfidence = 0.5f;
@@ -425,7 +425,7 @@ TEST_F(Vision2DDebugViewModelTest, ANewLanguageRebuildsTheJointRowsAndTheSkiRead
 {
     make();
     model->prepare();
-    host->post(FakeVision2DPageHost::readyMessage());
+    host->post(FakeVisionDebugPageHost::readyMessage());
     answerCalls();
     deliver(bodyFrame(1, {{Joint::leftWrist, {{0.5, 0.25}, 0.87f}}}), 1);
     ASSERT_EQ(model->property("jointRows").toList().value(Joint::leftWrist).toMap().value("name").toString(), "左腕");

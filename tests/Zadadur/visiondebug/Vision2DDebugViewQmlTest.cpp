@@ -90,7 +90,7 @@ TEST_F(Vision2DDebugViewQmlTest, ReadoutsStatusDotAndJointTableFollowTheFrame)
     EXPECT_EQ(text(u"screenTitle"_s), "MediaPipe 2D 骨架调试");
     EXPECT_EQ(text(u"cameraName"_s), cameras[0].name);
     EXPECT_NE(item(u"pageStandIn"_s), nullptr);
-    host->post(FakeVision2DPageHost::readyMessage());
+    host->post(FakeVisionDebugPageHost::readyMessage());
     answerCalls();
 
     // No frame yet: no read-outs, a yellow dot with the status, no table although "坐标" is on.
@@ -152,7 +152,7 @@ TEST_F(Vision2DDebugViewQmlTest, TheLabelsOptionReachesThePageOnAppearanceAndOnE
     // A page that is ready before the screen appears gets the option once, at appearance.
     make();
     model->webBridge()->attach();
-    host->post(FakeVision2DPageHost::readyMessage());
+    host->post(FakeVisionDebugPageHost::readyMessage());
     answerCalls();
     const int atStart = setDisplayCalls();
     ASSERT_NE(show(), nullptr);

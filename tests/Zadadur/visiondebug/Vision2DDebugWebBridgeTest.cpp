@@ -1,6 +1,6 @@
 // The 2D diagnostics page bridge against a fake page host: the page's lifecycle and message checks, the
 // one-call-at-a-time frame flow, the failure texts; and the frame payload.
-#include "FakeVision2DPageHost.h"
+#include "FakeVisionDebugPageHost.h"
 #include "localization/LocalizationManager.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
 
@@ -23,7 +23,7 @@ QJsonObject framePayload(double timestamp)
 // One bridge on a fake host, with what it reported.
 struct BridgeRun
 {
-    FakeVision2DPageHost *host = new FakeVision2DPageHost;
+    FakeVisionDebugPageHost *host = new FakeVisionDebugPageHost;
     Vision2DDebugWebBridge bridge{std::unique_ptr<GameWebPageHosting>(host)};
     QStringList errors;
 
@@ -31,11 +31,11 @@ struct BridgeRun
     {
         bridge.onError = [this](const QString &text) { errors << text; };
     }
-    void ready() { host->post(FakeVision2DPageHost::readyMessage()); }
+    void ready() { host->post(FakeVisionDebugPageHost::readyMessage()); }
     // A "ready" with some keys changed and some removed.
     void post(const QJsonObject &changes, const QStringList &removed = {})
     {
-        QJsonObject body = FakeVision2DPageHost::readyMessage();
+        QJsonObject body = FakeVisionDebugPageHost::readyMessage();
         for (auto it = changes.begin(); it != changes.end(); ++it)
             body.insert(it.key(), it.value());
         for (const QString &key : removed)
@@ -153,7 +153,7 @@ const std::vector<BridgeCase> bridgeCases = {
     {"UntrustedSendersAreIgnored",
      [](BridgeRun &r) {
          r.bridge.attach();
-         const QJsonObject ready = FakeVision2DPageHost::readyMessage();
+         const QJsonObject ready = FakeVisionDebugPageHost::readyMessage();
          const QUrl page = GameWebViewConfiguration::vision2DDebug().pageUrl();
          r.host->post(ready, page, false);
          r.host->post(ready, QUrl("zadadur-game://bundle/Vision3DDebug/vision3d-debug.html"));

@@ -87,18 +87,21 @@ TEST_F(Zodiac2048ScreenDisplay, TheVictoryBannerLiesOverTheDimmedBoard)
     const QImage before = harness->grab();
     model.isVictory = true;
     emit model.stateChanged();
-    harness->settle(500);
-    const QImage picture = harness->grab();
+    // Outside the banner the screen darkens: the dimming fades in, so wait for it.
+    const qreal scale = before.width() / harness->window()->width();
+    const QRect corner(QPoint(0, 0), QSize(int(100 * scale), int(100 * scale)));
+    const qreal lightBefore = meanColour(before, corner).lightnessF();
+    QImage picture;
+    EXPECT_TRUE(harness->waitFor([&] {
+        picture = harness->grab();
+        return meanColour(picture, corner).lightnessF() < lightBefore - 0.2;
+    }, 10000)) << meanColour(picture, corner).lightnessF() << " against " << lightBefore;
     save(picture, "zodiac2048-victory.png");
 
     auto *banner = qobject_cast<QQuickItem *>(harness->find("zodiacBanner"));
     ASSERT_TRUE(banner);
     EXPECT_TRUE(banner->isVisible());
     EXPECT_EQ(harness->property("bannerTitle", "text").toString(), "Congratulations");
-    // Outside the banner the screen is darker than before.
-    const qreal scale = picture.width() / harness->window()->width();
-    const QRect corner(QPoint(0, 0), QSize(int(100 * scale), int(100 * scale)));
-    EXPECT_LT(meanColour(picture, corner).lightnessF(), meanColour(before, corner).lightnessF() - 0.2);
 }
 
 } // namespace

@@ -162,9 +162,9 @@ TEST_F(FileCameraTest, AskedForALowerRateHandsOutThePictureOnShowAtThatRate)
         const cv::Vec4b pixel = log.samples[i]->frame().bgra.at<cv::Vec4b>(12, 16);
         EXPECT_NEAR(pixel[0], TestVideo::brightnessOf(static_cast<int>((5 * i) % 3)), 4) << "picture " << i;
     }
-    // A tenth of a second apart, never a fiftieth (a lower bound only: a busy machine may be late).
-    for (size_t i = 1; i < 5; ++i)
-        EXPECT_GT(log.samples[i]->presentationTime() - log.samples[i - 1]->presentationTime(), 0.09) << i;
+    // A tenth of a second apart, not a fiftieth. The pacer keeps to its schedule, so one late picture
+    // shortens the next gap on a busy machine: the five span about 0.4 s, never the 0.08 s of 50 a second.
+    EXPECT_GT(log.samples[4]->presentationTime() - log.samples[0]->presentationTime(), 0.3);
 }
 
 TEST_F(FileCameraTest, StreamsToOneSourceAtATimeAndASecondStartFailsAsABusyDevice)

@@ -1,6 +1,6 @@
 // The follow-along catalogues and the lookup of the files they name in a resources folder, and the
 // shown size of a video.
-#include "RotatedVideoWriter.h"
+#include "fakes/RotatedVideoWriter.h"
 #include "fakes/TestVideo.h"
 #include "levels/BundledResources.h"
 #include "levels/LevelCatalogue.h"

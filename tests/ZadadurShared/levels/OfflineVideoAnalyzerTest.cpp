@@ -1,7 +1,7 @@
 // Offline analysis on small videos written here with OpenCV, with a scripted body detector: the
 // recording it builds, its reports, its failures, cancellation, and the import flow around it.
 #include "levels/OfflineVideoAnalyzer.h"
-#include "RotatedVideoWriter.h"
+#include "fakes/RotatedVideoWriter.h"
 #include "levels/CustomLevelStore.h"
 #include "pose/Pose.h"
 

@@ -171,7 +171,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The astronaut faces the camera: still for 3 s, then the picture turns 30 degrees clockwise (her own
+// The astronaut faces the camera: still for 10 s (the video plays in real time, and a busy machine
+// detects few of its pictures: the calibration must end well before the turn), then the picture turns 30 degrees clockwise (her own
 // left shoulder, on the picture's right, drops) for 1.5 s, then 30 degrees the other way for 1.5 s. The
 // detector follows a turn of this portrait only in part (a 20 degree turn moves her shoulder line by
 // about 12 degrees one way), so the turn is large enough to pass the 15 degree lean.
@@ -182,7 +183,7 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
     QTemporaryDir folder;
     const cv::Mat still = letterboxed(portrait);
     const QString video = writeSceneVideo(folder.filePath("leaning.avi"),
-                                          {{marked(still.clone(), 0), 90},
+                                          {{marked(still.clone(), 0), 300},
                                            {marked(turned(still, -30), 1), 45},
                                            {marked(turned(still, 30), 2), 45}},
                                           30);

@@ -1,6 +1,6 @@
 #pragma once
-// A page host that records what the 2D diagnostics bridge asks of it and lets the test post page
-// messages and end host calls when it chooses. Trust follows the real host's rule: this host, the main
+// A page host that records what a diagnostics bridge (the 2D one unless told otherwise) asks of it and
+// lets the test post page messages and end host calls when it chooses. Trust follows the real host's rule: this host, the main
 // frame and a URL under the page's folder. Main thread.
 #include "gamehost/GameWebPageHosting.h"
 
@@ -10,7 +10,7 @@
 
 #include <vector>
 
-class FakeVision2DPageHost : public GameWebPageHosting
+class FakeVisionDebugPageHost : public GameWebPageHosting
 {
 public:
     struct Call
@@ -21,7 +21,12 @@ public:
         bool finished = false;
     };
 
-    const GameWebViewConfiguration &configuration() const override { return GameWebViewConfiguration::vision2DDebug(); }
+    explicit FakeVisionDebugPageHost(const GameWebViewConfiguration &page = GameWebViewConfiguration::vision2DDebug())
+        : page(page)
+    {
+    }
+
+    const GameWebViewConfiguration &configuration() const override { return page; }
     void setMessageHandler(const QString &handlerName, MessageHandler handler) override
     {
         handlers.insert(handlerName, std::move(handler));
@@ -43,9 +48,9 @@ public:
     void tearDown() override { ++tearDowns; }
 
     // A message as the page at `url` (by default the page itself) would post it.
-    void post(const QJsonValue &body, const QUrl &url = GameWebViewConfiguration::vision2DDebug().pageUrl(),
-              bool isMainFrame = true, const void *from = nullptr)
+    void post(const QJsonValue &body, const QUrl &pageUrl = {}, bool isMainFrame = true, const void *from = nullptr)
     {
+        const QUrl url = pageUrl.isEmpty() ? page.pageUrl() : pageUrl;
         const QString name = configuration().handlerName();
         if (const auto handler = handlers.value(name))
             handler({name, body, url, isMainFrame, from ? from : this});
@@ -53,6 +58,11 @@ public:
     static QJsonObject readyMessage()
     {
         return {{"type", "ready"}, {"protocolVersion", 1}, {"page", "vision2d-debug"}, {"renderer", "canvas2d"},
+                {"resourceStatus", "ready"}};
+    }
+    static QJsonObject ready3DMessage()
+    {
+        return {{"type", "ready"}, {"protocolVersion", 2}, {"page", "vision3d-debug"}, {"renderer", "webgl"},
                 {"resourceStatus", "ready"}};
     }
 
@@ -74,14 +84,20 @@ public:
         return calls.size();
     }
 
-    // The calls in a short form: "setDisplay labels=false", "updateFrame t=2", "clearFrame".
+    // The calls in a short form: "setDisplay labels=false" (with " origin=true" when the option is sent),
+    // "updateFrame t=2", "clearFrame", "resetCamera".
     QStringList sent() const
     {
         QStringList lines;
         for (const Call &call : calls) {
-            if (call.functionBody.contains(QLatin1String("setDisplay")))
-                lines << QStringLiteral("setDisplay labels=%1")
-                             .arg(call.argument.toObject().value("showLabels").toBool() ? "true" : "false");
+            if (call.functionBody.contains(QLatin1String("setDisplay"))) {
+                const QJsonObject options = call.argument.toObject();
+                QString line = QStringLiteral("setDisplay labels=%1").arg(options.value("showLabels").toBool() ? "true" : "false");
+                if (options.contains("showCameraOrigin"))
+                    line += QStringLiteral(" origin=%1").arg(options.value("showCameraOrigin").toBool() ? "true" : "false");
+                lines << line;
+            } else if (call.functionBody.contains(QLatin1String("resetCamera")))
+                lines << QStringLiteral("resetCamera");
             else if (call.functionBody.contains(QLatin1String("updateFrame")))
                 lines << QStringLiteral("updateFrame t=%1").arg(call.argument.toObject().value("timestamp").toDouble());
             else if (call.functionBody.contains(QLatin1String("clearFrame")))
@@ -92,6 +108,7 @@ public:
         return lines;
     }
 
+    const GameWebViewConfiguration &page;
     QHash<QString, MessageHandler> handlers;
     std::optional<GameWebLoadError> loadError;
     std::vector<Call> calls;

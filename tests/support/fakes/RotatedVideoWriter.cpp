@@ -1,4 +1,4 @@
-#include "RotatedVideoWriter.h"
+#include "fakes/RotatedVideoWriter.h"
 
 extern "C" {
 #include <libavformat/avformat.h>

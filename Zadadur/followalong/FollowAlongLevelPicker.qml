@@ -1,0 +1,193 @@
+import QtQuick
+import QtQuick.Controls
+import Zadadur
+
+// The root screen of a follow-along game: the level grid (built-in levels, the user's custom levels and
+// the import tile), the game of the chosen level, or the import of a chosen video, each in place of the
+// others. The grid reads the catalogue and the custom levels again each time it comes on screen.
+Item {
+    id: root
+
+    required property FollowAlongLevelPickerModel viewModel
+    // The screen title key of the training catalogue.
+    property string titleKey
+    // The game screen, made with the model of the chosen level in `gameModel`.
+    property Component gameScreen
+    readonly property string navigationTitle: root.titleKey
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property bool bigNumbers: root.viewModel.game === "dance"
+
+    // Held while their screens show: the picker lets go of them only after the loader changed content.
+    property QtObject heldGameModel
+    property QtObject heldImport
+
+    signal dismissRequested()
+
+    objectName: "levelPicker"
+
+    // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
+    StackView.onRemoved: destroy()
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    function updateContent() {
+        if (root.viewModel.importController) {
+            root.heldImport = root.viewModel.importController
+            content.sourceComponent = importComponent
+        } else if (root.viewModel.gameModel) {
+            root.heldGameModel = root.viewModel.gameModel
+            content.sourceComponent = gameComponent
+        } else {
+            content.sourceComponent = gridComponent
+        }
+    }
+
+    Component.onCompleted: root.updateContent()
+    Connections {
+        target: root.viewModel
+        function onContentChanged() { root.updateContent() }
+    }
+
+    Loader {
+        id: content
+        anchors.fill: parent
+    }
+
+    Component {
+        id: gameComponent
+        Loader {
+            sourceComponent: root.gameScreen
+        }
+    }
+
+    Component {
+        id: importComponent
+        VideoImportAnalysisView {
+            controller: root.heldImport
+        }
+    }
+
+    Component {
+        id: gridComponent
+        Flickable {
+            id: flick
+            objectName: "levelGrid"
+            contentWidth: width
+            contentHeight: column.implicitHeight + 20
+            clip: true
+            boundsBehavior: Flickable.StopAtBounds
+            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+
+            Component.onCompleted: root.viewModel.loadLevels()
+
+            // The tiles' fill stands out against the window's background.
+            Rectangle {
+                parent: flick
+                anchors.fill: parent
+                z: -1
+                color: AppPalette.windowBackground
+            }
+
+            Column {
+                id: column
+                width: flick.width
+                spacing: 20
+                topPadding: 20
+
+                Button {
+                    objectName: "backButton"
+                    x: 16
+                    visible: root.StackView.view !== null
+                    text: L10n.tr("返回") + L10n.refresh
+                    onClicked: root.dismiss()
+                }
+                Label {
+                    objectName: "pickerTitle"
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    text: L10n.tr("关卡选择") + L10n.refresh
+                    font.pixelSize: Math.round(28 * root.m)
+                    font.bold: true
+                }
+                Label {
+                    objectName: "catalogueError"
+                    visible: text.length > 0
+                    width: parent.width
+                    padding: 16
+                    text: root.viewModel.errorMessage
+                    textFormat: Text.PlainText
+                    color: AppPalette.red
+                    wrapMode: Text.Wrap
+                    horizontalAlignment: Text.AlignHCenter
+                }
+                Grid {
+                    id: grid
+                    objectName: "levelTiles"
+                    readonly property real available: Math.max(110, column.width - 40)
+                    readonly property real cellWidth: (available - (columns - 1) * 16) / columns
+                    anchors.horizontalCenter: parent.horizontalCenter
+                    columns: Math.max(1, Math.floor((available + 16) / (110 + 16)))
+                    rowSpacing: 16
+                    columnSpacing: 16
+
+                    Repeater {
+                        model: root.viewModel.levels
+                        delegate: Item {
+                            id: cell
+                            required property int index
+                            required property var modelData
+                            objectName: "builtInLevelTile"
+                            width: grid.cellWidth
+                            height: 110
+
+                            Rectangle {
+                                anchors.centerIn: parent
+                                width: 110
+                                height: 110
+                                radius: 18
+                                color: AppPalette.controlBackground
+                            }
+                            Label {
+                                objectName: "builtInLevelLabel"
+                                anchors.centerIn: parent
+                                width: 110
+                                height: 110
+                                padding: 6
+                                text: cell.modelData.label
+                                textFormat: Text.PlainText
+                                font.pixelSize: root.bigNumbers ? 44 : 22
+                                font.bold: true
+                                fontSizeMode: root.bigNumbers ? Text.FixedSize : Text.Fit
+                                minimumPixelSize: 11
+                                wrapMode: Text.Wrap
+                                maximumLineCount: 2
+                                elide: Text.ElideRight
+                                horizontalAlignment: Text.AlignHCenter
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            MouseArea {
+                                anchors.centerIn: parent
+                                width: 110
+                                height: 110
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: root.viewModel.playBuiltIn(cell.index)
+                            }
+                        }
+                    }
+                    CustomLevelGridSection {
+                        game: root.viewModel.game
+                        customLevels: root.viewModel.customLevels
+                        cellWidth: grid.cellWidth
+                        onPlay: levelId => root.viewModel.playCustom(levelId)
+                        onDeleteLevel: levelId => root.viewModel.deleteCustom(levelId)
+                        onImportTapped: root.viewModel.chooseAndImport()
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,223 @@
+// The training-ball onboarding as the catalogue makes it, under Xvfb with the file-backed camera
+// playing a still picture: the intro, the tutorial's circles over the mirrored picture, the hand-over
+// of the camera from the tutorial to the game, and a returning player's start. And the hand-steered
+// ball's scene drawing the burst of a hit.
+#include "Game3DGameTestSupport.h"
+#include "PortraitVideo.h"
+#include "QmlTestHarness.h"
+#include "TestData.h"
+
+#include "camera/CaptureSession.h"
+#include "camera/FileCaptureDevice.h"
+#include "camera/VideoCapture.h"
+#include "localization/LocalizationManager.h"
+#include "system/StandardSettings.h"
+#include "trainingball/Game3DGameViewModel.h"
+#include "trainingball/Game3DOnboardingServices.h"
+#include "trainingball/Game3DTutorialViewModel.h"
+#include "trainingball/TrainingBallGameViewModel.h"
+
+#include <QQuickItem>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+class Game3DOnboardingDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+        openStandardSettings()->remove(Game3DOnboardingSettings::tutorialCompletedKey);
+    }
+    void TearDown() override
+    {
+        harness.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QTest::qWait(300);
+        qunsetenv(FileCaptureDevice::environmentVariable);
+        openStandardSettings()->remove(Game3DOnboardingSettings::tutorialCompletedKey);
+    }
+
+    void playPictureAsCamera()
+    {
+        ASSERT_TRUE(TestData::exists("messi5.jpg")) << TestData::missingMessage("messi5.jpg").toStdString();
+        const cv::Mat picture = cv::imread(TestData::path("messi5.jpg").toStdString(), cv::IMREAD_COLOR);
+        const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
+        ASSERT_FALSE(video.isEmpty());
+        qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    }
+
+    // The screen the catalogue makes, pushed onto a stack as the detail area does.
+    QObject *open()
+    {
+        harness = std::make_unique<QmlTestHarness>();
+        QObject *host = harness->loadInline(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Zadadur
+            StackView {
+                id: stack
+                objectName: "stack"
+                initialItem: Item {}
+                Component.onCompleted: stack.push(ShellCatalogue.createScreen("trainingBall"))
+            }
+        )", {}, {1280, 900});
+        if (!host)
+            return nullptr;
+        harness->settle(100);
+        harness->waitFor([&] { return !harness->property(u"stack"_s, "busy").toBool(); });
+        return harness->find(u"game3DOnboardingView"_s);
+    }
+
+    void click(const QString &name)
+    {
+        auto *item = qobject_cast<QQuickItem *>(harness->find(name));
+        ASSERT_TRUE(item && item->isVisible()) << name.toStdString();
+        const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
+        harness->settle();
+    }
+
+    template<typename Model>
+    Model *screenModel(QObject *onboarding, const char *property)
+    {
+        auto *screen = onboarding->property("currentScreen").value<QQuickItem *>();
+        return screen ? screen->property(property).value<Model *>() : nullptr;
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<QmlTestHarness> harness;
+};
+
+// A pose that touches the given shown points with the given joints of the webcam's picture.
+Pose poseTouching(const std::map<BodyJoint2D, QPointF> &shown)
+{
+    BodyPoseObservation observation;
+    observation.confidence = 0.9f;
+    observation.points[BodyJoint2D::nose] = {{0.5, 0.85}, 0.9f};
+    for (const auto &[joint, point] : shown)
+        observation.points[joint] = {{1 - point.x(), point.y()}, 0.9f};
+    return *Pose::fromObservation(observation);
+}
+
+} // namespace
+
+TEST_F(Game3DOnboardingDisplay, TheTutorialDrawsCirclesOverTheMirroredPictureAndHandsTheCameraToTheGame)
+{
+    playPictureAsCamera();
+    QObject *onboarding = open();
+    ASSERT_NE(onboarding, nullptr);
+    EXPECT_EQ(onboarding->property("phase").toString(), "intro");
+    EXPECT_EQ(harness->property(u"startButton"_s, "text").toString(), "开始新手引导");
+    click(u"startButton"_s);
+    ASSERT_EQ(onboarding->property("phase").toString(), "tutorial");
+
+    auto *tutorial = screenModel<Game3DTutorialViewModel>(onboarding, "viewModel");
+    ASSERT_NE(tutorial, nullptr);
+    ASSERT_TRUE(tutorial->previewSource()->layer());
+    EXPECT_TRUE(tutorial->previewSource()->layer()->isMirrored());
+    // The picture's body is found: the first circle shows with the request to reach it.
+    ASSERT_TRUE(harness->waitFor([&] { return tutorial->hasPoseInFrame(); }, 60000));
+    EXPECT_EQ(tutorial->activeTargetNames(), QStringList{"leftTop"});
+    ASSERT_TRUE(harness->waitFor([&] { return tutorial->previewSource()->layer()->lastShownFrame().isValid(); }, 30000));
+    harness->settle(300);
+    const QImage picture = harness->grab();
+    picture.save(QStringLiteral(SCREENSHOT_DIR "/training-ball-tutorial.png"));
+    // The circle sits at the upper left (0.2, 0.3 of the picture from the top left), green.
+    const QImage corner = picture.copy(int(picture.width() * 0.15), int(picture.height() * 0.25),
+                                       int(picture.width() * 0.1), int(picture.height() * 0.1));
+    EXPECT_GT(countPixels(corner, [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; }),
+              corner.width() * corner.height() / 8);
+    // Some of the camera's picture shows around it.
+    EXPECT_GT(countPixels(picture, [](QColor c) { return c.red() > 60 && std::abs(c.red() - c.green()) > 15; }), 2000);
+
+    // Six steps done (poses fed as the chain would), the round start button hands over.
+    const std::shared_ptr<CaptureSession> tutorialSession = tutorial->videoCapture()->captureSession();
+    const std::map<BodyJoint2D, QPointF> allFour{{BodyJoint2D::leftWrist, {0.2, 0.7}},
+                                                 {BodyJoint2D::rightWrist, {0.8, 0.7}},
+                                                 {BodyJoint2D::rightAnkle, {0.75, 0.1}},
+                                                 {BodyJoint2D::leftAnkle, {0.25, 0.1}}};
+    for (int i = 0; i < 6 && !tutorial->tutorialCompleted(); ++i)
+        tutorial->handle(poseTouching(allFour));
+    ASSERT_TRUE(tutorial->tutorialCompleted());
+    ASSERT_TRUE(harness->waitFor([&] {
+        auto *item = qobject_cast<QQuickItem *>(harness->find(u"tutorialStartButton"_s));
+        return item && item->isVisible();
+    }));
+    EXPECT_FALSE(qobject_cast<QQuickItem *>(harness->find(u"tutorialInstruction"_s))->isVisible());
+    click(u"tutorialStartButton"_s);
+    ASSERT_TRUE(harness->waitFor([&] { return onboarding->property("phase").toString() == "game"; }, 10000));
+    EXPECT_FALSE(tutorialSession->isRunning()) << "the tutorial let go of the camera first";
+    EXPECT_TRUE(Game3DOnboardingSettings::tutorialCompleted(*openStandardSettings()));
+
+    // The game opens the same camera and sees the body in it.
+    auto *game = screenModel<Game3DGameViewModel>(onboarding, "model");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return !game->liveNodes().empty(); }, 60000))
+        << "the game's camera delivers poses";
+}
+
+TEST_F(Game3DOnboardingDisplay, AReturningPlayerStartsStraightIntoTheFirstLevel)
+{
+    playPictureAsCamera();
+    Game3DOnboardingSettings::setTutorialCompleted(*openStandardSettings(), true);
+    QObject *onboarding = open();
+    ASSERT_NE(onboarding, nullptr);
+    EXPECT_EQ(harness->property(u"startButton"_s, "text").toString(), "开始练习");
+    EXPECT_TRUE(qobject_cast<QQuickItem *>(harness->find(u"resetButton"_s))->isVisible());
+    // The camera is there: our how-to-play picture shows, no permission card.
+    auto *howToPlay = qobject_cast<QQuickItem *>(harness->find(u"howToPlayImage"_s));
+    ASSERT_NE(howToPlay, nullptr);
+    EXPECT_TRUE(howToPlay->isVisible());
+    EXPECT_NEAR(howToPlay->height(), 200, 1);
+    EXPECT_FALSE(qobject_cast<QQuickItem *>(harness->find(u"permissionCard"_s))->isVisible());
+    click(u"startButton"_s);
+    ASSERT_EQ(onboarding->property("phase").toString(), "game");
+    auto *game = screenModel<Game3DGameViewModel>(onboarding, "model");
+    ASSERT_NE(game, nullptr);
+    ASSERT_TRUE(harness->waitFor([&] { return game->showLevelIntro(); }, 60000));
+    EXPECT_TRUE(game->levelIntroText().startsWith("第 1 关: ")) << game->levelIntroText().toStdString();
+    harness->settle(200);
+    harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/training-ball-first-level.png"));
+}
+
+TEST_F(Game3DOnboardingDisplay, TheBallSceneShowsAYellowBurstWhereTheBallHits)
+{
+    TrainingBallGameSceneModel scene;
+    TrainingBallGameViewModel::Dependencies d;
+    d.mediaClock = [] { return 0.0; };
+    d.scheduleAfter = [](double, std::function<void()>) {}; // the burst stays for the picture
+    d.randomReal = [](double low, double high) { return (low + high) / 2; };
+    TrainingBallGameViewModel game(d);
+    game.setSceneView(&scene);
+
+    harness = std::make_unique<QmlTestHarness>();
+    ASSERT_TRUE(harness->load(u"trainingball/TrainingBallGameSceneView.qml"_s,
+                              {{u"scene"_s, QVariant::fromValue(&scene)}, {u"frozenBurstTime"_s, 150}},
+                              QSize(800, 800)));
+    scene.placeBall({0, 0, 0}, float(TrainingBallGameViewModel::ballRadius));
+    game.spawnTarget(); // the middle of every range: at the centre, on the ball
+    harness->settle(300);
+    const auto yellow = [](QColor c) { return c.red() > 180 && c.green() > 180 && c.blue() < 100; };
+    EXPECT_EQ(countPixels(harness->grab(), yellow), 0) << "no burst before the hit";
+
+    game.checkCollisions();
+    EXPECT_EQ(game.score(), 10);
+    EXPECT_EQ(scene.hitEffects().size(), 1u);
+    QImage picture;
+    const bool burstShown = harness->waitFor([&] {
+        picture = harness->grab();
+        return countPixels(picture, yellow) > 10;
+    }, 20000);
+    picture.save(QStringLiteral(SCREENSHOT_DIR "/training-ball-hit-burst.png"));
+    EXPECT_TRUE(burstShown);
+    EXPECT_TRUE(scene.targets().empty());
+    // The view goes before the scene it shows.
+    harness.reset();
+}
