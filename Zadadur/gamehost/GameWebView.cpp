@@ -324,8 +324,8 @@ void GameWebView::reportRenderProcessTerminated(int exitCode)
 {
     if (m_tornDown)
         return;
-    qCCritical(lcGameWebView, "WebContent process terminated (exit code %d)", exitCode);
-    failPendingCalls(QStringLiteral("WebContent process terminated"));
+    qCCritical(lcGameWebView, "%s (exit code %d)", qUtf8Printable(renderProcessTerminatedMessage), exitCode);
+    failPendingCalls(renderProcessTerminatedMessage);
     if (onWebContentTerminated)
         onWebContentTerminated();
 }

@@ -42,6 +42,8 @@ class GameWebView : public QObject, public GameWebPageHosting
 
 public:
     static constexpr int loadTimeoutMilliseconds = 60'000;
+    // Why calls and pages end when the page's render process does.
+    static inline const QString renderProcessTerminatedMessage = QStringLiteral("Web render process terminated");
 
     GameWebView(std::shared_ptr<const GameWebResourceLoader> resourceLoader,
                 GameWebViewConfiguration configuration = GameWebViewConfiguration::marathon(),

@@ -1,7 +1,592 @@
 import QtQuick
+import QtQuick.Controls
 import Zadadur
 
-// The Marathon runner game; a placeholder until the game exists.
-GamePlaceholderScreen {
-    titleKey: "zavir"
+// The Marathon runner screen, back to front: the runner page over the whole screen; the column of the
+// head-up display, the camera preview and the in-game controls; the game-over and camera-permission
+// cards; the setup step of the model's stage; the page-failure overlay over everything. Around them the
+// raise-your-wrist restart, the camera menu of the window's toolbar and the debug keyboard (without its
+// strip). Everything follows the model it is given, which lives as long as the screen; the one state of
+// its own is the preview's width. Each renderer retry builds a new page view (keyed by the model's
+// renderer instance token). Pushed onto the main window's stack; leaving pops it.
+Item {
+    id: root
+
+    required property MarathonRunnerGameViewModel viewModel
+    property real cameraPreviewWidth: 360
+    // What draws the page; offscreen tests put a plain item here, the web engine needs a display.
+    property Component pageLayer: Component {
+        MarathonRunnerWebSceneView {
+            viewModel: root.viewModel
+        }
+    }
+    readonly property Item pageItem: pageLoader.item
+
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property string navigationTitle: "zavir"
+    // A failed run waits for the page's rescue presentation; a finished marathon ends at once.
+    readonly property bool showsGameOver: viewModel.isGameOver
+                                          && (viewModel.isRunCompleted || viewModel.isRescuePresentationComplete)
+    readonly property bool usesAirPods: viewModel.selectedControlSource === "airPods"
+    readonly property bool showsCameraPreview: !viewModel.isGameOver && !viewModel.isKeyboardDebugEnabled
+                                               && viewModel.showCameraPreview && viewModel.hasVideoCapture
+    // "chooser", "airPods" or "" by the setup stage.
+    readonly property string setupPanel: viewModel.setupStage === "choosingControlSource" ? "chooser"
+                                       : viewModel.setupStage === "waitingForAirPods"
+                                         || viewModel.setupStage === "calibratingAirPods" ? "airPods" : ""
+
+    property Component toolbarContent: Component {
+        CameraSelectorToolbarItem {
+            objectName: "marathonCameraMenu"
+            screen: root
+            availableCameras: root.viewModel.availableCameras
+            selectedCamera: root.viewModel.selectedCamera
+            onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+            onRefresh: root.viewModel.refreshAvailableCameras()
+        }
+    }
+
+    signal dismissRequested()
+
+    objectName: "marathonRunnerGameView"
+
+    // The stop is queued by the model, so a quick return to the screen still finds it prepared.
+    StackView.onRemoved: {
+        root.viewModel.scheduleSessionStop()
+        destroy()
+    }
+
+    function dismiss() {
+        if (root.StackView.view)
+            root.StackView.view.pop()
+        else
+            root.dismissRequested()
+    }
+
+    function cueSymbol(cue) {
+        switch (cue) {
+        case "turnLeft": return "arrow.left"
+        case "turnRight": return "arrow.right"
+        case "jump": return "arrow.up"
+        case "crouch": return "arrow.down"
+        default: return "figure.run"
+        }
+    }
+
+    function cueColor(cue) {
+        switch (cue) {
+        case "turnLeft": return "cyan"
+        case "turnRight": return "#00c7be" // mint
+        case "jump": return "yellow"
+        case "crouch": return "orange"
+        default: return "white"
+        }
+    }
+
+    Component.onCompleted: root.viewModel.scheduleControlChoicePreparation()
+
+    Connections {
+        target: Qt.application
+        function onStateChanged() {
+            if (Qt.application.state === Qt.ApplicationActive)
+                root.viewModel.handleApplicationDidBecomeActive()
+        }
+    }
+
+    // Its strip (hint and keyboard-mode button) is not drawn on this screen.
+    GameKeyboardMonitor {
+        isEnabled: root.viewModel.isKeyboardDebugEnabled
+        onInput: frame => root.viewModel.handleKeyboardFrame(frame)
+    }
+
+    // One figure of the HUD: the title with its symbol over the value and its unit.
+    component Metric: Column {
+        id: metric
+
+        property string title
+        property string symbol
+        property string value
+        property string unit
+        readonly property string accessibleValue: metric.unit.length > 0 ? metric.value + " " + metric.unit
+                                                                         : metric.value
+
+        width: Math.max(100, implicitWidth)
+        spacing: 8
+        Accessible.role: Accessible.StaticText
+        Accessible.name: metric.title
+        Accessible.description: metric.accessibleValue
+
+        Row {
+            spacing: 6
+
+            SymbolIcon {
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.round(20 * root.m)
+                height: width
+                name: metric.symbol
+                color: Qt.rgba(1, 1, 1, 0.8)
+            }
+            Label {
+                text: metric.title
+                textFormat: Text.PlainText
+                color: Qt.rgba(1, 1, 1, 0.8)
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+        }
+        Row {
+            spacing: 4
+
+            Label {
+                id: valueLabel
+                objectName: "metricValue"
+                text: metric.value
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: Math.round(36 * root.m)
+                font.bold: true
+                Accessible.ignored: true
+            }
+            Label {
+                visible: metric.unit.length > 0
+                anchors.baseline: valueLabel.baseline
+                text: metric.unit
+                textFormat: Text.PlainText
+                color: "white"
+                font.pixelSize: Math.round(20 * root.m)
+                font.weight: Font.DemiBold
+                Accessible.ignored: true
+            }
+        }
+    }
+
+    // A line of the HUD's text block: at most two lines, elided after that.
+    component HudText: Label {
+        textFormat: Text.PlainText
+        wrapMode: Text.Wrap
+        maximumLineCount: 2
+        elide: Text.ElideRight
+        font.pixelSize: Math.round(20 * root.m)
+    }
+
+    GameWristRestart {
+        id: wristRestart
+        objectName: "marathonWristRestart"
+        anchors.fill: parent
+        controller: root.viewModel.wristRestart
+        isPresented: root.showsGameOver
+        onRestart: root.viewModel.restartRun()
+
+        // 1. The page, made anew for each renderer instance.
+        Loader {
+            id: pageLoader
+            objectName: "marathonPageLayer"
+            readonly property double token: root.viewModel.webRendererInstanceToken
+            anchors.fill: parent
+            sourceComponent: root.pageLayer
+            onTokenChanged: {
+                active = false
+                active = true
+            }
+        }
+
+        // 2. The HUD, the camera preview and the controls.
+        Column {
+            id: hudColumn
+            objectName: "marathonHudColumn"
+            x: 24
+            y: 16
+            width: parent.width - 48
+            height: parent.height - 16 - 20
+            spacing: 12
+
+            Rectangle {
+                id: hudPanel
+                objectName: "marathonHudPanel"
+                width: parent.width
+                height: Math.max(runInfo.height, closeButton.height) + 30
+                radius: 16
+                color: Qt.rgba(0, 0, 0, 0.62)
+
+                Item {
+                    id: runInfo
+                    objectName: "marathonRunInfo"
+                    // The wide row (status at 440 points, a spacer, the metrics at their own width) when it
+                    // fits; the metrics' width never depends on the choice, so the choice cannot loop.
+                    readonly property real wideWidth: 440 + 28 + metrics.implicitWidth
+                    readonly property bool isWide: wideWidth <= width
+                    x: 18
+                    y: 15
+                    width: hudPanel.width - 36 - 20 - closeButton.width
+                    height: isWide ? Math.max(statusGroup.height, metrics.height)
+                                   : statusGroup.height + 18 + metrics.height
+
+                    Row {
+                        id: statusGroup
+                        objectName: "marathonStatusGroup"
+                        readonly property real available: runInfo.isWide ? 440 : runInfo.width
+                        y: runInfo.isWide ? (runInfo.height - height) / 2 : 0
+                        spacing: 16
+
+                        Rectangle {
+                            objectName: "marathonActionTile"
+                            width: 86
+                            height: 82
+                            radius: 12
+                            color: Qt.rgba(1, 1, 1, 0.1)
+
+                            Column {
+                                anchors.centerIn: parent
+                                spacing: 8
+
+                                Item {
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: 62
+                                    height: 46
+
+                                    SymbolIcon {
+                                        objectName: "marathonCueSymbol"
+                                        anchors.centerIn: parent
+                                        width: Math.min(46, Math.round(34 * root.m))
+                                        height: width
+                                        name: root.cueSymbol(root.viewModel.upcomingTrackCueName)
+                                        color: root.cueColor(root.viewModel.upcomingTrackCueName)
+                                    }
+                                }
+                                Label {
+                                    objectName: "marathonDirectionLabel"
+                                    anchors.horizontalCenter: parent.horizontalCenter
+                                    width: Math.min(implicitWidth, 80)
+                                    text: root.viewModel.directionLabel
+                                    textFormat: Text.PlainText
+                                    color: Qt.rgba(1, 1, 1, 0.82)
+                                    font.pixelSize: Math.round(20 * root.m)
+                                    font.weight: Font.DemiBold
+                                    fontSizeMode: Text.HorizontalFit
+                                    minimumPixelSize: Math.round(20 * root.m * 0.72)
+                                    horizontalAlignment: Text.AlignHCenter
+                                    maximumLineCount: 1
+                                }
+                            }
+                        }
+                        Column {
+                            objectName: "marathonTextBlock"
+                            width: Math.max(0, statusGroup.available - 86 - 16)
+                            spacing: 6
+
+                            Row {
+                                spacing: 12
+
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: L10n.tr("zavir") + L10n.refresh
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font.pixelSize: Math.round(22 * root.m)
+                                    font.bold: true
+                                }
+                                Label {
+                                    objectName: "marathonRunStateTag"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: root.viewModel.runStateTag
+                                    textFormat: Text.PlainText
+                                    color: Qt.rgba(1, 1, 1, 0.75)
+                                    font.pixelSize: Math.round(20 * root.m)
+                                    font.bold: true
+                                    font.family: "monospace"
+                                }
+                            }
+                            HudText {
+                                objectName: "marathonCueHint"
+                                width: parent.width
+                                text: root.viewModel.trackCueHint
+                                color: Qt.rgba(1, 1, 1, 0.95)
+                                font.weight: Font.DemiBold
+                            }
+                            HudText {
+                                objectName: "marathonDetectionStatus"
+                                width: parent.width
+                                text: root.viewModel.detectionStatus
+                                color: Qt.rgba(1, 1, 1, 0.78)
+                                font.weight: Font.Medium
+                            }
+                            HudText {
+                                objectName: "marathonStatusMessage"
+                                visible: text.length > 0
+                                width: parent.width
+                                text: root.viewModel.statusMessage
+                                color: Qt.rgba(1, 1, 1, 0.72)
+                                font.weight: Font.Medium
+                            }
+                        }
+                    }
+
+                    Row {
+                        id: metrics
+                        objectName: "marathonMetrics"
+                        x: runInfo.isWide ? runInfo.width - width : 0
+                        y: runInfo.isWide ? (runInfo.height - height) / 2 : statusGroup.height + 18
+                        spacing: 24
+                        Accessible.role: Accessible.Grouping
+                        Accessible.name: L10n.tr("跑步数据") + L10n.refresh
+
+                        Metric {
+                            objectName: "marathonDistanceMetric"
+                            title: L10n.tr("距离") + L10n.refresh
+                            symbol: "road.lanes"
+                            value: root.viewModel.distanceValueText
+                            unit: "m"
+                        }
+                        Metric {
+                            objectName: "marathonSpeedMetric"
+                            title: L10n.tr("速度") + L10n.refresh
+                            symbol: "speedometer"
+                            value: root.viewModel.speedValueText
+                            unit: "m/s"
+                        }
+                        Metric {
+                            objectName: "marathonScoreMetric"
+                            title: L10n.tr("得分") + L10n.refresh
+                            symbol: "star.fill"
+                            value: root.viewModel.scoreText
+                        }
+                        Metric {
+                            objectName: "marathonObstaclesMetric"
+                            title: L10n.tr("通过障碍") + L10n.refresh
+                            symbol: "flag.checkered"
+                            value: root.viewModel.clearedObstaclesValueText
+                        }
+                    }
+                }
+
+                AbstractButton {
+                    id: closeButton
+                    objectName: "marathonCloseButton"
+                    anchors.right: parent.right
+                    anchors.rightMargin: 18
+                    y: 15
+                    width: Math.round(60 * root.m)
+                    height: width
+                    hoverEnabled: true
+                    padding: 0
+                    onClicked: root.dismiss()
+                    Accessible.name: L10n.tr("退出") + L10n.refresh
+                    ToolTip.visible: hovered
+                    ToolTip.delay: 600
+                    ToolTip.text: L10n.tr("退出") + L10n.refresh
+                    background: Item {}
+                    contentItem: Item {
+                        SymbolIcon {
+                            anchors.centerIn: parent
+                            width: Math.round(30 * root.m)
+                            height: width
+                            name: "xmark.circle.fill"
+                            color: "white"
+                        }
+                    }
+                }
+            }
+
+            // The preview at the right edge under the panel.
+            Loader {
+                id: previewRow
+                objectName: "marathonCameraPreview"
+                active: root.showsCameraPreview
+                visible: active
+                anchors.right: parent.right
+                sourceComponent: GameResizableCameraPreview {
+                    objectName: "marathonBodyPreview"
+                    previewWidth: root.cameraPreviewWidth
+                    onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
+                    GameBody2DCameraPreview {
+                        anchors.fill: parent
+                        previewSource: root.viewModel.previewSource
+                        frame: root.viewModel.bodyPreviewFrame
+                    }
+                }
+            }
+
+            Flickable {
+                id: controls
+                objectName: "marathonControls"
+                width: parent.width
+                height: Math.max(0, hudColumn.height - hudPanel.height - hudColumn.spacing
+                                 - (previewRow.visible ? previewRow.height + hudColumn.spacing : 0))
+                clip: true
+                contentWidth: width
+                contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
+                boundsBehavior: Flickable.StopAtBounds
+                // Starts at the bottom, where the controls sit.
+                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                ScrollBar.vertical: ScrollBar {}
+
+                Column {
+                    id: controlColumn
+                    objectName: "marathonControlColumn"
+                    visible: !root.viewModel.isKeyboardDebugEnabled
+                    anchors.right: parent.right
+                    anchors.bottom: parent.bottom
+                    anchors.bottomMargin: 8
+                    spacing: 10
+
+                    StarshipControlButton {
+                        objectName: "marathonCameraCorrectionButton"
+                        visible: root.usesAirPods
+                        anchors.right: parent.right
+                        titleKey: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
+                                                                                  : "开启摄像头辅助纠偏"
+                        symbol: "video.fill"
+                        selected: root.viewModel.isAirPodsCameraCorrectionEnabled
+                        onClicked: root.viewModel.toggleAirPodsCameraCorrection()
+                    }
+                    StarshipControlButton {
+                        objectName: "marathonCalibrateAirPodsButton"
+                        visible: root.usesAirPods
+                        enabled: root.viewModel.canCalibrateAirPods
+                        anchors.right: parent.right
+                        titleKey: "校准 AirPods"
+                        symbol: "scope"
+                        onClicked: root.viewModel.recalibrateAirPods()
+                    }
+                    Rectangle {
+                        objectName: "marathonCorrectionCameraRow"
+                        visible: root.usesAirPods && root.viewModel.isAirPodsCameraCorrectionEnabled
+                        anchors.right: parent.right
+                        width: correctionRow.implicitWidth + 20
+                        height: correctionRow.implicitHeight + 20
+                        radius: 12
+                        color: Qt.rgba(0, 0, 0, 0.65)
+
+                        Row {
+                            id: correctionRow
+                            x: 10
+                            y: 10
+                            spacing: 8
+
+                            Label {
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: L10n.tr("选择纠偏摄像头") + L10n.refresh
+                                textFormat: Text.PlainText
+                                color: "white"
+                                font.pixelSize: Math.round(20 * root.m)
+                                font.weight: Font.DemiBold
+                            }
+                            CameraSelectorMenu {
+                                objectName: "marathonCorrectionCameraMenu"
+                                anchors.verticalCenter: parent.verticalCenter
+                                availableCameras: root.viewModel.availableCameras
+                                selectedCamera: root.viewModel.selectedCamera
+                                refreshTitle: "刷新摄像头列表"
+                                isToolbarItem: false
+                                onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+                                onRefresh: root.viewModel.refreshAvailableCameras()
+                            }
+                        }
+                    }
+                    StarshipControlButton {
+                        objectName: "marathonSwapDirectionButton"
+                        visible: !root.usesAirPods
+                        anchors.right: parent.right
+                        titleKey: "交换方向"
+                        symbol: "arrow.left.and.right"
+                        selected: root.viewModel.isBodyControlMirrored
+                        onClicked: root.viewModel.toggleBodyControlMirroring()
+                    }
+                    StarshipControlButton {
+                        objectName: "marathonCameraPreviewButton"
+                        visible: !root.usesAirPods
+                        anchors.right: parent.right
+                        titleKey: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
+                        symbol: root.viewModel.showCameraPreview ? "video.fill" : "video.slash.fill"
+                        onClicked: root.viewModel.toggleCameraPreview()
+                    }
+                    MotionGameControlSourcePicker {
+                        objectName: "marathonSourcePicker"
+                        anchors.right: parent.right
+                        selectedSource: root.viewModel.controlSource
+                        onSelect: source => root.viewModel.switchControlSourceValue(source)
+                    }
+                }
+            }
+        }
+
+        // 3. The end of a run.
+        MarathonRunnerGameOverOverlay {
+            visible: root.showsGameOver
+            anchors.centerIn: parent
+            score: root.viewModel.scoreText
+            distance: root.viewModel.distanceValueText + " m"
+            reason: root.viewModel.gameOverText
+            clearedObstacles: root.viewModel.obstacleCountText
+            completed: root.viewModel.isRunCompleted
+            onRestart: root.viewModel.restartRun()
+            onExit: root.dismiss()
+        }
+
+        // 4. Camera play without camera access.
+        MarathonRunnerPermissionOverlay {
+            visible: root.viewModel.showsCameraPermissionPrompt
+            anchors.centerIn: parent
+            status: root.viewModel.authorizationStatusName
+            message: root.viewModel.cameraPermissionMessage
+            onRequestPermission: root.viewModel.requestCameraAccess()
+            onOpenSettings: root.viewModel.openCameraPrivacySettings()
+            onUseAirPods: root.viewModel.switchControlSource("airPods")
+        }
+
+        // 5. The setup step of the stage.
+        MarathonControlSourceSetupView {
+            objectName: "marathonSourceChooser"
+            visible: root.setupPanel === "chooser"
+            anchors.fill: parent
+            title: "选择操控方式"
+            footerText: "选择后可在游戏中随时切换"
+            cameraTitle: "摄像头操控"
+            cameraSubtitle: "左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停"
+            cameraButtonTitle: "使用摄像头"
+            airPodsTitle: "AirPods 操控"
+            airPodsSubtitle: "头部姿态变道、跳跃和下蹲 · 固定巡航速度"
+            airPodsButtonTitle: "使用 AirPods"
+            onChooseCamera: root.viewModel.chooseControlSource("camera")
+            onChooseAirPods: root.viewModel.chooseControlSource("airPods")
+        }
+        MarathonAirPodsCalibrationSetupView {
+            objectName: "marathonAirPodsCalibration"
+            visible: root.setupPanel === "airPods"
+            anchors.fill: parent
+            status: root.viewModel.airPodsStatus
+            canCalibrate: root.viewModel.canCalibrateAirPods
+            isCameraCorrectionEnabled: root.viewModel.isAirPodsCameraCorrectionEnabled
+            showsCameraCorrection: true
+            permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
+            hasPermissionAction: true
+            copy: MarathonAirPodsCalibrationCopy {
+                guideTitles: ["不要向左转头", "不要向右转头", "不要低头", "不要抬头"]
+                instruction: "请保持自然姿态，正视前方"
+                cameraCorrectionTitle: "摄像头辅助纠偏"
+                cameraCorrectionEnabled: "已使用视觉正前方校正 AirPods Yaw"
+                cameraCorrectionDisabled: "当前使用纯 AirPods 限速漂移补偿"
+                steadyHint: "校准时请保持头部稳定"
+                title: "校准 AirPods"
+                connected: "AirPods 已连接"
+                disconnected: "AirPods 未连接"
+                startCalibration: "开始校准"
+                waitingForSensorData: "等待运动传感器数据"
+                waitingForConnection: "等待 AirPods 连接"
+            }
+            onToggleCameraCorrection: root.viewModel.toggleAirPodsCameraCorrection()
+            onPermissionAction: root.viewModel.openAirPodsPrivacySettings()
+            onCalibrate: root.viewModel.calibrateAirPods()
+        }
+
+        // 6. A failed page, over everything, setup steps included.
+        MarathonWebRendererFailureOverlay {
+            visible: root.viewModel.hasWebRendererFailure
+            anchors.fill: parent
+            reason: root.viewModel.webRendererFailureReason
+            onRetry: root.viewModel.retryWebRenderer()
+            onExit: root.dismiss()
+        }
+    }
 }

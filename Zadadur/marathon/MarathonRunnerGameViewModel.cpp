@@ -17,6 +17,7 @@
 
 
 #include <QCoreApplication>
+#include <QMetaEnum>
 
 #include <algorithm>
 #include <cmath>
@@ -149,7 +150,13 @@ MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(Dependencies dependenci
     connect(m_actionNeutralTimer, &QTimer::timeout, this, &MarathonRunnerGameViewModel::handleActionNeutralTimeout);
     m_launchKeyboardPending = m_dependencies.launchArguments.contains(keyboardDebugArgument);
 
+    connect(this, &MarathonRunnerGameViewModel::stateChanged, this, &MarathonRunnerGameViewModel::hudChanged);
+    connect(this, &MarathonRunnerGameViewModel::snapshotChanged, this, &MarathonRunnerGameViewModel::hudChanged);
+
     m_videoCapture = m_dependencies.videoCapture;
+    m_previewSource = new CameraPreviewSource(this);
+    if (m_videoCapture)
+        m_previewSource->setCapture(m_videoCapture);
     m_videoProcessingChain = m_dependencies.videoProcessingChain;
     m_videoProcessing = m_dependencies.videoProcessing;
     if (!m_videoProcessing && m_videoProcessingChain)
@@ -265,6 +272,83 @@ QString MarathonRunnerGameViewModel::gameOverText(const MarathonRunSnapshot &sna
 QString MarathonRunnerGameViewModel::obstacleCountText() const
 {
     return localizedFormat(QStringLiteral("障碍 %@"), QString::number(m_engine.snapshot().clearedObstacles));
+}
+
+QString MarathonRunnerGameViewModel::authorizationStatusName() const
+{
+    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+}
+
+QString MarathonRunnerGameViewModel::runStateTag(bool isUserPaused, MarathonRunPhase phase)
+{
+    if (isUserPaused)
+        return localized(QStringLiteral("PAUSE"));
+    switch (phase) {
+    case MarathonRunPhase::running:
+        return localized(QStringLiteral("RUN"));
+    case MarathonRunPhase::pausedForTrackingLoss:
+        return localized(QStringLiteral("PAUSE"));
+    case MarathonRunPhase::offTrackFalling:
+        return localized(QStringLiteral("FALL"));
+    case MarathonRunPhase::gameOver:
+        return localized(QStringLiteral("STOP"));
+    }
+    return {};
+}
+
+QString MarathonRunnerGameViewModel::trackCueHint(const MarathonRunSnapshot &snapshot)
+{
+    if (snapshot.speed < runningTextSpeed)
+        return localized(QStringLiteral("原地摆臂、抬膝开始跑步 · 左右倾斜变道"));
+    // Turns are announced by the action tile's arrow alone.
+    const std::optional<MarathonRunnerAction> cue = upcomingTrackCue(snapshot);
+    if (cue == MarathonRunnerAction::jump || cue == MarathonRunnerAction::crouch)
+        return localized(QStringLiteral("前方：")) + actionName(*cue);
+    return localized(QStringLiteral("保持节奏"));
+}
+
+QString MarathonRunnerGameViewModel::upcomingTrackCueName() const
+{
+    const std::optional<MarathonRunnerAction> cue = upcomingTrackCue();
+    if (!cue)
+        return {};
+    const std::string_view name = rawValue(*cue);
+    return QString::fromLatin1(name.data(), qsizetype(name.size()));
+}
+
+QString MarathonRunnerGameViewModel::directionLabel(HeadDirection direction)
+{
+    switch (direction) {
+    case HeadDirection::forward:
+        return localized(QStringLiteral("站立"));
+    case HeadDirection::left:
+        return localized(QStringLiteral("向左变道"));
+    case HeadDirection::right:
+        return localized(QStringLiteral("向右变道"));
+    case HeadDirection::up:
+        return localized(QStringLiteral("跳跃"));
+    case HeadDirection::down:
+        return localized(QStringLiteral("下蹲"));
+    case HeadDirection::unknown:
+        break;
+    }
+    return localized(QStringLiteral("检测中"));
+}
+
+QString MarathonRunnerGameViewModel::distanceValueText(double meters)
+{
+    return QString::asprintf("%.0f", meters);
+}
+
+QString MarathonRunnerGameViewModel::speedValueText(double metersPerSecond)
+{
+    return QString::asprintf("%.1f", metersPerSecond);
+}
+
+void MarathonRunnerGameViewModel::switchControlSourceValue(int source)
+{
+    if (source == CervicalMonitoringSource::camera || source == CervicalMonitoringSource::airPods)
+        switchControlSource(CervicalMonitoringSource(CervicalMonitoringSource::Value(source)));
 }
 
 QString MarathonRunnerGameViewModel::cameraPermissionText(CameraAuthorizationStatus status)

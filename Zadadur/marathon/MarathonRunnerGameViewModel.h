@@ -36,6 +36,7 @@
 #include "marathon/MarathonRunnerSetupStage.h"
 #include "marathon/MarathonScenePublisher.h"
 #include "monitoring/CameraHeadYawSample.h"
+#include "monitoring/CameraPreviewSource.h"
 #include "monitoring/CervicalMonitoringServicing.h"
 #include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
@@ -135,6 +136,25 @@ class MarathonRunnerGameViewModel : public QObject,
     Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
     Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
     Q_PROPERTY(bool showsCameraPermissionPrompt READ showsCameraPermissionPrompt NOTIFY stateChanged)
+    Q_PROPERTY(QString authorizationStatusName READ authorizationStatusName NOTIFY stateChanged)
+    Q_PROPERTY(QString cameraPermissionMessage READ cameraPermissionMessage NOTIFY stateChanged)
+    // A CervicalMonitoringSource value, for the control-source picker.
+    Q_PROPERTY(int controlSource READ controlSourceValue NOTIFY stateChanged)
+    Q_PROPERTY(AirPodsMonitoringStatus::Value airPodsStatus READ airPodsStatusValue NOTIFY stateChanged)
+    // The picture of the game's capture for the preview; hasVideoCapture is false without a capture.
+    Q_PROPERTY(CameraPreviewSource *previewSource READ previewSource CONSTANT)
+    Q_PROPERTY(bool hasVideoCapture READ hasVideoCapture CONSTANT)
+    // The head-up display, read afresh on every change of the model or of the run.
+    Q_PROPERTY(bool isRunCompleted READ isRunCompleted NOTIFY hudChanged)
+    Q_PROPERTY(QString runStateTag READ runStateTag NOTIFY hudChanged)
+    Q_PROPERTY(QString trackCueHint READ trackCueHint NOTIFY hudChanged)
+    // The raw value of upcomingTrackCue(), "" for none.
+    Q_PROPERTY(QString upcomingTrackCueName READ upcomingTrackCueName NOTIFY hudChanged)
+    Q_PROPERTY(QString directionLabel READ directionLabel NOTIFY hudChanged)
+    Q_PROPERTY(QString distanceValueText READ distanceValueText NOTIFY hudChanged)
+    Q_PROPERTY(QString speedValueText READ speedValueText NOTIFY hudChanged)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY hudChanged)
+    Q_PROPERTY(QString clearedObstaclesValueText READ clearedObstaclesValueText NOTIFY hudChanged)
 
 public:
     enum class ActionSource { automation, bodyPose, airPods };
@@ -247,6 +267,31 @@ public:
     std::optional<MarathonRunnerAction> upcomingTrackCue() const { return upcomingTrackCue(m_engine.snapshot()); }
     static std::optional<MarathonRunnerAction> upcomingTrackCue(const MarathonRunSnapshot &snapshot);
     static QString actionName(MarathonRunnerAction action);
+    QString authorizationStatusName() const;
+    QString cameraPermissionMessage() const { return cameraPermissionText(m_authorizationStatus); }
+    int controlSourceValue() const { return int(CervicalMonitoringSource::Value(m_selectedControlSource)); }
+    AirPodsMonitoringStatus::Value airPodsStatusValue() const { return m_airPodsStatus; }
+    CameraPreviewSource *previewSource() const { return m_previewSource; }
+    bool hasVideoCapture() const { return bool(m_videoCapture); }
+
+    // The head-up display's texts. Numbers are plain decimals without grouping: distance in whole
+    // metres, speed with one decimal.
+    bool isRunCompleted() const { return m_engine.snapshot().completed; }
+    QString runStateTag() const { return runStateTag(m_isUserPaused, m_engine.snapshot().phase); }
+    static QString runStateTag(bool isUserPaused, MarathonRunPhase phase);
+    QString trackCueHint() const { return trackCueHint(m_engine.snapshot()); }
+    static QString trackCueHint(const MarathonRunSnapshot &snapshot);
+    QString upcomingTrackCueName() const;
+    QString directionLabel() const { return directionLabel(m_currentDirection); }
+    static QString directionLabel(HeadDirection direction);
+    QString distanceValueText() const { return distanceValueText(m_engine.snapshot().distanceMeters); }
+    static QString distanceValueText(double meters);
+    QString speedValueText() const { return speedValueText(m_engine.snapshot().speed); }
+    static QString speedValueText(double metersPerSecond);
+    QString scoreText() const { return QString::number(m_engine.snapshot().score); }
+    QString clearedObstaclesValueText() const { return QString::number(m_engine.snapshot().clearedObstacles); }
+    // Switches to a CervicalMonitoringSource value (the picker's); anything else does nothing.
+    Q_INVOKABLE void switchControlSourceValue(int source);
     QString bodyPoseDetectionText(const MarathonBodyPoseActionFrame &frame) const;
     GameWristRestartController *wristRestart() const { return m_wristRestart; }
     const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
@@ -371,6 +416,8 @@ signals:
     void stateChanged();
     void snapshotChanged();
     void bodyPreviewFrameChanged();
+    // With every stateChanged and snapshotChanged.
+    void hudChanged();
 
 private:
     MarathonPerformanceRecorder &recorder() const;
@@ -436,6 +483,7 @@ private:
     std::optional<std::int64_t> m_pendingSceneActionID;
     std::int64_t m_lastSceneActionID = 0;
     std::shared_ptr<VideoCapture> m_videoCapture;
+    CameraPreviewSource *m_previewSource = nullptr;
     std::shared_ptr<MarathonVideoProcessing> m_videoProcessing;
     std::shared_ptr<VideoProcessingChain> m_videoProcessingChain;
     MarathonAirPodsMonitoring m_loadedAirPodsService;

@@ -2,6 +2,7 @@
 
 #include "followalong/FollowAlongLevelPickerModel.h"
 #include "localization/Localized.h"
+#include "marathon/MarathonRunnerGameViewModel.h"
 #include "ski/SkiGameViewModel.h"
 #include "starship/HeadGameOnboardingViewModel.h"
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
@@ -72,7 +73,7 @@ QList<AppFeature> buildCatalogue()
         {u"marathonRunner"_s, u"zavir"_s,
          u"沿深圳马拉松路线跑步：左右倾斜变道，摆臂抬膝控制速度，跳跃和下蹲避障。支持键盘调试。"_s,
          {u"全身运动"_s, u"颈椎活动"_s}, {Icon::trainingAsset, u"parkour-marathon"_s},
-         moduleView(u"marathon/MarathonRunnerGameView.qml"_s)},
+         [](QQmlEngine &engine) { return createMarathonRunnerScreen(engine); }},
         {u"skiGame"_s, u"体感滑雪"_s,
          u"通过身体转动、跳跃和下蹲，在 3D 山地雪道中畅享滑雪，也可使用 AirPods 头部追踪进行控制。"_s,
          {u"全身运动"_s, u"平衡训练"_s}, {Icon::trainingAsset, u"skiing"_s},
@@ -179,6 +180,19 @@ QVariantMap AppFeature::toVariantMap() const
 size_t qHash(const AppFeature &feature, size_t seed)
 {
     return qHash(feature.id, seed);
+}
+
+QObject *createMarathonRunnerScreen(QQmlEngine &engine, QVariantMap initialProperties)
+{
+    // The screen owns its model for its whole life.
+    auto *model = new MarathonRunnerGameViewModel;
+    initialProperties.insert(u"viewModel"_s, QVariant::fromValue(model));
+    QObject *view = createModuleView(engine, u"marathon/MarathonRunnerGameView.qml"_s, initialProperties);
+    if (view)
+        model->setParent(view);
+    else
+        delete model;
+    return view;
 }
 
 QObject *createModuleView(QQmlEngine &engine, const QString &modulePath, const QVariantMap &initialProperties)

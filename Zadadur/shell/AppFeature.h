@@ -57,3 +57,6 @@ size_t qHash(const AppFeature &feature, size_t seed = 0);
 // Creates a view of the application's QML module ("starship/HeadGameOnboardingView.qml") with initial
 // properties; nullptr with the errors logged when it fails.
 QObject *createModuleView(QQmlEngine &engine, const QString &modulePath, const QVariantMap &initialProperties = {});
+// The runner screen with a production model of its own; tests without a web engine add a stub
+// "pageLayer".
+QObject *createMarathonRunnerScreen(QQmlEngine &engine, QVariantMap initialProperties = {});

@@ -32,7 +32,7 @@ class SkiWebSceneViewCoordinator : public QObject
 public:
     static constexpr double prepareTimeoutSeconds = 30;
     // What the model is told when the page's render process ends.
-    static inline const QString renderProcessTerminated = QStringLiteral("Web render process terminated");
+    static inline const QString renderProcessTerminated = GameWebView::renderProcessTerminatedMessage;
 
     struct Dependencies
     {

@@ -3,12 +3,14 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// The Starship page failed: the warning, the title, the reason (the page's or the host's own words, as
-// plain text, at most four lines) and Exit / Retry.
+// A game page failed (Starship's unless given another title): the warning, the title, the reason (the
+// page's or the host's own words, as plain text, at most four lines) and Exit / Retry.
 Rectangle {
     id: root
 
     property string reason
+    // The heading; other games' pages pass their own.
+    property string title: L10n.tr("星舰场景加载失败") + L10n.refresh
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     signal retry()
@@ -37,7 +39,8 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
         }
         Label {
-            text: L10n.tr("星舰场景加载失败") + L10n.refresh
+            objectName: "failureTitle"
+            text: root.title
             textFormat: Text.PlainText
             color: "white"
             font.pixelSize: Math.round(24 * root.m)

@@ -239,5 +239,85 @@
             <source>体感模式需要相机权限</source>
             <translation>Motion control needs camera access</translation>
         </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>PAUSE</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>RUN</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>FALL</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Swing your arms and lift your knees to run · Lean left or right to change lanes</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>Ahead: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Keep the pace</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>Standing</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detecting</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>The run scene failed to load</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>MARATHON FINISHED</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>RUN FAILED</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Cleared</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Run data</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Obstacles cleared</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Lean to change lanes · Swing your arms and lift your knees to run · Jump with both feet · Stand still to stop</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Change lanes, jump and crouch with your head · Steady cruising speed</translation>
+        </message>
     </context>
 </TS>

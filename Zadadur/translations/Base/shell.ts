@@ -308,10 +308,6 @@
             <translation>Back</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>This feature is coming soon.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods status unknown</translation>
         </message>

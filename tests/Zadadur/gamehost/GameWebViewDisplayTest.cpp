@@ -321,7 +321,7 @@ TEST_F(GameWebViewDisplayTest, TheRenderProcessEndIsReportedOnceAndEndsPendingCa
     EXPECT_EQ(m_terminations, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(result.ok);
-    EXPECT_EQ(result.error, "WebContent process terminated");
+    EXPECT_EQ(result.error, "Web render process terminated");
 }
 
 TEST_F(GameWebViewDisplayTest, AMissingPageIsAnErrorAndLoadsNothing)

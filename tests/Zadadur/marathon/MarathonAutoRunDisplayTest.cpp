@@ -17,24 +17,6 @@
 
 namespace {
 
-// The game's stand-in screen, shown until the runner screen exists, has what the real one will not.
-bool isPlaceholderScreen(QObject *root)
-{
-    for (const QMetaObject *type = root->metaObject(); type; type = type->superClass()) {
-        if (QByteArray(type->className()).startsWith("GamePlaceholderScreen"))
-            return true;
-    }
-    return false;
-}
-
-bool runnerScreenIsPlaceholder()
-{
-    MarathonAutoRunController probe;
-    probe.start();
-    QObject *root = probe.window() ? probe.window()->rootObject() : nullptr;
-    return !root || isPlaceholderScreen(root);
-}
-
 TEST(MarathonAutoRunDisplay, ShowsTheRunnerScreenOverItsOwnModelInItsOwnWindowOnce)
 {
     QmlTestHarness harness; // fails on QML warnings of the harness window too
@@ -52,10 +34,7 @@ TEST(MarathonAutoRunDisplay, ShowsTheRunnerScreenOverItsOwnModelInItsOwnWindowOn
     ASSERT_NE(controller.viewModel(), nullptr);
     QObject *root = window->rootObject();
     ASSERT_NE(root, nullptr);
-    if (isPlaceholderScreen(root))
-        EXPECT_EQ(root->property("titleKey").toString(), "zavir");
-    else
-        EXPECT_EQ(root->property("viewModel").value<QObject *>(), controller.viewModel());
+    EXPECT_EQ(root->property("viewModel").value<QObject *>(), controller.viewModel());
     // Nothing drives the game before the driving phase.
     EXPECT_FALSE(controller.viewModel()->isSessionActive());
     controller.start();
@@ -77,8 +56,6 @@ std::optional<QString> messageOf(const QString &line)
 
 TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSummary)
 {
-    if (runnerScreenIsPlaceholder())
-        GTEST_SKIP() << "the runner screen is still the placeholder: the harness has no page to measure";
     const QString log = MarathonAutoRunController::logPath;
     const QString summary = MarathonAutoRunController::summaryPath;
     QFile::remove(log);

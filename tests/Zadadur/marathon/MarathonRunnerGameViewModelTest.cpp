@@ -3,6 +3,7 @@
 // permission, earbuds, restart inputs and music. Sessions and publication, the tick's time step, the
 // body-pose and earbuds inputs with their holds and waits, what the model leaves running when it goes, the
 // camera list and permission, the debug keyboard and the automation hooks.
+#include "MarathonModelRig.h"
 #include "MarathonTestSupport.h"
 #include "TestEnvironment.h"
 #include "camera/CameraPreferences.h"
@@ -29,68 +30,6 @@ using Action = MarathonRunnerAction;
 using Phase = MarathonRunPhase;
 using Source = CervicalMonitoringSource;
 using B = BodyJoint2D;
-
-void pumpEvents()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
-class FakeProcessing final : public MarathonVideoProcessing
-{
-public:
-    void startProcessing() override
-    {
-        ++starts;
-        running = true;
-    }
-    void stopProcessing() override
-    {
-        ++stops;
-        running = false;
-    }
-    int starts = 0;
-    int stops = 0;
-    bool running = false;
-};
-
-class FakeAuthorization final : public MarathonCameraAuthorizationProviding
-{
-public:
-    CameraAuthorizationStatus authorizationStatus() const override { return status; }
-    void requestAccess(std::function<void(bool)> completion) override
-    {
-        ++requests;
-        pending = std::move(completion);
-    }
-    CameraAuthorizationStatus status = CameraAuthorizationStatus::authorized;
-    int requests = 0;
-    std::function<void(bool)> pending;
-};
-
-class FakeMusic final : public MarathonMusicPlaying
-{
-public:
-    explicit FakeMusic(QStringList *log) : m_log(log) {}
-    void play() override { *m_log << "play"; }
-    void pause() override { *m_log << "pause"; }
-    void stopAndRewind() override { *m_log << "stop"; }
-
-private:
-    QStringList *m_log;
-};
-
-class RecordingSink final : public MarathonScenePublisher::Sink
-{
-public:
-    void scenePublisher(MarathonScenePublisher &, const MarathonScenePublisher::Submission &submission) override
-    {
-        submissions.push_back(submission);
-    }
-    std::vector<MarathonScenePublisher::Submission> submissions;
-};
 
 // A person facing our upright, unmirrored camera (origin lower left, y up): her own left on the
 // picture's right. She may lean (her own left shoulder lower by `leftShoulderDrop`; negative: her
@@ -139,46 +78,13 @@ MarathonBodyPoseActionFrame squattingFrame(std::optional<Action> triggered = {})
     return frame;
 }
 
-class MarathonRunnerGameViewModelTest : public ::testing::Test
+class MarathonRunnerGameViewModelTest : public ::testing::Test, public MarathonModelRig
 {
 protected:
     void SetUp() override
     {
         TestEnvironment::clearSettings();
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
-
-    MarathonRunnerGameViewModel &make(bool withEarbuds = true, MarathonCourse course = MarathonCourse::shenzhen)
-    {
-        capture = std::make_shared<FakeVideoCapture>();
-        capture->setEnabled(false); // the chain below must not open a camera
-        chain = VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60), nullptr);
-        MarathonRunnerGameViewModel::Dependencies d;
-        d.videoCapture = capture;
-        d.videoProcessingChain = chain;
-        d.videoProcessing = processing;
-        if (withEarbuds)
-            d.airPodsService = MarathonAirPodsMonitoring::from(earbuds);
-        d.airPodsServiceFactory = [this] { return MarathonAirPodsMonitoring::from(earbuds); };
-        d.airPodsCameraCalibrationService = yawService;
-        d.cameraAuthorization = authorization;
-        d.availableCamerasProvider = [this] { return cameras; };
-        d.launchArguments = launchArguments;
-        d.course = course;
-        d.wristInputFactory = [this]() -> std::shared_ptr<GameRestartCameraInput> {
-            wristInputs.push_back(std::make_shared<FakeRestartInput>());
-            return wristInputs.back();
-        };
-        d.wristAuthorization = [] { return CameraAuthorizationStatus::authorized; };
-        d.wristClock = [this] { return now; };
-        d.openPrivacySettings = [this](const QString &anchor) { openedSettings << anchor; };
-        d.mediaClock = [this] { return now; };
-        d.gameTimer = &timer;
-        d.makeMusicPlayer = [this] { return std::make_unique<FakeMusic>(&music); };
-        d.recorder = &recorder;
-        model = std::make_unique<MarathonRunnerGameViewModel>(std::move(d));
-        model->scenePublisher().attach(&sink, false);
-        return *model;
     }
 
     MarathonRunnerGameViewModel &startCamera()
@@ -221,23 +127,6 @@ protected:
         if (tick)
             model->tick();
     }
-
-    double now = 100;
-    QTimer timer;
-    QStringList music;
-    QStringList openedSettings;
-    MarathonPerformanceRecorder recorder{true, 600, 0, [this] { return now; }};
-    RecordingSink sink;
-    std::shared_ptr<FakeVideoCapture> capture;
-    std::shared_ptr<VideoProcessingChain> chain;
-    std::shared_ptr<FakeProcessing> processing = std::make_shared<FakeProcessing>();
-    std::shared_ptr<FakeAirPodsService> earbuds = std::make_shared<FakeAirPodsService>();
-    std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
-    std::shared_ptr<FakeAuthorization> authorization = std::make_shared<FakeAuthorization>();
-    std::vector<std::shared_ptr<FakeRestartInput>> wristInputs;
-    QList<CameraDeviceInfo> cameras;
-    QStringList launchArguments;
-    std::unique_ptr<MarathonRunnerGameViewModel> model;
 };
 
 // MARK: - Sessions
@@ -1279,6 +1168,62 @@ TEST_F(MarathonRunnerGameViewModelTest, TheTrackCueNamesWhatTheTrackAsksFor)
         snapshot.visibleObstacles = c.obstacles;
         EXPECT_EQ(MarathonRunnerGameViewModel::upcomingTrackCue(snapshot), c.cue);
     }
+}
+
+} // namespace
+
+namespace {
+
+// What the runner's head-up display reads: the run tag, the cue line by speed and track, the direction
+// label and the figures (plain decimals, never grouped).
+TEST(MarathonRunnerHudTexts, TagsCueLinesDirectionsAndFigures)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    using Phase = MarathonRunPhase;
+    const std::vector<std::tuple<bool, Phase, QString>> tags{
+        {false, Phase::running, "RUN"},          {true, Phase::running, "PAUSE"},
+        {false, Phase::pausedForTrackingLoss, "PAUSE"}, {false, Phase::offTrackFalling, "FALL"},
+        {false, Phase::gameOver, "STOP"},         {true, Phase::gameOver, "PAUSE"},
+    };
+    for (const auto &[paused, phase, tag] : tags)
+        EXPECT_EQ(MarathonRunnerGameViewModel::runStateTag(paused, phase), tag) << tag.toStdString();
+
+    // On a straight segment, with an obstacle 5 m ahead or a turn queued.
+    const auto track = [](double speed, std::optional<MarathonObstacleType> obstacle,
+                          std::optional<MarathonRunnerAction> queued = {}) {
+        MarathonRunSnapshot snapshot = testSnapshot({MarathonSegmentType::straight}, MarathonCourse::shenzhen);
+        snapshot.currentSegmentID = 0;
+        snapshot.speed = speed;
+        snapshot.queuedTurn = queued;
+        if (obstacle) {
+            snapshot.visibleObstacles.push_back({.id = 1, .type = *obstacle, .segmentID = 0,
+                                                 .position = {1, 0, -8}, .size = {1, 1, 1}, .isActive = true});
+        }
+        return snapshot;
+    };
+    const QString standStill = "原地摆臂、抬膝开始跑步 · 左右倾斜变道";
+    const std::vector<std::tuple<const char *, MarathonRunSnapshot, QString>> cues{
+        {"standing with a hurdle ahead", track(0.09, MarathonObstacleType::lowHurdle), standStill},
+        {"running at the threshold to a hurdle", track(0.1, MarathonObstacleType::lowHurdle), "前方：跳跃"},
+        {"running to a bar", track(6, MarathonObstacleType::overheadBar), "前方：下蹲"},
+        {"a turn is shown by the arrow alone", track(6, std::nullopt, MarathonRunnerAction::turnRight), "保持节奏"},
+        {"nothing ahead", track(6, std::nullopt), "保持节奏"},
+    };
+    for (const auto &[name, snapshot, line] : cues)
+        EXPECT_EQ(MarathonRunnerGameViewModel::trackCueHint(snapshot), line) << name;
+
+    const std::vector<std::pair<HeadDirection, QString>> directions{
+        {HeadDirection::forward, "站立"}, {HeadDirection::left, "向左变道"}, {HeadDirection::right, "向右变道"},
+        {HeadDirection::up, "跳跃"},      {HeadDirection::down, "下蹲"},     {HeadDirection::unknown, "检测中"},
+    };
+    for (const auto &[direction, label] : directions)
+        EXPECT_EQ(MarathonRunnerGameViewModel::directionLabel(direction), label) << label.toStdString();
+
+    EXPECT_EQ(MarathonRunnerGameViewModel::distanceValueText(12.4), "12");
+    EXPECT_EQ(MarathonRunnerGameViewModel::distanceValueText(42195), "42195") << "no grouping";
+    EXPECT_EQ(MarathonRunnerGameViewModel::distanceValueText(0), "0");
+    EXPECT_EQ(MarathonRunnerGameViewModel::speedValueText(5.96), "6.0");
+    EXPECT_EQ(MarathonRunnerGameViewModel::speedValueText(0), "0.0");
 }
 
 } // namespace

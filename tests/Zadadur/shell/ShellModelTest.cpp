@@ -23,6 +23,8 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QQmlComponent>
+#include <QQuickView>
 #include <QSignalSpy>
 #include <QSvgRenderer>
 #include <gtest/gtest.h>
@@ -84,16 +86,23 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
 {
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     QmlTestHarness harness;
+    QQmlComponent stubPage(&harness.engine());
+    stubPage.setData("import QtQuick\nItem {}\n", QUrl());
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         // Screens that run a web page need a display, which offscreen cannot give: their own display
         // tests open them through the catalogue.
         if (feature.id == "vision2DDebug" || feature.id == "vision3DDebug" || feature.id == "skiGame")
             continue;
-        std::unique_ptr<QObject> first(feature.destination(harness.engine()));
-        std::unique_ptr<QObject> second(feature.destination(harness.engine()));
+        // The runner's page needs a display too: its screen gets a stub page here.
+        const QVariantMap stubbed{{"pageLayer", QVariant::fromValue(&stubPage)}};
+        const bool isRunner = feature.id == "marathonRunner";
+        std::unique_ptr<QObject> first(isRunner ? createMarathonRunnerScreen(harness.engine(), stubbed)
+                                                : feature.destination(harness.engine()));
+        std::unique_ptr<QObject> second(isRunner ? createMarathonRunnerScreen(harness.engine(), stubbed)
+                                                 : feature.destination(harness.engine()));
         ASSERT_TRUE(first && second) << feature.id.toStdString();
         EXPECT_NE(first.get(), second.get());
-        if (QStringList{"headGame", "zodiac2048", "dance", "kungFu", "workout"}.contains(feature.id)) {
+        if (isRunner || QStringList{"headGame", "zodiac2048", "dance", "kungFu", "workout"}.contains(feature.id)) {
             // A real screen: each has a model of its own.
             EXPECT_NE(first->property("viewModel").value<QObject *>(), second->property("viewModel").value<QObject *>());
             EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);

@@ -410,18 +410,8 @@ TEST_F(ShellViews, MainMenuHasTheFiveMenusWithCtrlShortcutsAndAsksForAbout)
     EXPECT_EQ(harness.property("quitAction", "text").toString(), "Quit Zadadur");
 }
 
-TEST_F(ShellViews, EveryPlaceholderScreenShowsItsTitleAndGoesBackOffTheStack)
+TEST_F(ShellViews, AGameScreenFromTheGridGoesBackOffTheStackAndIsDestroyed)
 {
-    const QList<std::pair<QString, QString>> screens{
-        {"marathon/MarathonRunnerGameView.qml", "zavir"},
-    };
-    for (const auto &[path, title] : screens) {
-        QmlTestHarness harness;
-        ASSERT_NE(harness.load(path), nullptr) << path.toStdString();
-        EXPECT_EQ(harness.property("placeholderTitle", "text").toString(), title) << path.toStdString();
-        EXPECT_TRUE(harness.property("backButton", "visible").toBool()) << path.toStdString();
-    }
-
     // The models outlive the views.
     AppNavigationModel navigation(AppSection::training);
     MonitoringScreenRig rig;
