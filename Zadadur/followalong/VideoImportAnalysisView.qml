@@ -106,7 +106,7 @@ Rectangle {
             Label {
                 Layout.alignment: Qt.AlignHCenter
                 Layout.topMargin: 16
-                text: L10n.tr("⚠️ 分析进行中，关闭窗口将中止分析") + L10n.refresh
+                text: L10n.tr("⚠️ 分析进行中，退出 Zadadur 将中止分析") + L10n.refresh
                 font.pixelSize: 12
                 color: AppPalette.orange
             }

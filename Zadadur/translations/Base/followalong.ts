@@ -134,7 +134,7 @@ Move either wrist into the circle and hold it to start</translation>
             <translation>Analysing the body landmarks in the video…</translation>
         </message>
         <message>
-            <source>⚠️ 分析进行中，关闭窗口将中止分析</source>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
             <translation>⚠️ Analysis in progress; quitting Zadadur will stop it</translation>
         </message>
         <message>
