@@ -7,6 +7,9 @@ import Zadadur
 // keep the floating panel running (the window is hidden), to quit, or to cancel; it is never closed.
 ApplicationWindow {
     id: window
+    // Right-to-left languages read the whole layout from the right.
+    LayoutMirroring.enabled: L10n.mirrored
+    LayoutMirroring.childrenInherit: true
 
     required property AppNavigationModel navigationModel
     required property MonitoringScreenViewModel monitoringViewModel
