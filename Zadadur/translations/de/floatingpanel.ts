@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>点击下方按钮开始</source>
-            <translation>Tippen Sie unten auf die Taste, um zu beginnen</translation>
+            <translation>Klicken Sie unten auf die Schaltfläche, um zu beginnen</translation>
         </message>
     </context>
 </TS>
