@@ -52,7 +52,8 @@ ApplicationWindow {
             Label {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
-                x: 14
+                anchors.left: parent.left
+                anchors.leftMargin: 14
                 objectName: "toolbarTitle"
                 // The current screen's title (a key) when it gives one, else the program's name.
                 readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle

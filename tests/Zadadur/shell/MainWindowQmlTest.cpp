@@ -28,8 +28,8 @@ TEST(MainWindow, ShowsTheLocalizedSectionsAndFollowsALanguageChange)
     EXPECT_FALSE(harness.grab().isNull());
 }
 
-// Arabic reads from the right: the sidebar moves to the right of the detail area, and back again when
-// the language changes to one written left to right.
+// Arabic reads from the right: the sidebar moves to the right of the detail area and the toolbar's
+// title to the right end, and back again when the language changes to one written left to right.
 TEST(MainWindow, MirrorsItsLayoutForRightToLeftLanguages)
 {
     TestEnvironment::clearSettings();
@@ -50,6 +50,10 @@ TEST(MainWindow, MirrorsItsLayoutForRightToLeftLanguages)
         const qreal sidebarX = sidebar->mapToScene(QPointF(0, 0)).x();
         const qreal detailX = detail->mapToScene(QPointF(0, 0)).x();
         EXPECT_EQ(sidebarX > detailX, sidebarOnTheRight) << AppLanguage(language).id().toStdString();
+        // The toolbar's title stands at the same side as the sidebar.
+        auto *title = qobject_cast<QQuickItem *>(harness.find("toolbarTitle"));
+        ASSERT_NE(title, nullptr);
+        EXPECT_EQ(title->mapToScene({0, 0}).x() > 640, sidebarOnTheRight) << AppLanguage(language).id().toStdString();
     }
 }
 
