@@ -17,6 +17,11 @@ QString L10n::languageId() const
     return LocalizationManager::shared().languageId();
 }
 
+bool L10n::mirrored() const
+{
+    return LocalizationManager::shared().locale().textDirection() == Qt::RightToLeft;
+}
+
 QVariantList L10n::languages() const
 {
     QVariantList list;

@@ -15,6 +15,8 @@ class L10n : public QObject
     QML_SINGLETON
     Q_PROPERTY(QString refresh READ refresh NOTIFY languageChanged)
     Q_PROPERTY(QString languageId READ languageId NOTIFY languageChanged)
+    // Whether the chosen language is written right to left: windows then mirror their layouts.
+    Q_PROPERTY(bool mirrored READ mirrored NOTIFY languageChanged)
     // {id, displayName} per language choice, in picker order.
     Q_PROPERTY(QVariantList languages READ languages NOTIFY languageChanged)
 
@@ -24,6 +26,7 @@ public:
 
     QString refresh() const { return {}; }
     QString languageId() const;
+    bool mirrored() const;
     QVariantList languages() const;
     // Stores and publishes the choice; an unknown identifier selects "system".
     Q_INVOKABLE void setLanguageId(const QString &identifier);

@@ -7,6 +7,9 @@ import Zadadur
 // Linux has no sharing picker: sharing copies the share text to the clipboard and says so briefly.
 ApplicationWindow {
     id: window
+    // Right-to-left languages read the whole layout from the right.
+    LayoutMirroring.enabled: L10n.mirrored
+    LayoutMirroring.childrenInherit: true
 
     width: 400
     height: 400

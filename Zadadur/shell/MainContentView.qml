@@ -12,6 +12,18 @@ AppDisplayLayout {
     readonly property real m: pointMultiplier
     readonly property alias detail: detail
 
+    // SplitView keeps its children's order under layout mirroring: in a right-to-left language the
+    // sidebar is moved behind the detail area so that it stands on the right.
+    function placeSidebar() {
+        if ((split.itemAt(0) === sidebar) === L10n.mirrored)
+            split.moveItem(L10n.mirrored ? 0 : 1, L10n.mirrored ? 1 : 0)
+    }
+    Component.onCompleted: placeSidebar()
+    Connections {
+        target: L10n
+        function onLanguageChanged() { root.placeSidebar() }
+    }
+
     SplitView {
         id: split
         objectName: "mainSplit"

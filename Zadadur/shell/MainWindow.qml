@@ -7,6 +7,9 @@ import Zadadur
 // keep the floating panel running (the window is hidden), to quit, or to cancel; it is never closed.
 ApplicationWindow {
     id: window
+    // Right-to-left languages read the whole layout from the right.
+    LayoutMirroring.enabled: L10n.mirrored
+    LayoutMirroring.childrenInherit: true
 
     required property AppNavigationModel navigationModel
     required property MonitoringScreenViewModel monitoringViewModel
@@ -49,7 +52,8 @@ ApplicationWindow {
             Label {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
-                x: 14
+                anchors.left: parent.left
+                anchors.leftMargin: 14
                 objectName: "toolbarTitle"
                 // The current screen's title (a key) when it gives one, else the program's name.
                 readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle

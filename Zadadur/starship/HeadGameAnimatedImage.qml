@@ -4,6 +4,9 @@ import Zadadur
 // A resource picture that plays when it is a GIF; no file leaves the area empty.
 Item {
     id: root
+    // The head turns the way the picture shows, whichever way the language reads.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     // The file, as HeadGameOnboardingViewModel.loadBundleImage() finds it (empty when missing).
     property url source

@@ -19,7 +19,13 @@ QString resourcesDirectory()
     const QByteArray overridden = qgetenv("ZADADUR_RESOURCES_DIR");
     if (!overridden.isEmpty())
         return QDir(QString::fromLocal8Bit(overridden)).absolutePath();
-    return QDir(programDirectory()).absoluteFilePath(QStringLiteral("resources"));
+    // Built: next to the program. Installed (bin/zadadur): the prefix's share/zadadur.
+    const QDir program(programDirectory());
+    const QString beside = program.absoluteFilePath(QStringLiteral("resources"));
+    if (QFileInfo(beside).isDir())
+        return beside;
+    const QString installed = QDir::cleanPath(program.absoluteFilePath(QStringLiteral("../share/zadadur")));
+    return QFileInfo(installed).isDir() ? installed : beside;
 }
 
 QString resourcePath(const QString &relativePath)

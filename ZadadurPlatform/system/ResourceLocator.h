@@ -1,6 +1,7 @@
 #pragma once
-// Finds the program's read-only resources ("the bundle"): the folder "resources" next to the running
-// program, or the folder named by ZADADUR_RESOURCES_DIR. Safe from any thread and before the
+// Finds the program's read-only resources ("the bundle"): the folder named by ZADADUR_RESOURCES_DIR,
+// else the folder "resources" next to the running program (the build tree), else share/zadadur of
+// the prefix the program is installed in. Safe from any thread and before the
 // application object exists.
 #include <QString>
 

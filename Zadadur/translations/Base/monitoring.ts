@@ -426,6 +426,8 @@
         <message>
             <source>切换摄像头或 Airpods 操控</source>
             <translation>Switch between camera and AirPods control</translation>
+        </message>
+        <message>
             <source>实时姿态</source>
             <translation>Live posture</translation>
         </message>

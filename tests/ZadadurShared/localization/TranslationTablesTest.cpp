@@ -1,9 +1,11 @@
 // Every shipped translation must keep its source text's placeholders, and every table must be in the
 // one context the lookup reads.
+#include "localization/AppLanguage.h"
 #include "localization/TextFormat.h"
 
 #include <QDirIterator>
 #include <QFile>
+#include <QHash>
 #include <QRegularExpression>
 #include <QSet>
 #include <QXmlStreamReader>
@@ -78,6 +80,67 @@ TEST(TranslationTables, EveryLiteralKeyOfTheViewsHasAnEnglishTranslation)
         }
     }
     EXPECT_GT(keys, 0) << "the views were not found";
+}
+
+// Source text -> translation of one table; an empty or unfinished translation counts as none.
+QHash<QString, QString> translationsIn(const QString &path)
+{
+    QHash<QString, QString> found;
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return found;
+    QXmlStreamReader xml(&file);
+    QString source;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (!xml.isStartElement())
+            continue;
+        if (xml.name() == u"source") {
+            source = xml.readElementText();
+        } else if (xml.name() == u"translation") {
+            const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
+            const QString translation = xml.readElementText();
+            if (!unfinished && !translation.isEmpty())
+                found.insert(source, translation);
+        }
+    }
+    return found;
+}
+
+// Every key of every shipped area has a translation in each language the picker offers (simplified
+// Chinese is the source text itself), in the table of the same area.
+TEST(TranslationTables, EveryKeyIsTranslatedInEveryLanguage)
+{
+    const QDir root(APP_TRANSLATIONS_SOURCE_DIR);
+    QStringList areas = root.entryList({"*.ts"}, QDir::Files, QDir::Name);
+    for (const QString &folder : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        areas += QDir(root.filePath(folder)).entryList({"*.ts"}, QDir::Files);
+    areas.removeDuplicates();
+    ASSERT_FALSE(areas.isEmpty());
+
+    for (AppLanguage language : AppLanguage::allCases()) {
+        if (language == AppLanguage::system || language == AppLanguage::simplifiedChinese)
+            continue;
+        const QString folder = language.resourceFolderName();
+        for (const QString &area : std::as_const(areas)) {
+            // The keys of an area are those of every table of that area, whichever language added them.
+            QSet<QString> keys;
+            for (const QString &other : root.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+                const auto table = translationsIn(root.filePath(other + "/" + area));
+                for (auto it = table.cbegin(); it != table.cend(); ++it)
+                    keys.insert(it.key());
+            }
+            const auto translated = translationsIn(root.filePath(folder + "/" + area));
+            QStringList missing;
+            for (const QString &key : std::as_const(keys)) {
+                if (!translated.contains(key))
+                    missing << key;
+            }
+            missing.sort();
+            EXPECT_TRUE(missing.isEmpty()) << folder.toStdString() << "/" << area.toStdString() << " lacks: "
+                                           << missing.join(" | ").toStdString();
+        }
+    }
 }
 
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "system/ResourceLocator.h"
 
+#include "EnglishOnlyTables.h"
 #include "TestEnvironment.h"
 
 #include <QSvgRenderer>
@@ -85,8 +86,12 @@ TEST_F(PostureTexts, DescriptionsFollowTheLanguageChosenAtEachRead)
         EXPECT_EQ(row.state.description(), QString::fromUtf8(row.english));
     EXPECT_EQ(state.hint(), QStringLiteral("Raise your head now to take the load off your neck"));
 
-    // German ships no table: the lookup falls back to the Chinese key.
     LocalizationManager::shared().setLanguage(AppLanguage::german);
+    EXPECT_EQ(state.description(), QStringLiteral("Stark gesenkt (>20%)"));
+    EXPECT_EQ(state.hint(), QStringLiteral("Heben Sie jetzt den Kopf, um Ihren Nacken zu entlasten"));
+
+    // A language whose table is missing: the lookup falls back to the Chinese key.
+    const EnglishOnlyTables englishOnly;
     EXPECT_EQ(state.description(), QStringLiteral("严重低头 (>20%)"));
     EXPECT_EQ(state.hint(), QStringLiteral("请迅速抬头，避免颈椎受压"));
 }

@@ -3,6 +3,7 @@
 #include "localization/LocalizationManager.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 
+#include "EnglishOnlyTables.h"
 #include "TestEnvironment.h"
 
 #include <QSet>
@@ -74,8 +75,10 @@ TEST_F(AirPodsStatusTexts, MessagesFollowTheChosenLanguage)
     LocalizationManager::shared().setLanguage(AppLanguage::english);
     for (const StatusRow &row : kStatuses)
         EXPECT_EQ(row.status.userMessage(), QString::fromUtf8(row.english));
-    // A language without a table shows the Chinese text.
     LocalizationManager::shared().setLanguage(AppLanguage::german);
+    EXPECT_EQ(Status(Status::active).userMessage(), QStringLiteral("Kopfhaltung wird mit AirPods überwacht"));
+    // A language without a table shows the Chinese text.
+    const EnglishOnlyTables englishOnly;
     EXPECT_EQ(Status(Status::active).userMessage(), QStringLiteral("正在使用 AirPods 监测头部姿态"));
 }
 

@@ -1,0 +1,123 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>准备就绪，开始合成吧！</source>
+            <translation>Bereit. Los geht's mit dem Verbinden!</translation>
+        </message>
+        <message>
+            <source>AirPods 已校准，可以开始操控</source>
+            <translation>AirPods kalibriert. Sie können loslegen</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Verbinden und kalibrieren Sie Ihre AirPods</translation>
+        </message>
+        <message>
+            <source>等待相机权限...</source>
+            <translation>Warte auf Kameraberechtigung …</translation>
+        </message>
+        <message>
+            <source>请在桌面环境的设置中允许访问摄像头</source>
+            <translation>Bitte erlauben Sie den Kamerazugriff in den Einstellungen Ihrer Desktop-Umgebung</translation>
+        </message>
+        <message>
+            <source>未检测到头部</source>
+            <translation>Kein Kopf erkannt</translation>
+        </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>Keine AirPods-Kopfhaltung erkannt</translation>
+        </message>
+        <message>
+            <source>AirPods 输入：%@</source>
+            <translation>AirPods-Eingabe: %@</translation>
+        </message>
+        <message>
+            <source>AirPods 异常</source>
+            <translation>AirPods-Fehler</translation>
+        </message>
+        <message>
+            <source>打开蓝牙设置</source>
+            <translation>Bluetooth-Einstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>打开运动与健身设置</source>
+            <translation>Einstellungen für Bewegung &amp; Fitness öffnen</translation>
+        </message>
+        <message>
+            <source>请前往桌面环境的设置开启摄像头权限。</source>
+            <translation>Bitte schalten Sie den Kamerazugriff in den Einstellungen Ihrer Desktop-Umgebung ein.</translation>
+        </message>
+        <message>
+            <source>合成十二生肖需要相机权限来捕捉头部动作。</source>
+            <translation>Zodiac Merge braucht Kamerazugriff, um Ihren Kopfbewegungen zu folgen.</translation>
+        </message>
+        <message>
+            <source>头部操作 · 合成十二生肖</source>
+            <translation>Kopfsteuerung · Zodiac Merge</translation>
+        </message>
+        <message>
+            <source>操作指南</source>
+            <translation>Spielanleitung</translation>
+        </message>
+        <message>
+            <source>如何玩
+⬆️：抬头并保持 2 秒
+👈：向左转头并保持 2 秒
+👉：向右转头并保持 2 秒
+⬇️：轻轻低头并保持 2 秒</source>
+            <translation>So wird gespielt
+⬆️: Kopf heben und 2 Sekunden halten
+👈: Kopf nach links drehen und 2 Sekunden halten
+👉: Kopf nach rechts drehen und 2 Sekunden halten
+⬇️: Kopf leicht senken und 2 Sekunden halten</translation>
+        </message>
+        <message>
+            <source>当前分数</source>
+            <translation>Punktestand</translation>
+        </message>
+        <message>
+            <source>最高分数</source>
+            <translation>Bestleistung</translation>
+        </message>
+        <message>
+            <source>头部保持在画面内即可开始操控</source>
+            <translation>Halten Sie den Kopf im Bild, um zu spielen</translation>
+        </message>
+        <message>
+            <source>音效</source>
+            <translation>Soundeffekte</translation>
+        </message>
+        <message>
+            <source>隐藏预览</source>
+            <translation>Vorschau ausblenden</translation>
+        </message>
+        <message>
+            <source>显示预览</source>
+            <translation>Vorschau zeigen</translation>
+        </message>
+        <message>
+            <source>切换摄像头</source>
+            <translation>Kamera wechseln</translation>
+        </message>
+        <message>
+            <source>恭喜</source>
+            <translation>Glückwunsch</translation>
+        </message>
+        <message>
+            <source>你唤醒了十二生肖的极致力量！</source>
+            <translation>Sie haben die volle Kraft der zwölf Tierkreiszeichen erweckt!</translation>
+        </message>
+        <message>
+            <source>游戏结束</source>
+            <translation>Spiel vorbei</translation>
+        </message>
+        <message>
+            <source>棋盘已满，练习再来一次吧。</source>
+            <translation>Das Spielfeld ist voll. Übung macht den Meister – gleich noch einmal!</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>未找到 %@</source>
+            <translation>No encontrado: %@</translation>
+        </message>
+        <message>
+            <source>%@ 中的 levels 为空</source>
+            <translation>Los niveles de %@ están vacíos</translation>
+        </message>
+    </context>
+</TS>

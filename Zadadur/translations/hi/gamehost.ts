@@ -1,0 +1,47 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>摄像头异常，请用鼠标重开</source>
+            <translation>कैमरे में समस्या: माउस से फिर से शुरू करें</translation>
+        </message>
+        <message>
+            <source>正在连接手势摄像头…</source>
+            <translation>जेस्चर कैमरा जोड़ा जा रहा है…</translation>
+        </message>
+        <message>
+            <source>请抬手，让手掌完整进入画面</source>
+            <translation>हाथ उठाएँ ताकि पूरी हथेली दिखाई दे</translation>
+        </message>
+        <message>
+            <source>已检测到手部 · 移动手控制光标</source>
+            <translation>हाथ पहचाना गया · पॉइंटर चलाने के लिए हाथ हिलाएँ</translation>
+        </message>
+        <message>
+            <source>保持手部位置…</source>
+            <translation>हाथ वहीं रोके रखें…</translation>
+        </message>
+        <message>
+            <source>将 👆 移到按钮上，停留 3 秒</source>
+            <translation>👆 को बटन पर ले जाएँ और 3 सेकंड तक रोके रखें</translation>
+        </message>
+        <message>
+            <source>%lld × %lld</source>
+            <translation>%lld × %lld</translation>
+        </message>
+        <message>
+            <source>Width %lld, height %lld</source>
+            <translation>चौड़ाई %lld, ऊँचाई %lld</translation>
+        </message>
+        <message>
+            <source>Resize camera preview</source>
+            <translation>कैमरा प्रीव्यू का आकार बदलें</translation>
+        </message>
+        <message>
+            <source>Drag to resize camera preview</source>
+            <translation>कैमरा प्रीव्यू का आकार बदलने के लिए खींचें</translation>
+        </message>
+    </context>
+</TS>

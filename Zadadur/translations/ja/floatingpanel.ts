@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>颈椎前倾过大</source>
+            <translation>首が前に傾きすぎています</translation>
+        </message>
+        <message>
+            <source>立即调整坐姿，放松肩颈</source>
+            <translation>今すぐ座り直して、首と肩の力を抜きましょう</translation>
+        </message>
+        <message>
+            <source>请抬头回正</source>
+            <translation>頭を起こしてください</translation>
+        </message>
+        <message>
+            <source>保持视线平视前方</source>
+            <translation>視線はまっすぐ前へ</translation>
+        </message>
+        <message>
+            <source>监测中</source>
+            <translation>モニタリング中</translation>
+        </message>
+        <message>
+            <source>姿态良好</source>
+            <translation>良い姿勢です</translation>
+        </message>
+        <message>
+            <source>继续保持</source>
+            <translation>この調子で</translation>
+        </message>
+        <message>
+            <source>点击下方按钮开始</source>
+            <translation>下のボタンを押して開始</translation>
+        </message>
+    </context>
+</TS>

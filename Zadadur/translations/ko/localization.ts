@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ko" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>跟随系统</source>
+            <translation>시스템 설정 따르기</translation>
+        </message>
+    </context>
+</TS>

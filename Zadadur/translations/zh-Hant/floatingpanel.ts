@@ -1,0 +1,39 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>颈椎前倾过大</source>
+            <translation>頸椎前傾過大</translation>
+        </message>
+        <message>
+            <source>立即调整坐姿，放松肩颈</source>
+            <translation>立即調整坐姿，放鬆肩頸</translation>
+        </message>
+        <message>
+            <source>请抬头回正</source>
+            <translation>請抬頭回正</translation>
+        </message>
+        <message>
+            <source>保持视线平视前方</source>
+            <translation>保持視線平視前方</translation>
+        </message>
+        <message>
+            <source>监测中</source>
+            <translation>監測中</translation>
+        </message>
+        <message>
+            <source>姿态良好</source>
+            <translation>姿態良好</translation>
+        </message>
+        <message>
+            <source>继续保持</source>
+            <translation>繼續保持</translation>
+        </message>
+        <message>
+            <source>点击下方按钮开始</source>
+            <translation>點選下方按鈕開始</translation>
+        </message>
+    </context>
+</TS>

@@ -1,0 +1,15 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>版本</source>
+            <translation>版本</translation>
+        </message>
+        <message>
+            <source>版本 %@ (Build %@)</source>
+            <translation>版本 %@ (Build %@)</translation>
+        </message>
+    </context>
+</TS>
