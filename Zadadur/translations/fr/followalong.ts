@@ -85,5 +85,129 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>L'entraînement vidéo Work out a besoin de la caméra pour reconnaître tout votre corps.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Choisir un niveau</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Importer une vidéo</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personnalisé</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Supprimer le niveau</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Choisissez une vidéo à importer</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Vidéos</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Import et analyse de vidéo</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Préparation…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d images traitées</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Image %d sur %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Temps écoulé : %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Analyse des points clés du corps dans la vidéo…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ Analyse en cours : quitter Zadadur l'interrompra</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Import réussi</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Fait</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Réessayer</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Annuler</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>Impossible de préparer la vidéo : </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>Impossible d'enregistrer : </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Échec de l'analyse : </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>Impossible de lire le fichier vidéo. Vérifiez qu'il n'est pas endommagé et que son format est pris en charge.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>L'analyse visuelle n'est pas disponible.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>Aucune personne n'a été détectée dans la vidéo. Utilisez une vidéo qui montre des mouvements du corps.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>L'élément choisi n'est pas un fichier ordinaire.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>Impossible d'écrire un fichier.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Erreur inconnue.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>Impossible de copier le fichier vidéo.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>Impossible d'enregistrer les informations du niveau.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>Impossible d'enregistrer les données de pose.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>L'extension de ce fichier vidéo n'est pas prise en charge.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>Niveau introuvable.</translation>
+        </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Ouvrir les paramètres Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Ouvrir les paramètres Mouvement et forme</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>Passage à la compensation de dérive par AirPods seuls</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>Le contrôle par mouvement a besoin de l'accès à la caméra</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Ouvrir les paramètres de confidentialité</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>PAUSE</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>COURSE</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>CHUTE</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOP</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Balancez les bras et levez les genoux sur place pour courir · Penchez-vous à gauche ou à droite pour changer de couloir</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>Devant : </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Gardez le rythme</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>Debout</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Détection</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>Impossible de charger la scène de course</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>MARATHON TERMINÉ</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>COURSE ÉCHOUÉE</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Score</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Distance</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Franchis</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Données de course</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Obstacles franchis</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Penchez-vous pour changer de couloir · Balancez les bras et levez les genoux pour courir · Sautez à pieds joints · Restez immobile pour vous arrêter</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Changez de couloir, sautez et accroupissez-vous avec la tête · Vitesse de croisière constante</translation>
         </message>
     </context>
 </TS>

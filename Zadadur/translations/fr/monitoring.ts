@@ -24,10 +24,6 @@
             <translation>L'accès au Bluetooth est restreint par le système</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>L'accès aux données de mouvement et de forme nécessite votre autorisation</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>L'accès aux données de mouvement a été refusé. Autorisez-le dans les paramètres de votre environnement de bureau</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Ouvrir les paramètres Bluetooth</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>Ouvrir les paramètres Mouvement et forme</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>Retour au mode de surveillance</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>L'accès aux données de mouvement nécessite votre autorisation</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Ouvrir les paramètres de confidentialité</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>Retour</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>Cette fonction arrive bientôt.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>État des AirPods inconnu</translation>
         </message>

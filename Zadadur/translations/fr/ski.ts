@@ -212,10 +212,6 @@
             <translation>L'accès au Bluetooth est restreint par le système</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>L'accès Mouvement et forme est requis</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>L'accès au mouvement a été refusé. Activez-le dans les paramètres de votre bureau.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Ouvrir les paramètres Bluetooth</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Ouvrir les paramètres Mouvement et forme</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>Quitter</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>Inclinez pour diriger · Levez les yeux pour sauter · Baissez les yeux pour vous ramasser</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>L'accès aux données de mouvement est requis</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>Ouvrir les paramètres de confidentialité</translation>
         </message>
     </context>
 </TS>

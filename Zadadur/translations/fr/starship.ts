@@ -68,10 +68,6 @@
             <translation>Ouvrir les paramètres Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Ouvrir les paramètres de mouvement</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>Entraînement terminé</translation>
         </message>
@@ -430,6 +426,10 @@
 • Pour qui : les personnes assises longtemps à un bureau, les élèves penchés sur leur table et ceux qui regardent souvent leur téléphone.
 
 Cette app est une aide à l'exercice, pas un dispositif médical, et ne fournit ni diagnostic ni traitement. En cas de gêne au cou, d'antécédents de blessure ou d'inquiétude pour votre santé, consultez un professionnel de santé.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Ouvrir les paramètres de confidentialité</translation>
         </message>
     </context>
 </TS>

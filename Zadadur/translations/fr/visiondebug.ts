@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Ouvrir les paramètres du système</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>En attente d'une pose du corps 3D</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>Aucun corps complet détecté</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Reculez pour que votre tête, vos poignets et vos chevilles soient entièrement dans l'image</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>Squelette 3D prêt · cadrage inconnu</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>Squelette 3D complet · corps entier dans l'image</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>Squelette 3D partiellement disponible</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>Erreur 3D Vision : %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Ressource de diagnostic 3D manquante : %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>Impossible de charger la page 3D : %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>Le processus WebGL 3D s'est arrêté</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>La page 3D n'a pas pu confirmer ses ressources WebGL</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>Erreur de la page 3D [%@] : %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>Impossible de mettre à jour les réglages d'affichage 3D : %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>Impossible de réinitialiser la vue 3D : %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>Impossible de mettre à jour le squelette 3D : %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>Points clés 3D %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Corps entier dans la zone sûre</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Des membres sont près du bord de l'image ou au-delà</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>Impossible de vérifier si le corps entier est dans l'image</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Colonne vertébrale</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Centre des épaules</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Centre de la tête</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Sommet de la tête</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>Diagnostic du squelette 3D Vision</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Afficher le nom et la profondeur des articulations</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>Afficher le panneau des coordonnées 3D des articulations</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Position de la caméra</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Affiche la position de la caméra par rapport au bassin, d'après cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Aperçu en miroir</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Ne retourne que la référence caméra à gauche ; les coordonnées 3D restent inchangées</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Réinitialiser la vue Three.js</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>Mettre 3D Vision en pause</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>Reprendre 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>Pas de 2D Vision · le contrôle du cadrage vient du résultat 3D projeté</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Coordonnées centrées sur le bassin (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Bassin – caméra</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Axe central</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Le squelette de droite utilise directement les positions 3D des articulations : bassin à l'origine, en mètres ; la caméra jaune utilise uniquement cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>Le diagnostic 3D Vision analyse l'image de la caméra uniquement sur cet ordinateur, pour afficher les points clés du corps et le squelette.</translation>
+        </message>
     </context>
 </TS>

@@ -44,10 +44,6 @@
             <translation>Ouvrir les paramètres Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Ouvrir les paramètres Mouvement et forme</translation>
-        </message>
-        <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
             <translation>Activez l'accès à la caméra dans les paramètres de votre environnement de bureau.</translation>
         </message>
@@ -118,6 +114,42 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>Le plateau est plein. Entraînez-vous encore une fois !</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Ouvrir les paramètres de confidentialité</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>Gardez la tête baissée 1 seconde pour commencer (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>Vous pouvez aussi commencer en baissant doucement la tête pendant 1 seconde</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>Tête baissée détectée, démarrage...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>Calibré. Préparez-vous à l'entraînement</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>Un module d'entraînement 3D contrôlé par la tête, conçu selon des principes d'exercice, pour mieux faire bouger votre cou :
+
+• Principe : tourner la tête fait glisser le plateau vers le haut, le bas, la gauche ou la droite, ce qui guide la colonne cervicale dans des mouvements actifs de flexion, d'extension et de rotation dans plusieurs directions et active les muscles stabilisateurs profonds du cou.
+• Bienfaits possibles : peut aider à soulager les courbatures, la fatigue et l'inconfort de la nuque et des épaules liés au fait de garder longtemps la tête baissée ou de rester assis au bureau pour travailler ou étudier.
+• Pour qui : les personnes qui travaillent longtemps assises, les étudiants qui passent de longues heures à leur bureau, ceux qui baissent souvent la tête vers leur téléphone, etc.
+
+Cette app est une aide à l'exercice, pas un dispositif médical, et ne fournit ni diagnostic ni traitement. En cas de gêne au cou, d'antécédents de blessure ou d'inquiétude pour votre santé, consultez un médecin qualifié.</translation>
         </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Bluetooth 설정 열기</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>동작 및 피트니스 설정 열기</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>AirPods 전용 드리프트 보정으로 전환했습니다</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>모션 조작에는 카메라 접근이 필요합니다</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>개인정보 보호 설정 열기</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>일시정지</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>달리기</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>넘어짐</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>정지</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>제자리에서 팔을 흔들고 무릎을 들어 달리기 · 좌우로 기울여 차선 변경</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>앞쪽: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>페이스를 유지하세요</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>서 있음</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>감지 중</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>달리기 장면을 불러오지 못했습니다</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>마라톤 완주</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>달리기 실패</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>점수</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>거리</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>통과</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>달리기 기록</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>통과한 장애물</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>좌우로 기울여 차선 변경 · 팔을 흔들고 무릎을 들어 달리기 · 두 발로 동시에 점프 · 가만히 서면 정지</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>머리 자세로 차선 변경, 점프, 웅크리기 · 일정한 순항 속도</translation>
         </message>
     </context>
 </TS>

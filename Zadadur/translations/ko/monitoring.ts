@@ -24,10 +24,6 @@
             <translation>Bluetooth 접근이 시스템에 의해 제한되어 있습니다</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>동작 및 피트니스 데이터 접근에 권한이 필요합니다</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>동작 데이터 접근이 거부되었습니다. 데스크톱 환경 설정에서 허용하세요</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Bluetooth 설정 열기</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>동작 및 피트니스 설정 열기</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>모니터링 방식 선택으로 돌아가기</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>동작 데이터에 접근하려면 권한이 필요합니다</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>개인정보 보호 설정 열기</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>뒤로</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>이 기능은 곧 제공됩니다.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods 상태 알 수 없음</translation>
         </message>

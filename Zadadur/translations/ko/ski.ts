@@ -212,10 +212,6 @@
             <translation>Bluetooth 접근이 시스템에 의해 제한되어 있습니다</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>동작 및 피트니스 접근이 필요합니다</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>동작 접근이 거부되었습니다. 데스크톱 설정에서 켜세요.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Bluetooth 설정 열기</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>동작 및 피트니스 설정 열기</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>나가기</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>기울여 방향 전환 · 위를 보면 점프 · 아래를 보면 웅크려 활강</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>동작 데이터 접근 권한이 필요합니다</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>개인정보 보호 설정 열기</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Bluetooth 설정 열기</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>동작 설정 열기</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>훈련 완료</translation>
         </message>
@@ -430,6 +426,10 @@
 • 대상: 오래 앉아서 일하는 사람, 책상에 엎드려 오래 공부하는 학생, 고개를 숙여 휴대폰을 자주 보는 사람 등.
 
 이 앱은 운동 보조 도구이며 의료기기가 아니고, 의학적 진단이나 치료를 제공하지 않습니다. 목이 불편하거나 부상 이력 또는 건강상 우려가 있다면 전문 의료인과 상담하세요.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>개인정보 보호 설정 열기</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>시스템 설정 열기</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>3D 신체 자세를 기다리는 중</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>전신이 인식되지 않습니다</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>뒤로 물러나 머리, 손목, 발목이 화면에 완전히 들어오게 하세요</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D 골격 사용 가능 · 프레이밍 상태 알 수 없음</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D 골격 완전 · 전신이 화면에 들어옴</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D 골격 일부 사용 가능</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D Vision 오류: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>3D 디버그 리소스 없음: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>3D 페이지를 불러오지 못했습니다: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>3D WebGL 프로세스가 종료되었습니다</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>3D 페이지가 WebGL 리소스를 확인하지 못했습니다</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>3D 페이지 오류 [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>3D 표시 설정을 업데이트하지 못했습니다: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>3D 시점을 재설정하지 못했습니다: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>3D 골격을 업데이트하지 못했습니다: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D 키포인트 %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>전신이 안전 영역 안에 있습니다</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>팔다리가 화면 가장자리에 가깝거나 벗어났습니다</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>전신이 화면에 들어왔는지 확인할 수 없습니다</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>척추</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>어깨 중심</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>머리 중심</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>정수리</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D Vision 골격 디버그</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>관절 이름과 깊이 표시</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>3D 관절 좌표 패널 표시</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>카메라 위치</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>cameraOriginMatrix로 골반 기준 카메라 위치를 표시합니다</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>미러 미리보기</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>왼쪽 카메라 참조 화면만 반전하며 3D 좌표는 바꾸지 않습니다</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Three.js 시점 재설정</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>3D Vision 일시정지</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>3D Vision 계속</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>2D Vision 없음 · 프레이밍 확인은 3D 결과를 투영해 수행합니다</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>골반 기준 좌표 (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>골반–카메라 거리</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>중심축</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>오른쪽 골격은 3D 관절 위치를 그대로 사용합니다: 골반이 원점이고 단위는 미터입니다. 노란색 카메라는 cameraOriginMatrix만 사용합니다</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>3D Vision 디버그는 이 컴퓨터에서만 카메라 화면을 분석하여 신체 키포인트와 골격을 표시합니다.</translation>
+        </message>
     </context>
 </TS>

@@ -44,10 +44,6 @@
             <translation>Bluetooth 설정 열기</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>동작 및 피트니스 설정 열기</translation>
-        </message>
-        <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
             <translation>데스크톱 환경 설정에서 카메라 접근을 켜 주세요.</translation>
         </message>
@@ -118,6 +114,42 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>보드가 가득 찼습니다. 한 번 더 연습해 보세요.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>개인정보 보호 설정 열기</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>고개를 1초 동안 숙이고 있으면 시작합니다 (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>고개를 살짝 숙인 채 1초 동안 유지해도 시작할 수 있습니다</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>고개 숙임 감지됨, 시작하는 중...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>보정 완료. 연습을 시작할 준비를 하세요</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>운동 원리를 바탕으로 설계한 머리 조작 3D 훈련 모듈로, 목 운동을 더 잘할 수 있도록 도와줍니다.
+
+• 원리: 머리를 돌리면 보드가 위, 아래, 왼쪽, 오른쪽으로 밀립니다. 경추를 굽히고 펴고 돌리는 등 여러 방향의 능동적인 움직임을 이끌어 목 깊은 곳의 안정화 근육을 활성화합니다.
+• 기대 효과: 오랫동안 고개를 숙이거나 앉아서 일하거나 공부할 때 생기는 목과 어깨의 뻐근함, 피로, 불편감을 줄이는 데 도움이 될 수 있습니다.
+• 대상: 오래 앉아서 일하는 사람, 책상에 엎드려 오래 공부하는 학생, 고개를 숙여 휴대폰을 자주 보는 사람 등.
+
+이 앱은 운동 보조 도구이며 의료기기가 아니고, 의학적 진단이나 치료를 제공하지 않습니다. 목이 불편하거나 부상 이력 또는 건강상 우려가 있다면 전문 의료인과 상담하세요.</translation>
         </message>
     </context>
 </TS>

@@ -85,5 +85,129 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>O treino com vídeo de Work out precisa da câmera para reconhecer seu corpo inteiro.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Escolha um nível</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Importar vídeo</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Excluir nível</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Escolha um vídeo para importar</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Importação e análise de vídeo</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Preparando…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d quadros processados</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Quadro %d de %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Tempo decorrido: %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Analisando os pontos-chave do corpo no vídeo…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ Análise em andamento; sair do Zadadur vai interrompê-la</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Importação concluída</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Feito</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Tentar de novo</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>Não foi possível preparar o vídeo: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>Não foi possível salvar: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Falha na análise: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>Não é possível ler o arquivo de vídeo. Verifique se ele não está danificado e se o formato é compatível.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>A análise visual não está disponível.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>Nenhuma pessoa foi encontrada no vídeo. Use um vídeo que mostre movimentos do corpo.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>O item escolhido não é um arquivo comum.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>Não foi possível gravar um arquivo.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Erro desconhecido.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>Não foi possível copiar o arquivo de vídeo.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>Não foi possível gravar as informações do nível.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>Não foi possível gravar os dados de pose.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>A extensão deste arquivo de vídeo não é compatível.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>O nível não foi encontrado.</translation>
+        </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Abrir as configurações de Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir as configurações de Movimento e condicionamento</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>Mudou para compensação de desvio só com AirPods</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>O controle por movimento precisa de acesso à câmera</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir as configurações de privacidade</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>PAUSA</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>CORRIDA</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>QUEDA</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>PARADO</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Balance os braços e levante os joelhos no lugar para correr · Incline-se para a esquerda ou para a direita para mudar de faixa</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>À frente: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Mantenha o ritmo</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>Em pé</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detectando</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>Falha ao carregar o cenário da corrida</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>MARATONA CONCLUÍDA</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>CORRIDA FRACASSADA</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Pontos</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Distância</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Superados</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Dados da corrida</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Obstáculos superados</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Incline-se para mudar de faixa · Balance os braços e levante os joelhos para correr · Pule com os dois pés · Fique parado para parar</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Mude de faixa, pule e agache com a cabeça · Velocidade de cruzeiro constante</translation>
         </message>
     </context>
 </TS>

@@ -24,10 +24,6 @@
             <translation>O acesso ao Bluetooth está restrito pelo sistema</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>O acesso aos dados de movimento e condicionamento precisa da sua permissão</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>O acesso aos dados de movimento foi negado. Permita-o nas configurações do seu ambiente de desktop</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Abrir as configurações de Bluetooth</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir as configurações de Movimento e condicionamento</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>Voltar à forma de monitoramento</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>O acesso aos dados de movimento precisa da sua permissão</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir as configurações de privacidade</translation>
         </message>
     </context>
 </TS>

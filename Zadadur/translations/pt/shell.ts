@@ -308,10 +308,6 @@
             <translation>Voltar</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>Este recurso chegará em breve.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>Status dos AirPods desconhecido</translation>
         </message>

@@ -212,10 +212,6 @@
             <translation>O acesso ao Bluetooth está restrito pelo sistema</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>É necessário acesso a Movimento e condicionamento</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>O acesso ao movimento foi negado. Ative-o nas configurações do seu desktop.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Abrir as configurações de Bluetooth</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Abrir as configurações de Movimento e condicionamento</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>Sair</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>Incline para conduzir · Olhe para cima para pular · Olhe para baixo para se encolher</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>É necessário acesso aos dados de movimento</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>Abrir as configurações de privacidade</translation>
         </message>
     </context>
 </TS>

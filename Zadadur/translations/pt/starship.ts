@@ -68,10 +68,6 @@
             <translation>Abrir as configurações de Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir as configurações de movimento</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>Treino concluído</translation>
         </message>
@@ -430,6 +426,10 @@
 • Para quem: pessoas que passam muitas horas sentadas à mesa, estudantes que estudam curvados sobre a mesa e quem olha para o celular com frequência.
 
 Este app é um auxílio ao exercício, não um dispositivo médico, e não oferece diagnóstico nem tratamento médico. Se você tiver desconforto no pescoço, histórico de lesões ou preocupações com a saúde, consulte um profissional de saúde.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir as configurações de privacidade</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Abrir as configurações do sistema</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>Aguardando uma pose corporal 3D</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>Nenhum corpo completo detectado</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Dê um passo para trás para que a cabeça, os pulsos e os tornozelos fiquem totalmente na imagem</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>Esqueleto 3D pronto · enquadramento desconhecido</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>Esqueleto 3D completo · corpo inteiro na imagem</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>Esqueleto 3D parcialmente disponível</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>Erro do 3D Vision: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Recurso de diagnóstico 3D ausente: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>Não foi possível carregar a página 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>O processo WebGL 3D foi encerrado</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>A página 3D não conseguiu confirmar seus recursos WebGL</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>Erro da página 3D [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>Falha ao atualizar as configurações de exibição 3D: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>Falha ao redefinir a vista 3D: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>Falha ao atualizar o esqueleto 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>Pontos 3D %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Corpo inteiro dentro da área segura</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Os membros estão perto ou além da borda da imagem</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>Não é possível verificar se o corpo inteiro está na imagem</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Coluna</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Centro dos ombros</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Centro da cabeça</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Topo da cabeça</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>Diagnóstico do esqueleto 3D Vision</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Mostrar nomes e profundidades das articulações</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>Mostrar o painel de coordenadas 3D das articulações</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Posição da câmera</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Mostra a posição da câmera em relação à pelve, a partir de cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Prévia espelhada</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Espelha só a referência da câmera à esquerda; as coordenadas 3D não mudam</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Redefinir a vista do Three.js</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>Pausar 3D Vision</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>Retomar 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>Sem 2D Vision · a verificação do enquadramento vem do resultado 3D projetado</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Coordenadas com origem na pelve (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Pelve até a câmera</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Eixo central</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>O esqueleto à direita usa as posições 3D das articulações como estão: pelve na origem, em metros; a câmera amarela usa apenas cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>O diagnóstico 3D Vision analisa a imagem da câmera somente neste computador, para mostrar os pontos-chave do corpo e o esqueleto.</translation>
+        </message>
     </context>
 </TS>

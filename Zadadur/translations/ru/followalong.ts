@@ -85,5 +85,129 @@
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Для тренировки по видео Work out нужна камера, чтобы распознавать всё тело.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Выбор уровня</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Импортировать видео</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Свои</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Удалить уровень</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Выберите видео для импорта</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Видео</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Импорт и анализ видео</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Подготовка…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>Обработано кадров: %d</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Кадр %d из %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Прошло %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Анализ ключевых точек тела в видео…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ Идёт анализ; выход из Zadadur прервёт его</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Импорт выполнен</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Готово</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Повторить</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Отмена</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>Не удалось подготовить видео: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>Не удалось сохранить: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Ошибка анализа: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>Не удаётся прочитать видеофайл. Убедитесь, что он не повреждён и его формат поддерживается.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>Визуальный анализ недоступен.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>В видео не найден человек. Используйте видео, на котором видны движения тела.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>Выбранный элемент не является обычным файлом.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>Не удалось записать файл.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Неизвестная ошибка.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>Не удалось скопировать видеофайл.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>Не удалось записать сведения об уровне.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>Не удалось записать данные позы.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>Расширение этого видеофайла не поддерживается.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>Уровень не найден.</translation>
+        </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Открыть настройки Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Открыть настройки «Движение и фитнес»</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>Переключено на компенсацию дрейфа только по AirPods</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>Для управления движениями нужен доступ к камере</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Открыть настройки конфиденциальности</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>ПАУЗА</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>БЕГ</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>ПАДЕНИЕ</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>СТОП</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Работайте руками и поднимайте колени на месте, чтобы бежать · Наклоняйтесь влево или вправо, чтобы перестроиться</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>Впереди: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Держите темп</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>Стоя</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Распознавание</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>Не удалось загрузить сцену забега</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>МАРАФОН ПРОЙДЕН</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>ЗАБЕГ ПРОВАЛЕН</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Очки</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Дистанция</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Пройдено</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Данные забега</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Пройдено препятствий</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Наклоняйтесь, чтобы перестроиться · Работайте руками и поднимайте колени, чтобы бежать · Прыгайте двумя ногами · Замрите, чтобы остановиться</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Перестроения, прыжки и приседания движениями головы · Постоянная крейсерская скорость</translation>
         </message>
     </context>
 </TS>

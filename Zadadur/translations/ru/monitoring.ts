@@ -24,10 +24,6 @@
             <translation>Доступ к Bluetooth ограничен системой</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>Для доступа к данным движения и фитнеса нужно ваше разрешение</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>В доступе к данным движения отказано. Разрешите его в настройках рабочего окружения</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Открыть настройки Bluetooth</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>Открыть настройки «Движение и фитнес»</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>Назад к выбору способа мониторинга</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>Для доступа к данным движения нужно ваше разрешение</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Открыть настройки конфиденциальности</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>Назад</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>Эта функция скоро появится.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>Состояние AirPods неизвестно</translation>
         </message>

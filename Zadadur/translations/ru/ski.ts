@@ -212,10 +212,6 @@
             <translation>Доступ к Bluetooth ограничен системой</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>Нужен доступ к «Движению и фитнесу»</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>В доступе к движению отказано. Включите его в настройках рабочего окружения.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Открыть настройки Bluetooth</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Открыть настройки «Движение и фитнес»</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>Выйти</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>Наклон — поворот · Взгляд вверх — прыжок · Взгляд вниз — группировка</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>Нужен доступ к данным движения</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>Открыть настройки конфиденциальности</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Открыть системные настройки</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>Ожидание 3D-позы тела</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>Тело целиком не распознано</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Отойдите назад, чтобы голова, запястья и лодыжки полностью были в кадре</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D-скелет готов · положение в кадре неизвестно</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D-скелет полный · всё тело в кадре</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D-скелет доступен частично</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>Ошибка 3D Vision: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Отсутствует ресурс 3D-диагностики: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>Не удалось загрузить 3D-страницу: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>Процесс 3D WebGL завершён</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>3D-страница не смогла подтвердить свои ресурсы WebGL</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>Ошибка 3D-страницы [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>Не удалось обновить настройки 3D-отображения: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>Не удалось сбросить 3D-вид: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>Не удалось обновить 3D-скелет: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D-точки %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Всё тело в безопасной зоне</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Конечности у края кадра или за ним</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>Не удаётся проверить, всё ли тело в кадре</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Позвоночник</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Центр плеч</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Центр головы</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Макушка</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>Диагностика скелета 3D Vision</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Показывать названия суставов и глубину</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>Показывать панель 3D-координат суставов</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Положение камеры</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Показывает положение камеры относительно таза по cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Зеркальное превью</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Отражает только эталонное изображение камеры слева; 3D-координаты не меняются</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Сбросить вид Three.js</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>Приостановить 3D Vision</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>Продолжить 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>Нет 2D Vision · проверка кадра выполняется по проекции 3D-результата</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Координаты от таза (м)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Таз — камера</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Центральная ось</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Скелет справа использует 3D-положения суставов как есть: таз в начале координат, единицы — метры; жёлтая камера использует только cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>Диагностика 3D Vision анализирует изображение камеры только на этом компьютере, чтобы показать ключевые точки тела и скелет.</translation>
+        </message>
     </context>
 </TS>

@@ -85,5 +85,129 @@
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Work out 影片跟練需要使用相機辨識全身動作。</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>關卡選擇</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>匯入影片</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>自訂</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>刪除關卡</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>選擇要匯入的影片</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>影片</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>影片匯入與分析</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>準備中…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>已處理 %d 個影格</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>第 %d / %d 個影格</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>已用時間 %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>正在分析影片中的人體關鍵點……</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ 分析進行中，結束 Zadadur 將中止分析</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>匯入成功</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完成</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>重試</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>取消</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>無法準備影片：</translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>儲存失敗：</translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>分析失敗：</translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>無法讀取影片檔案。請確認檔案未損壞且格式受支援。</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>視覺分析功能無法使用。</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>影片中未偵測到人物。請使用包含人體動作的影片。</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>所選項目不是一般檔案。</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>無法寫入檔案。</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>未知錯誤。</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>無法複製影片檔案。</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>無法寫入關卡資訊。</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>無法寫入姿態資料。</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>不支援此影片檔案的副檔名。</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>找不到關卡。</translation>
+        </message>
     </context>
 </TS>

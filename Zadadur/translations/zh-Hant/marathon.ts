@@ -212,10 +212,6 @@
             <translation>開啟藍牙設定</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>開啟運動與健身設定</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>已切換為純 AirPods 漂移補償</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>體感模式需要相機權限</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>開啟隱私權設定</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>暫停</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>跑步</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>跌倒</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>停止</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>原地擺臂、抬膝開始跑步 · 左右傾斜變道</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>前方：</translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>保持節奏</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>站立</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>偵測中</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>跑酷場景載入失敗</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>完成馬拉松</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>跑步失敗</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>得分</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>距離</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>通過</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>跑步資料</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>通過障礙</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>左右傾斜變道 · 擺臂抬膝跑步 · 雙腳同步跳起 · 靜止即停</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>頭部姿態變道、跳躍和下蹲 · 固定巡航速度</translation>
         </message>
     </context>
 </TS>

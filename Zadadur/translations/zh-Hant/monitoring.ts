@@ -24,10 +24,6 @@
             <translation>藍牙存取受系統限制</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>需要授權運動與健身資料存取</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>運動資料權限已被拒絕，請在桌面環境的設定中開啟</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>開啟藍牙設定</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>開啟運動與健身設定</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>返回選擇監測方式</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>需要授權存取運動資料</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>開啟隱私權設定</translation>
         </message>
     </context>
 </TS>

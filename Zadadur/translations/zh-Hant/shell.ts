@@ -308,10 +308,6 @@
             <translation>返回</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>此功能即將推出。</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods 狀態未知</translation>
         </message>

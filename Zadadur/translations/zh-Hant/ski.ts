@@ -212,10 +212,6 @@
             <translation>藍牙權限受到系統限制</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>需要運動與健身權限</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>運動權限被拒絕。請在桌面系統的設定中開啟。</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>開啟藍牙設定</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>開啟運動與健身設定</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>離開</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>側傾轉向 · 抬頭跳躍 · 低頭蹲滑</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>需要運動資料存取權限</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>開啟隱私權設定</translation>
         </message>
     </context>
 </TS>

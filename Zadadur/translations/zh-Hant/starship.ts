@@ -68,10 +68,6 @@
             <translation>開啟藍牙設定</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>開啟運動與健身設定</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>訓練完成</translation>
         </message>
@@ -430,6 +426,10 @@
 • 適用人群：久坐辦公人群、長期伏案學習者、經常低頭看手機的使用者等。
 
 本 App 為運動輔助工具，非醫療器械，不提供醫療診斷或治療。如有頸部不適、傷病史或健康疑慮，請諮詢專業醫師。</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>開啟隱私權設定</translation>
         </message>
     </context>
 </TS>

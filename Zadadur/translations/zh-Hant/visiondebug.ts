@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>開啟系統設定</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>等待 3D 人體姿態</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>未辨識到完整人體</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>請後退，確保頭、手腕和腳踝完整入鏡</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D 骨架可用 · 入鏡狀態未知</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D 骨架完整 · 全身入鏡</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D 骨架部分可用</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D Vision 錯誤：%@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>缺少 3D 除錯資源：%@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>3D 頁面載入失敗：%@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>3D WebGL 程序已終止</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>3D 頁面未能確認 WebGL 資源</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>3D 頁面錯誤 [%@]：%@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>更新 3D 顯示設定失敗：%@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>重設 3D 視角失敗：%@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>更新 3D 骨架失敗：%@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D 關鍵點 %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>全身已進入安全區域</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>四肢接近或超出畫面邊緣</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>無法檢查全身入鏡狀態</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>脊柱</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>肩中心</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>頭中心</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>頭頂</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D Vision 骨架除錯</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>顯示關節名稱和深度</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>顯示 3D 關節座標面板</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>相機位置</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>使用 cameraOriginMatrix 顯示攝影機相對骨盆的位置</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>鏡像預覽</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>只鏡像左側攝影機參照畫面，不修改三維座標</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>重設 Three.js 觀察視角</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>暫停 3D Vision</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>繼續 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>無 2D Vision · 入鏡檢查來自 3D 結果投影</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>骨盆根座標（公尺）</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>骨盆距相機</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>中軸</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>右側骨架直接使用 3D 關節位置：骨盆為原點、單位為公尺；黃色相機單獨使用 cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>3D Vision 除錯僅在本機分析攝影機畫面，用於顯示人體關鍵點和骨架。</translation>
+        </message>
     </context>
 </TS>
