@@ -85,5 +85,129 @@
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>يحتاج التمرين مع فيديو Work out إلى الكاميرا للتعرّف على جسمك كله.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>اختر مستوى</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>استيراد فيديو</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>مخصّص</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>حذف المستوى</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>اختر فيديو لاستيراده</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>مقاطع الفيديو</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>استيراد الفيديو وتحليله</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>جارٍ التحضير…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>تمت معالجة %d إطار</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>الإطار %d من %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>الوقت المنقضي %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>جارٍ تحليل نقاط الجسم الرئيسية في الفيديو…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ التحليل قيد التنفيذ؛ إنهاء Zadadur سيوقفه</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>تم الاستيراد بنجاح</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>تم</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>إعادة المحاولة</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>إلغاء</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>تعذّر تحضير الفيديو: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>تعذّر الحفظ: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>فشل التحليل: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>لا يمكن قراءة ملف الفيديو. تأكد من أن الملف غير تالف وأن صيغته مدعومة.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>ميزة التحليل المرئي غير متاحة.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>لم يتم العثور على شخص في الفيديو. يُرجى استخدام فيديو يُظهر حركات الجسم.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>العنصر المحدد ليس ملفًا عاديًا.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>تعذّرت كتابة ملف.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>خطأ غير معروف.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>تعذّر نسخ ملف الفيديو.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>تعذّرت كتابة معلومات المستوى.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>تعذّرت كتابة بيانات الوضعية.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>امتداد ملف الفيديو هذا غير مدعوم.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>تعذّر العثور على المستوى.</translation>
+        </message>
     </context>
 </TS>

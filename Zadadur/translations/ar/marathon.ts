@@ -212,10 +212,6 @@
             <translation>فتح إعدادات Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>فتح إعدادات الحركة واللياقة</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>تم التبديل إلى تعويض الانحراف بـ AirPods وحدها</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>التحكم بالحركة يحتاج إلى الوصول إلى الكاميرا</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>فتح إعدادات الخصوصية</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>إيقاف مؤقت</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>جري</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>سقوط</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>توقف</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>حرّك ذراعيك وارفع ركبتيك في مكانك لتجري · مِل يمينًا أو يسارًا لتغيير المسار</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>أمامك: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>حافظ على الإيقاع</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>واقف</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>جارٍ الاكتشاف</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>تعذّر تحميل مشهد الجري</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>اكتمل الماراثون</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>فشل الجري</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>النتيجة</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>المسافة</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>تم اجتيازها</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>بيانات الجري</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>العوائق المجتازة</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>مِل لتغيير المسار · حرّك ذراعيك وارفع ركبتيك لتجري · اقفز بكلتا القدمين معًا · قف ثابتًا لتتوقف</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>غيّر المسار واقفز وانخفض بحركة رأسك · سرعة ثابتة</translation>
         </message>
     </context>
 </TS>

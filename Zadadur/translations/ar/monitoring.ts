@@ -24,10 +24,6 @@
             <translation>الوصول إلى Bluetooth مقيّد من النظام</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>الوصول إلى بيانات الحركة واللياقة يحتاج إلى إذنك</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>تم رفض الوصول إلى بيانات الحركة. يُرجى السماح به في إعدادات سطح المكتب</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>فتح إعدادات Bluetooth</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>فتح إعدادات الحركة واللياقة</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>العودة إلى طريقة المراقبة</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>يلزم إذنك للوصول إلى بيانات الحركة</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>فتح إعدادات الخصوصية</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>رجوع</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>هذه الميزة قادمة قريبًا.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>حالة AirPods غير معروفة</translation>
         </message>

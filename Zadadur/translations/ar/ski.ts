@@ -212,10 +212,6 @@
             <translation>الوصول إلى Bluetooth مقيّد من النظام</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>يلزم الوصول إلى الحركة واللياقة</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>تم رفض الوصول إلى الحركة. فعّله في إعدادات سطح المكتب.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>فتح إعدادات Bluetooth</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>فتح إعدادات الحركة واللياقة</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>خروج</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>مِل للتوجيه · انظر لأعلى للقفز · انظر لأسفل للانحناء</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>يلزم الوصول إلى بيانات الحركة</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>فتح إعدادات الخصوصية</translation>
         </message>
     </context>
 </TS>

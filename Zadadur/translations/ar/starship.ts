@@ -68,10 +68,6 @@
             <translation>فتح إعدادات Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>فتح إعدادات الحركة</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>اكتمل التدريب</translation>
         </message>
@@ -430,6 +426,10 @@
 • لمن: من يجلسون إلى المكتب ساعات طويلة، والطلاب الذين يدرسون منحنين على المكتب، ومن ينظرون كثيرًا إلى هواتفهم.
 
 هذا التطبيق أداة مساعدة على التمرين، وليس جهازًا طبيًا، ولا يقدّم تشخيصًا أو علاجًا طبيًا. إن كنت تعاني انزعاجًا في الرقبة أو لديك تاريخ إصابة أو مخاوف صحية، فيُرجى استشارة طبيب مختص.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>فتح إعدادات الخصوصية</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>فتح إعدادات النظام</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>في انتظار وضعية جسم ثلاثية الأبعاد</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>لم يتم التعرّف على الجسم كاملًا</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>تراجع للخلف حتى يظهر رأسك ومعصماك وكاحلاك كاملة في الصورة</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>الهيكل ثلاثي الأبعاد جاهز · حالة الظهور في الإطار غير معروفة</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>الهيكل ثلاثي الأبعاد كامل · الجسم كله في الصورة</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>الهيكل ثلاثي الأبعاد متاح جزئيًا</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>خطأ في 3D Vision: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>مورد تشخيص 3D مفقود: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>تعذّر تحميل صفحة 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>انتهت عملية WebGL ثلاثية الأبعاد</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>تعذّر على صفحة 3D تأكيد موارد WebGL</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>خطأ في صفحة 3D [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>تعذّر تحديث إعدادات العرض ثلاثي الأبعاد: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>تعذّرت إعادة ضبط العرض ثلاثي الأبعاد: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>تعذّر تحديث الهيكل ثلاثي الأبعاد: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>نقاط 3D الرئيسية %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>الجسم كله داخل المنطقة الآمنة</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>الأطراف قريبة من حافة الصورة أو خارجها</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>لا يمكن التحقق من ظهور الجسم كله في الصورة</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>العمود الفقري</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>مركز الكتفين</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>مركز الرأس</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>قمة الرأس</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>تشخيص هيكل 3D Vision</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>إظهار أسماء المفاصل وأعماقها</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>إظهار لوحة إحداثيات المفاصل ثلاثية الأبعاد</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>موضع الكاميرا</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>يعرض موضع الكاميرا بالنسبة إلى الحوض باستخدام cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>معاينة معكوسة</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>يعكس صورة الكاميرا المرجعية على اليسار فقط، دون تغيير الإحداثيات ثلاثية الأبعاد</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>إعادة ضبط عرض Three.js</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>إيقاف 3D Vision مؤقتًا</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>متابعة 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>لا يوجد 2D Vision · فحص الظهور في الإطار مأخوذ من إسقاط نتيجة 3D</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>إحداثيات منسوبة إلى الحوض (م)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>المسافة من الحوض إلى الكاميرا</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>المحور الأوسط</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>يستخدم الهيكل على اليمين مواضع المفاصل ثلاثية الأبعاد مباشرةً: الحوض هو نقطة الأصل والوحدة هي المتر؛ وتستخدم الكاميرا الصفراء cameraOriginMatrix وحده</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>يحلّل تشخيص 3D Vision صورة الكاميرا على هذا الكمبيوتر فقط، لعرض نقاط الجسم الرئيسية والهيكل.</translation>
+        </message>
     </context>
 </TS>

@@ -85,5 +85,129 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Das Mitmachvideo Work out braucht die Kamera, um Ihren ganzen Körper zu erkennen.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Level wählen</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Video importieren</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Eigene</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Level löschen</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Video zum Importieren auswählen</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Videos</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Video importieren und analysieren</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Wird vorbereitet …</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d Frames verarbeitet</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Frame %d von %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Verstrichene Zeit: %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Die Körperpunkte im Video werden analysiert …</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ Analyse läuft – wenn Sie Zadadur beenden, wird sie abgebrochen</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Import erfolgreich</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Fertig</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Erneut versuchen</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Abbrechen</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>Das Video konnte nicht vorbereitet werden: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>Speichern fehlgeschlagen: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Analyse fehlgeschlagen: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>Die Videodatei kann nicht gelesen werden. Bitte prüfen Sie, ob die Datei unbeschädigt ist und ihr Format unterstützt wird.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>Die Bildanalyse ist nicht verfügbar.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>Im Video wurde keine Person erkannt. Bitte verwenden Sie ein Video, das Körperbewegungen zeigt.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>Das ausgewählte Element ist keine normale Datei.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>Eine Datei konnte nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Unbekannter Fehler.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>Die Videodatei konnte nicht kopiert werden.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>Die Level-Informationen konnten nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>Die Posendaten konnten nicht geschrieben werden.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>Diese Dateiendung für Videos wird nicht unterstützt.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>Das Level wurde nicht gefunden.</translation>
+        </message>
     </context>
 </TS>

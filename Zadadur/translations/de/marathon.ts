@@ -212,10 +212,6 @@
             <translation>Bluetooth-Einstellungen öffnen</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Einstellungen für Bewegung &amp; Fitness öffnen</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>Auf reine AirPods-Driftkorrektur umgestellt</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>Die Bewegungssteuerung braucht Kamerazugriff</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Datenschutzeinstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>PAUSE</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>LAUF</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>STURZ</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>STOPP</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Arme schwingen und Knie heben, um zu laufen · Nach links oder rechts neigen, um die Spur zu wechseln</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>Voraus: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Tempo halten</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>Stehen</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Wird erkannt</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>Die Laufszene konnte nicht geladen werden</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>MARATHON GESCHAFFT</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>LAUF GESCHEITERT</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Punkte</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Strecke</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Geschafft</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Laufdaten</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Hindernisse geschafft</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Neigen zum Spurwechsel · Arme schwingen und Knie heben zum Laufen · Mit beiden Füßen springen · Stillstehen zum Anhalten</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Spurwechsel, Springen und Ducken mit dem Kopf · Gleichmäßiges Reisetempo</translation>
         </message>
     </context>
 </TS>

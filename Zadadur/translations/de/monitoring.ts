@@ -24,10 +24,6 @@
             <translation>Bluetooth-Zugriff ist vom System eingeschränkt</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>Zugriff auf Bewegungs- und Fitnessdaten braucht Ihre Erlaubnis</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>Zugriff auf Bewegungsdaten wurde verweigert. Bitte erlauben Sie ihn in den Einstellungen Ihrer Desktop-Umgebung</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Bluetooth-Einstellungen öffnen</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>Einstellungen für Bewegung &amp; Fitness öffnen</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>Zurück zur Überwachungsart</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>Zugriff auf Bewegungsdaten muss erlaubt werden</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Datenschutzeinstellungen öffnen</translation>
         </message>
     </context>
 </TS>

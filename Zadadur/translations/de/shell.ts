@@ -308,10 +308,6 @@
             <translation>Zurück</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>Diese Funktion kommt bald.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods-Status unbekannt</translation>
         </message>

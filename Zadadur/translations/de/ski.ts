@@ -212,10 +212,6 @@
             <translation>Bluetooth-Zugriff ist vom System eingeschränkt</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>Zugriff auf Bewegung &amp; Fitness ist erforderlich</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>Zugriff auf Bewegungsdaten wurde verweigert. Schalten Sie ihn in den Einstellungen Ihrer Desktop-Umgebung ein.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Bluetooth-Einstellungen öffnen</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Einstellungen für Bewegung &amp; Fitness öffnen</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>Beenden</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>Neigen zum Lenken · Hochschauen zum Springen · Runterschauen für die Hocke</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>Zugriff auf Bewegungsdaten ist erforderlich</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>Datenschutzeinstellungen öffnen</translation>
         </message>
     </context>
 </TS>

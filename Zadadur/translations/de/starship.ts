@@ -68,10 +68,6 @@
             <translation>Bluetooth-Einstellungen öffnen</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Bewegungseinstellungen öffnen</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>Training abgeschlossen</translation>
         </message>
@@ -430,6 +426,10 @@
 • Für wen: Menschen, die lange am Schreibtisch sitzen, Lernende, die viel über den Tisch gebeugt arbeiten, und alle, die oft nach unten auf ihr Handy schauen.
 
 Diese App ist eine Bewegungshilfe, kein Medizinprodukt, und stellt keine medizinische Diagnose oder Behandlung bereit. Wenn Sie Nackenbeschwerden, frühere Verletzungen oder gesundheitliche Bedenken haben, wenden Sie sich bitte an eine medizinische Fachkraft.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Datenschutzeinstellungen öffnen</translation>
         </message>
     </context>
 </TS>

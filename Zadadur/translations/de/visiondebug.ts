@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Systemeinstellungen öffnen</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>Warte auf eine 3D-Körperhaltung</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>Kein vollständiger Körper erkannt</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Treten Sie zurück, damit Kopf, Handgelenke und Knöchel ganz im Bild sind</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D-Skelett bereit · Bildausschnitt unbekannt</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D-Skelett vollständig · ganzer Körper sichtbar</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D-Skelett teilweise verfügbar</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D-Vision-Fehler: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Fehlende 3D-Diagnoseressource: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>Die 3D-Seite konnte nicht geladen werden: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>Der 3D-WebGL-Prozess wurde beendet</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>Die 3D-Seite konnte ihre WebGL-Ressourcen nicht bestätigen</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>Fehler der 3D-Seite [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>3D-Anzeigeeinstellungen konnten nicht aktualisiert werden: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>3D-Ansicht konnte nicht zurückgesetzt werden: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>3D-Skelett konnte nicht aktualisiert werden: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D-Körperpunkte %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Ganzer Körper im sicheren Bereich</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Gliedmaßen nahe am oder außerhalb des Bildrands</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>Es kann nicht geprüft werden, ob der ganze Körper im Bild ist</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Wirbelsäule</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Schultermitte</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Kopfmitte</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Scheitel</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D-Vision-Skelettdiagnose</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Gelenknamen und Tiefen anzeigen</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>3D-Gelenkkoordinaten anzeigen</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Kameraposition</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Zeigt mit cameraOriginMatrix die Position der Kamera relativ zum Becken</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Vorschau spiegeln</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Spiegelt nur das linke Kamerabild zur Orientierung, die 3D-Koordinaten bleiben unverändert</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Three.js-Ansicht zurücksetzen</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>3D Vision pausieren</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>3D Vision fortsetzen</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>Kein 2D Vision · die Bildausschnittprüfung stammt aus der Projektion des 3D-Ergebnisses</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Koordinaten relativ zum Becken (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Becken zur Kamera</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Mittelachse</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Das Skelett rechts verwendet die 3D-Gelenkpositionen direkt: Becken als Ursprung, Einheit Meter; die gelbe Kamera verwendet allein cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>Die 3D-Vision-Diagnose analysiert das Kamerabild nur auf diesem Computer, um Körperpunkte und Skelett anzuzeigen.</translation>
+        </message>
     </context>
 </TS>

@@ -44,10 +44,6 @@
             <translation>Bluetooth-Einstellungen öffnen</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Einstellungen für Bewegung &amp; Fitness öffnen</translation>
-        </message>
-        <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
             <translation>Bitte schalten Sie den Kamerazugriff in den Einstellungen Ihrer Desktop-Umgebung ein.</translation>
         </message>
@@ -118,6 +114,42 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>Das Spielfeld ist voll. Übung macht den Meister – gleich noch einmal!</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Datenschutzeinstellungen öffnen</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>Kopf 1 Sekunde gesenkt halten, um zu starten (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>Sie können auch starten, indem Sie den Kopf sanft senken und 1 Sekunde so halten</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>Gesenkter Kopf erkannt, Start läuft ...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>Kalibrierung abgeschlossen – bereit zum Üben</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>Ein kopfgesteuertes 3D-Trainingsmodul nach bewegungstherapeutischen Grundsätzen, das Ihnen hilft, Ihren Nacken besser zu bewegen:
+
+• So funktioniert es: Kopfdrehungen schieben das Spielfeld nach oben, unten, links oder rechts. So wird die Halswirbelsäule aktiv in viele Richtungen gebeugt, gestreckt und gedreht, und die tiefe stabilisierende Nackenmuskulatur wird aktiviert.
+• Möglicher Nutzen: kann helfen, Verspannungen, Ermüdung und Beschwerden in Nacken und Schultern zu lindern, die durch langes Nach-unten-Schauen oder Sitzen bei Arbeit oder Studium entstehen.
+• Für wen: Menschen, die bei der Arbeit lange sitzen, Lernende, die viele Stunden am Schreibtisch verbringen, Menschen, die oft auf ihr Handy schauen, und andere.
+
+Diese App ist ein Trainingshilfsmittel, kein Medizinprodukt, und bietet keine medizinische Diagnose oder Behandlung. Wenn Sie Nackenbeschwerden, frühere Verletzungen oder gesundheitliche Bedenken haben, wenden Sie sich bitte an eine Ärztin oder einen Arzt.</translation>
         </message>
     </context>
 </TS>

@@ -85,5 +85,129 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>El entrenamiento con vídeo de Work out necesita la cámara para reconocer todo tu cuerpo.</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>Elige un nivel</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>Importar vídeo</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>Personalizado</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>Eliminar nivel</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>Elige un vídeo para importar</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>Vídeos</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>Importación y análisis de vídeo</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>Preparando…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d fotogramas procesados</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>Fotograma %d de %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>Tiempo transcurrido: %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>Analizando los puntos clave del cuerpo en el vídeo…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ Análisis en curso; si sales de Zadadur, se interrumpirá</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>Importación correcta</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>Listo</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>Reintentar</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>Cancelar</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>No se pudo preparar el vídeo: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>No se pudo guardar: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>Error en el análisis: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>No se puede leer el archivo de vídeo. Comprueba que el archivo no esté dañado y que su formato sea compatible.</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>El análisis visual no está disponible.</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>No se detectó ninguna persona en el vídeo. Usa un vídeo que muestre movimientos del cuerpo.</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>El elemento elegido no es un archivo normal.</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>No se pudo escribir un archivo.</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>Error desconocido.</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>No se pudo copiar el archivo de vídeo.</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>No se pudo escribir la información del nivel.</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>No se pudieron escribir los datos de la pose.</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>No se admite la extensión de este archivo de vídeo.</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>No se encuentra el nivel.</translation>
+        </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Abrir la configuración de Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir la configuración de Movimiento y forma física</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>Se cambió a la compensación de deriva solo con AirPods</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>El control por movimiento necesita acceso a la cámara</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir la configuración de privacidad</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>PAUSA</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>CORRE</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>CAÍDA</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>ALTO</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>Balancea los brazos y levanta las rodillas en el sitio para correr · Inclínate a la izquierda o a la derecha para cambiar de carril</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>Más adelante: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>Mantén el ritmo</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>De pie</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detectando</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>No se pudo cargar la escena de la carrera</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>MARATÓN COMPLETADO</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>CARRERA FALLIDA</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>Puntos</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>Distancia</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>Superados</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>Datos de la carrera</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>Obstáculos superados</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>Inclínate para cambiar de carril · Balancea los brazos y levanta las rodillas para correr · Salta con los dos pies a la vez · Quédate quieto para parar</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>Cambia de carril, salta y agáchate con la cabeza · Velocidad de crucero constante</translation>
         </message>
     </context>
 </TS>

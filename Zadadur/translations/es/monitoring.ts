@@ -24,10 +24,6 @@
             <translation>El sistema restringe el acceso a Bluetooth</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>El acceso a los datos de movimiento y forma física necesita tu permiso</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>Se denegó el acceso a los datos de movimiento. Permítelo en la configuración de tu entorno de escritorio</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Abrir la configuración de Bluetooth</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir la configuración de Movimiento y forma física</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>Volver al método de monitorización</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>El acceso a los datos de movimiento necesita tu permiso</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir la configuración de privacidad</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>Atrás</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>Esta función llegará pronto.</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>Estado de los AirPods desconocido</translation>
         </message>

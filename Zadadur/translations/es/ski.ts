@@ -212,10 +212,6 @@
             <translation>El sistema restringe el acceso a Bluetooth</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>Se necesita acceso a Movimiento y forma física</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>Se denegó el acceso al movimiento. Actívalo en la configuración de tu escritorio.</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Abrir la configuración de Bluetooth</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>Abrir la configuración de Movimiento y forma física</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>Salir</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>Inclínate para dirigir · Mira arriba para saltar · Mira abajo para agacharte</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>Se necesita acceso a los datos de movimiento</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>Abrir la configuración de privacidad</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Abrir la configuración de Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir la configuración de movimiento</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>Entrenamiento completado</translation>
         </message>
@@ -430,6 +426,10 @@
 • Para quién: personas que pasan muchas horas sentadas al escritorio, estudiantes que estudian inclinados sobre la mesa y quienes miran a menudo el móvil.
 
 Esta app es una ayuda para el ejercicio, no un producto sanitario, y no ofrece diagnóstico ni tratamiento médico. Si tienes molestias en el cuello, antecedentes de lesiones o dudas sobre tu salud, consulta a un profesional sanitario.</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir la configuración de privacidad</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>Abrir la configuración del sistema</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>Esperando una pose corporal 3D</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>No se reconoce el cuerpo completo</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>Retrocede para que la cabeza, las muñecas y los tobillos estén completamente en la imagen</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>Esqueleto 3D disponible · encuadre desconocido</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>Esqueleto 3D completo · todo el cuerpo en la imagen</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>Esqueleto 3D disponible en parte</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>Error de 3D Vision: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>Falta un recurso de diagnóstico 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>No se pudo cargar la página 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>El proceso WebGL 3D ha terminado</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>La página 3D no pudo confirmar sus recursos WebGL</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>Error de la página 3D [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>No se pudo actualizar la configuración de la vista 3D: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>No se pudo restablecer la vista 3D: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>No se pudo actualizar el esqueleto 3D: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>Puntos clave 3D %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>Todo el cuerpo dentro de la zona segura</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>Las extremidades están cerca del borde de la imagen o fuera de él</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>No se puede comprobar si todo el cuerpo está en la imagen</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>Columna</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>Centro de los hombros</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>Centro de la cabeza</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>Coronilla</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>Diagnóstico del esqueleto de 3D Vision</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>Mostrar nombres y profundidades de las articulaciones</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>Mostrar el panel de coordenadas 3D de las articulaciones</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>Posición de la cámara</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>Muestra la posición de la cámara respecto a la pelvis, a partir de cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>Vista previa en espejo</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Refleja solo la imagen de referencia de la cámara a la izquierda; no cambia las coordenadas 3D</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Restablecer la vista de Three.js</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>Pausar 3D Vision</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>Reanudar 3D Vision</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>Sin 2D Vision · la comprobación del encuadre proviene de la proyección del resultado 3D</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>Coordenadas con origen en la pelvis (m)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>Pelvis a cámara</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>Eje central</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>El esqueleto de la derecha usa directamente las posiciones 3D de las articulaciones: la pelvis es el origen y la unidad es el metro; la cámara amarilla usa solo cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>El diagnóstico de 3D Vision analiza la imagen de la cámara solo en este ordenador para mostrar los puntos clave del cuerpo y el esqueleto.</translation>
+        </message>
     </context>
 </TS>

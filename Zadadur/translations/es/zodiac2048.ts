@@ -44,10 +44,6 @@
             <translation>Abrir la configuración de Bluetooth</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>Abrir la configuración de Movimiento y forma física</translation>
-        </message>
-        <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
             <translation>Activa el acceso a la cámara en la configuración de tu entorno de escritorio.</translation>
         </message>
@@ -118,6 +114,42 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>El tablero está lleno. ¡Practica una vez más!</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>Abrir la configuración de privacidad</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>Mantén la cabeza baja 1 segundo para empezar (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>También puedes empezar bajando la cabeza suavemente y manteniéndola 1 segundo</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>Cabeza baja detectada, iniciando...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>Calibración completada, prepárate para practicar</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>Un módulo de entrenamiento 3D controlado con la cabeza, diseñado según principios del ejercicio, que te ayuda a mover mejor el cuello:
+
+• Cómo funciona: al girar la cabeza, el tablero se desliza hacia arriba, abajo, la izquierda o la derecha, lo que guía la columna cervical en movimientos activos de flexión, extensión y rotación en varias direcciones y activa los músculos estabilizadores profundos del cuello.
+• Posibles beneficios: puede ayudar a aliviar el dolor, la fatiga y las molestias de cuello y hombros asociados a mirar hacia abajo durante mucho tiempo o a estar sentado trabajando o estudiando.
+• Para quién: personas que pasan muchas horas sentadas en el trabajo, estudiantes que pasan mucho tiempo en el escritorio, quienes miran a menudo el móvil, entre otros.
+
+Esta aplicación es una ayuda para el ejercicio, no un dispositivo médico, y no ofrece diagnóstico ni tratamiento médico. Si tienes molestias en el cuello, antecedentes de lesiones o dudas sobre tu salud, consulta a un médico cualificado.</translation>
         </message>
     </context>
 </TS>

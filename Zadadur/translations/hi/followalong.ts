@@ -85,5 +85,129 @@
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Work out वीडियो के साथ अभ्यास में पूरे शरीर की पहचान के लिए कैमरे की ज़रूरत है।</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>लेवल चुनें</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>वीडियो इम्पोर्ट करें</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>कस्टम</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>लेवल हटाएँ</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>इम्पोर्ट करने के लिए वीडियो चुनें</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>वीडियो</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>वीडियो इम्पोर्ट और विश्लेषण</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>तैयारी हो रही है…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d फ़्रेम प्रोसेस हुए</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>फ़्रेम %d / %d</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>बीता समय %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>वीडियो में शरीर के मुख्य बिंदुओं का विश्लेषण हो रहा है…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ विश्लेषण चल रहा है; Zadadur बंद करने से विश्लेषण रुक जाएगा</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>इम्पोर्ट सफल रहा</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>हो गया</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>फिर से कोशिश करें</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>रद्द करें</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>वीडियो तैयार नहीं हो सका: </translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>सहेजा नहीं जा सका: </translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>विश्लेषण विफल रहा: </translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>वीडियो फ़ाइल पढ़ी नहीं जा सकती। पक्का करें कि फ़ाइल खराब नहीं है और उसका फ़ॉर्मैट समर्थित है।</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>दृश्य विश्लेषण सुविधा उपलब्ध नहीं है।</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>वीडियो में कोई व्यक्ति नहीं मिला। कृपया ऐसा वीडियो इस्तेमाल करें जिसमें शरीर की गतिविधि दिखे।</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>चुना गया आइटम सामान्य फ़ाइल नहीं है।</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>एक फ़ाइल लिखी नहीं जा सकी।</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>अज्ञात त्रुटि।</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>वीडियो फ़ाइल कॉपी नहीं हो सकी।</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>लेवल की जानकारी लिखी नहीं जा सकी।</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>पोज़ डेटा लिखा नहीं जा सका।</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>इस वीडियो फ़ाइल का एक्सटेंशन समर्थित नहीं है।</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>लेवल नहीं मिला।</translation>
+        </message>
     </context>
 </TS>

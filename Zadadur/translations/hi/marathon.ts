@@ -212,10 +212,6 @@
             <translation>Bluetooth सेटिंग्स खोलें</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>मोशन और फ़िटनेस सेटिंग्स खोलें</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>केवल AirPods ड्रिफ़्ट सुधार पर बदला गया</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>मोशन नियंत्रण के लिए कैमरे की अनुमति चाहिए</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>गोपनीयता सेटिंग्स खोलें</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>विराम</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>दौड़</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>गिरे</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>रुके</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>जगह पर बाँहें हिलाएँ और घुटने उठाएँ ताकि दौड़ें · लेन बदलने के लिए बाएँ या दाएँ झुकें</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>आगे: </translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>रफ़्तार बनाए रखें</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>खड़े हैं</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>पहचान हो रही है</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>दौड़ का दृश्य लोड नहीं हो सका</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>मैराथन पूरी</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>दौड़ विफल</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>स्कोर</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>दूरी</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>पार किए</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>दौड़ का डेटा</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>पार की गई बाधाएँ</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>लेन बदलने के लिए झुकें · दौड़ने के लिए बाँहें हिलाएँ और घुटने उठाएँ · दोनों पैरों से एक साथ कूदें · रुकने के लिए स्थिर खड़े हों</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>सिर की मुद्रा से लेन बदलें, कूदें और झुकें · स्थिर क्रूज़ गति</translation>
         </message>
     </context>
 </TS>

@@ -24,10 +24,6 @@
             <translation>Bluetooth उपयोग सिस्टम द्वारा सीमित है</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>मोशन और फ़िटनेस डेटा के लिए आपकी अनुमति चाहिए</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>मोशन डेटा की अनुमति नहीं दी गई। कृपया डेस्कटॉप की सेटिंग्स में अनुमति दें</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Bluetooth सेटिंग्स खोलें</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>मोशन और फ़िटनेस सेटिंग्स खोलें</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>निगरानी के तरीके पर वापस</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>गति डेटा तक पहुँच के लिए आपकी अनुमति चाहिए</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>गोपनीयता सेटिंग्स खोलें</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>वापस</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>यह सुविधा जल्द आ रही है।</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods की स्थिति अज्ञात</translation>
         </message>

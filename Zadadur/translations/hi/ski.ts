@@ -212,10 +212,6 @@
             <translation>Bluetooth उपयोग सिस्टम द्वारा सीमित है</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>मोशन और फ़िटनेस अनुमति ज़रूरी है</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>मोशन की अनुमति नहीं दी गई। डेस्कटॉप की सेटिंग्स में इसे चालू करें।</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Bluetooth सेटिंग्स खोलें</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>मोशन और फ़िटनेस सेटिंग्स खोलें</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>बाहर निकलें</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>दिशा के लिए झुकें · कूदने के लिए ऊपर देखें · झुककर फिसलने के लिए नीचे देखें</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>गति डेटा तक पहुँच ज़रूरी है</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>गोपनीयता सेटिंग्स खोलें</translation>
         </message>
     </context>
 </TS>

@@ -68,10 +68,6 @@
             <translation>Bluetooth सेटिंग्स खोलें</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>मोशन सेटिंग्स खोलें</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>ट्रेनिंग पूरी</translation>
         </message>
@@ -430,6 +426,10 @@
 • किसके लिए: देर तक डेस्क पर बैठने वाले लोग, झुककर पढ़ने वाले विद्यार्थी, और अक्सर नीचे फ़ोन देखने वाले लोग।
 
 यह ऐप व्यायाम में मदद का साधन है, चिकित्सा उपकरण नहीं, और कोई चिकित्सीय निदान या इलाज नहीं देता। गर्दन में असुविधा, चोट का इतिहास या स्वास्थ्य संबंधी चिंता होने पर कृपया किसी चिकित्सा विशेषज्ञ से सलाह लें।</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>गोपनीयता सेटिंग्स खोलें</translation>
         </message>
     </context>
 </TS>

@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>सिस्टम सेटिंग्स खोलें</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>3D शरीर मुद्रा का इंतज़ार</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>पूरा शरीर नहीं पहचाना गया</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>पीछे हटें ताकि सिर, कलाइयाँ और टखने पूरी तरह फ़्रेम में हों</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D कंकाल तैयार · फ़्रेम की स्थिति अज्ञात</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D कंकाल पूरा · पूरा शरीर फ़्रेम में है</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D कंकाल आंशिक रूप से उपलब्ध</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D Vision त्रुटि: %@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>3D डायग्नोस्टिक संसाधन नहीं मिला: %@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>3D पेज लोड नहीं हो सका: %@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>3D WebGL प्रक्रिया बंद हो गई</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>3D पेज अपने WebGL संसाधनों की पुष्टि नहीं कर सका</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>3D पेज त्रुटि [%@]: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>3D डिस्प्ले सेटिंग्स अपडेट नहीं हो सकीं: %@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>3D व्यू रीसेट नहीं हो सका: %@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>3D कंकाल अपडेट नहीं हो सका: %@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D मुख्य बिंदु %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>पूरा शरीर सुरक्षित क्षेत्र में है</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>हाथ-पैर फ़्रेम के किनारे के पास या उससे बाहर हैं</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>पूरा शरीर फ़्रेम में है या नहीं, यह जाँचा नहीं जा सकता</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>रीढ़</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>कंधों का केंद्र</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>सिर का केंद्र</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>सिर का शीर्ष</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D Vision कंकाल डायग्नोस्टिक्स</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>जोड़ों के नाम और गहराई दिखाएँ</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>3D जोड़ निर्देशांक पैनल दिखाएँ</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>कैमरे की स्थिति</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>cameraOriginMatrix से श्रोणि के सापेक्ष कैमरे की स्थिति दिखाता है</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>मिरर प्रीव्यू</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>केवल बाईं ओर की कैमरा संदर्भ छवि को मिरर करता है, 3D निर्देशांक नहीं बदलता</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Three.js व्यू रीसेट करें</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>3D Vision रोकें</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>3D Vision जारी रखें</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>2D Vision नहीं · फ़्रेम जाँच 3D परिणाम के प्रक्षेपण से है</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>श्रोणि-आधारित निर्देशांक (मीटर)</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>श्रोणि से कैमरे तक</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>मध्य अक्ष</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>दाईं ओर का कंकाल 3D जोड़ों की स्थितियाँ सीधे इस्तेमाल करता है: श्रोणि मूल बिंदु है, इकाई मीटर है; पीला कैमरा केवल cameraOriginMatrix इस्तेमाल करता है</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>3D Vision डायग्नोस्टिक्स केवल इसी कंप्यूटर पर कैमरे की छवि का विश्लेषण करता है, ताकि शरीर के मुख्य बिंदु और कंकाल दिखाए जा सकें।</translation>
+        </message>
     </context>
 </TS>

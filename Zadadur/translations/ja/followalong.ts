@@ -85,5 +85,129 @@
             <source>Work out 视频跟练需要使用相机识别全身动作。</source>
             <translation>Work out の動画トレーニングでは、全身の動きを認識するためにカメラを使用します。</translation>
         </message>
+        <message>
+            <source>关卡选择</source>
+            <translation>レベルを選択</translation>
+        </message>
+        <message>
+            <source>导入视频</source>
+            <translation>動画を読み込む</translation>
+        </message>
+        <message>
+            <source>Custom</source>
+            <translation>カスタム</translation>
+        </message>
+        <message>
+            <source>删除关卡</source>
+            <translation>レベルを削除</translation>
+        </message>
+        <message>
+            <source>选择要导入的视频</source>
+            <translation>読み込む動画を選択</translation>
+        </message>
+        <message>
+            <source>视频</source>
+            <translation>動画</translation>
+        </message>
+        <message>
+            <source>视频导入与分析</source>
+            <translation>動画の読み込みと分析</translation>
+        </message>
+        <message>
+            <source>准备中…</source>
+            <translation>準備中…</translation>
+        </message>
+        <message>
+            <source>已处理 %d 帧</source>
+            <translation>%d フレームを処理しました</translation>
+        </message>
+        <message>
+            <source>第 %d / %d 帧</source>
+            <translation>%d / %d フレーム</translation>
+        </message>
+        <message>
+            <source>已用时 %@</source>
+            <translation>経過時間 %@</translation>
+        </message>
+        <message>
+            <source>正在分析视频中的人体关键点……</source>
+            <translation>動画内の人体のキーポイントを分析しています…</translation>
+        </message>
+        <message>
+            <source>⚠️ 分析进行中，退出 Zadadur 将中止分析</source>
+            <translation>⚠️ 分析中です。Zadadur を終了すると分析は中止されます</translation>
+        </message>
+        <message>
+            <source>导入成功</source>
+            <translation>読み込みが完了しました</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <translation>完了</translation>
+        </message>
+        <message>
+            <source>重试</source>
+            <translation>再試行</translation>
+        </message>
+        <message>
+            <source>取消</source>
+            <translation>キャンセル</translation>
+        </message>
+        <message>
+            <source>无法准备视频：</source>
+            <translation>動画を準備できませんでした：</translation>
+        </message>
+        <message>
+            <source>存储失败：</source>
+            <translation>保存できませんでした：</translation>
+        </message>
+        <message>
+            <source>分析失败：</source>
+            <translation>分析に失敗しました：</translation>
+        </message>
+        <message>
+            <source>无法读取视频文件。请确认文件未损坏且格式受支持。</source>
+            <translation>動画ファイルを読み込めません。ファイルが破損しておらず、対応している形式であることを確認してください。</translation>
+        </message>
+        <message>
+            <source>视觉分析功能不可用。</source>
+            <translation>映像分析機能を利用できません。</translation>
+        </message>
+        <message>
+            <source>视频中未检测到人物。请使用包含人体动作的视频。</source>
+            <translation>動画に人物が検出されませんでした。体の動きが映っている動画を使用してください。</translation>
+        </message>
+        <message>
+            <source>所选项目不是普通文件。</source>
+            <translation>選択した項目は通常のファイルではありません。</translation>
+        </message>
+        <message>
+            <source>无法写入文件。</source>
+            <translation>ファイルを書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>未知错误。</source>
+            <translation>不明なエラーです。</translation>
+        </message>
+        <message>
+            <source>无法复制视频文件。</source>
+            <translation>動画ファイルをコピーできませんでした。</translation>
+        </message>
+        <message>
+            <source>无法写入关卡信息。</source>
+            <translation>レベル情報を書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>无法写入姿态数据。</source>
+            <translation>ポーズデータを書き込めませんでした。</translation>
+        </message>
+        <message>
+            <source>不支持此视频文件的扩展名。</source>
+            <translation>この動画ファイルの拡張子には対応していません。</translation>
+        </message>
+        <message>
+            <source>找不到关卡。</source>
+            <translation>レベルが見つかりません。</translation>
+        </message>
     </context>
 </TS>

@@ -212,10 +212,6 @@
             <translation>Bluetooth 設定を開く</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>モーションとフィットネスの設定を開く</translation>
-        </message>
-        <message>
             <source>已切换为纯 AirPods 漂移补偿</source>
             <translation>AirPods のみのドリフト補正に切り替えました</translation>
         </message>
@@ -238,6 +234,90 @@
         <message>
             <source>体感模式需要相机权限</source>
             <translation>モーション操作にはカメラへのアクセスが必要です</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>プライバシー設定を開く</translation>
+        </message>
+        <message>
+            <source>PAUSE</source>
+            <translation>一時停止</translation>
+        </message>
+        <message>
+            <source>RUN</source>
+            <translation>ラン</translation>
+        </message>
+        <message>
+            <source>FALL</source>
+            <translation>転倒</translation>
+        </message>
+        <message>
+            <source>STOP</source>
+            <translation>ストップ</translation>
+        </message>
+        <message>
+            <source>原地摆臂、抬膝开始跑步 · 左右倾斜变道</source>
+            <translation>その場で腕を振り膝を上げて走る · 左右に傾いてレーン変更</translation>
+        </message>
+        <message>
+            <source>前方：</source>
+            <translation>前方：</translation>
+        </message>
+        <message>
+            <source>保持节奏</source>
+            <translation>ペースを保って</translation>
+        </message>
+        <message>
+            <source>站立</source>
+            <translation>立っています</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>検出中</translation>
+        </message>
+        <message>
+            <source>跑酷场景加载失败</source>
+            <translation>ランニングシーンを読み込めませんでした</translation>
+        </message>
+        <message>
+            <source>MARATHON FINISHED</source>
+            <translation>マラソン完走</translation>
+        </message>
+        <message>
+            <source>RUN FAILED</source>
+            <translation>ラン失敗</translation>
+        </message>
+        <message>
+            <source>得分</source>
+            <translation>スコア</translation>
+        </message>
+        <message>
+            <source>距离</source>
+            <translation>距離</translation>
+        </message>
+        <message>
+            <source>通过</source>
+            <translation>クリア</translation>
+        </message>
+        <message>
+            <source>zavir</source>
+            <translation>zavir</translation>
+        </message>
+        <message>
+            <source>跑步数据</source>
+            <translation>ランニングデータ</translation>
+        </message>
+        <message>
+            <source>通过障碍</source>
+            <translation>クリアした障害物</translation>
+        </message>
+        <message>
+            <source>左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停</source>
+            <translation>左右に傾いてレーン変更 · 腕を振り膝を上げて走る · 両足でそろえてジャンプ · 静止すると停止</translation>
+        </message>
+        <message>
+            <source>头部姿态变道、跳跃和下蹲 · 固定巡航速度</source>
+            <translation>頭の動きでレーン変更・ジャンプ・しゃがむ · 一定の巡航速度</translation>
         </message>
     </context>
 </TS>

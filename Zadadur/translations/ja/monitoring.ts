@@ -24,10 +24,6 @@
             <translation>Bluetooth へのアクセスはシステムにより制限されています</translation>
         </message>
         <message>
-            <source>需要授权运动与健身数据访问</source>
-            <translation>モーションとフィットネスのデータへのアクセスには許可が必要です</translation>
-        </message>
-        <message>
             <source>运动数据权限已被拒绝，请在桌面环境的设置中开启</source>
             <translation>モーションデータへのアクセスが拒否されました。デスクトップ環境の設定で許可してください</translation>
         </message>
@@ -186,10 +182,6 @@
         <message>
             <source>打开蓝牙设置</source>
             <translation>Bluetooth 設定を開く</translation>
-        </message>
-        <message>
-            <source>打开运动与健身设置</source>
-            <translation>モーションとフィットネスの設定を開く</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
@@ -514,6 +506,14 @@
         <message>
             <source>返回选择监测方式</source>
             <translation>モニタリング方法の選択に戻る</translation>
+        </message>
+        <message>
+            <source>需要授权访问运动数据</source>
+            <translation>モーションデータへのアクセス許可が必要です</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>プライバシー設定を開く</translation>
         </message>
     </context>
 </TS>

@@ -308,10 +308,6 @@
             <translation>戻る</translation>
         </message>
         <message>
-            <source>此功能即将推出。</source>
-            <translation>この機能は近日公開予定です。</translation>
-        </message>
-        <message>
             <source>AirPods 状态未知</source>
             <translation>AirPods の状態が不明です</translation>
         </message>

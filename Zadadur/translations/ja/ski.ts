@@ -212,10 +212,6 @@
             <translation>Bluetooth へのアクセスはシステムにより制限されています</translation>
         </message>
         <message>
-            <source>Motion &amp; Fitness access is required</source>
-            <translation>モーションとフィットネスへのアクセスが必要です</translation>
-        </message>
-        <message>
             <source>Motion access was denied. Enable it in your desktop's settings.</source>
             <translation>モーションへのアクセスが拒否されました。デスクトップ環境の設定でオンにしてください。</translation>
         </message>
@@ -272,10 +268,6 @@
             <translation>Bluetooth 設定を開く</translation>
         </message>
         <message>
-            <source>Open Motion &amp; Fitness Settings</source>
-            <translation>モーションとフィットネスの設定を開く</translation>
-        </message>
-        <message>
             <source>退出</source>
             <translation>終了</translation>
         </message>
@@ -310,6 +302,14 @@
         <message>
             <source>侧倾转向 · 抬头跳跃 · 低头蹲滑</source>
             <translation>傾けて操作 · 見上げてジャンプ · うつむいてクラウチング</translation>
+        </message>
+        <message>
+            <source>Motion data access is required</source>
+            <translation>モーションデータへのアクセスが必要です</translation>
+        </message>
+        <message>
+            <source>Open Privacy Settings</source>
+            <translation>プライバシー設定を開く</translation>
         </message>
     </context>
 </TS>

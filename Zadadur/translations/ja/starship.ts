@@ -68,10 +68,6 @@
             <translation>Bluetooth 設定を開く</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>モーション設定を開く</translation>
-        </message>
-        <message>
             <source>训练完成</source>
             <translation>トレーニング完了</translation>
         </message>
@@ -430,6 +426,10 @@
 • 対象：長時間座って仕事をする人、机に向かって長く勉強する人、よくうつむいてスマートフォンを見る人など。
 
 本アプリは運動をサポートするツールであり、医療機器ではなく、医学的な診断や治療を提供するものではありません。首に不快感がある場合、けがの既往がある場合、健康に不安がある場合は、専門の医師にご相談ください。</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>プライバシー設定を開く</translation>
         </message>
     </context>
 </TS>

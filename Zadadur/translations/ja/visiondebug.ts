@@ -375,5 +375,165 @@
             <source>打开系统设置</source>
             <translation>システム設定を開く</translation>
         </message>
+        <message>
+            <source>等待 3D 人体姿态</source>
+            <translation>3D ボディポーズを待っています</translation>
+        </message>
+        <message>
+            <source>未识别到完整人体</source>
+            <translation>全身が認識されていません</translation>
+        </message>
+        <message>
+            <source>请后退，确保头、手腕和脚踝完整入镜</source>
+            <translation>後ろに下がり、頭・手首・足首が画面に完全に入るようにしてください</translation>
+        </message>
+        <message>
+            <source>3D 骨架可用 · 入镜状态未知</source>
+            <translation>3D 骨格を利用可能 · 画面内の状態は不明</translation>
+        </message>
+        <message>
+            <source>3D 骨架完整 · 全身入镜</source>
+            <translation>3D 骨格が完全 · 全身が画面に入っています</translation>
+        </message>
+        <message>
+            <source>3D 骨架部分可用</source>
+            <translation>3D 骨格を一部利用可能</translation>
+        </message>
+        <message>
+            <source>3D Vision 错误：%@</source>
+            <translation>3D Vision エラー：%@</translation>
+        </message>
+        <message>
+            <source>缺少 3D 调试资源：%@</source>
+            <translation>3D デバッグ用リソースがありません：%@</translation>
+        </message>
+        <message>
+            <source>3D 页面加载失败：%@</source>
+            <translation>3D ページを読み込めませんでした：%@</translation>
+        </message>
+        <message>
+            <source>3D WebGL 进程已终止</source>
+            <translation>3D WebGL プロセスが終了しました</translation>
+        </message>
+        <message>
+            <source>3D 页面未能确认 WebGL 资源</source>
+            <translation>3D ページが WebGL リソースを確認できませんでした</translation>
+        </message>
+        <message>
+            <source>3D 页面错误 [%@]：%@</source>
+            <translation>3D ページのエラー [%@]：%@</translation>
+        </message>
+        <message>
+            <source>更新 3D 显示设置失败：%@</source>
+            <translation>3D 表示設定を更新できませんでした：%@</translation>
+        </message>
+        <message>
+            <source>重置 3D 视角失败：%@</source>
+            <translation>3D 視点をリセットできませんでした：%@</translation>
+        </message>
+        <message>
+            <source>更新 3D 骨架失败：%@</source>
+            <translation>3D 骨格を更新できませんでした：%@</translation>
+        </message>
+        <message>
+            <source>3D 关键点 %d/%d</source>
+            <translation>3D キーポイント %d/%d</translation>
+        </message>
+        <message>
+            <source>全身已进入安全区域</source>
+            <translation>全身が安全領域内にあります</translation>
+        </message>
+        <message>
+            <source>四肢接近或超出画面边缘</source>
+            <translation>手足が画面の端に近いか、はみ出しています</translation>
+        </message>
+        <message>
+            <source>无法检查全身入镜状态</source>
+            <translation>全身が画面に入っているか確認できません</translation>
+        </message>
+        <message>
+            <source>脊柱</source>
+            <translation>脊柱</translation>
+        </message>
+        <message>
+            <source>肩中心</source>
+            <translation>肩の中心</translation>
+        </message>
+        <message>
+            <source>头中心</source>
+            <translation>頭の中心</translation>
+        </message>
+        <message>
+            <source>头顶</source>
+            <translation>頭頂</translation>
+        </message>
+        <message>
+            <source>3D Vision 骨架调试</source>
+            <translation>3D Vision 骨格デバッグ</translation>
+        </message>
+        <message>
+            <source>显示关节名称和深度</source>
+            <translation>関節名と奥行きを表示</translation>
+        </message>
+        <message>
+            <source>显示 3D 关节坐标面板</source>
+            <translation>3D 関節座標パネルを表示</translation>
+        </message>
+        <message>
+            <source>相机位置</source>
+            <translation>カメラ位置</translation>
+        </message>
+        <message>
+            <source>使用 cameraOriginMatrix 显示摄像机相对骨盆的位置</source>
+            <translation>cameraOriginMatrix を使って骨盤に対するカメラの位置を表示</translation>
+        </message>
+        <message>
+            <source>镜像预览</source>
+            <translation>プレビューを反転</translation>
+        </message>
+        <message>
+            <source>只镜像左侧摄像头参照画面，不修改三维坐标</source>
+            <translation>左側のカメラ参照映像だけを反転し、3D 座標は変更しません</translation>
+        </message>
+        <message>
+            <source>重置 Three.js 观察视角</source>
+            <translation>Three.js の視点をリセット</translation>
+        </message>
+        <message>
+            <source>暂停 3D Vision</source>
+            <translation>3D Vision を一時停止</translation>
+        </message>
+        <message>
+            <source>继续 3D Vision</source>
+            <translation>3D Vision を再開</translation>
+        </message>
+        <message>
+            <source>无 2D Vision · 入镜检查来自 3D 结果投影</source>
+            <translation>2D Vision なし · 画面内チェックは 3D 結果の投影によるもの</translation>
+        </message>
+        <message>
+            <source>骨盆根坐标（米）</source>
+            <translation>骨盤基準の座標（メートル）</translation>
+        </message>
+        <message>
+            <source>x / y / z</source>
+            <translation>x / y / z</translation>
+        </message>
+        <message>
+            <source>骨盆距相机</source>
+            <translation>骨盤からカメラまで</translation>
+        </message>
+        <message>
+            <source>中轴</source>
+            <translation>中心軸</translation>
+        </message>
+        <message>
+            <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>右側の骨格は 3D 関節位置をそのまま使用します：骨盤が原点、単位はメートル。黄色のカメラは cameraOriginMatrix のみを使用します</translation>
+        </message>
+        <message>
+            <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>
+            <translation>3D Vision デバッグはこのコンピューター上だけでカメラ映像を分析し、人体のキーポイントと骨格を表示します。</translation>
+        </message>
     </context>
 </TS>

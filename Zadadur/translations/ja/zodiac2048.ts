@@ -44,10 +44,6 @@
             <translation>Bluetooth 設定を開く</translation>
         </message>
         <message>
-            <source>打开运动与健身设置</source>
-            <translation>モーションとフィットネスの設定を開く</translation>
-        </message>
-        <message>
             <source>请前往桌面环境的设置开启摄像头权限。</source>
             <translation>デスクトップ環境の設定でカメラへのアクセスをオンにしてください。</translation>
         </message>
@@ -118,6 +114,42 @@
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
             <translation>盤面がいっぱいです。もう一度練習しましょう。</translation>
+        </message>
+        <message>
+            <source>打开隐私设置</source>
+            <translation>プライバシー設定を開く</translation>
+        </message>
+        <message>
+            <source>保持低头 1 秒开始 (%d%%)</source>
+            <translation>頭を下げたまま 1 秒保つと開始 (%d%%)</translation>
+        </message>
+        <message>
+            <source>轻轻低头并保持 1 秒也可开始</source>
+            <translation>軽く頭を下げて 1 秒保っても開始できます</translation>
+        </message>
+        <message>
+            <source>检测到低头，正在启动...</source>
+            <translation>うつむきを検出しました。開始しています...</translation>
+        </message>
+        <message>
+            <source>校准完成，准备开始练习</source>
+            <translation>キャリブレーションが完了しました。練習の準備をしてください</translation>
+        </message>
+        <message>
+            <source>这是一款基于运动理念设计的头控 3D 训练模块，帮助你更好地进行颈部运动：
+
+• 原理：通过头部转动触发棋盘的上、下、左、右滑动，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。
+• 可能获益：有助于减轻长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。
+• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
+
+本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
+            <translation>運動の考え方に基づいて設計された、頭で操作する 3D トレーニングモジュールで、首の運動をよりよく行えるようにします：
+
+• 仕組み：頭を動かすと盤面が上下左右にスライドし、頸椎の屈曲・伸展・回旋など多方向の能動的な動きを導き、首の深層にある安定筋群を活性化します。
+• 期待できる効果：長時間のうつむき姿勢や、座りっぱなしの仕事・勉強に伴う首や肩のだるさ、疲れ、不快感の軽減に役立つ可能性があります。
+• 対象：座り仕事の多い方、長時間机に向かって勉強する方、スマートフォンを見下ろすことが多い方など。
+
+本アプリは運動補助ツールであり、医療機器ではなく、医療上の診断や治療は行いません。首の不調やけがの既往、健康上の不安がある場合は、専門の医師にご相談ください。</translation>
         </message>
     </context>
 </TS>
