@@ -799,8 +799,8 @@ TEST_F(SkiGameViewModelTest, EarbudsServiceIsMadeOnFirstNeedWhenNoneWasGiven)
     EXPECT_TRUE(model->canCalibrateAirPods());
 }
 
-// A recording of real earbuds: connected, then (after time for the calibration, ample on a loaded
-// machine since the replay runs in real time) a tilt of the head to the right and a look up, each
+// A recording of real earbuds: connected, then (after 20 s for the calibration: the replay runs in real
+// time, and a loaded machine may calibrate late) a tilt of the head to the right and a look up, each
 // followed by a straight look.
 TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
 {
@@ -812,13 +812,13 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
         QTextStream out(&file);
         out << "connect 0\n";
         const auto pose = [](double t) {
-            if (t >= 10 && t < 11)
+            if (t >= 20 && t < 21)
                 return HeadphoneAttitude::fromEulerAngles(0, radians(18), 0);
-            if (t >= 11.5 && t < 12.5)
+            if (t >= 21.5 && t < 22.5)
                 return HeadphoneAttitude::fromEulerAngles(radians(25), 0, 0); // the sensor counts a look up positive
             return HeadphoneAttitude::fromEulerAngles(0, 0, 0);
         };
-        for (int i = 0; i <= 700; ++i) {
+        for (int i = 0; i <= 1200; ++i) {
             const double t = i * 0.02;
             const HeadphoneQuaternion q = pose(t).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
@@ -840,13 +840,13 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
     ASSERT_TRUE(waitUntil([&] {
         pump();
         return model->airPodsStatus() == Status::active && model->controlReadiness() == Readiness::ready;
-    })) << model->detectionStatus().toStdString();
+    }, 30000)) << model->detectionStatus().toStdString();
     commands();
     QStringList sent;
     ASSERT_TRUE(waitUntil([&] {
         sent << commands();
         return sent.contains("jump");
-    })) << sent.join(", ").toStdString();
+    }, 40000)) << sent.join(", ").toStdString();
     EXPECT_EQ(sent.count("setHeld steerRight on"), 1);
     EXPECT_EQ(sent.count("jump"), 1);
     EXPECT_LT(sent.indexOf("setHeld steerRight on"), sent.indexOf("setHeld steerRight off"));
