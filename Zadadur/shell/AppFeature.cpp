@@ -26,12 +26,14 @@ AppFeatureDestination moduleView(const QString &modulePath)
     return [modulePath](QQmlEngine &engine) { return createModuleView(engine, modulePath); };
 }
 
-// A screen over its view model, handed in as `property`; the screen owns the model for its whole life.
-QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model,
+// A screen over its view model, handed in as `property` beside the other initial `properties`; the
+// screen owns the model for its whole life.
+QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model, QVariantMap properties = {},
                         const QString &property = u"viewModel"_s)
 {
     QQmlEngine::setObjectOwnership(model, QQmlEngine::CppOwnership);
-    QObject *view = createModuleView(engine, modulePath, {{property, QVariant::fromValue(model)}});
+    properties.insert(property, QVariant::fromValue(model));
+    QObject *view = createModuleView(engine, modulePath, properties);
     if (view)
         model->setParent(view);
     else
@@ -43,7 +45,7 @@ QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *
 template<class Model>
 AppFeatureDestination diagnosticsView(const QString &modulePath)
 {
-    return [modulePath](QQmlEngine &engine) { return ownedModelView(engine, modulePath, new Model, u"model"_s); };
+    return [modulePath](QQmlEngine &engine) { return ownedModelView(engine, modulePath, new Model, {}, u"model"_s); };
 }
 
 // A follow-along game's level picker, which owns its model for its whole life.
@@ -78,16 +80,8 @@ QList<AppFeature> buildCatalogue()
          u"通过身体转动、跳跃和下蹲，在 3D 山地雪道中畅享滑雪，也可使用 AirPods 头部追踪进行控制。"_s,
          {u"全身运动"_s, u"平衡训练"_s}, {Icon::trainingAsset, u"skiing"_s},
          [](QQmlEngine &engine) {
-             // The screen owns its model for its whole life.
-             auto *model = new SkiGameViewModel;
-             QObject *view = createModuleView(engine, u"ski/SkiGameView.qml"_s,
-                                              {{u"viewModel"_s, QVariant::fromValue(model)},
-                                               {u"cameraPreviewWidth"_s, 360}});
-             if (view)
-                 model->setParent(view);
-             else
-                 delete model;
-             return view;
+             return ownedModelView(engine, u"ski/SkiGameView.qml"_s, new SkiGameViewModel,
+                                   {{u"cameraPreviewWidth"_s, 360}});
          }},
         {u"vision3DDebug"_s, u"3D Vision 调试"_s,
          u"查看摄像头中的 MediaPipe 3D 人体关键点、骨架连线和相机坐标，不启动游戏。"_s,
@@ -101,17 +95,10 @@ QList<AppFeature> buildCatalogue()
          u"结合体感识别与 3D 场景互动的运动锻炼模块，引导全身大幅度主动活动。"_s,
          {u"全身运动"_s, u"协调性"_s}, {Icon::trainingAsset, u"motion-ball"_s},
          [](QQmlEngine &engine) {
-             // The screen owns its services, and they the models of its phases.
-             auto *services = new Game3DOnboardingServices;
+             // The services make the models of the screen's phases.
              const bool completed = Game3DOnboardingSettings::tutorialCompleted(*openStandardSettings());
-             QObject *view = createModuleView(engine, u"trainingball/Game3DOnboardingView.qml"_s,
-                                              {{u"services"_s, QVariant::fromValue(services)},
-                                               {u"tutorialCompleted"_s, completed}});
-             if (view)
-                 services->setParent(view);
-             else
-                 delete services;
-             return view;
+             return ownedModelView(engine, u"trainingball/Game3DOnboardingView.qml"_s, new Game3DOnboardingServices,
+                                   {{u"tutorialCompleted"_s, completed}}, u"services"_s);
          }},
         {u"dance"_s, u"Dance（视频跟练）"_s, u"播放舞蹈视频并记录动作匹配度。"_s,
          {u"燃脂"_s, u"节奏感"_s}, {Icon::trainingAsset, u"dance"_s},
@@ -184,15 +171,8 @@ size_t qHash(const AppFeature &feature, size_t seed)
 
 QObject *createMarathonRunnerScreen(QQmlEngine &engine, QVariantMap initialProperties)
 {
-    // The screen owns its model for its whole life.
-    auto *model = new MarathonRunnerGameViewModel;
-    initialProperties.insert(u"viewModel"_s, QVariant::fromValue(model));
-    QObject *view = createModuleView(engine, u"marathon/MarathonRunnerGameView.qml"_s, initialProperties);
-    if (view)
-        model->setParent(view);
-    else
-        delete model;
-    return view;
+    return ownedModelView(engine, u"marathon/MarathonRunnerGameView.qml"_s, new MarathonRunnerGameViewModel,
+                          std::move(initialProperties));
 }
 
 QObject *createModuleView(QQmlEngine &engine, const QString &modulePath, const QVariantMap &initialProperties)

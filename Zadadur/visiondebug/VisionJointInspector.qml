@@ -3,14 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// The diagnostics screens' joint table on a dark rounded panel: a header, then one row per joint with
-// its colour dot, its name and its values in a monospaced font, bright while the page draws the joint
-// and dimmed otherwise. Rows are maps {name, values, hasValue, isDrawn, dotColor} in display order;
-// the row items stay while the number of rows does, so a new frame only changes their texts. A
-// non-empty distanceText adds a yellow row under the header (the 3D table's pelvis distance).
+// Joint table of the skeleton debug screens. Row items are kept while the row count stays the same, so
+// a new frame only rewrites their texts. A non-empty distanceText adds a yellow row under the header.
 Rectangle {
     id: root
 
+    // {name, values, hasValue, isDrawn, dotColor} per joint, in display order.
     property var rows: []
     // Lookup keys.
     property string title: "归一化图像坐标"
