@@ -30,6 +30,8 @@ std::optional<QString> GameWebReadability::set(double multiplier)
 
 QString GameWebReadability::applyScript() const
 {
-    return QStringLiteral("document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
+    // A load report can reach a document the next navigation has just emptied; its own report follows.
+    return QStringLiteral("document.documentElement && "
+                          "document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
         .arg(decimalText(m_multiplier));
 }

@@ -12,6 +12,14 @@
 
 namespace {
 
+// The root can be missing while a navigation replaces the document: the script skips it then.
+QString sizeScript(const char *value)
+{
+    return QStringLiteral("document.documentElement && "
+                          "document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
+        .arg(QLatin1String(value));
+}
+
 TEST(GameWebReadability, ClampsAndEvaluatesOncePerChange)
 {
     GameWebReadability readability;
@@ -22,13 +30,27 @@ TEST(GameWebReadability, ClampsAndEvaluatesOncePerChange)
     EXPECT_EQ(readability.set(-INFINITY), std::nullopt);
     EXPECT_EQ(readability.multiplier(), 1.0);
 
-    EXPECT_EQ(readability.set(7), "document.documentElement.style.setProperty('--zadadur-ui-size', '4.0')");
+    EXPECT_EQ(readability.set(7), sizeScript("4.0"));
     EXPECT_EQ(readability.multiplier(), 4.0);
-    EXPECT_EQ(readability.set(INFINITY), "document.documentElement.style.setProperty('--zadadur-ui-size', '1.0')");
+    EXPECT_EQ(readability.set(INFINITY), sizeScript("1.0"));
 
-    EXPECT_EQ(readability.set(2.25), "document.documentElement.style.setProperty('--zadadur-ui-size', '2.25')");
+    EXPECT_EQ(readability.set(2.25), sizeScript("2.25"));
     EXPECT_EQ(readability.set(2.25), std::nullopt);
-    EXPECT_EQ(readability.applyScript(), "document.documentElement.style.setProperty('--zadadur-ui-size', '2.25')");
+    EXPECT_EQ(readability.applyScript(), sizeScript("2.25"));
+}
+
+TEST(GameWebReadability, TheScriptSetsTheRootVariableAndSkipsADocumentWithoutRoot)
+{
+    GameWebReadability readability;
+    readability.set(2);
+    QJSEngine engine;
+    engine.evaluate(QStringLiteral("var set = {}; var document = { documentElement: { style: { setProperty: "
+                                   "function (name, value) { set[name] = value; } } } };"));
+    EXPECT_FALSE(engine.evaluate(readability.applyScript()).isError());
+    EXPECT_EQ(engine.evaluate(QStringLiteral("set['--zadadur-ui-size']")).toString(), QStringLiteral("2.0"));
+
+    engine.evaluate(QStringLiteral("document = { documentElement: null };"));
+    EXPECT_FALSE(engine.evaluate(readability.applyScript()).isError());
 }
 
 TEST(GameWebReadability, DecimalTextIsShortestWithAFraction)
