@@ -16,6 +16,18 @@ function(zadadur_glob_sources out dir)
   set(${out} ${found} PARENT_SCOPE)
 endfunction()
 
+# Unity builds: a cold build (CI: fresh clone, empty compiler cache, two cores) spends most of its time
+# parsing the same Qt and standard headers again for every file; a batch of a folder's files compiled as
+# one translation unit parses them once. ZADADUR_UNITY_BUILD=OFF compiles every file on its own.
+option(ZADADUR_UNITY_BUILD "Compile the libraries in batches of files (unity builds)" ON)
+set(ZADADUR_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of a unity build")
+function(zadadur_unity_build target)
+  if(ZADADUR_UNITY_BUILD)
+    set_target_properties(${target} PROPERTIES
+      UNITY_BUILD ON UNITY_BUILD_MODE BATCH UNITY_BUILD_BATCH_SIZE ${ZADADUR_UNITY_BATCH_SIZE})
+  endif()
+endfunction()
+
 # Ninja's autogen step reruns for the headers moc read last time, not for new ones: a QObject header
 # added to TARGET would get no moc file. Configuring again (the globs notice the new file) compares the
 # source list with the last one and, when it differs, drops the step's timestamp so that it runs again.

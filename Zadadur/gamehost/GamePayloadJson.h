@@ -15,7 +15,14 @@
 #include <cstdint>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
+
+// An engine value's raw text (ASCII), as the page reads it.
+inline QString payloadRawText(std::string_view raw)
+{
+    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
+}
 
 // A payload the page cannot be given: a number that is not finite.
 class GamePayloadEncodingError : public std::runtime_error

@@ -11,19 +11,19 @@
 Q_LOGGING_CATEGORY(lcMarathonPerformance, "zadadur.marathon.performance", QtInfoMsg)
 
 namespace {
-using Event = MarathonPerformanceRecorder::Event;
-using Stage = PipelineLatencyTracker::Stage;
+using MarathonEvent = MarathonPerformanceRecorder::Event;
+using LatencyStage = PipelineLatencyTracker::Stage;
 
-Event eventOf(Stage stage)
+MarathonEvent eventOf(LatencyStage stage)
 {
     switch (stage) {
-    case Stage::captureToVisionDone: return Event::captureToVisionDone;
-    case Stage::visionDoneToMainPublish: return Event::visionDoneToMainPublish;
-    case Stage::mainPublishToLivePointsAssign: return Event::mainPublishToLivePointsAssign;
-    case Stage::livePointsAssignToScore: return Event::livePointsAssignToScore;
-    case Stage::totalCaptureToScore: return Event::totalCaptureToScore;
+    case LatencyStage::captureToVisionDone: return MarathonEvent::captureToVisionDone;
+    case LatencyStage::visionDoneToMainPublish: return MarathonEvent::visionDoneToMainPublish;
+    case LatencyStage::mainPublishToLivePointsAssign: return MarathonEvent::mainPublishToLivePointsAssign;
+    case LatencyStage::livePointsAssignToScore: return MarathonEvent::livePointsAssignToScore;
+    case LatencyStage::totalCaptureToScore: return MarathonEvent::totalCaptureToScore;
     }
-    return Event::totalCaptureToScore;
+    return MarathonEvent::totalCaptureToScore;
 }
 } // namespace
 
@@ -47,7 +47,7 @@ MarathonPerformanceRecorder::MarathonPerformanceRecorder(bool isEnabled, double 
 {
 }
 
-void MarathonPerformanceRecorder::mark(Event event, double at)
+void MarathonPerformanceRecorder::mark(MarathonEvent event, double at)
 {
     if (!m_isEnabled)
         return;
@@ -55,7 +55,7 @@ void MarathonPerformanceRecorder::mark(Event event, double at)
     appendLocked(event, 0, at);
 }
 
-void MarathonPerformanceRecorder::record(Event event, double seconds, double at)
+void MarathonPerformanceRecorder::record(MarathonEvent event, double seconds, double at)
 {
     if (!m_isEnabled)
         return;
@@ -63,7 +63,7 @@ void MarathonPerformanceRecorder::record(Event event, double seconds, double at)
     appendLocked(event, seconds * 1000, at);
 }
 
-void MarathonPerformanceRecorder::recordLatency(Stage stage, double millis)
+void MarathonPerformanceRecorder::recordLatency(LatencyStage stage, double millis)
 {
     if (!m_isEnabled)
         return;
@@ -93,7 +93,7 @@ void MarathonPerformanceRecorder::markActionCommit(std::optional<std::int64_t> a
     if (!m_isEnabled)
         return;
     const std::lock_guard lock(m_lock);
-    appendLocked(Event::nativeActionCommit, 0, at);
+    appendLocked(MarathonEvent::nativeActionCommit, 0, at);
     m_window.commitAction(actionID, at);
 }
 
@@ -110,9 +110,9 @@ void MarathonPerformanceRecorder::markRenderedAck(std::optional<std::int64_t> ac
     if (!m_isEnabled)
         return;
     const std::lock_guard lock(m_lock);
-    appendLocked(Event::renderedSequenceAck, 0, at);
+    appendLocked(MarathonEvent::renderedSequenceAck, 0, at);
     if (const std::optional<double> commit = m_window.takeActionCommit(actionID))
-        appendLocked(Event::actionToRenderedAckUpperBound, std::max(0.0, (at - *commit) * 1000), at);
+        appendLocked(MarathonEvent::actionToRenderedAckUpperBound, std::max(0.0, (at - *commit) * 1000), at);
 }
 
 std::size_t MarathonPerformanceRecorder::pendingActionCommitCount() const
@@ -124,7 +124,7 @@ std::size_t MarathonPerformanceRecorder::pendingActionCommitCount() const
 std::shared_ptr<PipelineLatencyTracker> MarathonPerformanceRecorder::makeLatencyTracker()
 {
     return std::make_shared<PipelineLatencyTracker>(
-        latencyWindowSize, [this](Stage stage, double millis) { recordLatency(stage, millis); });
+        latencyWindowSize, [this](LatencyStage stage, double millis) { recordLatency(stage, millis); });
 }
 
 std::optional<QByteArray> MarathonPerformanceRecorder::summaryJSONData() const

@@ -72,11 +72,6 @@ HeadDirection directionOf(Action action)
     return HeadDirection::unknown;
 }
 
-bool contains(const std::vector<Action> &actions, Action action)
-{
-    return std::find(actions.begin(), actions.end(), action) != actions.end();
-}
-
 } // namespace
 
 CameraAuthorizationStatus SystemMarathonCameraAuthorizationProvider::authorizationStatus() const
@@ -983,7 +978,7 @@ void MarathonRunnerGameViewModel::applyBodyPoseFrame(const MarathonBodyPoseActio
     bool committed = frame.triggeredAction && handleBodyPoseAction(*frame.triggeredAction, timestamp);
 
     const bool automationCrouch = m_heldAutomationAction == Action::crouch;
-    if (contains(frame.continuousActions, Action::crouch)) {
+    if (frame.holds(Action::crouch)) {
         if (m_isPoseCrouchHeld) {
             m_engine.setHeld(Action::crouch, true);
         } else if (!committed && handleBodyPoseAction(Action::crouch, timestamp)) {

@@ -4,12 +4,7 @@
 #include "marathon/MarathonRunTuning.h"
 
 namespace {
-using Readiness = MarathonRenderLifecycleState::ControlReadiness;
-
-QString rawText(std::string_view raw)
-{
-    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
-}
+using ControlReadiness = MarathonRenderLifecycleState::ControlReadiness;
 
 // The case index of a type's raw value, −1 for another text.
 template <typename Type>
@@ -117,7 +112,7 @@ MarathonScenePayload::MarathonScenePayload(const MarathonRunSnapshot &snapshot,
         const MarathonRunRailClearance rails = MarathonRunRailTuning::clearance(
             segment, i > 0 ? &visible[i - 1] : nullptr, i + 1 < visible.size() ? &visible[i + 1] : nullptr);
         segments.push_back({.id = segment.id,
-                            .type = rawText(rawValue(segment.type)),
+                            .type = payloadRawText(rawValue(segment.type)),
                             .x = segment.startPosition.x,
                             .y = segment.startPosition.y,
                             .z = segment.startPosition.z,
@@ -130,7 +125,7 @@ MarathonScenePayload::MarathonScenePayload(const MarathonRunSnapshot &snapshot,
     obstacles.reserve(snapshot.visibleObstacles.size());
     for (const MarathonObstacle &obstacle : snapshot.visibleObstacles) {
         obstacles.push_back({.id = obstacle.id,
-                             .type = rawText(rawValue(obstacle.type)),
+                             .type = payloadRawText(rawValue(obstacle.type)),
                              .x = obstacle.position.x,
                              .y = obstacle.position.y,
                              .z = obstacle.position.z,
@@ -163,9 +158,9 @@ QLatin1String MarathonScenePayload::rendererPhase(MarathonRunPhase phase, const 
         return QLatin1String("GameOver");
     if (lifecycle.isUserPaused)
         return QLatin1String("UserPaused");
-    if (lifecycle.controlReadiness == Readiness::waitingForAirPods)
+    if (lifecycle.controlReadiness == ControlReadiness::waitingForAirPods)
         return QLatin1String("WaitingForAirPods");
-    if (lifecycle.controlReadiness == Readiness::waitingForCamera)
+    if (lifecycle.controlReadiness == ControlReadiness::waitingForCamera)
         return QLatin1String("WaitingForCamera");
     if (phase == MarathonRunPhase::pausedForTrackingLoss)
         return QLatin1String("TrackingLost");
@@ -190,7 +185,7 @@ QLatin1String MarathonScenePayload::phaseName(MarathonRunPhase phase)
 bool MarathonScenePayload::isRunning(MarathonRunPhase phase, const MarathonRenderLifecycleState &lifecycle)
 {
     return lifecycle.isSessionActive && lifecycle.isTracking && !lifecycle.isUserPaused
-        && lifecycle.controlReadiness == Readiness::ready && phase == MarathonRunPhase::running;
+        && lifecycle.controlReadiness == ControlReadiness::ready && phase == MarathonRunPhase::running;
 }
 
 QJsonObject MarathonScenePayload::jsonObject() const

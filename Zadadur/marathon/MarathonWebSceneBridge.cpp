@@ -2,6 +2,7 @@
 
 #include "MarathonScenePayload.h"
 
+#include "gamehost/GamePageMessageTypes.h"
 #include "gamehost/GamePageValues.h"
 #include "system/MediaClock.h"
 #include "threading/MainThread.h"
@@ -19,13 +20,13 @@ Q_LOGGING_CATEGORY(lcMarathonBridge, "zadadur.marathon.MarathonWebSceneBridge", 
 namespace {
 using Kind = MarathonWebSceneBridge::State::Kind;
 using Error = MarathonWebSceneBridge::Error;
-using Event = MarathonPerformanceRecorder::Event;
+using MarathonEvent = MarathonPerformanceRecorder::Event;
 namespace Values = GamePageValues;
 
-const QString readyType = QStringLiteral("ready");
-const QString errorType = QStringLiteral("error");
-const QString renderedSequenceType = QStringLiteral("renderedSequence");
-const QString consoleLogType = QStringLiteral("consoleLog");
+using GamePageMessageTypes::readyType;
+using GamePageMessageTypes::errorType;
+using GamePageMessageTypes::renderedSequenceType;
+using GamePageMessageTypes::consoleLogType;
 const QString interactionType = QStringLiteral("interaction");
 
 QString quoted(const QString &caseName, const QString &text)
@@ -294,7 +295,7 @@ void MarathonWebSceneBridge::storePendingSync(PendingSync sync, bool throttled)
 {
     if (m_pendingSync) {
         ++m_overwrittenCount;
-        m_recorder.mark(Event::payloadOverwritten, m_clock());
+        m_recorder.mark(MarathonEvent::payloadOverwritten, m_clock());
         if (throttled)
             ++m_throttledDropCount;
         const std::optional<std::int64_t> replaced = m_pendingSync->actionId;
@@ -306,7 +307,7 @@ void MarathonWebSceneBridge::storePendingSync(PendingSync sync, bool throttled)
 
 void MarathonWebSceneBridge::sendSync(const PendingSync &sync)
 {
-    const MarathonPerformanceRecorder::Interval building = m_recorder.beginInterval(Event::payloadBuilt);
+    const MarathonPerformanceRecorder::Interval building = m_recorder.beginInterval(MarathonEvent::payloadBuilt);
     // The payload goes as its JSON text, which the page function parses: the same object for the page,
     // for a fraction of the cost of building a QJsonObject that the host would only write out again.
     QByteArray payload;
@@ -329,11 +330,11 @@ void MarathonWebSceneBridge::sendSync(const PendingSync &sync)
     m_isSyncInFlight = true;
     ++m_sentCount;
     m_lastSendAt = m_clock();
-    m_recorder.mark(Event::payloadSubmitted, m_clock());
+    m_recorder.mark(MarathonEvent::payloadSubmitted, m_clock());
     if (sync.actionId)
         m_actionBySequence[sync.sequence] = *sync.actionId;
 
-    const MarathonPerformanceRecorder::Interval call = m_recorder.beginInterval(Event::jsCallStarted);
+    const MarathonPerformanceRecorder::Interval call = m_recorder.beginInterval(MarathonEvent::jsCallStarted);
     const std::int64_t generation = sync.generation;
     const QString sessionId = sync.sessionId;
     const std::int64_t sequence = sync.sequence;
@@ -584,9 +585,9 @@ void MarathonWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
     for (const std::int64_t skipped : skippedActions)
         m_recorder.forgetActionCommit(skipped);
 
-    m_recorder.mark(Event::jsMessageReceived, m_clock());
+    m_recorder.mark(MarathonEvent::jsMessageReceived, m_clock());
     m_recorder.markRenderedAck(*actionID, m_clock());
-    m_recorder.record(Event::jsReceiptToRenderSubmission, (*submittedAt - *receivedAt) / 1000, m_clock());
+    m_recorder.record(MarathonEvent::jsReceiptToRenderSubmission, (*submittedAt - *receivedAt) / 1000, m_clock());
     if (onRenderedSequence)
         onRenderedSequence({*m_sessionId, *sequence, *actionID,
                             Values::integer(body, QLatin1String("frameCount")).value_or(0), *receivedAt, *submittedAt});

@@ -21,7 +21,7 @@ constexpr AppearanceRow kAppearances[] = {
     {AppAppearance::dark, "dark", u"深色", "moon.fill", u"始终使用深色外观。"},
 };
 
-const AppearanceRow &rowOf(AppAppearance::Value value)
+const AppearanceRow &appearanceRow(AppAppearance::Value value)
 {
     return kAppearances[static_cast<int>(value)];
 }
@@ -68,22 +68,22 @@ AppAppearance AppAppearance::stored(const QSettings &defaults)
 
 QString AppAppearance::rawValue() const
 {
-    return QLatin1String(rowOf(m_value).rawValue);
+    return QLatin1String(appearanceRow(m_value).rawValue);
 }
 
 QString AppAppearance::title() const
 {
-    return QString::fromUtf16(rowOf(m_value).title);
+    return QString::fromUtf16(appearanceRow(m_value).title);
 }
 
 QString AppAppearance::symbolName() const
 {
-    return QLatin1String(rowOf(m_value).symbolName);
+    return QLatin1String(appearanceRow(m_value).symbolName);
 }
 
 QString AppAppearance::descriptionText() const
 {
-    return QString::fromUtf16(rowOf(m_value).descriptionText);
+    return QString::fromUtf16(appearanceRow(m_value).descriptionText);
 }
 
 void AppAppearance::apply(QGuiApplication &application) const

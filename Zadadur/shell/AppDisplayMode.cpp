@@ -18,7 +18,7 @@ constexpr ModeRow kModes[] = {
     {AppDisplayMode::television, "television", u"最大 · 2×", 2.0},
 };
 
-const ModeRow &rowOf(AppDisplayMode::Value value)
+const ModeRow &displayModeRow(AppDisplayMode::Value value)
 {
     return kModes[static_cast<int>(value)];
 }
@@ -65,17 +65,17 @@ AppDisplayMode AppDisplayMode::stored(const QSettings &defaults)
 
 QString AppDisplayMode::rawValue() const
 {
-    return QLatin1String(rowOf(m_value).rawValue);
+    return QLatin1String(displayModeRow(m_value).rawValue);
 }
 
 QString AppDisplayMode::pickerTitle() const
 {
-    return QString::fromUtf16(rowOf(m_value).pickerTitle);
+    return QString::fromUtf16(displayModeRow(m_value).pickerTitle);
 }
 
 double AppDisplayMode::factor() const
 {
-    return rowOf(m_value).factor;
+    return displayModeRow(m_value).factor;
 }
 
 double AppDisplayMode::pointMultiplier(QSizeF containerSize) const

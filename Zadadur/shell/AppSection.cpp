@@ -17,7 +17,7 @@ constexpr SectionRow kSections[] = {
     {AppSection::settings, "settings", u"设置", "gearshape", u"调整系统主题并查看应用信息。"},
 };
 
-const SectionRow &rowOf(AppSection::Value value)
+const SectionRow &sectionRow(AppSection::Value value)
 {
     return kSections[static_cast<int>(value)];
 }
@@ -40,20 +40,20 @@ std::optional<AppSection> AppSection::fromRawValue(const QString &rawValue)
 
 QString AppSection::rawValue() const
 {
-    return QLatin1String(rowOf(m_value).rawValue);
+    return QLatin1String(sectionRow(m_value).rawValue);
 }
 
 QString AppSection::title() const
 {
-    return QString::fromUtf16(rowOf(m_value).title);
+    return QString::fromUtf16(sectionRow(m_value).title);
 }
 
 QString AppSection::systemImageName() const
 {
-    return QLatin1String(rowOf(m_value).systemImageName);
+    return QLatin1String(sectionRow(m_value).systemImageName);
 }
 
 QString AppSection::subtitle() const
 {
-    return QString::fromUtf16(rowOf(m_value).subtitle);
+    return QString::fromUtf16(sectionRow(m_value).subtitle);
 }

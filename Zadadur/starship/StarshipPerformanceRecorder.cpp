@@ -15,7 +15,7 @@
 Q_LOGGING_CATEGORY(lcStarshipPerformance, "org.zadadur.starship.performance", QtInfoMsg)
 
 namespace {
-using Event = StarshipPerformanceRecorder::Event;
+using StarshipEvent = StarshipPerformanceRecorder::Event;
 using Measurement = StarshipPerformanceGate::Measurement;
 
 // Builds the report object, noting any number that JSON cannot hold.
@@ -97,7 +97,7 @@ void StarshipPerformanceRecorder::endWindow(std::optional<double> at)
     m_window.end(end);
 }
 
-void StarshipPerformanceRecorder::record(Event event, std::optional<double> at)
+void StarshipPerformanceRecorder::record(StarshipEvent event, std::optional<double> at)
 {
     if (!m_isEnabled)
         return;
@@ -106,7 +106,7 @@ void StarshipPerformanceRecorder::record(Event event, std::optional<double> at)
     recordLocked(event, 0, t);
 }
 
-void StarshipPerformanceRecorder::recordDuration(Event event, double seconds, std::optional<double> at)
+void StarshipPerformanceRecorder::recordDuration(StarshipEvent event, double seconds, std::optional<double> at)
 {
     if (!m_isEnabled)
         return;
@@ -123,7 +123,7 @@ void StarshipPerformanceRecorder::recordActionCommitted(std::optional<std::int64
     const double countedAt = timeOr(at);
     const double committedAt = timeOr(at);
     const std::lock_guard lock(m_lock);
-    recordLocked(Event::actionCommitted, 0, countedAt);
+    recordLocked(StarshipEvent::actionCommitted, 0, countedAt);
     m_window.commitAction(actionID, committedAt);
 }
 
@@ -149,9 +149,9 @@ void StarshipPerformanceRecorder::recordRenderedAck(std::optional<std::int64_t> 
         return;
     const double t = timeOr(at);
     const std::lock_guard lock(m_lock);
-    recordLocked(Event::renderedAck, 0, t);
+    recordLocked(StarshipEvent::renderedAck, 0, t);
     if (const std::optional<double> commit = m_window.takeActionCommit(actionID))
-        recordLocked(Event::actionToRenderedAckUpperBound, std::max(0.0, (t - *commit) * 1000), t);
+        recordLocked(StarshipEvent::actionToRenderedAckUpperBound, std::max(0.0, (t - *commit) * 1000), t);
 }
 
 void StarshipPerformanceRecorder::recordBlackFrameSample(bool isBlank, std::optional<double> at)
@@ -161,11 +161,11 @@ void StarshipPerformanceRecorder::recordBlackFrameSample(bool isBlank, std::opti
         return;
     {
         const std::lock_guard lock(m_lock);
-        recordLocked(Event::blackFrameSampled, 0, t);
+        recordLocked(StarshipEvent::blackFrameSampled, 0, t);
     }
     if (isBlank) {
         const std::lock_guard lock(m_lock);
-        recordLocked(Event::blackFrameDetected, 0, t);
+        recordLocked(StarshipEvent::blackFrameDetected, 0, t);
     }
 }
 
@@ -183,7 +183,7 @@ void StarshipPerformanceRecorder::recordDiagnostics(std::int64_t frameCount, std
         m_areDiagnosticsTimeOrdered = false;
     m_diagnosticSamples.push_back({t, frameCount, frameIntervalMillis, longFrameCount});
     if (contextLost && !m_wasContextLost)
-        recordLocked(Event::webGLContextLost, 0, t);
+        recordLocked(StarshipEvent::webGLContextLost, 0, t);
     m_wasContextLost = contextLost;
     if (t - m_window.startedAt() > m_windowSeconds)
         pruneGamePerformanceItems(m_diagnosticSamples, m_areDiagnosticsTimeOrdered, t - m_windowSeconds,
@@ -236,11 +236,11 @@ StarshipPerformanceRecorder::runtimeGateReport(const StarshipPerformanceGate::Cr
 
     const double start = m_window.startedAt();
     const double end = m_window.endedAt().value_or(last);
-    const auto samplesBetween = [this](Event event, double lower, double upper) {
+    const auto samplesBetween = [this](StarshipEvent event, double lower, double upper) {
         return m_window.samplesBetween(static_cast<std::size_t>(event), lower, upper);
     };
-    const auto inWindow = [&](Event event) { return std::int64_t(samplesBetween(event, start, end)); };
-    const std::int64_t blackFrameSamples = inWindow(Event::blackFrameSampled);
+    const auto inWindow = [&](StarshipEvent event) { return std::int64_t(samplesBetween(event, start, end)); };
+    const std::int64_t blackFrameSamples = inWindow(StarshipEvent::blackFrameSampled);
 
     RuntimeGateReport report;
     if (blackFrameSamples == 0)
@@ -252,11 +252,11 @@ StarshipPerformanceRecorder::runtimeGateReport(const StarshipPerformanceGate::Cr
         .lowFPS = 1000 / GamePerformanceWindow::percentile(intervals, 0.99),
         .presentedFrameP95Millis = GamePerformanceWindow::percentile(intervals, 0.95),
         .longFrameRatio = totalLongFrames / totalFrames,
-        .syncHz = double(samplesBetween(Event::syncAcknowledged, first, last)) / span,
-        .blackFrames = inWindow(Event::blackFrameDetected),
-        .webGLContextLost = inWindow(Event::webGLContextLost),
-        .resourceLoadFailures = inWindow(Event::resourceLoadFailure),
-        .restarts = std::max<std::int64_t>(inWindow(Event::rendererStarted), 1) - 1,
+        .syncHz = double(samplesBetween(StarshipEvent::syncAcknowledged, first, last)) / span,
+        .blackFrames = inWindow(StarshipEvent::blackFrameDetected),
+        .webGLContextLost = inWindow(StarshipEvent::webGLContextLost),
+        .resourceLoadFailures = inWindow(StarshipEvent::resourceLoadFailure),
+        .restarts = std::max<std::int64_t>(inWindow(StarshipEvent::rendererStarted), 1) - 1,
         .memoryGrowthMB = 0,
         .stableSeconds = span,
     };

@@ -22,11 +22,6 @@ QString uuidText(const EngineUuid &id)
     return text;
 }
 
-QString rawText(std::string_view raw)
-{
-    return QString::fromLatin1(raw.data(), static_cast<qsizetype>(raw.size()));
-}
-
 using JsonWriter = GamePayloadObjectWriter;
 
 QJsonObject shipObject(const StarshipScenePayload::Ship &ship)
@@ -83,9 +78,9 @@ StarshipScenePayload::Supply StarshipScenePayload::Supply::fromWorld(const Stars
 {
     const std::optional<StarshipWorldSupply> &supply = worldState.supply();
     if (!supply)
-        return {.id = fallbackID, .kind = rawText(rawValue(StarshipSupplyKind::fuel))};
+        return {.id = fallbackID, .kind = payloadRawText(rawValue(StarshipSupplyKind::fuel))};
     return {.id = uuidText(supply->id),
-            .kind = rawText(rawValue(supply->kind)),
+            .kind = payloadRawText(rawValue(supply->kind)),
             .x = supply->position.x,
             .y = supply->position.y,
             .z = worldState.renderZ(supply->position.z),
@@ -147,7 +142,7 @@ QJsonObject StarshipScenePayload::jsonObject() const
     out.text("sessionId", sessionId);
     out.integer("sequence", sequence);
     out.text("rendererPhase", rendererPhase);
-    out.text("cameraMode", rawText(rawValue(cameraMode)));
+    out.text("cameraMode", payloadRawText(rawValue(cameraMode)));
     out.number("worldSpeed", worldSpeed);
     out.boolean("measureLatency", measureLatency);
     out.value("ship", shipObject(ship));

@@ -1,5 +1,6 @@
 #include "StarshipWebSceneBridge.h"
 
+#include "gamehost/GamePageMessageTypes.h"
 #include "gamehost/GamePageValues.h"
 #include "gamehost/GameWebPageScripts.h"
 #include "system/MediaClock.h"
@@ -15,22 +16,22 @@
 Q_LOGGING_CATEGORY(lcStarshipBridge, "org.zadadur.starship.StarshipWebSceneBridge", QtInfoMsg)
 
 namespace {
-using Event = StarshipPerformanceRecorder::Event;
+using StarshipEvent = StarshipPerformanceRecorder::Event;
 
 bool isProtocolVersionOne(const QJsonObject &object)
 {
     return GamePageValues::integer(object.value(QLatin1String("protocolVersion"))) == 1;
 }
 
-QString wholeSeconds(double seconds)
+QString wholeSecondsText(double seconds)
 {
     return QString::number(static_cast<qint64>(seconds));
 }
 
-const QString readyType = QStringLiteral("ready");
-const QString errorType = QStringLiteral("error");
-const QString renderedSequenceType = QStringLiteral("renderedSequence");
-const QString consoleLogType = QStringLiteral("consoleLog");
+using GamePageMessageTypes::readyType;
+using GamePageMessageTypes::errorType;
+using GamePageMessageTypes::renderedSequenceType;
+using GamePageMessageTypes::consoleLogType;
 } // namespace
 
 struct StarshipWebSceneBridge::PageCall
@@ -194,7 +195,7 @@ void StarshipWebSceneBridge::checkReadyWait()
         return;
     }
     if (watchdogNow() > m_readyWaitStartedAt + m_readyTimeout) {
-        fail(QStringLiteral("timed out waiting for ready message after %1s").arg(wholeSeconds(m_readyTimeout)));
+        fail(QStringLiteral("timed out waiting for ready message after %1s").arg(wholeSecondsText(m_readyTimeout)));
         finishPrepare(Error{Error::Kind::timeout, {}});
     }
 }
@@ -497,7 +498,7 @@ void StarshipWebSceneBridge::checkWatchdogs()
             call->done(nullptr, Error{Error::Kind::callStale, {}});
         } else if (watchdogNow() >= call->deadline) {
             call->isFinished = true;
-            const QString seconds = wholeSeconds(call->watchdogSeconds);
+            const QString seconds = wholeSecondsText(call->watchdogSeconds);
             qCCritical(lcStarshipBridge, "%s watchdog: no response after %ss", qUtf8Printable(call->operation),
                        qUtf8Printable(seconds));
             fail(QStringLiteral("%1 watchdog: no response after %2s").arg(call->operation, seconds));
@@ -562,7 +563,7 @@ void StarshipWebSceneBridge::storePendingSync(PendingSync sync)
 {
     if (m_pendingSync) {
         ++m_overwrittenCount;
-        m_recorder.record(Event::payloadOverwritten, m_recorder.now());
+        m_recorder.record(StarshipEvent::payloadOverwritten, m_recorder.now());
     }
     m_pendingSync = std::move(sync);
 }
@@ -579,7 +580,7 @@ void StarshipWebSceneBridge::drainPendingSync()
 
 void StarshipWebSceneBridge::sendSync(const PendingSync &sync)
 {
-    const StarshipPerformanceRecorder::Interval interval = m_recorder.beginInterval(Event::payloadBuilt);
+    const StarshipPerformanceRecorder::Interval interval = m_recorder.beginInterval(StarshipEvent::payloadBuilt);
     std::vector<std::int64_t> sentIDs = visualEventOutboxIDs();
     const StarshipScenePayload payload(sync.worldState, sync.lifecycle, sync.cameraMode, sync.sessionId, sync.sequence,
                                        m_visualEventOutbox, true, m_lastSupplyID);
@@ -600,7 +601,7 @@ void StarshipWebSceneBridge::sendSync(const PendingSync &sync)
     m_isSyncInFlight = true;
     ++m_sentCount;
     m_lastSendAt = m_mediaClock();
-    m_recorder.record(Event::syncSubmitted, m_recorder.now());
+    m_recorder.record(StarshipEvent::syncSubmitted, m_recorder.now());
     if (sync.isInitial)
         m_hasSentInitialSync = true;
     qCDebug(lcStarshipBridge, "sync %lld sent with %zu visual events", static_cast<long long>(sync.sequence),
@@ -630,10 +631,10 @@ void StarshipWebSceneBridge::finishSync(const PendingSync &sync, const std::vect
         failure(*invalid);
         return;
     }
-    m_recorder.record(Event::syncAcknowledged, m_recorder.now());
+    m_recorder.record(StarshipEvent::syncAcknowledged, m_recorder.now());
     if (m_recorder.isEnabled()) {
         const double now = m_mediaClock();
-        m_recorder.recordDuration(Event::jsSyncToAck, now - m_lastSendAt.value_or(m_mediaClock()), m_recorder.now());
+        m_recorder.recordDuration(StarshipEvent::jsSyncToAck, now - m_lastSendAt.value_or(m_mediaClock()), m_recorder.now());
     }
     QPointer<StarshipWebSceneBridge> guard(this);
     if (onSyncAcknowledged)

@@ -7,10 +7,6 @@
 #include <cmath>
 #include <limits>
 
-namespace {
-constexpr QVector3D up(0, 1, 0);
-} // namespace
-
 // MARK: live pose
 
 void Game3DGameViewModel::handleDetectedPoses(const std::vector<LivePose> &poses)
@@ -89,9 +85,9 @@ void Game3DGameViewModel::updateLiveSkeleton()
         const float length = (B - A).length();
         node.height = std::max(0.0001f, length);
         node.position = (A + B) / 2;
-        const QVector3D n = length > 0 ? (B - A) / length : up;
+        const QVector3D n = length > 0 ? (B - A) / length : TrainingBallScene::boneAxis;
         // A bone along Y keeps the rotation it had.
-        if (QVector3D::crossProduct(up, n).length() > 0.001f)
+        if (QVector3D::crossProduct(TrainingBallScene::boneAxis, n).length() > 0.001f)
             node.rotation = TrainingBallScene::boneRotation(A, B);
         node.hidden = false;
     }

@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr QVector3D up(0, 1, 0);
-
 float progress(double elapsed, double duration)
 {
     return float(std::clamp(elapsed / duration, 0.0, 1.0));
@@ -216,11 +214,11 @@ QQuaternion TrainingBallScene::boneRotation(const QVector3D &from, const QVector
 {
     const QVector3D d = to - from;
     const float length = d.length();
-    const QVector3D n = length > 0 ? d / length : up;
-    const QVector3D axis = QVector3D::crossProduct(up, n);
+    const QVector3D n = length > 0 ? d / length : boneAxis;
+    const QVector3D axis = QVector3D::crossProduct(boneAxis, n);
     if (axis.length() <= 0.001f)
         return {};
-    const float angle = std::acos(std::clamp(QVector3D::dotProduct(up, n), -1.0f, 1.0f));
+    const float angle = std::acos(std::clamp(QVector3D::dotProduct(boneAxis, n), -1.0f, 1.0f));
     return QQuaternion::fromAxisAndAngle(axis.normalized(), qRadiansToDegrees(angle));
 }
 

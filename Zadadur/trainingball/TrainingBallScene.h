@@ -126,6 +126,8 @@ public:
     static SceneNode makeTrajectoryLineNode(std::vector<QVector3D> points, const QColor &color);
     // The rotation that turns the Y axis toward `to - from`; identity when the direction is (nearly) Y.
     static QQuaternion boneRotation(const QVector3D &from, const QVector3D &to);
+    // A bone node before boneRotation turns it lies along this axis.
+    static constexpr QVector3D boneAxis{0, 1, 0};
 
     // A new flash restarts a running one; a node already leaving the scene keeps its effect.
     void startEffect(NodeId id, SceneEffect::Kind kind, double time);

@@ -15,11 +15,6 @@ QString jointName(EngineVision2DJoint joint)
 {
     return vision2DJointDisplayName(Vision2DDebugJoint(Vision2DDebugJoint::Value(joint)));
 }
-
-bool contains(const std::vector<MarathonRunnerAction> &actions, MarathonRunnerAction action)
-{
-    return std::find(actions.begin(), actions.end(), action) != actions.end();
-}
 } // namespace
 
 QString skiDecisionLine(const SkiControlAction &action, const SkiBody2DControlDiagnostics &evidence)
@@ -58,13 +53,13 @@ std::array<SkiActionChip, 4> skiActionChips(const SkiControlAction &action)
              return frame.bodyAction == MarathonBodyAction::jumping || frame.triggeredAction == MarathonRunnerAction::jump;
          })},
         {localized(u"下蹲"_s), u"arrow.down"_s, active([](const MarathonBodyPoseActionFrame &frame) {
-             return contains(frame.continuousActions, MarathonRunnerAction::crouch);
+             return frame.holds(MarathonRunnerAction::crouch);
          })},
         {localized(u"左转"_s), u"arrow.left"_s, active([](const MarathonBodyPoseActionFrame &frame) {
-             return contains(frame.continuousActions, MarathonRunnerAction::turnLeft);
+             return frame.holds(MarathonRunnerAction::turnLeft);
          })},
         {localized(u"右转"_s), u"arrow.right"_s, active([](const MarathonBodyPoseActionFrame &frame) {
-             return contains(frame.continuousActions, MarathonRunnerAction::turnRight);
+             return frame.holds(MarathonRunnerAction::turnRight);
          })},
     }};
 }

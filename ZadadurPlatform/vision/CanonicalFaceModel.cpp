@@ -86,7 +86,6 @@ private:
 };
 
 constexpr int kValuesPerVertex = 5; // x, y, z, then texture u, v
-constexpr int kFaceLandmarks = 468;
 
 } // namespace
 
@@ -126,7 +125,7 @@ CanonicalFaceModel CanonicalFaceModel::parse(const std::vector<uint8_t> &bytes, 
                 const int entryField = static_cast<int>(entryKey >> 3), entryWire = static_cast<int>(entryKey & 7);
                 if (entryField == 1 && entryWire == 0) {
                     const uint64_t id = entry.varint();
-                    weight.landmark = id < kFaceLandmarks ? static_cast<int>(id) : -1;
+                    weight.landmark = id < CanonicalFaceModel::landmarkCount ? static_cast<int>(id) : -1;
                     if (weight.landmark < 0)
                         entry.fail("landmark index out of range");
                 } else if (entryField == 2 && entryWire == 5) {
@@ -144,11 +143,11 @@ CanonicalFaceModel CanonicalFaceModel::parse(const std::vector<uint8_t> &bytes, 
             top.skip(wire);
         }
     }
-    if (!haveMesh || vertexBuffer.size() != static_cast<size_t>(kFaceLandmarks * kValuesPerVertex))
+    if (!haveMesh || vertexBuffer.size() != static_cast<size_t>(CanonicalFaceModel::landmarkCount * kValuesPerVertex))
         top.fail("the canonical mesh does not have 468 vertices");
     if (model.procrustesWeights.size() < 3)
         top.fail("fewer than three weighted landmarks");
-    for (int i = 0; i < kFaceLandmarks; ++i) {
+    for (int i = 0; i < CanonicalFaceModel::landmarkCount; ++i) {
         const float *v = &vertexBuffer[static_cast<size_t>(i) * kValuesPerVertex];
         if (!std::isfinite(v[0]) || !std::isfinite(v[1]) || !std::isfinite(v[2]))
             top.fail("vertex not a number");

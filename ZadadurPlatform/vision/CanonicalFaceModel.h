@@ -12,6 +12,8 @@
 
 struct CanonicalFaceModel
 {
+    static constexpr int landmarkCount = 468; // the points of the face landmark model
+
     struct Weight
     {
         int landmark = 0;

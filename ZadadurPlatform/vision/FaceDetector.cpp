@@ -9,7 +9,6 @@
 
 namespace {
 
-constexpr int kFaceLandmarks = 468;
 // Detector keypoints: 0 the person's right eye, 1 the left eye (then nose, mouth, ears).
 constexpr int kRightEye = 0;
 constexpr int kLeftEye = 1;
@@ -46,7 +45,7 @@ FaceDetector::FaceDetector(const Settings &settings)
     detector.minimumScore = settings.minimumScore;
     m_detector = std::make_unique<SsdDetector>(detector, settings.threads);
     m_landmarks = std::make_unique<ModelRunner>(QStringLiteral("face_landmark.tflite"), settings.threads);
-    m_landmarks->outputWithSize(kFaceLandmarks * 3);
+    m_landmarks->outputWithSize(CanonicalFaceModel::landmarkCount * 3);
     m_landmarks->outputWithSize(1);
     m_face = CanonicalFaceModel::load(VisionModels::path(QStringLiteral("geometry_pipeline_metadata_landmarks.binarypb")));
 }
@@ -70,13 +69,13 @@ std::optional<FaceDetector::Face> FaceDetector::landmarksIn(const OrientedImage 
     const float presence = 1.0f / (1.0f + std::exp(-m_landmarks->outputWithSize(1)[0]));
     if (!(presence >= m_settings.minimumPresence))
         return std::nullopt;
-    const float *raw = m_landmarks->outputWithSize(kFaceLandmarks * 3);
+    const float *raw = m_landmarks->outputWithSize(CanonicalFaceModel::landmarkCount * 3);
     std::vector<cv::Point3f> landmarks;
     std::vector<cv::Point2d> points;
-    landmarks.reserve(kFaceLandmarks);
-    points.reserve(kFaceLandmarks);
+    landmarks.reserve(CanonicalFaceModel::landmarkCount);
+    points.reserve(CanonicalFaceModel::landmarkCount);
     const double depthScale = region.width / size;
-    for (int k = 0; k < kFaceLandmarks; ++k) {
+    for (int k = 0; k < CanonicalFaceModel::landmarkCount; ++k) {
         const cv::Point2d p = applyAffine(toPicture, {raw[3 * k], raw[3 * k + 1]});
         points.push_back(p);
         landmarks.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y),

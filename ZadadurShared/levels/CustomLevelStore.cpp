@@ -80,7 +80,7 @@ fs::path gameFolder(CustomLevelGame game)
     return ensureOwnFolder(ensureOwnFolder(rootFolder) / toPath(rawValue(game)));
 }
 
-const char *kindName(CustomLevelStoreError::Kind kind)
+const char *storeErrorKindName(CustomLevelStoreError::Kind kind)
 {
     switch (kind) {
     case CustomLevelStoreError::Kind::videoCopyFailed: return "videoCopyFailed";
@@ -136,7 +136,7 @@ std::optional<fs::path> ownLevelFolder(const PendingImport &pendingImport, QStri
 } // namespace
 
 CustomLevelStoreError::CustomLevelStoreError(Kind kind, QString underlyingError)
-    : std::runtime_error(std::string(kindName(kind))
+    : std::runtime_error(std::string(storeErrorKindName(kind))
         + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
     , m_kind(kind)
     , m_underlyingError(std::move(underlyingError))

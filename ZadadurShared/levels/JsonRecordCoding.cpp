@@ -14,7 +14,7 @@
 namespace {
 // "frames[2].poses[0]: missing key \"area\"", or "recordedAt: bad iso8601: ..." when the message
 // itself does not name the key.
-QString describe(const QString &path, const QString &key, const QString &message)
+QString describeAt(const QString &path, const QString &key, const QString &message)
 {
     QString location = path;
     if (!key.isEmpty() && !message.contains(QLatin1Char('"') + key + QLatin1Char('"')))
@@ -38,7 +38,7 @@ QString jsonTypeName(const QJsonValue &value)
 } // namespace
 
 JsonDecodingError::JsonDecodingError(Kind kind, QString key, QString path, const QString &message)
-    : std::runtime_error(describe(path, key, message).toStdString())
+    : std::runtime_error(describeAt(path, key, message).toStdString())
     , m_kind(kind)
     , m_key(std::move(key))
     , m_path(std::move(path))

@@ -16,7 +16,7 @@
 #include <cmath>
 
 namespace {
-const char *kindName(OfflineAnalysisError::Kind kind)
+const char *analysisErrorKindName(OfflineAnalysisError::Kind kind)
 {
     switch (kind) {
     case OfflineAnalysisError::Kind::diskWriteFailed: return "diskWriteFailed";
@@ -54,7 +54,7 @@ cv::Mat toBgra(const cv::Mat &frame)
 } // namespace
 
 OfflineAnalysisError::OfflineAnalysisError(Kind kind, QString underlyingError)
-    : std::runtime_error(std::string(kindName(kind))
+    : std::runtime_error(std::string(analysisErrorKindName(kind))
         + (underlyingError.isEmpty() ? std::string() : ": " + underlyingError.toStdString()))
     , m_kind(kind)
     , m_underlyingError(std::move(underlyingError))

@@ -27,7 +27,7 @@ constexpr LanguageRow kLanguages[] = {
     {AppLanguage::arabic, "ar", u"العربية"},
 };
 
-const LanguageRow &rowOf(AppLanguage::Value value)
+const LanguageRow &languageRow(AppLanguage::Value value)
 {
     return kLanguages[static_cast<int>(value)];
 }
@@ -63,14 +63,14 @@ AppLanguage AppLanguage::stored(const QSettings &defaults)
 
 QString AppLanguage::rawValue() const
 {
-    return QLatin1String(rowOf(m_value).identifier);
+    return QLatin1String(languageRow(m_value).identifier);
 }
 
 QString AppLanguage::displayName() const
 {
     if (m_value == system)
         return localized(QStringLiteral("跟随系统"));
-    return QString::fromUtf16(rowOf(m_value).ownName);
+    return QString::fromUtf16(languageRow(m_value).ownName);
 }
 
 QLocale AppLanguage::locale() const

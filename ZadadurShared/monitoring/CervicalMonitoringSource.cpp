@@ -1,7 +1,7 @@
 #include "monitoring/CervicalMonitoringSource.h"
 
 namespace {
-struct Row {
+struct SourceRow {
     CervicalMonitoringSource::Value value;
     const char *rawValue;
     const char16_t *title;
@@ -9,16 +9,16 @@ struct Row {
     const char16_t *guideText;
 };
 
-constexpr Row kRows[] = {
+constexpr SourceRow kSourceRows[] = {
     {CervicalMonitoringSource::camera, "camera", u"摄像头", "camera.fill",
      u"基于摄像头在本机识别头部姿态，不上传视频。"},
     {CervicalMonitoringSource::airPods, "airPods", u"AirPods", "airpodspro",
      u"使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。"},
 };
 
-const Row &rowOf(CervicalMonitoringSource::Value value)
+const SourceRow &sourceRow(CervicalMonitoringSource::Value value)
 {
-    return kRows[static_cast<int>(value)];
+    return kSourceRows[static_cast<int>(value)];
 }
 } // namespace
 
@@ -30,7 +30,7 @@ const std::array<CervicalMonitoringSource, 2> &CervicalMonitoringSource::allCase
 
 std::optional<CervicalMonitoringSource> CervicalMonitoringSource::fromRawValue(const QString &rawValue)
 {
-    for (const Row &row : kRows) {
+    for (const SourceRow &row : kSourceRows) {
         if (rawValue == QLatin1String(row.rawValue))
             return CervicalMonitoringSource(row.value);
     }
@@ -39,20 +39,20 @@ std::optional<CervicalMonitoringSource> CervicalMonitoringSource::fromRawValue(c
 
 QString CervicalMonitoringSource::rawValue() const
 {
-    return QString::fromLatin1(rowOf(m_value).rawValue);
+    return QString::fromLatin1(sourceRow(m_value).rawValue);
 }
 
 QString CervicalMonitoringSource::title() const
 {
-    return QString::fromUtf16(rowOf(m_value).title);
+    return QString::fromUtf16(sourceRow(m_value).title);
 }
 
 QString CervicalMonitoringSource::systemImageName() const
 {
-    return QString::fromLatin1(rowOf(m_value).systemImageName);
+    return QString::fromLatin1(sourceRow(m_value).systemImageName);
 }
 
 QString CervicalMonitoringSource::guideText() const
 {
-    return QString::fromUtf16(rowOf(m_value).guideText);
+    return QString::fromUtf16(sourceRow(m_value).guideText);
 }

@@ -11,7 +11,7 @@
 using namespace Qt::Literals::StringLiterals;
 
 namespace {
-QString describe(const std::exception &error)
+QString describeError(const std::exception &error)
 {
     if (const auto *store = dynamic_cast<const CervicalDataStoreError *>(&error))
         return store->localizedDescription();
@@ -202,7 +202,7 @@ CervicalMonitoringViewModel::SaveOutcome CervicalMonitoringViewModel::store(Cerv
         } catch (const std::exception &error) {
             outcome.failed.append(summary);
             if (!outcome.failure)
-                outcome.failure = describe(error);
+                outcome.failure = describeError(error);
         }
     }
     return outcome;

@@ -6,14 +6,14 @@ namespace {
 using namespace Qt::Literals::StringLiterals;
 using Direction = CervicalPostureState::StraightDirection;
 
-struct Row {
+struct PostureStateRow {
     const char16_t *description;
     const char *assetName;
     const char16_t *hint; // nullptr: none
 };
 
 // Declaration order: straight left, centre, right, then the six other cases.
-constexpr Row kRows[] = {
+constexpr PostureStateRow kPostureStateRows[] = {
     {u"平视 · 左", "GiraffeStrightLeft", nullptr},
     {u"平视 · 中", "GiraffeStrightCenter", nullptr},
     {u"平视 · 右", "GiraffeStrightRight", nullptr},
@@ -78,17 +78,17 @@ std::optional<CervicalPostureState> CervicalPostureState::fromOrdinal(int ordina
 
 QString CervicalPostureState::description() const
 {
-    return localized(QString::fromUtf16(kRows[ordinal()].description));
+    return localized(QString::fromUtf16(kPostureStateRows[ordinal()].description));
 }
 
 QString CervicalPostureState::assetName() const
 {
-    return QString::fromLatin1(kRows[ordinal()].assetName);
+    return QString::fromLatin1(kPostureStateRows[ordinal()].assetName);
 }
 
 std::optional<QString> CervicalPostureState::hint() const
 {
-    const char16_t *text = kRows[ordinal()].hint;
+    const char16_t *text = kPostureStateRows[ordinal()].hint;
     if (!text)
         return std::nullopt;
     return localized(QString::fromUtf16(text));

@@ -1,13 +1,13 @@
 #include "pose/SkiVision3DJoint.h"
 
 namespace {
-struct JointRow {
+struct SkiJointRow {
     SkiVision3DJoint::Value value;
     const char *name;
     BodyJoint3D bodyJoint;
 };
 
-constexpr JointRow kJoints[] = {
+constexpr SkiJointRow kSkiJoints[] = {
     {SkiVision3DJoint::root, "root", BodyJoint3D::root},
     {SkiVision3DJoint::rightHip, "rightHip", BodyJoint3D::rightHip},
     {SkiVision3DJoint::rightKnee, "rightKnee", BodyJoint3D::rightKnee},
@@ -33,7 +33,7 @@ const std::array<SkiVision3DJoint, 17> &SkiVision3DJoint::allCases()
     static const std::array<SkiVision3DJoint, 17> cases = [] {
         std::array<SkiVision3DJoint, 17> all{};
         for (size_t i = 0; i < all.size(); ++i)
-            all[i] = kJoints[i].value;
+            all[i] = kSkiJoints[i].value;
         return all;
     }();
     return cases;
@@ -41,7 +41,7 @@ const std::array<SkiVision3DJoint, 17> &SkiVision3DJoint::allCases()
 
 std::optional<SkiVision3DJoint> SkiVision3DJoint::fromRawValue(const QString &rawValue)
 {
-    for (const JointRow &row : kJoints) {
+    for (const SkiJointRow &row : kSkiJoints) {
         if (rawValue == QLatin1String(row.name))
             return SkiVision3DJoint(row.value);
     }
@@ -50,10 +50,10 @@ std::optional<SkiVision3DJoint> SkiVision3DJoint::fromRawValue(const QString &ra
 
 QString SkiVision3DJoint::rawValue() const
 {
-    return QLatin1String(kJoints[m_value].name);
+    return QLatin1String(kSkiJoints[m_value].name);
 }
 
 BodyJoint3D SkiVision3DJoint::bodyJoint() const
 {
-    return kJoints[m_value].bodyJoint;
+    return kSkiJoints[m_value].bodyJoint;
 }

@@ -1,13 +1,13 @@
 #include "pose/Vision2DDebugJoint.h"
 
 namespace {
-struct JointRow {
+struct DebugJointRow {
     Vision2DDebugJoint::Value value;
     const char *name;
     BodyJoint2D bodyJoint;
 };
 
-constexpr JointRow kJoints[] = {
+constexpr DebugJointRow kDebugJoints[] = {
     {Vision2DDebugJoint::root, "root", BodyJoint2D::root},
     {Vision2DDebugJoint::neck, "neck", BodyJoint2D::neck},
     {Vision2DDebugJoint::nose, "nose", BodyJoint2D::nose},
@@ -35,7 +35,7 @@ const std::array<Vision2DDebugJoint, 19> &Vision2DDebugJoint::allCases()
     static const std::array<Vision2DDebugJoint, 19> cases = [] {
         std::array<Vision2DDebugJoint, 19> all{};
         for (size_t i = 0; i < all.size(); ++i)
-            all[i] = kJoints[i].value;
+            all[i] = kDebugJoints[i].value;
         return all;
     }();
     return cases;
@@ -43,7 +43,7 @@ const std::array<Vision2DDebugJoint, 19> &Vision2DDebugJoint::allCases()
 
 std::optional<Vision2DDebugJoint> Vision2DDebugJoint::fromRawValue(const QString &rawValue)
 {
-    for (const JointRow &row : kJoints) {
+    for (const DebugJointRow &row : kDebugJoints) {
         if (rawValue == QLatin1String(row.name))
             return Vision2DDebugJoint(row.value);
     }
@@ -52,17 +52,17 @@ std::optional<Vision2DDebugJoint> Vision2DDebugJoint::fromRawValue(const QString
 
 QString Vision2DDebugJoint::rawValue() const
 {
-    return QLatin1String(kJoints[m_value].name);
+    return QLatin1String(kDebugJoints[m_value].name);
 }
 
 BodyJoint2D Vision2DDebugJoint::bodyJoint() const
 {
-    return kJoints[m_value].bodyJoint;
+    return kDebugJoints[m_value].bodyJoint;
 }
 
 Vision2DDebugJoint Vision2DDebugJoint::fromBodyJoint(BodyJoint2D joint)
 {
-    for (const JointRow &row : kJoints) {
+    for (const DebugJointRow &row : kDebugJoints) {
         if (row.bodyJoint == joint)
             return row.value;
     }

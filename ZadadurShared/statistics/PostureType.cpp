@@ -8,7 +8,7 @@ struct PostureTypeRow {
     double CervicalSessionSummary::*percentage;
 };
 
-constexpr PostureTypeRow kRows[] = {
+constexpr PostureTypeRow kPostureTypeRows[] = {
     {u"抬头", u"blue", &CervicalSessionSummary::lookingUpTime, &CervicalSessionSummary::lookingUpPercentage},
     {u"平视", u"teal", &CervicalSessionSummary::lookingStraightTime,
      &CervicalSessionSummary::lookingStraightPercentage},
@@ -39,20 +39,20 @@ std::optional<PostureType> PostureType::fromRawValue(const QString &rawValue)
 
 QString PostureType::rawValue() const
 {
-    return QString::fromUtf16(kRows[m_value].rawValue);
+    return QString::fromUtf16(kPostureTypeRows[m_value].rawValue);
 }
 
 QString PostureType::color() const
 {
-    return QString::fromUtf16(kRows[m_value].color);
+    return QString::fromUtf16(kPostureTypeRows[m_value].color);
 }
 
 double PostureType::time(const CervicalSessionSummary &summary) const
 {
-    return summary.*kRows[m_value].time;
+    return summary.*kPostureTypeRows[m_value].time;
 }
 
 double PostureType::percentage(const CervicalSessionSummary &summary) const
 {
-    return summary.*kRows[m_value].percentage;
+    return summary.*kPostureTypeRows[m_value].percentage;
 }

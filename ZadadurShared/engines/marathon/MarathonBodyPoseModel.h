@@ -9,6 +9,8 @@
 // caller's clock. Plain values; nothing here reads a clock. Not thread-safe; one owner.
 #include "marathon/MarathonRunModel.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <string>
 #include <vector>
@@ -96,6 +98,10 @@ struct MarathonBodyPoseActionFrame
     bool isJumpMotion = false; // a take-off or flight is in progress
     std::optional<MarathonBodyPoseActionDebug> debug{};
 
+    bool holds(MarathonRunnerAction action) const
+    {
+        return std::find(continuousActions.begin(), continuousActions.end(), action) != continuousActions.end();
+    }
     bool operator==(const MarathonBodyPoseActionFrame &) const = default;
 };
 

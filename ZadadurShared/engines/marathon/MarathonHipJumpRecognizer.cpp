@@ -14,7 +14,7 @@ constexpr double hipSmoothingRate = 45; // per second
 constexpr double groundFollowRate = 0.35; // per second
 constexpr double longestFlight = 1.4;
 
-bool usable(const std::optional<MarathonBodyControlPoint> &point, double minimumConfidence)
+bool confidentInFrame(const std::optional<MarathonBodyControlPoint> &point, double minimumConfidence)
 {
     if (!point || !(point->x > 0 && point->x < 1) || !(point->y > 0 && point->y < 1))
         return false;
@@ -29,7 +29,7 @@ std::optional<MarathonHipJumpRecognizer::Sample> sampleOf(const MarathonBodyCont
         return std::nullopt;
     const double lowest = std::min(minimumConfidence, 0.35);
     for (const auto *joint : {&pose->leftShoulder, &pose->rightShoulder, &pose->leftHip, &pose->rightHip}) {
-        if (!usable(*joint, lowest))
+        if (!confidentInFrame(*joint, lowest))
             return std::nullopt;
     }
     const double shoulderX = (pose->leftShoulder->x + pose->rightShoulder->x) / 2;

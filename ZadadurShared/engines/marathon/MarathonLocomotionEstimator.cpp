@@ -20,7 +20,7 @@ constexpr double riseRate = 8; // per second
 constexpr double fallRate = 14; // per second
 constexpr double snapToZeroBelow = 0.08;
 
-bool usable(const std::optional<MarathonBodyControlPoint> &point)
+bool trackedConfidently(const std::optional<MarathonBodyControlPoint> &point)
 {
     return point && std::isfinite(point->x) && std::isfinite(point->y)
         && point->confidence.value_or(1) >= minimumConfidence;
@@ -33,8 +33,8 @@ double MarathonLocomotionEstimator::update(const std::optional<MarathonBodyContr
 {
     const double t = timestamp;
     if (!std::isfinite(t) || !pose || action == MarathonBodyAction::noPose || action == MarathonBodyAction::calibrating
-        || !usable(pose->leftShoulder) || !usable(pose->rightShoulder) || !usable(pose->leftHip)
-        || !usable(pose->rightHip)) {
+        || !trackedConfidently(pose->leftShoulder) || !trackedConfidently(pose->rightShoulder) || !trackedConfidently(pose->leftHip)
+        || !trackedConfidently(pose->rightHip)) {
         reset();
         return 0;
     }
@@ -70,7 +70,7 @@ double MarathonLocomotionEstimator::update(const std::optional<MarathonBodyContr
     const std::optional<MarathonBodyControlPoint> *tracked[] = {&pose->leftWrist, &pose->rightWrist, &pose->leftKnee,
                                                                 &pose->rightKnee, &pose->leftAnkle, &pose->rightAnkle};
     for (std::size_t i = 0; i < sample.joints.size(); ++i) {
-        if (!usable(*tracked[i]))
+        if (!trackedConfidently(*tracked[i]))
             continue;
         const double dx = (*tracked[i])->x - hipX;
         const double dy = (*tracked[i])->y - hipY;

@@ -1,4 +1,5 @@
 #include "ski/SkiBody2DActionClassifier.h"
+#include "ski/SkiBody2DClassifierShared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -7,8 +8,9 @@
 namespace {
 
 using J = EngineVision2DJoint;
+using SkiBody2DClassifierShared::find;
+using SkiBody2DClassifierShared::strongConfidence;
 
-constexpr double strongConfidence = 0.5;
 constexpr double weakConfidence = 0.2;
 constexpr double reliabilityGap = 0.65; // longer without a reliable body resets the classifier
 constexpr double weakObservationGap = 0.12;
@@ -37,12 +39,6 @@ constexpr ArmJoint armJoints[] = {
     {J::leftWrist, {J::leftElbow, J::leftShoulder}},
     {J::rightWrist, {J::rightElbow, J::rightShoulder}},
 };
-
-const MarathonBodyControlPoint *find(const SkiBody2DPoints &points, J joint)
-{
-    const auto found = points.find(joint);
-    return found == points.end() ? nullptr : &found->second;
-}
 
 double mean(const std::vector<double> &values)
 {

@@ -1,5 +1,6 @@
 // The rules for frames after the standing calibration: presence, jump, tuck, steering and the result.
 #include "ski/SkiBody2DActionClassifier.h"
+#include "ski/SkiBody2DClassifierShared.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,21 +10,16 @@
 namespace {
 
 using J = EngineVision2DJoint;
+using SkiBody2DClassifierShared::find;
+using SkiBody2DClassifierShared::strongConfidence;
 using D = MarathonDirectionAction;
 
-constexpr double strongConfidence = 0.5;
 constexpr double tuckDepth = 0.15; // torso lengths above the standing hip
 constexpr double tuckReleaseDepth = 0.28; // once tucked, the upper body must rise this far to end it
 constexpr double tuckConfirmSeconds = 0.12;
 constexpr double steeringMargin = 0.1; // torso lengths beside the hip centre
 constexpr double heldSteeringMargin = 0.025; // the line of the side being steered, so the arm may drift back
 constexpr double steeringConfirmSeconds = 0.1;
-
-const MarathonBodyControlPoint *find(const SkiBody2DPoints &points, J joint)
-{
-    const auto found = points.find(joint);
-    return found == points.end() ? nullptr : &found->second;
-}
 
 std::optional<MarathonBodyControlPoint> pointOf(const SkiBody2DPoints &points, J joint)
 {

@@ -6,7 +6,6 @@
 
 namespace {
 
-constexpr double kPi = std::numbers::pi;
 // Closer than this to ±1 the pitch is treated as straight up or down, where yaw and roll share one axis.
 constexpr double kVerticalSingularity = 0.999999999999;
 
@@ -42,9 +41,9 @@ AirPodsHeadphoneMotionReading AirPodsHeadphoneMotionReading::make(const Headphon
     AirPodsHeadphoneMotionReading reading;
     reading.attitudeSnapshot = {motion.attitude, receivedAt, motion.timestamp};
     // The sensor's pitch and yaw run against the posture code's signs; roll runs with them.
-    reading.debugSample = AirPodsHeadPoseDebugSample(motion.attitude.pitch() * -180 / kPi,
-                                                     motion.attitude.yaw() * -180 / kPi,
-                                                     motion.attitude.roll() * 180 / kPi, receivedAt);
+    reading.debugSample = AirPodsHeadPoseDebugSample(motion.attitude.pitch() * -180 / std::numbers::pi,
+                                                     motion.attitude.yaw() * -180 / std::numbers::pi,
+                                                     motion.attitude.roll() * 180 / std::numbers::pi, receivedAt);
     const HeadphoneRotationRate &r = motion.rotationRate;
     reading.rotationRateMagnitudeRadiansPerSecond = std::sqrt(r.x * r.x + r.y * r.y + r.z * r.z);
     return reading;
@@ -76,7 +75,7 @@ std::optional<AirPodsHeadPoseSample> relativeHeadPose(const AirPodsHeadPoseAttit
     const double s = 2 * (r.w * r.x + r.y * r.z);
     double aboutX, aboutY, aboutZ;
     if (s <= -1 || s > 1 || std::abs(s) >= kVerticalSingularity) {
-        aboutX = std::copysign(kPi / 2, std::clamp(s, -1.0, 1.0));
+        aboutX = std::copysign(std::numbers::pi / 2, std::clamp(s, -1.0, 1.0));
         aboutZ = wrapHeadAngle(2 * std::atan2(r.z, r.w));
         aboutY = 0;
     } else {

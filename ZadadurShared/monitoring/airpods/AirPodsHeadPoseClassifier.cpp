@@ -4,9 +4,8 @@
 #include <numbers>
 
 namespace {
-constexpr double kPi = std::numbers::pi;
 // Beyond this many turns the step-by-step wrap would take long; the remainder gives the same range.
-constexpr double kStepWrapLimit = 64 * kPi;
+constexpr double kStepWrapLimit = 64 * std::numbers::pi;
 } // namespace
 
 AirPodsHeadPoseClassifier::AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping axisMapping,
@@ -20,7 +19,7 @@ AirPodsHeadPoseClassifier::AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping 
         degrees = 0;
     else if (degrees > 180)
         degrees = 180;
-    m_horizontalThreshold = degrees * kPi / 180;
+    m_horizontalThreshold = degrees * std::numbers::pi / 180;
 }
 
 double AirPodsHeadPoseClassifier::wrapAngle(double radians)
@@ -30,11 +29,11 @@ double AirPodsHeadPoseClassifier::wrapAngle(double radians)
     if (std::isnan(radians))
         return radians;
     if (std::abs(radians) > kStepWrapLimit)
-        return std::remainder(radians, 2 * kPi);
-    while (radians > kPi)
-        radians -= 2 * kPi;
-    while (radians < -kPi)
-        radians += 2 * kPi;
+        return std::remainder(radians, 2 * std::numbers::pi);
+    while (radians > std::numbers::pi)
+        radians -= 2 * std::numbers::pi;
+    while (radians < -std::numbers::pi)
+        radians += 2 * std::numbers::pi;
     return radians;
 }
 
