@@ -20,7 +20,7 @@ endfunction()
 # parsing the same Qt and standard headers again for every file; a batch of a folder's files compiled as
 # one translation unit parses them once. ZADADUR_UNITY_BUILD=OFF compiles every file on its own.
 option(ZADADUR_UNITY_BUILD "Compile the libraries in batches of files (unity builds)" ON)
-set(ZADADUR_UNITY_BATCH_SIZE 8 CACHE STRING "Source files per translation unit of a unity build")
+set(ZADADUR_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per translation unit of a unity build")
 function(zadadur_unity_build target)
   if(ZADADUR_UNITY_BUILD)
     set_target_properties(${target} PROPERTIES
