@@ -3,6 +3,7 @@
 // camera only with its option, restores its first view after an orbit drag, and empties on a clear.
 // Then the catalogue's screen with a photo played as the camera (no full-body video clip is among the
 // test data): the green framing badge, the joint table and the page's skeleton, in a screenshot.
+#include "DebugPageColours.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -26,19 +27,6 @@ namespace {
 
 using J = SkiVision3DJoint;
 
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-bool near(const Rgb &pixel, const Rgb &colour)
-{
-    return std::abs(pixel.r - colour.r) <= 40 && std::abs(pixel.g - colour.g) <= 40 && std::abs(pixel.b - colour.b) <= 40;
-}
-
-const Rgb cyan{0x00, 0xe5, 0xff};
-const Rgb orange{0xff, 0x95, 0x00};
-const Rgb green{0x34, 0xc7, 0x59};
 const Rgb background{0x0b, 0x0d, 0x10};
 
 // What the page's drawing buffer holds: a hash of every pixel and the number of yellow ones.
