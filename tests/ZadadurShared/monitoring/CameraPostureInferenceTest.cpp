@@ -121,10 +121,10 @@ struct ScriptedFaces
     cv::Size lastSize;
 };
 
-class ScriptedFaceDetector : public FaceRectanglesDetecting
+class RecordingFaceDetector : public FaceRectanglesDetecting
 {
 public:
-    explicit ScriptedFaceDetector(ScriptedFaces *script)
+    explicit RecordingFaceDetector(ScriptedFaces *script)
         : m_script(script)
     {
     }
@@ -170,7 +170,7 @@ protected:
     }
 
     ScriptedFaces script;
-    CervicalPostureInference inference{[this] { return std::make_unique<ScriptedFaceDetector>(&script); }};
+    CervicalPostureInference inference{[this] { return std::make_unique<RecordingFaceDetector>(&script); }};
     cv::Mat picture = cv::Mat(48, 64, CV_8UC4, cv::Scalar(0, 0, 0, 255));
 };
 
@@ -268,7 +268,7 @@ TEST(CameraPostureInferDetector, IsMadeOnceOnFirstUseAndADetectorThatCannotBeMad
     ScriptedFaces script;
     CervicalPostureInference inference([&] {
         ++made;
-        return std::make_unique<ScriptedFaceDetector>(&script);
+        return std::make_unique<RecordingFaceDetector>(&script);
     });
     EXPECT_EQ(made, 0);
     const cv::Mat picture(4, 4, CV_8UC4);
