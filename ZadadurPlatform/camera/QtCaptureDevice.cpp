@@ -103,6 +103,12 @@ public:
             m_gate->pacer = FramePacer(m_minimumInterval);
         }
         m_gate->cameraActive = false;
+        // No device: Qt would still build its media pipeline around a test source, whose teardown can
+        // hang in GStreamer; nothing could be captured anyway.
+        if (m_cameraDevice.isNull()) {
+            printCaptureFailure(m_cameraDevice.description(), QStringLiteral("No camera detected"));
+            return;
+        }
         cameraThread().run([this] {
             m_camera = new QCamera(m_cameraDevice);
             if (!m_format.isNull())

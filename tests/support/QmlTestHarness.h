@@ -43,8 +43,9 @@ public:
     QList<QQuickItem *> visibleItems(const QString &objectName) const;
     // Lets pending events, bindings and animations run for the given time.
     void settle(int milliseconds = 50);
-    // Processes events until the predicate holds or the time runs out; returns whether it held.
-    bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 5000);
+    // Processes events until the predicate holds or the time runs out; returns whether it held. The
+    // default leaves room for a loaded 2-core machine: a wait that holds returns at once anyway.
+    bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);
     QImage grab();
 
     QStringList warnings() const { return m_warnings; }

@@ -227,7 +227,7 @@ TEST_F(GameWebViewDisplayTest, ZoomStaysAtOne)
     ASSERT_EQ(m_host->loadPage(), std::nullopt);
     ASSERT_TRUE(waitForMessage("ready"));
     m_surface->setProperty("zoomFactor", 2.0);
-    EXPECT_TRUE(m_harness->waitFor([&] { return m_surface->property("zoomFactor").toDouble() == 1.0; }, 5000));
+    EXPECT_TRUE(m_harness->waitFor([&] { return m_surface->property("zoomFactor").toDouble() == 1.0; }, 20000));
 }
 
 TEST_F(GameWebViewDisplayTest, AfterTearDownThePoliciesStayAndNothingIsReported)

@@ -6,6 +6,7 @@
 #include "camera/VideoCapture.h"
 #include "fakes/GameRestartFakes.h"
 #include "fakes/MonitoringScreenFakes.h"
+#include "RecordingSceneSink.h"
 #include "fakes/ScriptedCamera.h"
 #include "marathon/MarathonRunnerGameViewModel.h"
 #include "pose/PipelineLatencyTracker.h"
@@ -65,16 +66,6 @@ public:
 
 private:
     QStringList *m_log;
-};
-
-class RecordingSink final : public MarathonScenePublisher::Sink
-{
-public:
-    void scenePublisher(MarathonScenePublisher &, const MarathonScenePublisher::Submission &submission) override
-    {
-        submissions.push_back(submission);
-    }
-    std::vector<MarathonScenePublisher::Submission> submissions;
 };
 
 struct MarathonModelRig

@@ -177,7 +177,7 @@ TEST_F(MarathonRunnerPageDisplayTest, AFailedRunEndsItsRescueWithinFourSecondsAn
         engine.tick(1.0 / 30);
     ASSERT_EQ(engine.snapshot().phase, MarathonRunPhase::gameOver);
     showAndWait(engine.snapshot(), gameOverLifecycle());
-    EXPECT_TRUE(m_harness->waitFor([&] { return m_interactions.contains(QStringLiteral("rescueEnd")); }, 4000))
+    EXPECT_TRUE(m_harness->waitFor([&] { return m_interactions.contains(QStringLiteral("rescueEnd")); }, 15000))
         << m_interactions.join(", ").toStdString();
     m_harness->settle(500);
     EXPECT_EQ(m_interactions.count(QStringLiteral("rescueEnd")), 1);

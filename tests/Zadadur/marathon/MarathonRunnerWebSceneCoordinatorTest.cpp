@@ -15,8 +15,8 @@
 
 namespace {
 
-using Kind = MarathonSceneBridging::State::Kind;
-using Error = MarathonSceneBridging::Error;
+using BridgingKind = MarathonSceneBridging::State::Kind;
+using BridgingError = MarathonSceneBridging::Error;
 
 class FakeBridge final : public MarathonSceneBridging
 {
@@ -32,7 +32,7 @@ public:
     void prepare(double timeoutSeconds, Completion completion) override
     {
         prepareTimeouts.push_back(timeoutSeconds);
-        setState({Kind::loading});
+        setState({BridgingKind::loading});
         pendingPrepare = std::move(completion);
     }
     void reset(const QString &sessionId, Completion completion) override
@@ -56,16 +56,16 @@ public:
     }
     void becomeReady()
     {
-        setState({Kind::ready});
+        setState({BridgingKind::ready});
         std::exchange(pendingPrepare, nullptr)(std::nullopt);
     }
     void failPrepare(const QString &message)
     {
         setState(State::failed(message));
-        std::exchange(pendingPrepare, nullptr)(Error{Error::Kind::timeout});
+        std::exchange(pendingPrepare, nullptr)(BridgingError{BridgingError::Kind::timeout});
     }
     // Answers the oldest reset still waiting.
-    void finishReset(std::optional<Error> error = std::nullopt)
+    void finishReset(std::optional<BridgingError> error = std::nullopt)
     {
         auto [sessionId, completion] = std::move(resets.front());
         resets.pop_front();
@@ -285,7 +285,7 @@ TEST_F(MarathonRunnerWebSceneCoordinatorTest, TheFirstFailureWinsAndACancelledWa
         std::function<void(MarathonRunnerWebSceneCoordinatorTest &)> fail;
         QString reason;
     };
-    const Error timeout{Error::Kind::timeout};
+    const BridgingError timeout{BridgingError::Kind::timeout};
     const std::vector<Case> cases{
         {"the bridge fails first; its own prepare error is dropped",
          [](auto &t) { t.bridge->failPrepare("timed out waiting for ready message after 30s"); },

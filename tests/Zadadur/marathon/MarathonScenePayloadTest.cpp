@@ -12,9 +12,9 @@
 namespace {
 using Payload = MarathonScenePayload;
 using Lifecycle = MarathonRenderLifecycleState;
-using Readiness = Lifecycle::ControlReadiness;
-using Stage = Lifecycle::SetupStage;
-using Source = Lifecycle::ControlSource;
+using LifecycleReadiness = Lifecycle::ControlReadiness;
+using LifecycleStage = Lifecycle::SetupStage;
+using LifecycleSource = Lifecycle::ControlSource;
 using Type = MarathonSegmentType;
 
 QJsonObject jsonOf(const MarathonRunSnapshot &snapshot, std::optional<std::int64_t> actionId = std::nullopt)
@@ -134,16 +134,16 @@ TEST(MarathonScenePayloadTest, RendererPhaseAndRunning)
          true},
         {"user paused", Phase::running, with([](Lifecycle &s) { s.isUserPaused = true; }), "UserPaused", false},
         {"airpods before camera", Phase::pausedForTrackingLoss,
-         with([](Lifecycle &s) { s.controlReadiness = Readiness::waitingForAirPods; }), "WaitingForAirPods", false},
+         with([](Lifecycle &s) { s.controlReadiness = LifecycleReadiness::waitingForAirPods; }), "WaitingForAirPods", false},
         {"camera before tracking loss", Phase::pausedForTrackingLoss,
-         with([](Lifecycle &s) { s.controlReadiness = Readiness::waitingForCamera; }), "WaitingForCamera", false},
+         with([](Lifecycle &s) { s.controlReadiness = LifecycleReadiness::waitingForCamera; }), "WaitingForCamera", false},
         {"tracking lost", Phase::pausedForTrackingLoss, playing, "TrackingLost", false},
         {"falling", Phase::offTrackFalling, playing, "OffTrackFalling", false},
         {"running", Phase::running, playing, "Running", true},
         {"not tracked", Phase::running, with([](Lifecycle &s) { s.isTracking = false; }), "Suspended", false},
         {"setup stage and source are not read", Phase::running, with([](Lifecycle &s) {
-             s.setupStage = Stage::calibratingAirPods;
-             s.selectedControlSource = Source::airPods;
+             s.setupStage = LifecycleStage::calibratingAirPods;
+             s.selectedControlSource = LifecycleSource::airPods;
          }),
          "Running", true},
     };

@@ -1,5 +1,6 @@
 #include "marathon/MarathonScenePublisher.h"
 #include "MarathonTestSupport.h"
+#include "RecordingSceneSink.h"
 
 #include <gtest/gtest.h>
 
@@ -9,16 +10,6 @@
 namespace {
 using Submission = MarathonScenePublisher::Submission;
 using Lifecycle = MarathonRenderLifecycleState;
-
-class RecordingSink : public MarathonScenePublisher::Sink
-{
-public:
-    void scenePublisher(MarathonScenePublisher &, const Submission &submission) override
-    {
-        received.push_back(submission);
-    }
-    std::vector<Submission> received;
-};
 
 TEST(MarathonScenePublisherTest, DropsOnlyConsecutiveEqualSubmissions)
 {
@@ -55,8 +46,8 @@ TEST(MarathonScenePublisherTest, DropsOnlyConsecutiveEqualSubmissions)
     for (const auto &step : steps) {
         publisher.submit(step.snapshot, step.lifecycle, step.actionId);
         step.delivered ? ++delivered : ++dropped;
-        ASSERT_EQ(std::int64_t(sink.received.size()), delivered);
-        EXPECT_EQ(sink.received.back(), (Submission{step.snapshot, step.lifecycle, step.actionId}));
+        ASSERT_EQ(std::int64_t(sink.submissions.size()), delivered);
+        EXPECT_EQ(sink.submissions.back(), (Submission{step.snapshot, step.lifecycle, step.actionId}));
     }
     EXPECT_EQ(publisher.submittedCount(), delivered);
     EXPECT_EQ(publisher.coalescedCount(), dropped);
@@ -67,23 +58,23 @@ TEST(MarathonScenePublisherTest, AttachResendsTheLastSubmissionUncounted)
     MarathonScenePublisher publisher;
     RecordingSink sink;
     publisher.attach(&sink, true);
-    EXPECT_TRUE(sink.received.empty()) << "nothing submitted yet";
+    EXPECT_TRUE(sink.submissions.empty()) << "nothing submitted yet";
     publisher.setSink(nullptr);
 
     publisher.submit(testSnapshot(), playingLifecycle(), 1);
     publisher.submit(testSnapshot(), playingLifecycle(), 2);
     publisher.submit(testSnapshot(), playingLifecycle(), 2);
-    EXPECT_TRUE(sink.received.empty());
+    EXPECT_TRUE(sink.submissions.empty());
     EXPECT_EQ(publisher.submittedCount(), 2);
     EXPECT_EQ(publisher.coalescedCount(), 1);
     const Submission latest{testSnapshot(), playingLifecycle(), 2};
     EXPECT_EQ(publisher.lastSubmission(), latest);
 
     publisher.attach(&sink, false);
-    EXPECT_TRUE(sink.received.empty());
+    EXPECT_TRUE(sink.submissions.empty());
     publisher.attach(&sink, true);
-    ASSERT_EQ(sink.received.size(), 1u);
-    EXPECT_EQ(sink.received[0], latest);
+    ASSERT_EQ(sink.submissions.size(), 1u);
+    EXPECT_EQ(sink.submissions[0], latest);
     EXPECT_EQ(publisher.submittedCount(), 2);
     EXPECT_EQ(publisher.coalescedCount(), 1);
 }
@@ -94,7 +85,7 @@ TEST(MarathonScenePublisherTest, AReleasedSinkIsNotCalled)
     auto sink = std::make_unique<RecordingSink>();
     publisher.attach(sink.get(), false);
     publisher.submit(testSnapshot(), playingLifecycle(), 1);
-    ASSERT_EQ(sink->received.size(), 1u);
+    ASSERT_EQ(sink->submissions.size(), 1u);
     sink.reset();
     EXPECT_EQ(publisher.sink(), nullptr);
     publisher.submit(testSnapshot(), playingLifecycle(), 2);

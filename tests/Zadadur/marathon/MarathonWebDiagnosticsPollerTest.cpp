@@ -8,10 +8,10 @@
 
 namespace {
 using Poller = MarathonWebDiagnosticsPoller;
-using Source = MarathonDiagnosticsSource;
+using PollerSource = MarathonDiagnosticsSource;
 
 // A bridge that holds each diagnostics request until the test answers it.
-class FakeDiagnosticsSource : public Source
+class FakeDiagnosticsSource : public PollerSource
 {
 public:
     void diagnostics(DiagnosticsCompletion completion) override

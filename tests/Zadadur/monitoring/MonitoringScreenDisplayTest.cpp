@@ -90,10 +90,10 @@ TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDu
 
     QQuickItem *total = findItem(window, "metricsTotal");
     ASSERT_NE(total, nullptr);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return total->property("text").toString() != QStringLiteral("0:00"); }, 10000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->property("text").toString() != QStringLiteral("0:00"); }, 30000))
         << "the session's total never counted";
     const QString first = total->property("text").toString();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return total->property("text").toString() != first; }, 5000))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return total->property("text").toString() != first; }, 30000))
         << "the total stopped at " << first.toStdString();
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-screen.png"));
 

@@ -3,6 +3,7 @@
 // hand: the command streams of sessions, readiness, incidents, crashes and restarts, the three inputs,
 // earbuds and camera control, and what the model leaves running when it goes.
 #include "FakeSkiPageHost.h"
+#include "PostedEvents.h"
 #include "SkiModelRig.h"
 #include "TestEnvironment.h"
 #include "camera/VideoCapture.h"
@@ -29,14 +30,6 @@ using Joint = Vision2DDebugJoint;
 using Stage = MarathonRunnerSetupStage;
 using Readiness = MarathonControlReadiness;
 using Status = AirPodsMonitoringStatus;
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 double radians(double degrees)
 {
@@ -106,7 +99,7 @@ protected:
     void pump()
     {
         for (int round = 0; round < 200; ++round) {
-            settle();
+            drainPosted(5);
             bool answered = false;
             if (page) {
                 for (qsizetype i = 0; i < page->calls.size(); ++i) {

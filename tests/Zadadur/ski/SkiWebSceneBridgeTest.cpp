@@ -2,6 +2,7 @@
 // the command queue (one in flight, steering collapse, sequences), reply checks, page messages and
 // their reading rules, the two reading calls, and tear-down with a reply in flight.
 #include "FakeSkiPageHost.h"
+#include "PostedEvents.h"
 #include "ski/SkiWebSceneBridge.h"
 
 #include <QCoreApplication>
@@ -16,14 +17,6 @@ namespace {
 using Bridge = SkiWebSceneBridge;
 using State = SkiWebSceneBridge::State;
 using BridgeError = SkiWebSceneBridge::BridgeError;
-
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
 
 QJsonObject readyMessage(int version = 1)
 {
@@ -57,16 +50,16 @@ protected:
         prepare();
         page->post(readyMessage());
         bridge->reset("s1", 7);
-        settle();
+        drainPosted(5);
         ASSERT_EQ(page->calls.size(), 1);
         page->acceptLast();
-        settle();
+        drainPosted(5);
     }
 
     void firePoll()
     {
         QMetaObject::invokeMethod(&pollTimer, "timeout");
-        settle();
+        drainPosted(5);
     }
 
     std::optional<BridgeError> bridgeErrorOfPrepare() const
@@ -108,7 +101,7 @@ TEST_F(SkiWebSceneBridgeTest, PrepareWaitsForReadyAndAnEarlyResetGoesOutAsSequen
     EXPECT_TRUE(page->calls.isEmpty());
 
     page->post(readyMessage());
-    settle();
+    drainPosted(5);
     EXPECT_EQ(bridge->state(), State::ready());
     EXPECT_EQ(prepareCompletions, 1);
     EXPECT_FALSE(prepareError.has_value());
@@ -123,7 +116,7 @@ TEST_F(SkiWebSceneBridgeTest, PrepareWaitsForReadyAndAnEarlyResetGoesOutAsSequen
 
     // Prepare again while ready returns at once and loads nothing.
     prepare();
-    settle();
+    drainPosted(5);
     EXPECT_EQ(prepareCompletions, 2);
     EXPECT_EQ(page->loads, 1);
 }
@@ -132,7 +125,7 @@ TEST_F(SkiWebSceneBridgeTest, CommandsLeaveOneAtATimeInOrderAndSteeringCollapses
 {
     openSession();
     bridge->start();
-    settle();
+    drainPosted(5);
     ASSERT_EQ(page->calls.size(), 2);
     EXPECT_TRUE(bridge->isCommandInFlight());
     // Three steering values behind the command in flight leave one, the last.
@@ -149,12 +142,12 @@ TEST_F(SkiWebSceneBridgeTest, CommandsLeaveOneAtATimeInOrderAndSteeringCollapses
     bridge->setPaused(false);
     bridge->triggerJump();
     EXPECT_EQ(bridge->queuedCommandCount(), 6);
-    settle();
+    drainPosted(5);
     EXPECT_EQ(page->calls.size(), 2) << "a command left before the last was accepted";
 
     for (int i = 0; i < 6; ++i) {
         page->acceptLast();
-        settle();
+        drainPosted(5);
     }
     const QList<QJsonObject> sent = page->commands();
     ASSERT_EQ(sent.size(), 8);
@@ -177,7 +170,7 @@ TEST_F(SkiWebSceneBridgeTest, CommandsLeaveOneAtATimeInOrderAndSteeringCollapses
                        }))
         << summary.join("\n").toStdString();
     page->acceptLast();
-    settle();
+    drainPosted(5);
     EXPECT_EQ(page->commands().size(), 8);
     EXPECT_FALSE(bridge->isCommandInFlight());
     EXPECT_EQ(bridge->state(), State::ready());
@@ -188,14 +181,14 @@ TEST_F(SkiWebSceneBridgeTest, ANewSessionWaitsForTheLastReplyOfTheOldOne)
     openSession();
     bridge->start();
     bridge->setSteering(0.5);
-    settle();
+    drainPosted(5);
     bridge->reset("s2", 9);
     EXPECT_EQ(bridge->queuedCommandCount(), 1);
-    settle();
+    drainPosted(5);
     ASSERT_EQ(page->calls.size(), 2);
     // The old session's reply must still name the old session.
     page->answerValue(1, QJsonObject{{"accepted", true}, {"sessionId", "s1"}, {"sequence", 1}});
-    settle();
+    drainPosted(5);
     ASSERT_EQ(page->calls.size(), 3);
     EXPECT_EQ(page->commands().last(), (QJsonObject{{"protocolVersion", 1}, {"sessionId", "s2"}, {"sequence", 0},
                                                     {"type", "reset"}, {"seed", 9}}));
@@ -231,10 +224,10 @@ TEST_F(SkiWebSceneBridgeTest, AnyReplyButTheExactAcceptanceFailsTheBridge)
         bridge->onStateChange = [this](const State &state) { states << state; };
         openSession();
         bridge->start();
-        settle();
+        drainPosted(5);
         bridge->triggerJump();
         page->answer(1, c.result);
-        settle();
+        drainPosted(5);
         EXPECT_EQ(bridge->state(), State::failed(c.failure));
         EXPECT_EQ(bridge->currentFailure(), c.failure);
         EXPECT_EQ(states.last(), State::failed(c.failure));
@@ -247,7 +240,7 @@ TEST_F(SkiWebSceneBridgeTest, AnyReplyButTheExactAcceptanceFailsTheBridge)
     bridge = std::make_unique<Bridge>(page, SkiWebSceneBridgeTiming{[this] { return now; }, &pollTimer});
     openSession();
     bridge->start();
-    settle();
+    drainPosted(5);
     page->answerValue(1, QJsonObject{{"accepted", true}, {"sessionId", "s1"}, {"sequence", 1.0}});
     EXPECT_EQ(bridge->state(), State::ready());
 }
@@ -270,7 +263,7 @@ TEST_F(SkiWebSceneBridgeTest, BadReadyMessagesFailTheBridgeAndEndThePrepare)
         prepareCompletions = 0;
         prepare();
         page->post(message);
-        settle();
+        drainPosted(5);
         EXPECT_EQ(bridge->state(), State::failed(failure));
         EXPECT_EQ(prepareCompletions, 1);
         EXPECT_EQ(bridgeErrorOfPrepare(), BridgeError::pageFailed(failure));
@@ -303,7 +296,7 @@ TEST_F(SkiWebSceneBridgeTest, TheReadyDeadlineRunsOnTheInjectedClock)
     EXPECT_EQ(bridge->state(), State::loading());
     EXPECT_EQ(bridge->currentFailure(), std::nullopt);
     page->post(readyMessage());
-    settle();
+    drainPosted(5);
     EXPECT_EQ(bridge->state(), State::ready());
     EXPECT_EQ(prepareCompletions, 2);
 }
@@ -313,7 +306,7 @@ TEST_F(SkiWebSceneBridgeTest, PrepareErrors)
     // Loading a missing page.
     page->loadError = GameWebLoadError::missingRequiredFile("SkiGame/ski.html");
     prepare();
-    settle();
+    drainPosted(5);
     const QString loadFailure = "page load failed: " + page->loadError->description();
     EXPECT_EQ(bridge->state(), State::failed(loadFailure));
     ASSERT_TRUE(prepareError && std::holds_alternative<GameWebLoadError>(*prepareError));
@@ -323,14 +316,14 @@ TEST_F(SkiWebSceneBridgeTest, PrepareErrors)
     page->loadError.reset();
     prepare();
     prepare();
-    settle();
+    drainPosted(5);
     EXPECT_EQ(prepareCompletions, 2);
     EXPECT_EQ(bridgeErrorOfPrepare(), BridgeError::invalidState("prepare called while already loading"));
     EXPECT_EQ(bridge->state(), State::loading());
 
     // An empty session identifier.
     page->post(readyMessage());
-    settle();
+    drainPosted(5);
     bridge->reset("", 1);
     EXPECT_EQ(bridge->state(), State::failed("reset sessionId must not be empty"));
 }
@@ -340,9 +333,9 @@ TEST_F(SkiWebSceneBridgeTest, StateReportsAreReadByTheNumberRules)
     openSession();
     for (int i = 0; i < 3; ++i) {
         bridge->start();
-        settle();
+        drainPosted(5);
         page->acceptLast();
-        settle();
+        drainPosted(5);
     }
     ASSERT_EQ(bridge->lastSentSequence(), 3);
     const QJsonObject valid{{"type", "state"}, {"protocolVersion", 1}, {"sessionId", "s1"}, {"sequence", 3.0},
@@ -400,7 +393,7 @@ TEST_F(SkiWebSceneBridgeTest, RestartRequestsCountOnlyForTheOpenSessionWhileRead
     page->post({{"type", "restartRequested"}, {"protocolVersion", 1}, {"sessionId", "s1"}});
     page->post(readyMessage());
     bridge->reset("s1", 7);
-    settle();
+    drainPosted(5);
     page->acceptLast();
     page->post({{"type", "restartRequested"}, {"protocolVersion", 1}, {"sessionId", "other"}});
     page->post({{"type", "restartRequested"}, {"protocolVersion", 1}});
@@ -413,7 +406,7 @@ TEST_F(SkiWebSceneBridgeTest, APageErrorFailsTheBridgeInLoadingAndInReady)
 {
     prepare();
     page->post({{"type", "error"}, {"protocolVersion", 1}});
-    settle();
+    drainPosted(5);
     EXPECT_EQ(pageErrors, QStringList{"unknown|unknown page error"});
     EXPECT_EQ(bridge->state(), State::failed("page error [unknown]: unknown page error"));
     EXPECT_EQ(bridgeErrorOfPrepare(), BridgeError::pageFailed("page error [unknown]: unknown page error"));
@@ -467,7 +460,7 @@ TEST_F(SkiWebSceneBridgeTest, TearDownWithAReplyInFlightEndsEverythingQuietly)
     openSession();
     bridge->start();
     bridge->setSteering(0.3);
-    settle();
+    drainPosted(5);
     ASSERT_EQ(page->calls.size(), 2);
     states.clear();
     bridge->tearDown();
@@ -485,7 +478,7 @@ TEST_F(SkiWebSceneBridgeTest, TearDownWithAReplyInFlightEndsEverythingQuietly)
     page->post({{"type", "error"}, {"protocolVersion", 1}});
     bridge->setSteering(0.1);
     bridge->tearDown();
-    settle();
+    drainPosted(5);
     EXPECT_EQ(bridge->state(), State::idle());
     EXPECT_EQ(page->calls.size(), 2);
     EXPECT_EQ(page->tearDowns, 1);
@@ -498,7 +491,7 @@ TEST_F(SkiWebSceneBridgeTest, TearDownWhileLoadingCancelsPrepareSilently)
     bridge->tearDown();
     now += 60;
     firePoll();
-    settle();
+    drainPosted(5);
     EXPECT_EQ(prepareCompletions, 0);
     EXPECT_FALSE(pollTimer.isActive());
     EXPECT_EQ(bridge->state(), State::idle());
@@ -515,7 +508,7 @@ TEST_F(SkiWebSceneBridgeTest, TheCrashButtonProbeTakesOnlyAFinitePositiveRectang
             error = e;
             ++completions;
         });
-        settle();
+        drainPosted(5);
     };
     probe();
     EXPECT_EQ(completions, 1);
@@ -558,7 +551,7 @@ TEST_F(SkiWebSceneBridgeTest, DiagnosticsNeedVersionOneAndDefaultTheRest)
             result = d;
             error = e;
         });
-        settle();
+        drainPosted(5);
         if (reply)
             page->answerValue(int(page->calls.size()) - 1, *reply);
     };

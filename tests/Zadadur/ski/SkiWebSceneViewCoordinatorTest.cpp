@@ -2,6 +2,7 @@
 // the model only once the page is ready, what each failure tells the model (the first text staying),
 // which restart requests restart, and a tear-down that runs once and silences everything after it.
 #include "FakeSkiPageHost.h"
+#include "PostedEvents.h"
 #include "SkiModelRig.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -23,14 +24,6 @@ void captureMessage(QtMsgType, const QMessageLogContext &context, const QString 
         *capturedLog << QString::fromUtf8(context.category) + ": " + message;
 }
 
-void settle()
-{
-    for (int i = 0; i < 5; ++i) {
-        QCoreApplication::sendPostedEvents();
-        QCoreApplication::processEvents();
-    }
-}
-
 class SkiWebSceneViewCoordinatorTest : public ::testing::Test, public SkiModelRig
 {
 public: // the cases' steps reach in
@@ -48,7 +41,7 @@ public: // the cases' steps reach in
     {
         coordinator.reset();
         model.reset();
-        settle();
+        drainPosted(5);
     }
 
     // A coordinator over the scripted host; the host loads only what the folder has, as the real one.
@@ -79,7 +72,7 @@ public: // the cases' steps reach in
     void poll()
     {
         QMetaObject::invokeMethod(&pollTimer, "timeout");
-        settle();
+        drainPosted(5);
     }
 
     QString failure() const { return model->webRendererFailureText(); }
@@ -96,7 +89,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, TheModelGetsTheBridgeOnlyOnceThePageIsRea
     model->chooseControlSource("camera");
     make().makeWebView();
     EXPECT_EQ(host->loads, 0) << "the wait starts on a later turn";
-    settle();
+    drainPosted(5);
     ASSERT_EQ(host->loads, 1);
     poll();
     EXPECT_EQ(model->sceneBridge(), nullptr);
@@ -133,7 +126,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, DismantledWhileLoadingReportsNothingAndTe
         model->chooseControlSource("camera");
         make().makeWebView();
         if (c.waitStarted)
-            settle();
+            drainPosted(5);
         const std::shared_ptr<FakeSkiPageHost> page = host;
         if (c.destroyFirst) {
             coordinator.reset();
@@ -150,7 +143,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, DismantledWhileLoadingReportsNothingAndTe
             coordinator->reportNavigationFailure("late");
             coordinator.reset();
         }
-        settle();
+        drainPosted(5);
         EXPECT_EQ(page->loads, c.waitStarted ? 1 : 0);
         EXPECT_EQ(page->tearDowns, 1);
         EXPECT_EQ(model->sceneBridge(), nullptr);
@@ -190,7 +183,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, EachFailureReachesTheModelAsOneTextAndThe
         SCOPED_TRACE(c.name);
         model = std::make_unique<SkiGameViewModel>(dependencies());
         make().makeWebView();
-        settle();
+        drainPosted(5);
         QStringList log;
         capturedLog = &log;
         const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
@@ -214,7 +207,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, EachFailureReachesTheModelAsOneTextAndThe
 TEST_F(SkiWebSceneViewCoordinatorTest, WithoutAPagesFolderThePageLoadMessageIsShown)
 {
     make(std::nullopt, false).makeWebView();
-    settle();
+    drainPosted(5);
     poll();
     EXPECT_EQ(host->loads, 1);
     EXPECT_EQ(failure(), "page load failed: " + GameWebLoadError::rootNotFound().description());
@@ -227,13 +220,13 @@ TEST_F(SkiWebSceneViewCoordinatorTest, OnlyARestartRequestOfTheCurrentSessionAft
 {
     model->chooseControlSource("camera");
     make().makeWebView();
-    settle();
+    drainPosted(5);
     postReady();
     poll();
     const QString first = model->sessionId().value_or("");
     const auto request = [this](const QString &id) {
         host->post({{"type", "restartRequested"}, {"protocolVersion", 1}, {"sessionId", id}});
-        settle();
+        drainPosted(5);
     };
 
     request(first);
@@ -244,7 +237,7 @@ TEST_F(SkiWebSceneViewCoordinatorTest, OnlyARestartRequestOfTheCurrentSessionAft
     crashed.phase = "Crashed";
     crashed.crashReason = "tree";
     model->handlePageState(crashed);
-    settle();
+    drainPosted(5);
     ASSERT_TRUE(model->isGameOver());
     request("ski-other");
     EXPECT_EQ(model->sessionId(), first) << "another session";

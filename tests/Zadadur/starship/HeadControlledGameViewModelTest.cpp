@@ -2,6 +2,7 @@
 // earbuds service and restart input. Posted reports and scheduled calls run when the test drains the
 // event queue.
 #include "HeadGameTestFakes.h"
+#include "PostedEvents.h"
 #include "StarshipTestSupport.h"
 
 #include "fakes/GameRestartFakes.h"
@@ -14,12 +15,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 class GameModelTest : public ::testing::Test, public HeadGameModelRig
 {

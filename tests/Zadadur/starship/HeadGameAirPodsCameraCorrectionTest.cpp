@@ -1,5 +1,6 @@
 // The camera correction's state machine with a fake permission, earbuds service and camera service.
 #include "HeadGameTestFakes.h"
+#include "PostedEvents.h"
 
 #include "camera/VideoCapture.h"
 
@@ -8,12 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 class CorrectionTest : public ::testing::Test
 {

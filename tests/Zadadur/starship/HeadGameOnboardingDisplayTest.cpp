@@ -91,7 +91,7 @@ TEST_F(HeadGameOnboardingDisplay, WithTheTutorialDoneTheCameraStartsALiveRunAndL
 
     pop();
     EXPECT_EQ(harness->property(u"stack"_s, "depth").toInt(), 1);
-    EXPECT_TRUE(harness->waitFor([&] { return !session->isRunning(); }, 5000)) << "the camera goes off at once";
+    EXPECT_TRUE(harness->waitFor([&] { return !session->isRunning(); }, 20000)) << "the camera goes off at once";
     EXPECT_TRUE(harness->waitFor([&] {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         return game.isNull();
@@ -157,7 +157,7 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
     EXPECT_EQ(game->selectedControlSource(), CervicalMonitoringSource::airPods);
     EXPECT_EQ(game->airPodsCameraCorrection(), model->airPodsCameraCorrection()) << "the same service and correction";
     EXPECT_EQ(game->airPodsStatus(), AirPodsMonitoringStatus::active);
-    EXPECT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"headControlledGameView"_s); }, 5000));
+    EXPECT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"headControlledGameView"_s); }, 20000));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 // of the game's page: the page of each stage, the camera permission card by status, the tutorial rows
 // and animation, the start and review actions, and the keyboard start handing over to the game screen.
 #include "HeadGameTestFakes.h"
+#include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
@@ -23,12 +24,6 @@ HeadGameOnboardingView {
     gameSceneComponent: Component { Rectangle { objectName: "plainScene"; color: "black" } }
 }
 )";
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 class OnboardingScreenQml : public testing::Test, public HeadGameOnboardingRig
 {

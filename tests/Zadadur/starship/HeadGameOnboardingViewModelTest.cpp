@@ -2,6 +2,7 @@
 // service, a correction over a fake camera-yaw service, and a tick that only counts. Posted reports run
 // when the test drains the event queue; the stored tutorial setting lives in the test's own settings.
 #include "HeadGameTestFakes.h"
+#include "PostedEvents.h"
 #include "TestEnvironment.h"
 
 #include "localization/Localized.h"
@@ -17,12 +18,6 @@
 namespace {
 
 using namespace Qt::StringLiterals;
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 class OnboardingTest : public ::testing::Test, public HeadGameOnboardingRig
 {

@@ -151,7 +151,7 @@ TEST_F(StarshipPageDisplayTest, ThePageDrawsTenSecondsOfSyncsAndReportsHealthyDi
     ASSERT_TRUE(m_harness->waitFor([&] {
         return !rendered.isEmpty() && rendered.back() == m_bridge->lastSentSequence();
     }, 20000)) << "last rendered " << (rendered.isEmpty() ? -1 : rendered.back());
-    EXPECT_TRUE(m_harness->waitFor([&] { return m_bridge->visualEventOutboxIDs().empty(); }, 5000));
+    EXPECT_TRUE(m_harness->waitFor([&] { return m_bridge->visualEventOutboxIDs().empty(); }, 20000));
     EXPECT_EQ(m_bridge->lastSentSequence(), 599);
     EXPECT_TRUE(std::is_sorted(rendered.begin(), rendered.end()));
     EXPECT_EQ(m_bridge->state(), State{State::Kind::ready});

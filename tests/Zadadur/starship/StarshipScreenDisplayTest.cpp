@@ -135,7 +135,7 @@ TEST_F(StarshipScreenDisplay, APageRunFliesSurvivesAKilledRendererAndHaltsWhileM
     EXPECT_FALSE(model->isTracking());
     const int token = model->webRendererInstanceToken();
     clickItem(*harness, u"failureRetryButton"_s);
-    ASSERT_TRUE(harness->waitFor([&] { return !isItemShown(*harness, u"starshipFailureOverlay"_s); }, 5000));
+    ASSERT_TRUE(harness->waitFor([&] { return !isItemShown(*harness, u"starshipFailureOverlay"_s); }, 20000));
     EXPECT_EQ(model->webRendererInstanceToken(), token + 1);
     ASSERT_TRUE(running()) << model->statusMessage().toStdString();
 

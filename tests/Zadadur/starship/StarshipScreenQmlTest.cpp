@@ -2,6 +2,7 @@
 // of the page (the web engine does not run offscreen): overlays by state, the wide and compact status
 // bar, the control column by control source and keyboard, and the camera preview's conditions.
 #include "HeadGameTestFakes.h"
+#include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
@@ -23,12 +24,6 @@ HeadControlledGameView {
     sceneComponent: Component { Rectangle { objectName: "plainScene"; color: "black" } }
 }
 )";
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 class StarshipScreenQml : public testing::Test, public HeadGameModelRig
 {

@@ -3,6 +3,7 @@
 #include "fakes/StatisticsFakes.h"
 #include "statistics/CervicalDataStore.h"
 #include "statistics/CervicalStatisticsScreenModel.h"
+#include "TestTime.h"
 
 #include <QSignalSpy>
 #include <QTest>
@@ -13,7 +14,6 @@ using Timeframe = CervicalStatisticsScreenModel::Timeframe;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
 const QDateTime kNow(QDate(2024, 3, 20), QTime(18, 0), kBerlin);
 
 CervicalStatisticsCalendar fixedCalendar()

@@ -8,6 +8,7 @@
 #include "statistics/StatisticsChartGeometry.h"
 #include "statistics/StatisticsFormatting.h"
 #include "system/StandardSettings.h"
+#include "TestTime.h"
 
 #include "TestEnvironment.h"
 
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
 const QSizeF kPlot(600, 200);
 
 class StatisticsChartGeometry : public ::testing::Test

@@ -9,6 +9,7 @@
 #include "statistics/StatisticsFonts.h"
 #include "statistics/StatisticsViewRules.h"
 #include "system/StandardSettings.h"
+#include "TestTime.h"
 
 #include "TestEnvironment.h"
 
@@ -20,7 +21,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
 const QDateTime kNow(QDate(2024, 3, 20), QTime(18, 0), kBerlin);
 
 class StatisticsViews : public ::testing::Test

@@ -17,7 +17,7 @@ namespace {
 
 // The system's zone, in which the past-days summaries write their dates.
 const QTimeZone kZone = QTimeZone::systemTimeZone();
-const QDateTime kNow(QDate(2024, 12, 15), QTime(18, 0), kZone);
+const QDateTime kMidDecemberEvening(QDate(2024, 12, 15), QTime(18, 0), kZone);
 
 class StatisticsScreens : public ::testing::Test
 {
@@ -28,7 +28,7 @@ protected:
     std::unique_ptr<CervicalStatisticsScreenModel> makeModel()
     {
         return std::make_unique<CervicalStatisticsScreenModel>(
-            repository, [] { return CervicalStatisticsCalendar{kNow, kZone, Qt::Monday}; });
+            repository, [] { return CervicalStatisticsCalendar{kMidDecemberEvening, kZone, Qt::Monday}; });
     }
 
     // The screen as the root of a stack, as the detail area holds it.
@@ -110,7 +110,7 @@ TEST_F(StatisticsScreens, TheSessionReportChartsAndListsTheTwentyNewest)
 {
     QList<CervicalSessionSummary> stored;
     for (int i = 0; i < 30; ++i)
-        stored << scoredSession(u"s%1"_s.arg(i, 2, 10, QLatin1Char('0')), kNow.addSecs(-3600 * (i + 1)), 600, 50 + i);
+        stored << scoredSession(u"s%1"_s.arg(i, 2, 10, QLatin1Char('0')), kMidDecemberEvening.addSecs(-3600 * (i + 1)), 600, 50 + i);
     repository->set(stored);
     auto model = makeModel();
     QmlTestHarness harness;
@@ -136,8 +136,8 @@ TEST_F(StatisticsScreens, TheSessionReportChartsAndListsTheTwentyNewest)
 TEST_F(StatisticsScreens, PeriodReportsShowOnlyWhereTheirWindowHasSessions)
 {
     // Thursday of this week, and forty days back.
-    repository->set({scoredSession(u"thu"_s, kNow.addDays(-3), 600, 90),
-                     scoredSession(u"old"_s, kNow.addDays(-40), 600, 70)});
+    repository->set({scoredSession(u"thu"_s, kMidDecemberEvening.addDays(-3), 600, 90),
+                     scoredSession(u"old"_s, kMidDecemberEvening.addDays(-40), 600, 70)});
     auto model = makeModel();
     QmlTestHarness harness;
     QQuickItem *root = loadScreen(harness, *model);
@@ -165,7 +165,7 @@ TEST_F(StatisticsScreens, PeriodReportsShowOnlyWhereTheirWindowHasSessions)
 
 TEST_F(StatisticsScreens, OnlyOldSessionsShowThePickerAndNothingInThePeriods)
 {
-    repository->set({scoredSession(u"old"_s, kNow.addDays(-40), 600, 70)});
+    repository->set({scoredSession(u"old"_s, kMidDecemberEvening.addDays(-40), 600, 70)});
     auto model = makeModel();
     QmlTestHarness harness;
     QQuickItem *root = loadScreen(harness, *model);
@@ -185,8 +185,8 @@ TEST_F(StatisticsScreens, OnlyOldSessionsShowThePickerAndNothingInThePeriods)
 // Two sessions today, 1,800 s in all: up 180, straight 900, less than ten 360, slightly 270, emergency 90.
 TEST_F(StatisticsScreens, TheDayReportSumsTodaysSessions)
 {
-    repository->set({storedSession(u"late"_s, kNow.addSecs(-1200), 800, {10, 50, 20, 15, 5}),
-                     storedSession(u"early"_s, kNow.addSecs(-7200), 1000, {10, 50, 20, 15, 5})});
+    repository->set({storedSession(u"late"_s, kMidDecemberEvening.addSecs(-1200), 800, {10, 50, 20, 15, 5}),
+                     storedSession(u"early"_s, kMidDecemberEvening.addSecs(-7200), 1000, {10, 50, 20, 15, 5})});
     auto model = makeModel();
     QmlTestHarness harness;
     QQuickItem *root = loadScreen(harness, *model);
@@ -246,7 +246,7 @@ TEST_F(SessionDetail, AnAllStraightSessionFillsTheGaugeAndTheRing)
 {
     auto model = makeModel();
     QmlTestHarness harness;
-    QQuickItem *detail = openDetail(harness, *model, storedSession(u"s"_s, kNow, 600, {0, 100, 0, 0, 0}));
+    QQuickItem *detail = openDetail(harness, *model, storedSession(u"s"_s, kMidDecemberEvening, 600, {0, 100, 0, 0, 0}));
     ASSERT_NE(detail, nullptr);
     EXPECT_EQ(itemTexts(visibleItems(detail, u"gaugeScore"_s)), QStringList({u"100"_s}));
     EXPECT_EQ(itemTexts(visibleItems(detail, u"gaugeRating"_s)), QStringList({u"Excellent"_s}));
@@ -274,7 +274,7 @@ TEST_F(SessionDetail, AnAllStraightSessionFillsTheGaugeAndTheRing)
 
 TEST_F(SessionDetail, CancellingTheConfirmationDeletesNothing)
 {
-    const CervicalSessionSummary session = storedSession(u"s"_s, kNow, 600, {0, 100, 0, 0, 0});
+    const CervicalSessionSummary session = storedSession(u"s"_s, kMidDecemberEvening, 600, {0, 100, 0, 0, 0});
     repository->set({session});
     auto model = makeModel();
     QmlTestHarness harness;
@@ -295,7 +295,7 @@ TEST_F(SessionDetail, CancellingTheConfirmationDeletesNothing)
 
 TEST_F(SessionDetail, AFailedDeletionAlertsAndKeepsTheSession)
 {
-    const CervicalSessionSummary session = storedSession(u"s"_s, kNow, 600, {0, 100, 0, 0, 0});
+    const CervicalSessionSummary session = storedSession(u"s"_s, kMidDecemberEvening, 600, {0, 100, 0, 0, 0});
     repository->set({session});
     repository->setDeleteFailure([] { throw std::runtime_error("save <i>failed</i>"); });
     auto model = makeModel();
@@ -325,7 +325,7 @@ TEST_F(SessionDetail, AFailedDeletionAlertsAndKeepsTheSession)
 // empty state; the chosen timeframe survives the return.
 TEST_F(StatisticsScreens, DeletingTheOnlySessionReturnsToTheEmptyList)
 {
-    repository->set({storedSession(u"only"_s, kNow.addSecs(-600), 600, {0, 100, 0, 0, 0})});
+    repository->set({storedSession(u"only"_s, kMidDecemberEvening.addSecs(-600), 600, {0, 100, 0, 0, 0})});
     auto model = makeModel();
     QmlTestHarness harness;
     QQuickItem *root = loadScreen(harness, *model);
@@ -359,7 +359,7 @@ TEST_F(StatisticsScreens, DeletingTheOnlySessionReturnsToTheEmptyList)
 // Returning from a detail without deleting reloads too.
 TEST_F(StatisticsScreens, ReturningFromADetailReloads)
 {
-    repository->set({storedSession(u"only"_s, kNow.addSecs(-600), 600, {0, 100, 0, 0, 0})});
+    repository->set({storedSession(u"only"_s, kMidDecemberEvening.addSecs(-600), 600, {0, 100, 0, 0, 0})});
     auto model = makeModel();
     QmlTestHarness harness;
     QQuickItem *root = loadScreen(harness, *model);

@@ -4,6 +4,7 @@
 // language the texts are read in.
 #include "QmlTestHarness.h"
 #include "localization/LocalizationManager.h"
+#include "StoredLanguage.h"
 #include "system/StandardSettings.h"
 
 #include <QQuickItem>
@@ -54,11 +55,4 @@ inline void clickInPopup(QmlTestHarness &harness, QObject *owner, const QString 
     ASSERT_NE(popup, nullptr);
     ASSERT_TRUE(harness.waitFor([popup] { return popup->property("opened").toBool(); }));
     clickItem(harness, owner->findChild<QQuickItem *>(buttonName));
-}
-
-inline void storeLanguage(const QString &identifier)
-{
-    auto defaults = openStandardSettings();
-    defaults->setValue(LocalizationManager::storageKey, identifier);
-    defaults->sync();
 }

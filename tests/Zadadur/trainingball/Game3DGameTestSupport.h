@@ -48,6 +48,10 @@ inline Game3DGameViewModel::Dependencies fakeDependencies(FakeTime &time)
     return d;
 }
 
+// Landmark names as recordings store them.
+inline const QString kNose = QStringLiteral("nose");
+inline const QString kNeck = QStringLiteral("neck_1");
+
 struct LandmarkAt
 {
     QString name;

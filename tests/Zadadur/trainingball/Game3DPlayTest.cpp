@@ -10,8 +10,6 @@
 #include <cmath>
 
 namespace {
-const QString kNose = QStringLiteral("nose");
-const QString kNeck = QStringLiteral("neck_1");
 
 // Plane depth when the distance travelled is d: −4 + d.
 double distanceForPlaneAt(double z)

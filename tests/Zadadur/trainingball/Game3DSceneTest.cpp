@@ -5,8 +5,6 @@
 #include <cmath>
 
 namespace {
-const QString kNose = QStringLiteral("nose");
-const QString kNeck = QStringLiteral("neck_1");
 const QString kLShoulder = QStringLiteral("left_shoulder_1");
 const QString kLElbow = QStringLiteral("left_elbow_1");
 const QString kLWrist = QStringLiteral("left_wrist_1");

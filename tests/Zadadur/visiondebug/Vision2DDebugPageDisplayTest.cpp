@@ -5,6 +5,7 @@
 // the real chain and model, and the skeleton on the page where the body is; then the catalogue's screen
 // on that camera: its page confirms itself while frames stream into the header and the table, and
 // popping it releases the model it owns.
+#include "DebugPageColours.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -57,19 +58,6 @@ Vision2DDebugFrame standingFrame(bool isMirrored)
     return frame;
 }
 
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-bool near(const Rgb &pixel, const Rgb &colour)
-{
-    return std::abs(pixel.r - colour.r) <= 40 && std::abs(pixel.g - colour.g) <= 40 && std::abs(pixel.b - colour.b) <= 40;
-}
-
-const Rgb cyan{0x00, 0xe5, 0xff};
-const Rgb orange{0xff, 0x95, 0x00};
-const Rgb green{0x34, 0xc7, 0x59};
 const Rgb yellow{0xff, 0xd6, 0x0a};
 const Rgb emptyArea{0x15, 0x18, 0x1d};
 

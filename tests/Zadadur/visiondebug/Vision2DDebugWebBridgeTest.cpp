@@ -11,7 +11,7 @@
 
 namespace {
 
-using State = Vision2DDebugWebBridge::State;
+using Bridge2DState = Vision2DDebugWebBridge::State;
 
 QJsonObject framePayload(double timestamp)
 {
@@ -51,7 +51,7 @@ struct BridgeCase
 {
     const char *name;
     std::function<void(BridgeRun &)> script;
-    State state;
+    Bridge2DState state;
     QStringList sent;
     QStringList errors;
 };
@@ -73,54 +73,54 @@ namespace {
 const std::vector<BridgeCase> bridgeCases = {
     {"FramesWaitWhileLoadingAndOnlyTheNewestFollowsTheLabelOption",
      [](BridgeRun &r) { r.bridge.attach(); r.frame(1); r.frame(2); r.ready(); },
-     State::ready(), {"setDisplay labels=true", "updateFrame t=2"}, {}},
+     Bridge2DState::ready(), {"setDisplay labels=true", "updateFrame t=2"}, {}},
     {"ThreeFramesDuringOneCallSendOnlyTheThird",
      [](BridgeRun &r) {
          r.bridge.attach(); r.ready(); r.frame(1);
          r.frame(2); r.frame(3); r.frame(4);
          r.finishLast();
      },
-     State::ready(), {"setDisplay labels=true", "updateFrame t=1", "updateFrame t=4"}, {}},
+     Bridge2DState::ready(), {"setDisplay labels=true", "updateFrame t=1", "updateFrame t=4"}, {}},
     {"AFrameThenAClearDuringOneCallSendOnlyTheClear",
      [](BridgeRun &r) { r.bridge.attach(); r.ready(); r.frame(1); r.frame(2); r.clear(); r.finishLast(); },
-     State::ready(), {"setDisplay labels=true", "updateFrame t=1", "clearFrame"}, {}},
+     Bridge2DState::ready(), {"setDisplay labels=true", "updateFrame t=1", "clearFrame"}, {}},
     {"AFailingFrameCallIsReportedAndTheNextFrameStillGoes",
      [](BridgeRun &r) { r.bridge.attach(); r.ready(); r.frame(1); r.frame(2); r.finishLast("TypeError: broken"); },
-     State::ready(), {"setDisplay labels=true", "updateFrame t=1", "updateFrame t=2"},
+     Bridge2DState::ready(), {"setDisplay labels=true", "updateFrame t=1", "updateFrame t=2"},
      {"更新 2D 关键点画布失败：TypeError: broken"}},
     {"AFailingDisplayCallIsReportedAndTheStateStays",
      [](BridgeRun &r) { r.bridge.attach(); r.ready(); r.host->finish(0, "Error: no canvas"); },
-     State::ready(), {"setDisplay labels=true"}, {"更新 2D 画布显示设置失败：Error: no canvas"}},
+     Bridge2DState::ready(), {"setDisplay labels=true"}, {"更新 2D 画布显示设置失败：Error: no canvas"}},
     {"LabelsSetBeforeReadySendNothingUntilReady",
      [](BridgeRun &r) { r.bridge.setDisplay(false); r.bridge.attach(); r.bridge.setDisplay(false); r.ready(); },
-     State::ready(), {"setDisplay labels=false"}, {}},
+     Bridge2DState::ready(), {"setDisplay labels=false"}, {}},
     {"AWebGLRendererFailsThePage",
      [](BridgeRun &r) { r.bridge.attach(); r.frame(1); r.post({{"renderer", "webgl"}}); },
-     State::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
+     Bridge2DState::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
     {"AReadyWithoutResourceStatusFailsThePage",
      [](BridgeRun &r) { r.bridge.attach(); r.post({}, {"resourceStatus"}); },
-     State::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
+     Bridge2DState::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
     {"AReadyWithAnotherPageNameFailsThePage",
      [](BridgeRun &r) { r.bridge.attach(); r.post({{"page", "vision3d-debug"}}); },
-     State::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
+     Bridge2DState::failed("2D 页面未能确认二维画布"), {}, {"2D 页面未能确认二维画布"}},
     {"ASecondReadyFailsAReadyPage",
      [](BridgeRun &r) { r.bridge.attach(); r.ready(); r.ready(); },
-     State::failed("2D 页面未能确认二维画布"), {"setDisplay labels=true"}, {"2D 页面未能确认二维画布"}},
+     Bridge2DState::failed("2D 页面未能确认二维画布"), {"setDisplay labels=true"}, {"2D 页面未能确认二维画布"}},
     {"ReadyOfVersionTwoIsIgnored",
      [](BridgeRun &r) { r.bridge.attach(); r.post({{"protocolVersion", 2}}); },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"ReadyWithTheVersionAsTextIsIgnored",
      [](BridgeRun &r) { r.bridge.attach(); r.post({{"protocolVersion", "1"}}); },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"ReadyWithTheVersionAsBooleanIsIgnored",
      [](BridgeRun &r) { r.bridge.attach(); r.post({{"protocolVersion", true}}); },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"ReadyWithoutVersionIsIgnored",
      [](BridgeRun &r) { r.bridge.attach(); r.post({}, {"protocolVersion"}); },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"AFractionalVersionIsCutToOne",
      [](BridgeRun &r) { r.bridge.attach(); r.post({{"protocolVersion", 1.9}}); },
-     State::ready(), {"setDisplay labels=true"}, {}},
+     Bridge2DState::ready(), {"setDisplay labels=true"}, {}},
     {"AMessageWithoutTypeOrNotAnObjectIsIgnored",
      [](BridgeRun &r) {
          r.bridge.attach();
@@ -129,16 +129,16 @@ const std::vector<BridgeCase> bridgeCases = {
          r.host->post(QJsonArray{1});
          r.host->post(QJsonObject{});
      },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"AnErrorWithoutStageAndMessageUsesTheDefaults",
      [](BridgeRun &r) { r.bridge.attach(); r.host->post(QJsonObject{{"type", "error"}, {"protocolVersion", 1}}); },
-     State::failed("2D 页面错误 [unknown]：未知错误"), {}, {"2D 页面错误 [unknown]：未知错误"}},
+     Bridge2DState::failed("2D 页面错误 [unknown]：未知错误"), {}, {"2D 页面错误 [unknown]：未知错误"}},
     {"AConsoleLogIsIgnored",
      [](BridgeRun &r) {
          r.bridge.attach();
          r.host->post(QJsonObject{{"type", "consoleLog"}, {"protocolVersion", 1}, {"level", "error"}, {"text", "x"}});
      },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"ARelayedResourceErrorFailsThePage",
      [](BridgeRun &r) {
          r.bridge.attach();
@@ -147,7 +147,7 @@ const std::vector<BridgeCase> bridgeCases = {
                                   {"resource", "zadadur-game://bundle/Vision2DDebug/x.js"}});
          r.ready();
      },
-     State::failed("2D 页面未能确认二维画布"), {},
+     Bridge2DState::failed("2D 页面未能确认二维画布"), {},
      {"2D 页面错误 [resource-load]：Failed to load zadadur-game://bundle/Vision2DDebug/x.js",
       "2D 页面未能确认二维画布"}},
     {"UntrustedSendersAreIgnored",
@@ -161,17 +161,17 @@ const std::vector<BridgeCase> bridgeCases = {
          static const int otherHost = 0;
          r.host->post(ready, page, true, &otherHost);
      },
-     State::loading(), {}, {}},
+     Bridge2DState::loading(), {}, {}},
     {"AMissingPageFailsWithTheLoadError",
      [](BridgeRun &r) {
          r.host->loadError = GameWebLoadError::missingRequiredFile("Vision2DDebug/vision2d-debug.html");
          r.bridge.attach();
      },
-     State::failed("缺少 2D 调试资源：missing required file: Vision2DDebug/vision2d-debug.html"), {},
+     Bridge2DState::failed("缺少 2D 调试资源：missing required file: Vision2DDebug/vision2d-debug.html"), {},
      {"缺少 2D 调试资源：missing required file: Vision2DDebug/vision2d-debug.html"}},
     {"ANavigationFailureFailsThePageAndNoFrameReachesIt",
      [](BridgeRun &r) { r.bridge.attach(); r.ready(); r.bridge.handleNavigationFailure("net::ERR_FAILED"); r.frame(1); },
-     State::failed("2D 页面加载失败：net::ERR_FAILED"), {"setDisplay labels=true"},
+     Bridge2DState::failed("2D 页面加载失败：net::ERR_FAILED"), {"setDisplay labels=true"},
      {"2D 页面加载失败：net::ERR_FAILED"}},
     {"AReloadAfterAKilledRenderProcessGetsFramesAgain",
      [](BridgeRun &r) {
@@ -183,7 +183,7 @@ const std::vector<BridgeCase> bridgeCases = {
          // A completion of the earlier page changes nothing: frame 3 waits for frame 2's call.
          r.host->finish(cutOff);
      },
-     State::ready(), {"setDisplay labels=true", "updateFrame t=1", "setDisplay labels=true", "updateFrame t=2"},
+     Bridge2DState::ready(), {"setDisplay labels=true", "updateFrame t=1", "setDisplay labels=true", "updateFrame t=2"},
      {"2D 画布进程已终止"}},
 };
 
@@ -220,7 +220,7 @@ TEST(Vision2DDebugWebBridgeTest, TearDownReleasesThePageOnceAndAttachLoadsAgain)
     run.bridge.tearDown();
     run.bridge.tearDown();
     EXPECT_EQ(run.host->tearDowns, 1);
-    EXPECT_EQ(run.bridge.state(), State::idle());
+    EXPECT_EQ(run.bridge.state(), Bridge2DState::idle());
     EXPECT_FALSE(run.host->handlers.contains("vision2DDebugHost"));
     EXPECT_FALSE(run.bridge.isFrameInFlight());
     EXPECT_FALSE(run.bridge.hasPendingFrame());
@@ -231,7 +231,7 @@ TEST(Vision2DDebugWebBridgeTest, TearDownReleasesThePageOnceAndAttachLoadsAgain)
 
     run.bridge.attach();
     EXPECT_EQ(run.host->loads, 2);
-    EXPECT_EQ(run.bridge.state(), State::loading());
+    EXPECT_EQ(run.bridge.state(), Bridge2DState::loading());
     EXPECT_TRUE(run.host->handlers.contains("vision2DDebugHost"));
     run.ready();
     EXPECT_EQ(run.host->sent().mid(2), (QStringList{"setDisplay labels=true", "updateFrame t=3"}));
@@ -248,7 +248,7 @@ TEST(Vision2DDebugWebBridgeTest, AttachDoesNothingWhileLoadingOrReadyAndReloadsA
     run.host->post(QJsonObject{{"type", "error"}, {"protocolVersion", 1}, {"stage", "draw"}, {"message", "m"}});
     run.bridge.attach();
     EXPECT_EQ(run.host->loads, 2);
-    EXPECT_EQ(run.bridge.state(), State::loading());
+    EXPECT_EQ(run.bridge.state(), Bridge2DState::loading());
 }
 
 TEST(Vision2DDebugWebBridgeTest, CallsCarryThePayloadAsTheirArgument)

@@ -3,6 +3,7 @@
 // camera only with its option, restores its first view after an orbit drag, and empties on a clear.
 // Then the catalogue's screen with a photo played as the camera (no full-body video clip is among the
 // test data): the green framing badge, the joint table and the page's skeleton, in a screenshot.
+#include "DebugPageColours.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -19,6 +20,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <algorithm>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
@@ -26,19 +28,6 @@ namespace {
 
 using J = SkiVision3DJoint;
 
-struct Rgb
-{
-    int r = 0, g = 0, b = 0;
-};
-
-bool near(const Rgb &pixel, const Rgb &colour)
-{
-    return std::abs(pixel.r - colour.r) <= 40 && std::abs(pixel.g - colour.g) <= 40 && std::abs(pixel.b - colour.b) <= 40;
-}
-
-const Rgb cyan{0x00, 0xe5, 0xff};
-const Rgb orange{0xff, 0x95, 0x00};
-const Rgb green{0x34, 0xc7, 0x59};
 const Rgb background{0x0b, 0x0d, 0x10};
 
 // What the page's drawing buffer holds: a hash of every pixel and the number of yellow ones.
@@ -255,16 +244,26 @@ TEST_F(Vision3DDebugPageDisplayTest, TheScreenShowsThePlayerWithTheGreenBadgeTab
     EXPECT_TRUE(harness->property("keypointText", "text").toString().startsWith("3D 关键点 "));
     EXPECT_TRUE(harness->property("distanceValue", "text").toString().endsWith(" m"));
 
-    // The page draws the frame it was last sent: its top of the head in green.
+    // The page draws the frame it was last sent: its top of the head in green. The camera keeps sending and
+    // the head moves by a few pixels from frame to frame, so the look goes around the point a little.
+    QPointF lastPoint;
+    std::vector<Rgb> lastSeen;
     ASSERT_TRUE(harness->waitFor([&] {
         if (!sendsEverything() || !screenModel->frame())
             return false;
         const auto head = screenModel->frame()->joints3D.find(J::topHead);
         if (head == screenModel->frame()->joints3D.end())
             return false;
-        const std::vector<Rgb> seen = pixels({project(head->second)});
-        return !seen.empty() && near(seen[0], green);
-    }, 30000)) << "no skeleton on the page";
+        lastPoint = project(head->second);
+        std::vector<QPointF> around;
+        for (const QPointF step : {QPointF(0, 0), QPointF(-3, 0), QPointF(3, 0), QPointF(0, -3), QPointF(0, 3)})
+            around.push_back(lastPoint + step);
+        lastSeen = pixels(around);
+        return std::any_of(lastSeen.cbegin(), lastSeen.cend(), [](const Rgb &pixel) { return near(pixel, green); });
+    }, 60000)) << "no skeleton on the page around " << lastPoint.x() << ", " << lastPoint.y() << ": "
+                 << (lastSeen.empty() ? std::string("nothing read")
+                                      : std::to_string(lastSeen[0].r) + " " + std::to_string(lastSeen[0].g) + " "
+                                            + std::to_string(lastSeen[0].b));
     EXPECT_GT(evaluate("return window.vision3DDebug.diagnostics().joints;").toInt(), 10);
 
     const QImage shot = harness->grab();

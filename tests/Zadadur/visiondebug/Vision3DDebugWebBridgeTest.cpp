@@ -13,7 +13,7 @@
 
 namespace {
 
-using State = Vision3DDebugWebBridge::State;
+using Bridge3DState = Vision3DDebugWebBridge::State;
 using J = SkiVision3DJoint;
 
 const double notANumber = std::numeric_limits<double>::quiet_NaN();
@@ -46,7 +46,7 @@ struct Bridge3DCase
 {
     const char *name;
     std::function<void(Bridge3DRun &)> script;
-    State state;
+    Bridge3DState state;
     QStringList sent;
     QStringList errors;
 };
@@ -66,35 +66,35 @@ const std::vector<Bridge3DCase> bridge3DCases = {
          r.bridge.setDisplay(false, false); r.frame(2);
          r.ready();
      },
-     State::ready(), {"setDisplay labels=false origin=false", "updateFrame t=2"}, {}},
+     Bridge3DState::ready(), {"setDisplay labels=false origin=false", "updateFrame t=2"}, {}},
     {"OptionsWhileReadyAreSentAtOnceBesideAFrameCall",
      [](Bridge3DRun &r) { r.bridge.attach(); r.ready(); r.frame(1); r.bridge.setDisplay(true, false); },
-     State::ready(), {"setDisplay labels=true origin=true", "updateFrame t=1", "setDisplay labels=true origin=false"}, {}},
+     Bridge3DState::ready(), {"setDisplay labels=true origin=true", "updateFrame t=1", "setDisplay labels=true origin=false"}, {}},
     {"AResetBeforeReadyIsNotRememberedAndOneWhileReadyIsSent",
      [](Bridge3DRun &r) {
          r.bridge.resetCamera(); r.bridge.attach(); r.bridge.resetCamera(); r.ready(); r.bridge.resetCamera();
      },
-     State::ready(), {"setDisplay labels=true origin=true", "resetCamera"}, {}},
+     Bridge3DState::ready(), {"setDisplay labels=true origin=true", "resetCamera"}, {}},
     {"AClearIsSentAsAClear",
      [](Bridge3DRun &r) { r.bridge.attach(); r.ready(); r.bridge.clearFrame(); r.finishLast(); r.bridge.updateFrame(std::nullopt); },
-     State::ready(), {"setDisplay labels=true origin=true", "clearFrame", "clearFrame"}, {}},
+     Bridge3DState::ready(), {"setDisplay labels=true origin=true", "clearFrame", "clearFrame"}, {}},
     {"FailingCallsReportTheirOwnTextsAndTheStateStays",
      [](Bridge3DRun &r) {
          r.bridge.attach(); r.ready(); r.finishLast("Error: no scene");
          r.bridge.resetCamera(); r.finishLast("Error: no controls");
          r.frame(1); r.frame(2); r.host->finish(2, "TypeError: broken");
      },
-     State::ready(), {"setDisplay labels=true origin=true", "resetCamera", "updateFrame t=1", "updateFrame t=2"},
+     Bridge3DState::ready(), {"setDisplay labels=true origin=true", "resetCamera", "updateFrame t=1", "updateFrame t=2"},
      {"更新 3D 显示设置失败：Error: no scene", "重置 3D 视角失败：Error: no controls", "更新 3D 骨架失败：TypeError: broken"}},
     {"ACanvasRendererFailsThePage",
      [](Bridge3DRun &r) { r.bridge.attach(); r.frame(1); r.post({{"renderer", "canvas2d"}}); },
-     State::failed(unconfirmed), {}, {unconfirmed}},
+     Bridge3DState::failed(unconfirmed), {}, {unconfirmed}},
     {"AReadyWithoutResourceStatusFailsThePage",
      [](Bridge3DRun &r) { r.bridge.attach(); r.post({}, {"resourceStatus"}); },
-     State::failed(unconfirmed), {}, {unconfirmed}},
+     Bridge3DState::failed(unconfirmed), {}, {unconfirmed}},
     {"TheTwoDimensionalPageNameFailsThePage",
      [](Bridge3DRun &r) { r.bridge.attach(); r.post({{"page", "vision2d-debug"}}); },
-     State::failed(unconfirmed), {}, {unconfirmed}},
+     Bridge3DState::failed(unconfirmed), {}, {unconfirmed}},
     {"VersionOneOrNoVersionIsIgnored",
      [](Bridge3DRun &r) {
          r.bridge.attach();
@@ -102,10 +102,10 @@ const std::vector<Bridge3DCase> bridge3DCases = {
          r.post({}, {"protocolVersion"});
          r.host->post(QJsonObject{{"type", "error"}, {"protocolVersion", 1}});
      },
-     State::loading(), {}, {}},
+     Bridge3DState::loading(), {}, {}},
     {"AnErrorWithoutStageAndMessageUsesTheDefaults",
      [](Bridge3DRun &r) { r.bridge.attach(); r.host->post(QJsonObject{{"type", "error"}, {"protocolVersion", 2}}); },
-     State::failed("3D 页面错误 [unknown]：未知错误"), {}, {"3D 页面错误 [unknown]：未知错误"}},
+     Bridge3DState::failed("3D 页面错误 [unknown]：未知错误"), {}, {"3D 页面错误 [unknown]：未知错误"}},
     {"AWebGLErrorKeepsThePageFailedThroughALaterReady",
      [](Bridge3DRun &r) {
          r.bridge.attach();
@@ -113,29 +113,29 @@ const std::vector<Bridge3DCase> bridge3DCases = {
                                   {"message", "WebGL unavailable"}});
          r.ready();
      },
-     State::failed(unconfirmed), {}, {"3D 页面错误 [webgl]：WebGL unavailable", unconfirmed}},
+     Bridge3DState::failed(unconfirmed), {}, {"3D 页面错误 [webgl]：WebGL unavailable", unconfirmed}},
     {"TheTwoDimensionalPageIsNotTrusted",
      [](Bridge3DRun &r) {
          r.bridge.attach();
          r.host->post(FakeVisionDebugPageHost::ready3DMessage(), GameWebViewConfiguration::vision2DDebug().pageUrl());
      },
-     State::loading(), {}, {}},
+     Bridge3DState::loading(), {}, {}},
     {"AMissingPageFailsWithTheLoadError",
      [](Bridge3DRun &r) {
          r.host->loadError = GameWebLoadError::missingRequiredFile("Vision3DDebug/vision3d-debug.html");
          r.bridge.attach();
      },
-     State::failed("缺少 3D 调试资源：missing required file: Vision3DDebug/vision3d-debug.html"), {},
+     Bridge3DState::failed("缺少 3D 调试资源：missing required file: Vision3DDebug/vision3d-debug.html"), {},
      {"缺少 3D 调试资源：missing required file: Vision3DDebug/vision3d-debug.html"}},
     {"ANavigationFailureFailsThePage",
      [](Bridge3DRun &r) { r.bridge.attach(); r.bridge.handleNavigationFailure("net::ERR_FAILED"); },
-     State::failed("3D 页面加载失败：net::ERR_FAILED"), {}, {"3D 页面加载失败：net::ERR_FAILED"}},
+     Bridge3DState::failed("3D 页面加载失败：net::ERR_FAILED"), {}, {"3D 页面加载失败：net::ERR_FAILED"}},
     {"AnEndedRenderProcessFailsThePageAndNoCallReachesIt",
      [](Bridge3DRun &r) {
          r.bridge.attach(); r.ready(); r.bridge.handleWebContentTerminated();
          r.frame(1); r.bridge.resetCamera(); r.bridge.setDisplay(false, false);
      },
-     State::failed("3D WebGL 进程已终止"), {"setDisplay labels=true origin=true"}, {"3D WebGL 进程已终止"}},
+     Bridge3DState::failed("3D WebGL 进程已终止"), {"setDisplay labels=true origin=true"}, {"3D WebGL 进程已终止"}},
 };
 
 class Vision3DDebugWebBridgeCases : public ::testing::TestWithParam<Bridge3DCase>

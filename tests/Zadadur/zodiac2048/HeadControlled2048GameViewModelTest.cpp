@@ -1,6 +1,7 @@
 // The zodiac 2048 game model on fakes: a scheduler moved by hand, a scripted random source, a settings
 // file of its own, a fake tracker and earbuds service, and players that only record. Queued reports run
 // when the test drains the event queue.
+#include "PostedEvents.h"
 #include "Zodiac2048TestFakes.h"
 #include "../starship/HeadGameTestFakes.h"
 
@@ -25,12 +26,6 @@
 namespace {
 
 using Tiles = Zodiac2048Board::Tiles;
-
-void drainPosted()
-{
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
-}
 
 const QStringList allSounds = {"GuitarDown.MP3", "GuitarLeft.MP3", "GuitarRight.MP3", "GuitarUp.MP3",
                                "near_a_brook.mp3"};

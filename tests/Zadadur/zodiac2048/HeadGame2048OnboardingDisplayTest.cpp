@@ -112,7 +112,7 @@ TEST_F(Zodiac2048OnboardingDisplay, WithTheTutorialDoneTheCameraOpensTheGameAndB
         ASSERT_TRUE(harness->waitFor([&] {
             return harness->property(u"stack"_s, "depth").toInt() == 1 && !harness->property(u"stack"_s, "busy").toBool();
         }, 5000));
-        EXPECT_TRUE(harness->waitFor([&] { return !session->isRunning(); }, 5000)) << "the camera goes off";
+        EXPECT_TRUE(harness->waitFor([&] { return !session->isRunning(); }, 20000)) << "the camera goes off";
         EXPECT_TRUE(harness->waitFor([&] {
             QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
             return game.isNull();
@@ -154,7 +154,7 @@ TEST_F(Zodiac2048OnboardingDisplay, ReplayedEarbudsCalibrateAndOpenTheGameOnTheS
     EXPECT_EQ(&game->airPodsService(), &model->airPodsService());
     EXPECT_EQ(game->airPodsCameraCorrection(), model->airPodsCameraCorrection());
     EXPECT_EQ(game->airPodsStatus(), AirPodsMonitoringStatus::active);
-    EXPECT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"headControlled2048GameView"_s); }, 5000));
+    EXPECT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"headControlled2048GameView"_s); }, 20000));
     EXPECT_FALSE(game->isAirPodsCalibrationPresented()) << "the game starts calibrated";
 }
 

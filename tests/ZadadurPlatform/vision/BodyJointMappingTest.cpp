@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "MatrixTranslation.h"
 #include "vision/BodyJointMapping.h"
 #include "vision/PoseLandmarkRunner.h"
 
@@ -51,11 +52,6 @@ PoseLandmarks standingPerson(cv::Vec3d rootInCamera = {0.2, 0.1, 3.0})
         l.presence = 0.99;
     }
     return pose;
-}
-
-cv::Vec3d translationOf(const QMatrix4x4 &m)
-{
-    return {m(0, 3), m(1, 3), m(2, 3)};
 }
 
 } // namespace

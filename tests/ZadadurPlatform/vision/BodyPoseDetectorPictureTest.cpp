@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 
+#include "MatrixTranslation.h"
 #include "PictureSupport.h"
 #include "vision/BodyPoseDetector.h"
 
@@ -18,11 +19,6 @@ QPointF at(const BodyPoseObservation &body, BodyJoint2D joint)
         return {};
     }
     return found->second.location;
-}
-
-cv::Vec3d translationOf(const QMatrix4x4 &m)
-{
-    return {m(0, 3), m(1, 3), m(2, 3)};
 }
 
 

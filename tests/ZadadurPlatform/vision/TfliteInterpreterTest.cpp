@@ -23,7 +23,7 @@ const char *const modelFiles[] = {
 };
 
 // A smooth, picture-like deterministic input in [-1, 1].
-void fillPattern(TfliteInterpreter &interpreter)
+void fillPictureLikeInput(TfliteInterpreter &interpreter)
 {
     const std::vector<int> &shape = interpreter.inputInfo(0).shape;
     const int h = shape[1], w = shape[2], c = shape[3];
@@ -67,7 +67,7 @@ TEST_P(EngineAgreement, XnnpackEqualsTheReferenceEvaluation)
     TfliteInterpreter single(model, 1);
     TfliteInterpreter threaded(model, 4);
     for (TfliteInterpreter *interpreter : {&reference, &single, &threaded})
-        fillPattern(*interpreter);
+        fillPictureLikeInput(*interpreter);
     reference.invoke();
     single.invoke();
     threaded.invoke();
@@ -133,7 +133,7 @@ TEST(TfliteInterpreterTest, OneModelServesInterpretersOnSeveralThreads)
 {
     const auto model = TfliteModel::load(VisionModels::path(QStringLiteral("face_detection_short_range.tflite")));
     TfliteInterpreter alone(model);
-    fillPattern(alone);
+    fillPictureLikeInput(alone);
     alone.invoke();
     const std::vector<float> expected(alone.output(0), alone.output(0) + alone.outputSize(0));
 
@@ -143,7 +143,7 @@ TEST(TfliteInterpreterTest, OneModelServesInterpretersOnSeveralThreads)
         threads.emplace_back([&, t] {
             // Half of them on more than one thread: those share one worker pool while running at once.
             TfliteInterpreter interpreter(model, t % 2 ? 2 : 1);
-            fillPattern(interpreter);
+            fillPictureLikeInput(interpreter);
             for (int run = 0; run < 5; ++run) {
                 interpreter.invoke();
                 if (!std::equal(expected.begin(), expected.end(), interpreter.output(0)))

@@ -14,7 +14,7 @@ namespace {
 
 using Engine = TfliteInterpreter::Engine;
 
-void fillPattern(TfliteInterpreter &interpreter)
+void fillWaveInput(TfliteInterpreter &interpreter)
 {
     const std::vector<int> &shape = interpreter.inputInfo(0).shape;
     const int h = shape[1], w = shape[2], c = shape[3];
@@ -46,8 +46,8 @@ void checkWithoutMask(const std::shared_ptr<const TfliteModel> &model)
     for (int threads : {1, 4}) {
         TfliteInterpreter all(model, threads);
         TfliteInterpreter some(model, threads, Engine::xnnpack, kept);
-        fillPattern(all);
-        fillPattern(some);
+        fillWaveInput(all);
+        fillWaveInput(some);
         all.invoke();
         some.invoke();
         for (int o = 0; o < int(model->outputs().size()); ++o) {
@@ -147,8 +147,8 @@ TEST(TfliteOutputSelectionTest, TheBodyModelsWithoutTheirMaskGiveTheSameLandmark
     const auto model = TfliteModel::load(VisionModels::path(QStringLiteral("pose_landmark_lite.tflite")));
     TfliteInterpreter reference(model, 1, Engine::reference, {"Identity_1"});
     TfliteInterpreter fast(model, 1);
-    fillPattern(reference);
-    fillPattern(fast);
+    fillWaveInput(reference);
+    fillWaveInput(fast);
     reference.invoke();
     fast.invoke();
     const int presence = outputIndex(*model, "Identity_1");

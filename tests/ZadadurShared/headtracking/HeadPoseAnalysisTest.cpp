@@ -29,7 +29,7 @@ FaceObservation faceAt(std::optional<double> yawDegrees, std::optional<double> p
     return face;
 }
 
-struct Recorder {
+struct AnalysisRecorder {
     std::vector<std::string> events;
     std::vector<HeadPoseTrackerPose> poses;
     std::vector<QString> errors;
@@ -61,7 +61,7 @@ protected:
     std::shared_ptr<ScriptedBodyDetector> bodies = std::make_shared<ScriptedBodyDetector>();
     double clock = 100.0;
     HeadPoseAnalysis analysis{0.25f, faces, bodies, [this] { return clock; }};
-    Recorder recorder;
+    AnalysisRecorder recorder;
     VideoFrame frame{cv::Mat(120, 160, CV_8UC4, cv::Scalar(0, 0, 0, 255)), 0};
 
     void SetUp() override { recorder.attach(analysis); }

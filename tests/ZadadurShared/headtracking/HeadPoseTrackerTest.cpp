@@ -21,7 +21,7 @@ FaceObservation face(double yawDegrees, double pitchDegrees = 0)
     return observation;
 }
 
-struct Recorder : HeadPoseTrackerDelegate {
+struct TrackerDelegateRecorder : HeadPoseTrackerDelegate {
     std::vector<std::string> events;
     std::vector<HeadPoseTrackerPose> poses;
     std::vector<Status> statuses;
@@ -71,7 +71,7 @@ protected:
     std::function<void(bool)> pendingAnswer;
     CaptureDevicePointer availableCamera = camera;
     double mediaTime = 50;
-    Recorder recorder;
+    TrackerDelegateRecorder recorder;
 
     std::unique_ptr<HeadPoseTracker> makeTracker()
     {
@@ -142,7 +142,7 @@ TEST_F(HeadPoseTrackerTest, DeniedPermissionIsOnlyReported)
 {
     for (Status refused : {Status::denied, Status::restricted}) {
         status = refused;
-        Recorder told;
+        TrackerDelegateRecorder told;
         auto tracker = makeTracker();
         tracker->setDelegate(&told);
         tracker->startTracking();

@@ -1,6 +1,7 @@
 // The custom level store on a real (isolated) data folder: staging, finalizing, listing, deleting,
 // the atomic files, and the checks that keep every removal inside a level's own folder.
 #include "levels/CustomLevelStore.h"
+#include "TestTime.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -25,11 +26,6 @@
 #include <sys/stat.h>
 
 namespace {
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
-}
-
 QString customLevelsRoot()
 {
     return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) + QStringLiteral("/CustomLevels");

@@ -1,5 +1,6 @@
 // The pose-recording document: round trips, the strict reader, the lookups.
 #include "levels/VideoPoseData.h"
+#include "TestTime.h"
 
 #include "levels/RecordFile.h"
 
@@ -19,11 +20,6 @@
 #include <sys/stat.h>
 
 namespace {
-QDateTime utc(const char *text)
-{
-    return QDateTime::fromString(QString::fromLatin1(text), Qt::ISODate).toUTC();
-}
-
 VideoPoseData sampleRecording()
 {
     std::vector<FrameData> frames;

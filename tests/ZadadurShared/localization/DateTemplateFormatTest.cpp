@@ -3,6 +3,7 @@
 #include "localization/DateTemplateFormat.h"
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
+#include "TestTime.h"
 
 #include "TestEnvironment.h"
 
@@ -14,7 +15,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
 // Tuesday 5 March 2024, 14:07 in Berlin (13:07 UTC).
 const QDateTime kMoment(QDate(2024, 3, 5), QTime(14, 7), kBerlin);
 

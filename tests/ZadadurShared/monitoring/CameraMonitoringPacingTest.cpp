@@ -4,6 +4,7 @@
 #include "monitoring/CameraYawSmoother.h"
 #include "monitoring/CervicalFrameThrottle.h"
 #include "system/ThermalState.h"
+#include "TestNumbers.h"
 
 #include <QDir>
 #include <QFile>
@@ -15,9 +16,6 @@
 #include <limits>
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
 TEST(CameraYawFrameRate, NotFiniteBecomes15ThenClampedTo1To60)
 {

@@ -133,7 +133,7 @@ private:
     std::shared_ptr<DetectorScript> m_script;
 };
 
-FaceObservation face(double pitch, std::optional<double> yaw)
+FaceObservation centredFace(double pitch, std::optional<double> yaw)
 {
     FaceObservation f;
     f.boundingBox = QRectF(0.25, 0.25, 0.5, 0.5);
@@ -212,7 +212,7 @@ class CameraMonitoringService : public testing::Test
 protected:
     CameraMonitoringService()
     {
-        script->setFaces({face(0.0, 0.0)});
+        script->setFaces({centredFace(0.0, 0.0)});
     }
 
     std::unique_ptr<CervicalMonitoringService> makeService(double rate = CervicalMonitoringService::healthMonitoringCameraYawFrameRate)
@@ -375,13 +375,13 @@ TEST_F(CameraMonitoringService, ReportsTheSmoothedYawFirstThenTheObservationAndN
     startWithPublisher(*service);
 
     const QDateTime before = QDateTime::currentDateTime();
-    script->setFaces({face(0.0, 0.2)});
+    script->setFaces({centredFace(0.0, 0.2)});
     sendAt(*service, 1000.0);
-    script->setFaces({face(0.0, 0.4)});
+    script->setFaces({centredFace(0.0, 0.4)});
     sendAt(*service, 1001.0);
     script->setFaces({});
     sendAt(*service, 1002.0);
-    script->setFaces({face(0.25, -0.3)});
+    script->setFaces({centredFace(0.25, -0.3)});
     sendAt(*service, 1003.0);
     const QDateTime after = QDateTime::currentDateTime();
 
@@ -434,7 +434,7 @@ TEST_F(CameraMonitoringService, OnlyAMirroredPictureFlipsTheYawWhereverTheCamera
         {"back, mirrored", std::make_shared<PositionedCamera>("back", CaptureDevicePosition::back), true, -0.2,
          Direction::right},
     };
-    script->setFaces({face(0.0, 0.2)});
+    script->setFaces({centredFace(0.0, 0.2)});
     for (const Case &c : cases) {
         capture->setPreferredCameraDevice(c.preferred);
         capture->mirrored = c.mirrored;
@@ -505,11 +505,11 @@ TEST_F(CameraMonitoringService, StartAgainBeginsWithAFreshThrottleAndSmoothing)
     const auto service = makeService();
     service->setOnCameraHeadYaw(receiver.yawCallback());
     startWithPublisher(*service);
-    script->setFaces({face(0.0, 0.5)});
+    script->setFaces({centredFace(0.0, 0.5)});
     sendAt(*service, 1000.0);
     service->stop();
     startWithPublisher(*service);
-    script->setFaces({face(0.0, -0.1)});
+    script->setFaces({centredFace(0.0, -0.1)});
     sendAt(*service, 1000.05); // within 0.3 s of the last analysis: passes all the same
     const auto samples = receiver.yawSamples();
     ASSERT_EQ(samples.size(), 2u);

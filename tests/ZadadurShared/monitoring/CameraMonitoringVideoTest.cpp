@@ -41,7 +41,7 @@ QString writeStillVideo(const QString &path, const cv::Mat &picture, int width, 
     return path;
 }
 
-class Observations : public CervicalMonitoringServiceDelegate
+class VideoObservations : public CervicalMonitoringServiceDelegate
 {
 public:
     void cervicalMonitoringService(CervicalMonitoringServicing &, const CervicalMonitoringObservation &observation) override
@@ -107,7 +107,7 @@ protected:
 
     cv::Mat portrait;
     QTemporaryDir dir;
-    Observations observations;
+    VideoObservations observations;
 };
 
 TEST_F(CameraMonitoringVideo, AFrontalPortraitLooksAheadAtMostOnceEveryThreeTenthsOfASecond)

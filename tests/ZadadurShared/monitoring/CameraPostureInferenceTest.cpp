@@ -1,6 +1,7 @@
 // The camera posture rule at every boundary, and the inference around a scripted face detector.
 #include "monitoring/CervicalPostureInference.h"
 #include "monitoring/PostureThresholds.h"
+#include "TestNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -11,8 +12,6 @@ namespace {
 
 using Direction = CervicalPostureState::StraightDirection;
 using State = CervicalPostureState;
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string nameOf(const State &state)
 {
@@ -35,7 +34,7 @@ std::string nameOf(const State &state)
     return "?";
 }
 
-struct PoseCase
+struct CameraPoseCase
 {
     const char *name;
     double pitch;
@@ -43,18 +42,18 @@ struct PoseCase
     State expected;
 };
 
-void PrintTo(const PoseCase &c, std::ostream *out)
+void PrintTo(const CameraPoseCase &c, std::ostream *out)
 {
     *out << c.name;
 }
 
-class ClassifyCameraHeadPose : public testing::TestWithParam<PoseCase>
+class ClassifyCameraHeadPose : public testing::TestWithParam<CameraPoseCase>
 {
 };
 
 TEST_P(ClassifyCameraHeadPose, GivesTheClassOfTheFirstTestThatHolds)
 {
-    const PoseCase &c = GetParam();
+    const CameraPoseCase &c = GetParam();
     EXPECT_EQ(nameOf(CervicalPostureInference::classifyCameraHeadPose(c.pitch, c.yaw)), nameOf(c.expected));
 }
 
@@ -68,38 +67,38 @@ INSTANTIATE_TEST_SUITE_P(
     Table, ClassifyCameraHeadPose,
     testing::Values(
         // Looking down: each bound already counts, the value just below falls to the next test.
-        PoseCase{"pitch_0_35", 0.35, 0, State::cervicalSpineEmergency},
-        PoseCase{"pitch_20_degrees", severe, 0, State::cervicalSpineEmergency},
-        PoseCase{"just_below_20_degrees", std::nextafter(severe, 0.0), 0, State::lookingDownSlightly},
-        PoseCase{"pitch_10_degrees", moderate, 0, State::lookingDownSlightly},
-        PoseCase{"just_below_10_degrees", std::nextafter(moderate, 0.0), 0, State::lookingDownLessTenPercent},
-        PoseCase{"pitch_5_degrees", slight, 0, State::lookingDownLessTenPercent},
-        PoseCase{"pitch_0_087_straight_left", 0.087, 0.2, State::lookingStraight(Direction::left)},
-        PoseCase{"pitch_0_087_straight_right", 0.087, -0.2, State::lookingStraight(Direction::right)},
-        PoseCase{"pitch_0_087_straight_centre", 0.087, 0, State::lookingStraight(Direction::center)},
+        CameraPoseCase{"pitch_0_35", 0.35, 0, State::cervicalSpineEmergency},
+        CameraPoseCase{"pitch_20_degrees", severe, 0, State::cervicalSpineEmergency},
+        CameraPoseCase{"just_below_20_degrees", std::nextafter(severe, 0.0), 0, State::lookingDownSlightly},
+        CameraPoseCase{"pitch_10_degrees", moderate, 0, State::lookingDownSlightly},
+        CameraPoseCase{"just_below_10_degrees", std::nextafter(moderate, 0.0), 0, State::lookingDownLessTenPercent},
+        CameraPoseCase{"pitch_5_degrees", slight, 0, State::lookingDownLessTenPercent},
+        CameraPoseCase{"pitch_0_087_straight_left", 0.087, 0.2, State::lookingStraight(Direction::left)},
+        CameraPoseCase{"pitch_0_087_straight_right", 0.087, -0.2, State::lookingStraight(Direction::right)},
+        CameraPoseCase{"pitch_0_087_straight_centre", 0.087, 0, State::lookingStraight(Direction::center)},
         // Down wins over any yaw.
-        PoseCase{"down_wins_over_yaw", moderate, 1.0, State::lookingDownSlightly},
+        CameraPoseCase{"down_wins_over_yaw", moderate, 1.0, State::lookingDownSlightly},
         // Looking up: the side comes from the sign of the yaw, 0 counting as right.
-        PoseCase{"up_yaw_0", -0.25, 0, State::lookingUpRight},
-        PoseCase{"up_yaw_0_01", -0.25, 0.01, State::lookingUpLeft},
-        PoseCase{"up_yaw_negative", -0.25, -0.5, State::lookingUpRight},
-        PoseCase{"pitch_minus_12_degrees", up, 0.2, State::lookingUpLeft},
-        PoseCase{"just_above_minus_12_degrees", std::nextafter(up, 0.0), 0.2, State::lookingStraight(Direction::left)},
+        CameraPoseCase{"up_yaw_0", -0.25, 0, State::lookingUpRight},
+        CameraPoseCase{"up_yaw_0_01", -0.25, 0.01, State::lookingUpLeft},
+        CameraPoseCase{"up_yaw_negative", -0.25, -0.5, State::lookingUpRight},
+        CameraPoseCase{"pitch_minus_12_degrees", up, 0.2, State::lookingUpLeft},
+        CameraPoseCase{"just_above_minus_12_degrees", std::nextafter(up, 0.0), 0.2, State::lookingStraight(Direction::left)},
         // Straight: the horizontal bound of 8° counts on both sides.
-        PoseCase{"yaw_minus_8_degrees", 0, -side, State::lookingStraight(Direction::right)},
-        PoseCase{"yaw_minus_0_1", 0, -0.1, State::lookingStraight(Direction::center)},
-        PoseCase{"just_inside_minus_8", 0, std::nextafter(-side, 0.0), State::lookingStraight(Direction::center)},
-        PoseCase{"yaw_8_degrees", 0, side, State::lookingStraight(Direction::left)},
-        PoseCase{"just_inside_8", 0, std::nextafter(side, 0.0), State::lookingStraight(Direction::center)},
+        CameraPoseCase{"yaw_minus_8_degrees", 0, -side, State::lookingStraight(Direction::right)},
+        CameraPoseCase{"yaw_minus_0_1", 0, -0.1, State::lookingStraight(Direction::center)},
+        CameraPoseCase{"just_inside_minus_8", 0, std::nextafter(-side, 0.0), State::lookingStraight(Direction::center)},
+        CameraPoseCase{"yaw_8_degrees", 0, side, State::lookingStraight(Direction::left)},
+        CameraPoseCase{"just_inside_8", 0, std::nextafter(side, 0.0), State::lookingStraight(Direction::center)},
         // Not-a-number: a pitch fails every pitch test; a yaw fails both yaw tests and the up test's "≤ 0".
-        PoseCase{"pitch_nan_yaw_left", kNaN, 0.2, State::lookingStraight(Direction::left)},
-        PoseCase{"pitch_nan_yaw_right", kNaN, -0.2, State::lookingStraight(Direction::right)},
-        PoseCase{"pitch_nan_yaw_0", kNaN, 0, State::lookingStraight(Direction::center)},
-        PoseCase{"yaw_nan", 0, kNaN, State::lookingStraight(Direction::center)},
-        PoseCase{"yaw_nan_looking_up", -0.25, kNaN, State::lookingUpLeft},
-        PoseCase{"yaw_nan_looking_down", severe, kNaN, State::cervicalSpineEmergency},
-        PoseCase{"both_nan", kNaN, kNaN, State::lookingStraight(Direction::center)}),
-    [](const testing::TestParamInfo<PoseCase> &info) { return std::string(info.param.name); });
+        CameraPoseCase{"pitch_nan_yaw_left", kNaN, 0.2, State::lookingStraight(Direction::left)},
+        CameraPoseCase{"pitch_nan_yaw_right", kNaN, -0.2, State::lookingStraight(Direction::right)},
+        CameraPoseCase{"pitch_nan_yaw_0", kNaN, 0, State::lookingStraight(Direction::center)},
+        CameraPoseCase{"yaw_nan", 0, kNaN, State::lookingStraight(Direction::center)},
+        CameraPoseCase{"yaw_nan_looking_up", -0.25, kNaN, State::lookingUpLeft},
+        CameraPoseCase{"yaw_nan_looking_down", severe, kNaN, State::cervicalSpineEmergency},
+        CameraPoseCase{"both_nan", kNaN, kNaN, State::lookingStraight(Direction::center)}),
+    [](const testing::TestParamInfo<CameraPoseCase> &info) { return std::string(info.param.name); });
 
 TEST(CameraPostureThresholds, AreTheDegreeBoundsInRadians)
 {
@@ -122,10 +121,10 @@ struct ScriptedFaces
     cv::Size lastSize;
 };
 
-class ScriptedFaceDetector : public FaceRectanglesDetecting
+class RecordingFaceDetector : public FaceRectanglesDetecting
 {
 public:
-    explicit ScriptedFaceDetector(ScriptedFaces *script)
+    explicit RecordingFaceDetector(ScriptedFaces *script)
         : m_script(script)
     {
     }
@@ -143,7 +142,7 @@ private:
     ScriptedFaces *m_script;
 };
 
-FaceObservation face(QRectF box, std::optional<double> pitch, std::optional<double> yaw)
+FaceObservation faceIn(QRectF box, std::optional<double> pitch, std::optional<double> yaw)
 {
     FaceObservation f;
     f.boundingBox = box;
@@ -171,7 +170,7 @@ protected:
     }
 
     ScriptedFaces script;
-    CervicalPostureInference inference{[this] { return std::make_unique<ScriptedFaceDetector>(&script); }};
+    CervicalPostureInference inference{[this] { return std::make_unique<RecordingFaceDetector>(&script); }};
     cv::Mat picture = cv::Mat(48, 64, CV_8UC4, cv::Scalar(0, 0, 0, 255));
 };
 
@@ -185,16 +184,16 @@ TEST_F(CameraPostureInfer, NoFaceGivesNothingAndTheDetectorSeesThePictureAsOrien
 
 TEST_F(CameraPostureInfer, TheLargestFaceWinsAndAmongEqualsTheFirst)
 {
-    script.faces = {face({0.0, 0.0, 0.25, 0.5}, 0.0, 0.3),   // area 0.125
-                    face({0.5, 0.5, 0.5, 0.25}, 0.25, 0.0),  // area 0.125: equal, comes later
-                    face({0.3, 0.3, 0.1, 0.1}, 0.4, 0.0)};   // smaller
+    script.faces = {faceIn({0.0, 0.0, 0.25, 0.5}, 0.0, 0.3),   // area 0.125
+                    faceIn({0.5, 0.5, 0.5, 0.25}, 0.25, 0.0),  // area 0.125: equal, comes later
+                    faceIn({0.3, 0.3, 0.1, 0.1}, 0.4, 0.0)};   // smaller
     std::optional<CervicalPostureInference::Result> result = infer();
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingStraight(left)");
     EXPECT_EQ(result->yawRadians, 0.3);
 
     // A strictly larger face later in the list replaces the chosen one.
-    script.faces.push_back(face({0.1, 0.1, 0.5, 0.5}, 0.4, -0.05));
+    script.faces.push_back(faceIn({0.1, 0.1, 0.5, 0.5}, 0.4, -0.05));
     result = infer();
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "cervicalSpineEmergency");
@@ -203,20 +202,20 @@ TEST_F(CameraPostureInfer, TheLargestFaceWinsAndAmongEqualsTheFirst)
 
 TEST_F(CameraPostureInfer, MissingAnglesCountAsZeroButOnlyAPresentYawIsReturned)
 {
-    script.faces = {face({0, 0, 0.5, 0.5}, std::nullopt, -0.2)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, std::nullopt, -0.2)};
     std::optional<CervicalPostureInference::Result> result = infer();
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingStraight(right)");
     EXPECT_EQ(result->yawRadians, -0.2);
 
     // No yaw: classified with yaw 0 (so a raised head is "up right") and no yaw returned.
-    script.faces = {face({0, 0, 0.5, 0.5}, -0.3, std::nullopt)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, -0.3, std::nullopt)};
     result = infer(true);
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingUpRight");
     EXPECT_FALSE(result->yawRadians);
 
-    script.faces = {face({0, 0, 0.5, 0.5}, std::nullopt, std::nullopt)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, std::nullopt, std::nullopt)};
     result = infer();
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingStraight(center)");
@@ -226,7 +225,7 @@ TEST_F(CameraPostureInfer, MissingAnglesCountAsZeroButOnlyAPresentYawIsReturned)
 TEST_F(CameraPostureInfer, OnlyAMirroredPictureFlipsTheYawBeforeClassifying)
 {
     // Unmirrored, a face turned towards the picture's right is the person's turn to their own left.
-    script.faces = {face({0, 0, 0.5, 0.5}, 0.0, 0.2)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, 0.0, 0.2)};
     std::optional<CervicalPostureInference::Result> result = infer(false);
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingStraight(left)");
@@ -239,7 +238,7 @@ TEST_F(CameraPostureInfer, OnlyAMirroredPictureFlipsTheYawBeforeClassifying)
     EXPECT_EQ(result->yawRadians, -0.2);
 
     // The flip also decides the side of a raised head.
-    script.faces = {face({0, 0, 0.5, 0.5}, -0.3, 0.1)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, -0.3, 0.1)};
     result = infer(false);
     ASSERT_TRUE(result);
     EXPECT_EQ(nameOf(result->state), "lookingUpLeft");
@@ -258,7 +257,7 @@ TEST_F(CameraPostureInfer, AFailedRequestPrintsOneLineAndGivesNothing)
 
     // The detector is kept: the next request works again.
     script.failure.reset();
-    script.faces = {face({0, 0, 0.5, 0.5}, 0.0, 0.0)};
+    script.faces = {faceIn({0, 0, 0.5, 0.5}, 0.0, 0.0)};
     EXPECT_TRUE(infer());
     EXPECT_EQ(script.calls, 2);
 }
@@ -269,7 +268,7 @@ TEST(CameraPostureInferDetector, IsMadeOnceOnFirstUseAndADetectorThatCannotBeMad
     ScriptedFaces script;
     CervicalPostureInference inference([&] {
         ++made;
-        return std::make_unique<ScriptedFaceDetector>(&script);
+        return std::make_unique<RecordingFaceDetector>(&script);
     });
     EXPECT_EQ(made, 0);
     const cv::Mat picture(4, 4, CV_8UC4);

@@ -4,6 +4,7 @@
 #include "headtracking/HeadDirection.h"
 #include "headtracking/HeadPoseTracker.h"
 #include "monitoring/CervicalMonitoringService.h"
+#include "TestNumbers.h"
 #include "vision/FaceDetector.h"
 
 #include "fakes/ChainFixture.h"
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr double kDegree = std::numbers::pi / 180;
 using Direction = CervicalPostureState::StraightDirection;
 
 FaceObservation faceWith(double yawDegrees, double pitchDegrees)
@@ -43,7 +43,7 @@ private:
     std::shared_ptr<ScriptedFaceDetector> m_detector;
 };
 
-struct Observations : CervicalMonitoringServiceDelegate
+struct TurnObservations : CervicalMonitoringServiceDelegate
 {
     std::vector<CervicalPostureState> states;
     void cervicalMonitoringService(CervicalMonitoringServicing &, const CervicalMonitoringObservation &observation) override
@@ -102,7 +102,7 @@ protected:
         environment.makeFaceDetector = std::move(makeFaceDetector);
         // Every reading a second later: the rate limit never holds a picture back.
         environment.mediaClock = [seconds = 0.0]() mutable { return seconds += 1; };
-        Observations observations;
+        TurnObservations observations;
         CervicalMonitoringService service(makeCapture(), CervicalMonitoringService::healthMonitoringCameraYawFrameRate,
                                           environment);
         service.setDelegate(&observations);

@@ -187,7 +187,7 @@ TEST(MonitoringRecords, SamplesCompareEveryFieldAndNotANumberIsNeverEqual)
     EXPECT_EQ(earbuds.airPodsHeadPose(), pose);
 }
 
-class RecordingDelegate : public CervicalMonitoringServiceDelegate
+class StateRecordingDelegate : public CervicalMonitoringServiceDelegate
 {
 public:
     void cervicalMonitoringService(CervicalMonitoringServicing &, const CervicalMonitoringObservation &) override
@@ -206,12 +206,12 @@ TEST(CervicalMonitoringServiceDelegate, AServiceHoldsItsDelegateWeakly)
 {
     WeakCervicalMonitoringServiceDelegate reference;
     EXPECT_EQ(reference.get(), nullptr);
-    std::optional<RecordingDelegate> delegate(std::in_place);
+    std::optional<StateRecordingDelegate> delegate(std::in_place);
     reference = &*delegate;
     EXPECT_EQ(reference.get(), &*delegate);
     {
         // A copy lives on its own: destroying it leaves the original reachable.
-        RecordingDelegate copy(*delegate);
+        StateRecordingDelegate copy(*delegate);
         WeakCervicalMonitoringServiceDelegate copyReference = &copy;
         EXPECT_EQ(copyReference.get(), &copy);
     }

@@ -23,8 +23,8 @@
 
 namespace {
 
-using B = MarathonBodyAction;
-using D = MarathonDirectionAction;
+using BodyAction = MarathonBodyAction;
+using DirectionAction = MarathonDirectionAction;
 
 // Scene markers: a 24 × 24 block of grey 0, 128 or 255, after any turn or shift of the picture.
 cv::Mat marked(cv::Mat frame, int scene)
@@ -39,7 +39,7 @@ int sceneOf(const VideoFrame &frame)
     return grey < 64 ? 0 : grey < 192 ? 1 : 2;
 }
 
-cv::Mat turned(const cv::Mat &frame, double degrees)
+cv::Mat rotatedFrame(const cv::Mat &frame, double degrees)
 {
     cv::Mat result;
     cv::warpAffine(frame, result, cv::getRotationMatrix2D(cv::Point2f(320, 240), degrees, 1), frame.size(),
@@ -84,7 +84,7 @@ struct RunnerPlayer : VideoProcessingChainDelegate
     {
         const std::optional<MarathonBodyControlPose> pose = runnerPose(poses);
         const MarathonBodyPoseActionFrame result = classifier.classify(pose, frame.presentationTime);
-        const double speed = locomotion.update(pose, result.isJumpMotion ? B::jumping : result.bodyAction,
+        const double speed = locomotion.update(pose, result.isJumpMotion ? BodyAction::jumping : result.bodyAction,
                                                frame.presentationTime);
         frames.push_back({frame.presentationTime, sceneOf(frame), pose, result, speed});
     }
@@ -184,8 +184,8 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
     const cv::Mat still = letterboxed(portrait);
     const QString video = writeSceneVideo(folder.filePath("leaning.avi"),
                                           {{marked(still.clone(), 0), 300},
-                                           {marked(turned(still, -30), 1), 45},
-                                           {marked(turned(still, 30), 2), 45}},
+                                           {marked(rotatedFrame(still, -30), 1), 45},
+                                           {marked(rotatedFrame(still, 30), 2), 45}},
                                           30);
     ASSERT_FALSE(video.isEmpty());
 
@@ -208,15 +208,15 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
     int calibrating = 0;
     bool turnedOnce = false;
     std::vector<double> stillTilts, leftDropTilts, rightDropTilts;
-    std::vector<D> directions;
+    std::vector<DirectionAction> directions;
     for (const RunnerFrame &frame : player.frames) {
         SCOPED_TRACE(testing::Message() << "frame at " << frame.time << ", scene " << frame.scene);
         const MarathonBodyPoseActionFrame &result = frame.result;
-        ASSERT_NE(result.bodyAction, B::noPose) << "she is always in the picture";
+        ASSERT_NE(result.bodyAction, BodyAction::noPose) << "she is always in the picture";
         turnedOnce = turnedOnce || frame.scene != 0;
         if (turnedOnce && frame.scene == 0)
             break; // the next pass
-        if (result.bodyAction == B::calibrating) {
+        if (result.bodyAction == BodyAction::calibrating) {
             ++calibrating;
             continue;
         }
@@ -225,17 +225,17 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
             directions.push_back(result.directionAction);
         // A turn of the picture moves her (guessed) hips too, which the jump recognizer may take for a hop.
         if (frame.scene == 0) {
-            EXPECT_EQ(result.bodyAction, B::standing);
-            EXPECT_EQ(result.directionAction, D::keepMiddle);
+            EXPECT_EQ(result.bodyAction, BodyAction::standing);
+            EXPECT_EQ(result.directionAction, DirectionAction::keepMiddle);
             stillTilts.push_back(std::abs(result.debug->shoulderAngleDegrees));
         } else if (frame.scene == 1) {
-            EXPECT_NE(result.directionAction, D::moveRight);
+            EXPECT_NE(result.directionAction, DirectionAction::moveRight);
             leftDropTilts.push_back(result.debug->shoulderAngleDegrees);
         } else {
             rightDropTilts.push_back(result.debug->shoulderAngleDegrees);
         }
     }
-    EXPECT_EQ(player.frames.front().result.bodyAction, B::calibrating);
+    EXPECT_EQ(player.frames.front().result.bodyAction, BodyAction::calibrating);
     EXPECT_EQ(calibrating, 30);
     // Upright and unmirrored: the shoulders about level while she stands still, in the middle lane.
     ASSERT_FALSE(stillTilts.empty()) << "calibrated before the turn";
@@ -246,9 +246,9 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
     EXPECT_LT(median(rightDropTilts) - neutral, -15);
     // Lanes in order (the middle one may come between the two leans).
     ASSERT_FALSE(directions.empty());
-    EXPECT_EQ(directions.front(), D::keepMiddle);
-    std::erase(directions, D::keepMiddle);
-    EXPECT_EQ(directions, (std::vector{D::moveLeft, D::moveRight}))
+    EXPECT_EQ(directions.front(), DirectionAction::keepMiddle);
+    std::erase(directions, DirectionAction::keepMiddle);
+    EXPECT_EQ(directions, (std::vector{DirectionAction::moveLeft, DirectionAction::moveRight}))
         << "moveLeft while her left shoulder drops, moveRight the other way";
 }
 
@@ -288,7 +288,7 @@ TEST(MotionClassifiersRealData, OneHipJumpFromALiftedPictureAndTheSkiBodyUpright
         ASSERT_TRUE(frame->pose && frame->pose->leftHip && frame->pose->leftShoulder) << frame->time;
         EXPECT_LT(frame->pose->leftShoulder->y, frame->pose->leftHip->y) << "shoulders above hips";
         readyBeforeTheLift = readyBeforeTheLift
-                          || (frame->result.bodyAction == B::standing && frame->result.jumpTrackingReady);
+                          || (frame->result.bodyAction == BodyAction::standing && frame->result.jumpTrackingReady);
         EXPECT_FALSE(frame->result.triggeredAction) << frame->time;
     }
     EXPECT_TRUE(readyBeforeTheLift);
@@ -297,7 +297,7 @@ TEST(MotionClassifiersRealData, OneHipJumpFromALiftedPictureAndTheSkiBodyUpright
         if (frame->result.triggeredAction == MarathonRunnerAction::jump) {
             ++jumps;
             EXPECT_EQ(frame->scene, 2) << "taken off while lifted";
-            EXPECT_EQ(frame->result.bodyAction, B::jumping);
+            EXPECT_EQ(frame->result.bodyAction, BodyAction::jumping);
         }
     }
     EXPECT_EQ(jumps, 1);
@@ -318,7 +318,7 @@ TEST(MotionClassifiersRealData, OneHipJumpFromALiftedPictureAndTheSkiBodyUpright
             ASSERT_TRUE(screen.contains(joint)) << frame.time;
         EXPECT_LT(screen.at(J::leftShoulder).y, screen.at(J::leftHip).y) << frame.time;
         EXPECT_LT(screen.at(J::rightShoulder).y, screen.at(J::rightHip).y) << frame.time;
-        EXPECT_NE(frame.result.bodyAction, B::noPose) << frame.time;
+        EXPECT_NE(frame.result.bodyAction, BodyAction::noPose) << frame.time;
     }
 }
 
@@ -372,7 +372,7 @@ TEST(MotionClassifiersRealData, EveryFrameOfThePedestrianVideoIsClassified)
         bodies += frame.pose.has_value();
         const MarathonBodyPoseActionFrame &result = frame.result;
         EXPECT_EQ(result.debug.has_value(),
-                  result.bodyAction != B::noPose && result.bodyAction != B::calibrating) << frame.time;
+                  result.bodyAction != BodyAction::noPose && result.bodyAction != BodyAction::calibrating) << frame.time;
         if (result.debug) {
             for (double value : {result.debug->shoulderCenterY, result.debug->baseY, result.debug->diffY,
                                  result.debug->shoulderWidth, result.debug->shoulderAngleDegrees})
@@ -409,7 +409,7 @@ TEST(MotionClassifiersRealData, RunnerPoseOfAPictureAndOfItsMirrorImage)
 {
     const cv::Mat player = testPicture("messi5.jpg");
     ASSERT_FALSE(player.empty());
-    const cv::Mat picture = turned(letterboxed(player), -20);
+    const cv::Mat picture = rotatedFrame(letterboxed(player), -20);
     cv::Mat mirror;
     cv::flip(picture, mirror, 1);
     const std::shared_ptr<BodyPoseDetecting> detector = LazyBodyDetector::standard();

@@ -36,7 +36,7 @@ BodyPose3DObservation standingBody(float confidence)
     return body;
 }
 
-struct Recorder : SkiVision3DProcessingChainDelegate {
+struct Ski3DChainRecorder : SkiVision3DProcessingChainDelegate {
     struct Delivery {
         std::optional<SkiVision3DFrame> frame;
         std::optional<SkiBalanceMetrics> balance;
@@ -64,7 +64,7 @@ class SkiVision3DProcessingChainTest : public ChainFixture
 {
 protected:
     std::shared_ptr<ScriptedBody3DDetector> detector = std::make_shared<ScriptedBody3DDetector>();
-    Recorder recorder;
+    Ski3DChainRecorder recorder;
 
     std::shared_ptr<SkiVision3DProcessingChain> makeChain(bool startsEnabled = false)
     {

@@ -18,7 +18,7 @@ BodyPoseObservation body(double noseX)
     return observation;
 }
 
-struct Recorder : VideoProcessingChainDelegate {
+struct VideoChainRecorder : VideoProcessingChainDelegate {
     struct Detection {
         std::vector<Pose> poses;
         double frameTime;
@@ -42,7 +42,7 @@ class VideoProcessingChainTest : public ChainFixture
 protected:
     std::shared_ptr<ScriptedBodyDetector> detector = std::make_shared<ScriptedBodyDetector>();
     std::shared_ptr<PipelineLatencyTracker> tracker = std::make_shared<PipelineLatencyTracker>(60);
-    Recorder recorder;
+    VideoChainRecorder recorder;
 
     std::shared_ptr<VideoProcessingChain> makeChain(bool startsEnabled = false)
     {

@@ -8,7 +8,7 @@
 
 namespace {
 
-struct Recorder : Vision2DDebugProcessingChainDelegate {
+struct DebugChainRecorder : Vision2DDebugProcessingChainDelegate {
     struct Delivery {
         std::optional<Vision2DDebugFrame> frame;
         int64_t generation;
@@ -36,7 +36,7 @@ protected:
     std::shared_ptr<ScriptedBodyDetector> bodies = std::make_shared<ScriptedBodyDetector>();
     std::shared_ptr<ScriptedHandDetector> hands = std::make_shared<ScriptedHandDetector>();
     int bodyRuns = 0;
-    Recorder recorder;
+    DebugChainRecorder recorder;
 
     std::shared_ptr<Vision2DDebugProcessingChain> makeChain(Vision2DDebugProcessingChain::DetectionMode mode)
     {

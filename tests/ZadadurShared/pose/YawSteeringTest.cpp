@@ -30,7 +30,7 @@ SkiJointPositions torso(std::optional<double> shoulderYaw, std::optional<double>
     return joints;
 }
 
-SkiJointPositions turned(double yaw)
+SkiJointPositions turnedTorso(double yaw)
 {
     return torso(yaw, yaw);
 }
@@ -89,30 +89,30 @@ TEST(SkiBodyYawSteering, TorsoYawBlendsShouldersAndHips)
 TEST(SkiBodyYawSteering, CalibratesOnTheMedianOfTheFirstFrames)
 {
     SkiBodyYawSteeringEstimator odd(config(3, 0, 10, 5, 30));
-    EXPECT_EQ(odd.process(turned(10), 0.0, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
+    EXPECT_EQ(odd.process(turnedTorso(10), 0.0, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
     EXPECT_EQ(odd.process({}, 0.05, 1), std::nullopt) << "an unusable frame does not count";
-    EXPECT_EQ(odd.process(turned(30), 0.1, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
-    EXPECT_EQ(odd.process(turned(20), 0.2, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, true}));
+    EXPECT_EQ(odd.process(turnedTorso(30), 0.1, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
+    EXPECT_EQ(odd.process(turnedTorso(20), 0.2, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, true}));
     EXPECT_TRUE(odd.isCalibrated());
     EXPECT_NEAR(*odd.neutralYawDegrees(), 20, 1e-9);
 
     SkiBodyYawSteeringEstimator even(config(4, 0, 10, 5, 30));
     for (double yaw : {10.0, 40.0, 20.0, 30.0})
-        even.process(turned(yaw), 0, 1);
+        even.process(turnedTorso(yaw), 0, 1);
     EXPECT_NEAR(*even.neutralYawDegrees(), 25, 1e-9);
 
     even.reset();
     EXPECT_FALSE(even.isCalibrated());
     EXPECT_FALSE(even.neutralYawDegrees());
-    EXPECT_EQ(even.process(turned(0), 1.0, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
+    EXPECT_EQ(even.process(turnedTorso(0), 1.0, 1), (SkiBodyYawSteeringFrame{0, 0, D::center, false}));
 }
 
 TEST(SkiBodyYawSteering, TurnSignFollowsTheMultiplier)
 {
     auto turnFor = [](double yaw, double multiplier) -> std::optional<SkiBodyYawSteeringFrame> {
         SkiBodyYawSteeringEstimator estimator(config(1, 0, 10, 5, 30));
-        estimator.process(turned(0), 0, 1);
-        return estimator.process(turned(yaw), 0.1, multiplier);
+        estimator.process(turnedTorso(0), 0, 1);
+        return estimator.process(turnedTorso(yaw), 0.1, multiplier);
     };
     const auto one = turnFor(20, 1);
     ASSERT_TRUE(one);
@@ -131,12 +131,12 @@ TEST(SkiBodyYawSteering, TurnSignFollowsTheMultiplier)
 TEST(SkiBodyYawSteering, SmoothsTheTurnWithTheTimeConstant)
 {
     SkiBodyYawSteeringEstimator estimator(config(1, 0.1, 10, 5, 30));
-    estimator.process(turned(0), 0.0, -1);
-    EXPECT_NEAR(estimator.process(turned(20), 1.0, -1)->turnAngleDegrees, 20, 1e-9) << "first turn unsmoothed";
-    const auto next = estimator.process(turned(0), 1.1, -1);
+    estimator.process(turnedTorso(0), 0.0, -1);
+    EXPECT_NEAR(estimator.process(turnedTorso(20), 1.0, -1)->turnAngleDegrees, 20, 1e-9) << "first turn unsmoothed";
+    const auto next = estimator.process(turnedTorso(0), 1.1, -1);
     EXPECT_NEAR(next->turnAngleDegrees, 20 * std::exp(-1.0), 1e-9);
     // A time that does not move forward takes the new turn as it is.
-    EXPECT_NEAR(estimator.process(turned(12), 1.1, -1)->turnAngleDegrees, 12, 1e-9);
+    EXPECT_NEAR(estimator.process(turnedTorso(12), 1.1, -1)->turnAngleDegrees, 12, 1e-9);
 }
 
 TEST(SkiBodyYawSteering, DirectionsHaveHysteresis)
@@ -144,9 +144,9 @@ TEST(SkiBodyYawSteering, DirectionsHaveHysteresis)
     // Exact turns, so the bounds themselves can be tested: the release angle is the turn this estimator
     // computes for an 8-degree torso, and a smoothing factor of 1 between turns within a factor two of
     // each other reproduces the new turn exactly.
-    const double eight = *SkiBodyYawSteeringEstimator(config(1, 0, 10, 5, 30)).torsoYawDegrees(turned(8));
+    const double eight = *SkiBodyYawSteeringEstimator(config(1, 0, 10, 5, 30)).torsoYawDegrees(turnedTorso(8));
     SkiBodyYawSteeringEstimator estimator(config(1, 0, 10, eight, 30));
-    estimator.process(turned(0), 0, 1);
+    estimator.process(turnedTorso(0), 0, 1);
     struct Step {
         double yaw;
         D direction;
@@ -158,7 +158,7 @@ TEST(SkiBodyYawSteering, DirectionsHaveHysteresis)
     double t = 0;
     for (const Step &step : steps) {
         SCOPED_TRACE(step.yaw);
-        const auto frame = estimator.process(turned(step.yaw), t += 0.1, 1);
+        const auto frame = estimator.process(turnedTorso(step.yaw), t += 0.1, 1);
         ASSERT_TRUE(frame);
         EXPECT_EQ(frame->direction, step.direction);
         if (step.direction == D::center) {
@@ -168,7 +168,7 @@ TEST(SkiBodyYawSteering, DirectionsHaveHysteresis)
 
     // A tracking gap drops back to centre but keeps the calibration.
     EXPECT_FALSE(estimator.process(torso(30, -30), t += 0.1, 1));
-    const auto after = estimator.process(turned(8), t += 0.1, 1);
+    const auto after = estimator.process(turnedTorso(8), t += 0.1, 1);
     EXPECT_EQ(after->direction, D::center);
     EXPECT_TRUE(after->isCalibrated);
 }
@@ -185,8 +185,8 @@ TEST(SkiBodyYawSteering, SteeringSaturatesAtTheFullAngle)
     for (const Case &c : cases) {
         SCOPED_TRACE(c.yaw);
         SkiBodyYawSteeringEstimator estimator(config(1, 0, 10, c.release, c.full));
-        estimator.process(turned(0), 0, 1);
-        const auto frame = estimator.process(turned(c.yaw), 0.1, 1);
+        estimator.process(turnedTorso(0), 0, 1);
+        const auto frame = estimator.process(turnedTorso(c.yaw), 0.1, 1);
         ASSERT_TRUE(frame);
         EXPECT_NEAR(frame->steering, c.steering, 1e-9);
     }

@@ -4,6 +4,8 @@
 #include "fakes/StatisticsFakes.h"
 #include "statistics/CervicalStatisticsAggregation.h"
 #include "statistics/PostureQualityScore.h"
+#include "TestNumbers.h"
+#include "TestTime.h"
 
 #include <gtest/gtest.h>
 
@@ -15,9 +17,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr double kTolerance = 1e-9;
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-
-const QTimeZone kSantiago("America/Santiago");
 
 QDateTime local(int month, int day, int hour, int minute = 0, int year = 2024)
 {

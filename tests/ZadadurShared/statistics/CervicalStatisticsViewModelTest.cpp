@@ -4,6 +4,7 @@
 #include "statistics/CervicalDataStore.h"
 #include "statistics/CervicalSessionRepository.h"
 #include "statistics/CervicalStatisticsViewModel.h"
+#include "TestTime.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
@@ -17,7 +18,6 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone kSantiago("America/Santiago");
 const QDateTime kNow(QDate(2024, 9, 20), QTime(12, 0), kSantiago);
 
 CervicalStatisticsCalendar fixedCalendar()

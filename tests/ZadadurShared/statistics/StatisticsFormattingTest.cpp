@@ -3,7 +3,9 @@
 #include "localization/LocalizationManager.h"
 #include "statistics/PostureType.h"
 #include "statistics/StatisticsFormatting.h"
+#include "StoredLanguage.h"
 #include "system/StandardSettings.h"
+#include "TestNumbers.h"
 
 #include "TestEnvironment.h"
 
@@ -14,16 +16,6 @@
 using namespace Qt::StringLiterals;
 
 namespace {
-
-constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
-constexpr double kInfinity = std::numeric_limits<double>::infinity();
-
-void storeLanguage(const QString &identifier)
-{
-    auto defaults = openStandardSettings();
-    defaults->setValue(LocalizationManager::storageKey, identifier);
-    defaults->sync();
-}
 
 class StatisticsFormatting : public ::testing::Test
 {

@@ -2,7 +2,9 @@
 // average quality with its trend, the total monitoring time.
 #include "localization/LocalizationManager.h"
 #include "statistics/InsightCardData.h"
+#include "StoredLanguage.h"
 #include "system/StandardSettings.h"
+#include "TestTime.h"
 
 #include "TestEnvironment.h"
 
@@ -12,15 +14,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QTimeZone kBerlin("Europe/Berlin");
 using Direction = InsightCardData::Trend::Direction;
-
-void storeLanguage(const QString &identifier)
-{
-    auto defaults = openStandardSettings();
-    defaults->setValue(LocalizationManager::storageKey, identifier);
-    defaults->sync();
-}
 
 // A day of `duration` seconds whose score is `score` (that share straight, the rest emergency).
 CervicalDailyStatistic day(const QDate &date, double score, double duration = 1000)

@@ -1,6 +1,7 @@
 // Marathon course generation: segment kinds and geometry by course and seed, obstacles, and the
 // direct lookups against the plain scans of the lists they replace.
 #include "MarathonAutopilot.h"
+#include "MarathonTestSteps.h"
 
 #include "marathon/MarathonCourseIndex.h"
 #include "marathon/MarathonRunEngine.h"
@@ -13,8 +14,6 @@
 namespace {
 using Segment = MarathonSegmentType;
 using Obstacle = MarathonObstacleType;
-constexpr double tolerance = 1e-9;
-constexpr double quarter = std::numbers::pi / 2;
 
 void expectNear(const MarathonVector3 &actual, const MarathonVector3 &expected, const std::string &what)
 {

@@ -2,6 +2,7 @@
 // checkpoints bit for bit from equal seeds and scripts, within a process, from a copy and across two
 // processes (this program runs itself a second time and writes its checkpoints as hexadecimal floats).
 #include "MarathonAutopilot.h"
+#include "MarathonTestSteps.h"
 
 #include "marathon/MarathonDeterministicReplay.h"
 
@@ -24,7 +25,6 @@ namespace {
 using Replay = MarathonDeterministicReplay;
 using Script = MarathonDeterministicReplay::ActionScript;
 using Action = MarathonRunnerAction;
-constexpr double frame = 1.0 / 60;
 
 std::vector<std::int64_t> ticksOf(const Replay &replay)
 {

@@ -159,7 +159,7 @@ private:
     std::string m_line;
 };
 
-std::string_view phaseName(MarathonRunPhase phase)
+std::string_view runPhaseName(MarathonRunPhase phase)
 {
     switch (phase) {
     case MarathonRunPhase::running: return "running";
@@ -262,7 +262,7 @@ std::string canonicalMarathonSnapshot(const MarathonRunSnapshot &s)
     out.field("lane").integer(s.lane);
     out.field("inspection").flag(s.isSceneInspection);
     out.field("completed").flag(s.completed);
-    out.field("phase").text(phaseName(s.phase));
+    out.field("phase").text(runPhaseName(s.phase));
     out.field("position").vector(s.player.position);
     out.field("heading").number(s.player.directionRadians);
     out.field("jumping").flag(s.player.isJumping);

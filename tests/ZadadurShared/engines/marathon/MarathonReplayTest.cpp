@@ -2,6 +2,7 @@
 // script format's errors. Golden logs compare numbers within 1e-9 and everything else exactly; run
 // with ZADADUR_UPDATE_GOLDENS=1 to rewrite them from the current rules (then read the difference).
 #include "MarathonReplay.h"
+#include "MarathonTestSteps.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +12,6 @@
 #include <stdexcept>
 
 namespace {
-constexpr double tolerance = 1e-9;
 const char *const scripts[] = {"classic-seed1", "shenzhen-seed2"};
 
 std::string dataPath(const std::string &name)

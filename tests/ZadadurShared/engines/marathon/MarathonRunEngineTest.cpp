@@ -2,6 +2,7 @@
 // speed, lanes and finish, the presentation hold, pauses and resets. Expected values come from the
 // rules themselves at the stated step; positions compare within 1e-9 m, everything discrete exactly.
 #include "MarathonAutopilot.h"
+#include "MarathonTestSteps.h"
 
 #include "marathon/MarathonRunEngine.h"
 #include "marathon/MarathonRunTuning.h"
@@ -17,9 +18,6 @@ namespace {
 using Action = MarathonRunnerAction;
 using Phase = MarathonRunPhase;
 using Reason = MarathonRunGameOverReason;
-constexpr double tolerance = 1e-9;
-constexpr double frame = 1.0 / 60;
-constexpr double quarter = std::numbers::pi / 2;
 
 // Ticks at the step until the condition holds (or the limit of ticks is reached); the number of ticks.
 int tickUntil(MarathonRunEngine &engine, const std::function<bool(const MarathonRunSnapshot &)> &done,

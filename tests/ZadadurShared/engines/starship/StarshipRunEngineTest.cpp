@@ -2,6 +2,7 @@
 // and misses with their scores, hazards, tracking pauses, and the palette and warning test beside it.
 // Everything is integer or exact except the drain remainder, which compares within 1e-12.
 #include "StarshipTestSupport.h"
+#include "TestNumbers.h"
 
 #include "starship/StarshipHazardThreatEvaluator.h"
 #include "starship/StarshipRunTuning.h"
@@ -12,12 +13,10 @@
 #include <limits>
 
 namespace {
-using Phase = StarshipRunEngine::Phase;
-using Reason = StarshipRunEngine::GameOverReason;
-using D = EngineHeadDirection;
+using RunPhase = StarshipRunEngine::Phase;
+using OverReason = StarshipRunEngine::GameOverReason;
+using HeadDir = EngineHeadDirection;
 using Kind = StarshipSupplyKind;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 StarshipRunEngine newRun(std::int64_t fuel = StarshipRunTuning::initialFuel,
                          double drain = StarshipRunTuning::fuelDrainPerSecond)
@@ -27,10 +26,10 @@ StarshipRunEngine newRun(std::int64_t fuel = StarshipRunTuning::initialFuel,
 }
 
 // Neutral, then the current supply's direction at t and again once its hold time has passed.
-void commitCurrent(StarshipRunEngine &engine, double &t, std::optional<D> direction = std::nullopt)
+void commitCurrent(StarshipRunEngine &engine, double &t, std::optional<HeadDir> direction = std::nullopt)
 {
-    const D toward = direction.value_or(engine.currentSupply()->direction);
-    engine.handle(D::forward, t);
+    const HeadDir toward = direction.value_or(engine.currentSupply()->direction);
+    engine.handle(HeadDir::forward, t);
     engine.handle(toward, t + 0.1);
     engine.handle(toward, t + 0.6);
     t += 1;
@@ -47,18 +46,18 @@ TEST(StarshipRunEngine, GeneratedSupplies)
     struct Row
     {
         std::int64_t e;
-        D direction;
+        HeadDir direction;
         Kind kind;
         std::int64_t bonus, score, sector;
     };
     const Row firstBatch[] = {
-        {0, D::left, Kind::fuel, 26, 110, 1},         {1, D::right, Kind::lifeSupport, 18, 140, 1},
-        {2, D::up, Kind::energy, 14, 160, 1},         {3, D::left, Kind::fuel, 26, 125, 2},
-        {4, D::up, Kind::energy, 14, 170, 2},         {5, D::right, Kind::lifeSupport, 18, 160, 2},
-        {6, D::left, Kind::fuel, 22, 140, 3},         {7, D::right, Kind::lifeSupport, 18, 170, 3},
-        {8, D::up, Kind::energy, 14, 190, 3},         {9, D::left, Kind::fuel, 22, 155, 4},
-        {10, D::up, Kind::energy, 14, 200, 4},        {11, D::right, Kind::lifeSupport, 18, 190, 4},
-        {12, D::left, Kind::fuel, 22, 170, 5},        {13, D::right, Kind::lifeSupport, 18, 200, 5},
+        {0, HeadDir::left, Kind::fuel, 26, 110, 1},         {1, HeadDir::right, Kind::lifeSupport, 18, 140, 1},
+        {2, HeadDir::up, Kind::energy, 14, 160, 1},         {3, HeadDir::left, Kind::fuel, 26, 125, 2},
+        {4, HeadDir::up, Kind::energy, 14, 170, 2},         {5, HeadDir::right, Kind::lifeSupport, 18, 160, 2},
+        {6, HeadDir::left, Kind::fuel, 22, 140, 3},         {7, HeadDir::right, Kind::lifeSupport, 18, 170, 3},
+        {8, HeadDir::up, Kind::energy, 14, 190, 3},         {9, HeadDir::left, Kind::fuel, 22, 155, 4},
+        {10, HeadDir::up, Kind::energy, 14, 200, 4},        {11, HeadDir::right, Kind::lifeSupport, 18, 190, 4},
+        {12, HeadDir::left, Kind::fuel, 22, 170, 5},        {13, HeadDir::right, Kind::lifeSupport, 18, 200, 5},
     };
     const auto batch = StarshipRunEngine::generateSupplies(14, 0, counterIds());
     ASSERT_EQ(batch.size(), 14u);
@@ -72,7 +71,7 @@ TEST(StarshipRunEngine, GeneratedSupplies)
     // Positions count from startingAt: e = 18 opens sector 7 with a fuel supply.
     const auto later = StarshipRunEngine::generateSupplies(5, 14, counterIds(100));
     ASSERT_EQ(later.size(), 5u);
-    EXPECT_EQ(later[4], (StarshipSupplyTarget{counterId(104), D::left, Kind::fuel, 7, 0.5, 22, 200}));
+    EXPECT_EQ(later[4], (StarshipSupplyTarget{counterId(104), HeadDir::left, Kind::fuel, 7, 0.5, 22, 200}));
     EXPECT_EQ(later[0].sector, 5); // e = 14
 
     for (const auto &[count, start] : {std::pair{0, 5}, {-1, 0}, {3, -1}})
@@ -97,21 +96,21 @@ TEST(StarshipRunEngine, Start)
         bool withSupplies;
         std::int64_t fuel;
         double drain;
-        Phase phase;
+        RunPhase phase;
         std::int64_t startFuel;
         double startDrain;
-        std::optional<Reason> reason;
+        std::optional<OverReason> reason;
     };
     const Case cases[] = {
-        {"tuning", true, 90, 0.6, Phase::running, 90, 0.6, std::nullopt},
-        {"empty queue", false, 90, 0.6, Phase::finished, 90, 0.6, std::nullopt},
-        {"empty queue, no fuel", false, 0, 0.6, Phase::finished, 0, 0.6, std::nullopt},
-        {"fuel 0", true, 0, 0.6, Phase::gameOver, 0, 0.6, Reason::fuelDepleted},
-        {"fuel -5", true, -5, 0.6, Phase::gameOver, 0, 0.6, Reason::fuelDepleted},
-        {"fuel 1", true, 1, 0.6, Phase::running, 1, 0.6, std::nullopt},
-        {"fuel 150", true, 150, 0.6, Phase::running, 100, 0.6, std::nullopt},
-        {"negative drain", true, 90, -0.6, Phase::running, 90, 0, std::nullopt},
-        {"drain not a number", true, 90, nan, Phase::running, 90, 0, std::nullopt},
+        {"tuning", true, 90, 0.6, RunPhase::running, 90, 0.6, std::nullopt},
+        {"empty queue", false, 90, 0.6, RunPhase::finished, 90, 0.6, std::nullopt},
+        {"empty queue, no fuel", false, 0, 0.6, RunPhase::finished, 0, 0.6, std::nullopt},
+        {"fuel 0", true, 0, 0.6, RunPhase::gameOver, 0, 0.6, OverReason::fuelDepleted},
+        {"fuel -5", true, -5, 0.6, RunPhase::gameOver, 0, 0.6, OverReason::fuelDepleted},
+        {"fuel 1", true, 1, 0.6, RunPhase::running, 1, 0.6, std::nullopt},
+        {"fuel 150", true, 150, 0.6, RunPhase::running, 100, 0.6, std::nullopt},
+        {"negative drain", true, 90, -0.6, RunPhase::running, 90, 0, std::nullopt},
+        {"drain not a number", true, 90, kNaN, RunPhase::running, 90, 0, std::nullopt},
     };
     for (const Case &c : cases) {
         const auto supplies = c.withSupplies ? StarshipRunEngine::generateSupplies(14, 0, counterIds())
@@ -159,8 +158,8 @@ TEST(StarshipRunEngine, AnEmptyQueueIgnoresPlay)
     StarshipRunEngine engine({}, 90, 0.6, counterIds());
     const StarshipRunEngine before = engine;
     engine.tick(10);
-    engine.handle(D::left, 1);
-    engine.handle(D::left, 2);
+    engine.handle(HeadDir::left, 1);
+    engine.handle(HeadDir::left, 2);
     EXPECT_FALSE(engine.collectCurrentSupply());
     engine.missCurrentSupply(22);
     expectUnchanged(engine, before, "finished");
@@ -188,11 +187,11 @@ TEST(StarshipRunEngine, FuelDrain)
     for (int tick = 101; tick <= 8999; ++tick)
         frames.tick(1.0 / 60);
     EXPECT_EQ(frames.fuel(), 1);
-    EXPECT_EQ(frames.phase(), Phase::running);
+    EXPECT_EQ(frames.phase(), RunPhase::running);
     frames.tick(1.0 / 60);
     EXPECT_EQ(frames.fuel(), 0);
-    EXPECT_EQ(frames.phase(), Phase::gameOver);
-    EXPECT_EQ(frames.gameOverReason(), Reason::fuelDepleted);
+    EXPECT_EQ(frames.phase(), RunPhase::gameOver);
+    EXPECT_EQ(frames.gameOverReason(), OverReason::fuelDepleted);
     const StarshipRunEngine over = frames;
     frames.tick(1);
     expectUnchanged(frames, over, "a tick after the end");
@@ -202,7 +201,7 @@ TEST(StarshipRunEngine, FuelDrain)
     for (int tick = 0; tick < 1000; ++tick)
         undrained.tick(1);
     EXPECT_EQ(undrained.fuel(), 90);
-    EXPECT_EQ(undrained.phase(), Phase::running);
+    EXPECT_EQ(undrained.phase(), RunPhase::running);
 }
 
 TEST(StarshipRunEngine, StepsThatAreNotFinitePositiveNumbersDrainNothing)
@@ -210,7 +209,7 @@ TEST(StarshipRunEngine, StepsThatAreNotFinitePositiveNumbersDrainNothing)
     StarshipRunEngine engine = newRun();
     engine.tick(0.5);
     const StarshipRunEngine before = engine;
-    for (double step : {0.0, -0.0, -1.0, nan, inf, -inf}) {
+    for (double step : {0.0, -0.0, -1.0, kNaN, kInfinity, -kInfinity}) {
         engine.tick(step);
         expectUnchanged(engine, before, "step " + std::to_string(step));
     }
@@ -219,13 +218,13 @@ TEST(StarshipRunEngine, StepsThatAreNotFinitePositiveNumbersDrainNothing)
 TEST(StarshipRunEngine, AHugeDrainEmptiesTheTankAndNoMore)
 {
     // Whole units are capped at the fuel left before they become an integer.
-    const std::pair<double, double> cases[] = {{0.6, 1e300}, {std::numeric_limits<double>::max(), 10}, {inf, 1}};
+    const std::pair<double, double> cases[] = {{0.6, 1e300}, {std::numeric_limits<double>::max(), 10}, {kInfinity, 1}};
     for (const auto &[rate, step] : cases) {
         StarshipRunEngine engine = newRun(90, rate);
         engine.tick(step);
         EXPECT_EQ(engine.fuel(), 0) << rate << " × " << step;
-        EXPECT_EQ(engine.phase(), Phase::gameOver) << rate << " × " << step;
-        EXPECT_EQ(engine.gameOverReason(), Reason::fuelDepleted) << rate << " × " << step;
+        EXPECT_EQ(engine.phase(), RunPhase::gameOver) << rate << " × " << step;
+        EXPECT_EQ(engine.gameOverReason(), OverReason::fuelDepleted) << rate << " × " << step;
         EXPECT_TRUE(std::isfinite(engine.fuelDrainRemainder())) << rate << " × " << step;
     }
 }
@@ -234,36 +233,36 @@ TEST(StarshipRunEngine, HoldingADirection)
 {
     struct Reading
     {
-        D direction;
+        HeadDir direction;
         double t;
     };
     struct Case
     {
         const char *name;
         std::vector<Reading> readings;
-        std::optional<D> pending;
+        std::optional<HeadDir> pending;
         std::optional<double> pendingStart;
-        std::optional<D> committed;
+        std::optional<HeadDir> committed;
         bool armed;
     };
     // The first supply asks for left.
     const Case cases[] = {
-        {"first reading", {{D::left, 10.0}}, D::left, 10.0, std::nullopt, false},
-        {"held 0.4 s", {{D::left, 10.0}, {D::left, 10.4}}, D::left, 10.0, std::nullopt, false},
-        {"held 0.5 s", {{D::left, 10.0}, {D::left, 10.4}, {D::left, 10.5}}, std::nullopt, std::nullopt, D::left, true},
-        {"switch restarts", {{D::left, 10.0}, {D::right, 10.3}, {D::right, 10.7}}, D::right, 10.3, std::nullopt, false},
+        {"first reading", {{HeadDir::left, 10.0}}, HeadDir::left, 10.0, std::nullopt, false},
+        {"held 0.4 s", {{HeadDir::left, 10.0}, {HeadDir::left, 10.4}}, HeadDir::left, 10.0, std::nullopt, false},
+        {"held 0.5 s", {{HeadDir::left, 10.0}, {HeadDir::left, 10.4}, {HeadDir::left, 10.5}}, std::nullopt, std::nullopt, HeadDir::left, true},
+        {"switch restarts", {{HeadDir::left, 10.0}, {HeadDir::right, 10.3}, {HeadDir::right, 10.7}}, HeadDir::right, 10.3, std::nullopt, false},
         {"wrong direction commits unarmed",
-         {{D::left, 10.0}, {D::right, 10.3}, {D::right, 10.8}},
+         {{HeadDir::left, 10.0}, {HeadDir::right, 10.3}, {HeadDir::right, 10.8}},
          std::nullopt,
          std::nullopt,
-         D::right,
+         HeadDir::right,
          false},
-        {"commitment holds", {{D::left, 10.0}, {D::left, 10.5}, {D::right, 10.6}, {D::forward, 10.7}, {D::right, 11.2}},
-         std::nullopt, std::nullopt, D::left, true},
-        {"forward clears", {{D::left, 10.0}, {D::forward, 10.4}, {D::left, 10.5}}, D::left, 10.5, std::nullopt, false},
-        {"down is neutral", {{D::up, 10.0}, {D::down, 10.2}}, std::nullopt, std::nullopt, std::nullopt, false},
-        {"unknown is neutral", {{D::up, 10.0}, {D::unknown, 10.2}, {D::up, 10.6}}, D::up, 10.6, std::nullopt, false},
-        {"up commits unarmed", {{D::up, 10.0}, {D::up, 12.0}}, std::nullopt, std::nullopt, D::up, false},
+        {"commitment holds", {{HeadDir::left, 10.0}, {HeadDir::left, 10.5}, {HeadDir::right, 10.6}, {HeadDir::forward, 10.7}, {HeadDir::right, 11.2}},
+         std::nullopt, std::nullopt, HeadDir::left, true},
+        {"forward clears", {{HeadDir::left, 10.0}, {HeadDir::forward, 10.4}, {HeadDir::left, 10.5}}, HeadDir::left, 10.5, std::nullopt, false},
+        {"down is neutral", {{HeadDir::up, 10.0}, {HeadDir::down, 10.2}}, std::nullopt, std::nullopt, std::nullopt, false},
+        {"unknown is neutral", {{HeadDir::up, 10.0}, {HeadDir::unknown, 10.2}, {HeadDir::up, 10.6}}, HeadDir::up, 10.6, std::nullopt, false},
+        {"up commits unarmed", {{HeadDir::up, 10.0}, {HeadDir::up, 12.0}}, std::nullopt, std::nullopt, HeadDir::up, false},
     };
     for (const Case &c : cases) {
         StarshipRunEngine engine = newRun();
@@ -280,10 +279,10 @@ TEST(StarshipRunEngine, HoldingADirection)
     std::vector<StarshipSupplyTarget> instant = StarshipRunEngine::generateSupplies(1, 0, counterIds());
     instant[0].requiredHoldDuration = 0;
     StarshipRunEngine engine(instant, 90, 0.6, counterIds(2));
-    engine.handle(D::left, 5);
+    engine.handle(HeadDir::left, 5);
     EXPECT_FALSE(engine.committedDirection());
-    engine.handle(D::left, 5);
-    EXPECT_EQ(engine.committedDirection(), D::left);
+    engine.handle(HeadDir::left, 5);
+    EXPECT_EQ(engine.committedDirection(), HeadDir::left);
 }
 
 TEST(StarshipRunEngine, ANeutralReadingIsNeededAfterEachSupply)
@@ -292,22 +291,22 @@ TEST(StarshipRunEngine, ANeutralReadingIsNeededAfterEachSupply)
     double t = 10;
     commitCurrent(engine, t);
     ASSERT_TRUE(engine.collectCurrentSupply());
-    ASSERT_EQ(engine.currentSupply()->direction, D::right);
+    ASSERT_EQ(engine.currentSupply()->direction, HeadDir::right);
     EXPECT_TRUE(engine.requiresNeutralBeforeInput());
-    for (D steering : {D::right, D::left, D::up, D::right}) {
+    for (HeadDir steering : {HeadDir::right, HeadDir::left, HeadDir::up, HeadDir::right}) {
         engine.handle(steering, t += 0.3);
         EXPECT_FALSE(engine.pendingDirection());
         EXPECT_TRUE(engine.requiresNeutralBeforeInput());
     }
-    engine.handle(D::forward, t += 0.1);
+    engine.handle(HeadDir::forward, t += 0.1);
     EXPECT_FALSE(engine.requiresNeutralBeforeInput());
-    engine.handle(D::right, t += 0.1);
-    EXPECT_EQ(engine.pendingDirection(), D::right);
+    engine.handle(HeadDir::right, t += 0.1);
+    EXPECT_EQ(engine.pendingDirection(), HeadDir::right);
 
     // The same after a miss.
     engine.missCurrentSupply(22);
     EXPECT_TRUE(engine.requiresNeutralBeforeInput());
-    engine.handle(D::up, t += 0.1);
+    engine.handle(HeadDir::up, t += 0.1);
     EXPECT_FALSE(engine.pendingDirection());
 }
 
@@ -325,7 +324,7 @@ TEST(StarshipRunEngine, CollectionScoresWithTheCombo)
     EXPECT_EQ(engine.fuel(), 100) << "95 + 26, capped";
     EXPECT_EQ(engine.stability(), 100) << "capped";
     EXPECT_EQ(engine.currentSupplyIndex(), 1);
-    EXPECT_EQ(engine.phase(), Phase::running);
+    EXPECT_EQ(engine.phase(), RunPhase::running);
 
     commitCurrent(engine, t); // e = 1: score value 140, combo 1
     ASSERT_TRUE(engine.collectCurrentSupply());
@@ -337,7 +336,7 @@ TEST(StarshipRunEngine, CollectionScoresWithTheCombo)
     EXPECT_DOUBLE_EQ(engine.progress(), 2.0 / 14);
 
     // A wrong commitment leaves the supply unarmed: no collection and no change.
-    commitCurrent(engine, t, D::left); // e = 2 asks for up
+    commitCurrent(engine, t, HeadDir::left); // e = 2 asks for up
     const StarshipRunEngine before = engine;
     EXPECT_FALSE(engine.collectCurrentSupply());
     expectUnchanged(engine, before, "wrong direction");
@@ -364,10 +363,10 @@ TEST(StarshipRunEngine, AFatalMissEndsTheRunOnTheMissedSupply)
 {
     StarshipRunEngine engine = newRun(22);
     double t = 0;
-    commitCurrent(engine, t, D::right);
+    commitCurrent(engine, t, HeadDir::right);
     engine.missCurrentSupply(22);
-    EXPECT_EQ(engine.phase(), Phase::gameOver);
-    EXPECT_EQ(engine.gameOverReason(), Reason::fuelDepleted);
+    EXPECT_EQ(engine.phase(), RunPhase::gameOver);
+    EXPECT_EQ(engine.gameOverReason(), OverReason::fuelDepleted);
     EXPECT_EQ(engine.fuel(), 0);
     EXPECT_EQ(engine.currentSupplyIndex(), 0);
     EXPECT_EQ(engine.missedSupplies(), 1);
@@ -385,7 +384,7 @@ TEST(StarshipRunEngine, TheQueueGrowsByBatches)
     }
     ASSERT_EQ(engine.supplies().size(), 28u);
     EXPECT_EQ(engine.currentSupplyIndex(), 14);
-    EXPECT_EQ(engine.phase(), Phase::running);
+    EXPECT_EQ(engine.phase(), RunPhase::running);
     const auto expected = StarshipRunEngine::generateSupplies(14, 14, counterIds(15));
     EXPECT_EQ(std::vector(engine.supplies().begin() + 14, engine.supplies().end()), expected);
     EXPECT_EQ(engine.supplies()[18].sector, 7);
@@ -399,11 +398,11 @@ TEST(StarshipRunEngine, AHazardIsChargedOnce)
     double t = 0;
     commitCurrent(engine, t);
     ASSERT_TRUE(engine.collectCurrentSupply());
-    engine.handle(D::forward, t);
-    engine.handle(D::right, t + 0.1);
+    engine.handle(HeadDir::forward, t);
+    engine.handle(HeadDir::right, t + 0.1);
     engine.hitHazard(counterId(900));
-    EXPECT_EQ(engine.phase(), Phase::gameOver);
-    EXPECT_EQ(engine.gameOverReason(), Reason::hazardCollision);
+    EXPECT_EQ(engine.phase(), RunPhase::gameOver);
+    EXPECT_EQ(engine.gameOverReason(), OverReason::hazardCollision);
     EXPECT_EQ(engine.fuel(), 0);
     EXPECT_EQ(engine.combo(), 0);
     EXPECT_EQ(engine.stability(), 0);
@@ -420,48 +419,48 @@ TEST(StarshipRunEngine, AHazardIsChargedOnce)
     // Finished and paused runs end too; an id charged before is not charged again.
     StarshipRunEngine finished({}, 90, 0.6, counterIds());
     finished.hitHazard(counterId(1));
-    EXPECT_EQ(finished.phase(), Phase::gameOver);
-    EXPECT_EQ(finished.gameOverReason(), Reason::hazardCollision);
+    EXPECT_EQ(finished.phase(), RunPhase::gameOver);
+    EXPECT_EQ(finished.gameOverReason(), OverReason::hazardCollision);
 
     StarshipRunEngine paused = newRun();
     paused.handleTrackingLost();
     paused.hitHazard(counterId(1));
-    EXPECT_EQ(paused.phase(), Phase::gameOver);
+    EXPECT_EQ(paused.phase(), RunPhase::gameOver);
 }
 
 TEST(StarshipRunEngine, TrackingPauses)
 {
     // Two losses, then a restore: back to running, the input cleared, the pause drained nothing.
     StarshipRunEngine engine = newRun();
-    engine.handle(D::left, 1.0);
+    engine.handle(HeadDir::left, 1.0);
     engine.handleTrackingLost();
-    EXPECT_EQ(engine.phase(), Phase::pausedForTrackingLoss);
-    EXPECT_EQ(engine.phaseBeforeTrackingLoss(), Phase::running);
+    EXPECT_EQ(engine.phase(), RunPhase::pausedForTrackingLoss);
+    EXPECT_EQ(engine.phaseBeforeTrackingLoss(), RunPhase::running);
     EXPECT_FALSE(engine.pendingDirection());
     engine.handleTrackingLost();
-    EXPECT_EQ(engine.phaseBeforeTrackingLoss(), Phase::running);
+    EXPECT_EQ(engine.phaseBeforeTrackingLoss(), RunPhase::running);
     engine.tick(100);
-    engine.handle(D::left, 2.0);
-    engine.handle(D::left, 3.0);
+    engine.handle(HeadDir::left, 2.0);
+    engine.handle(HeadDir::left, 3.0);
     EXPECT_EQ(engine.fuel(), 90);
     EXPECT_FALSE(engine.pendingDirection());
     engine.handleTrackingRestored();
-    EXPECT_EQ(engine.phase(), Phase::running);
+    EXPECT_EQ(engine.phase(), RunPhase::running);
     EXPECT_FALSE(engine.phaseBeforeTrackingLoss());
 
     // gameOver is kept through a loss and a restore, with its reason.
     StarshipRunEngine over = newRun(0);
     over.handleTrackingLost();
-    EXPECT_EQ(over.phase(), Phase::pausedForTrackingLoss);
+    EXPECT_EQ(over.phase(), RunPhase::pausedForTrackingLoss);
     over.handleTrackingRestored();
-    EXPECT_EQ(over.phase(), Phase::gameOver);
-    EXPECT_EQ(over.gameOverReason(), Reason::fuelDepleted);
+    EXPECT_EQ(over.phase(), RunPhase::gameOver);
+    EXPECT_EQ(over.gameOverReason(), OverReason::fuelDepleted);
 
     // A finished run comes back finished.
     StarshipRunEngine finished({}, 90, 0.6, counterIds());
     finished.handleTrackingLost();
     finished.handleTrackingRestored();
-    EXPECT_EQ(finished.phase(), Phase::finished);
+    EXPECT_EQ(finished.phase(), RunPhase::finished);
 }
 
 TEST(StarshipRunEngine, ARestoreNeverRevivesAnEndedRun)
@@ -471,8 +470,8 @@ TEST(StarshipRunEngine, ARestoreNeverRevivesAnEndedRun)
     hit.handleTrackingLost();
     hit.hitHazard(counterId(900));
     hit.handleTrackingRestored();
-    EXPECT_EQ(hit.phase(), Phase::gameOver);
-    EXPECT_EQ(hit.gameOverReason(), Reason::hazardCollision);
+    EXPECT_EQ(hit.phase(), RunPhase::gameOver);
+    EXPECT_EQ(hit.gameOverReason(), OverReason::hazardCollision);
     EXPECT_EQ(hit.fuel(), 0);
     EXPECT_FALSE(hit.phaseBeforeTrackingLoss()) << "the remembered phase is forgotten";
 
@@ -486,7 +485,7 @@ TEST(StarshipRunEngine, ARestoreNeverRevivesAnEndedRun)
 
     // Nor does a stray restore of a running run.
     StarshipRunEngine running = newRun();
-    running.handle(D::left, 1.0);
+    running.handle(HeadDir::left, 1.0);
     const StarshipRunEngine runningBefore = running;
     running.handleTrackingRestored();
     expectUnchanged(running, runningBefore, "restore while running");
@@ -511,7 +510,7 @@ TEST(StarshipSupplyPalette, WarningRedBoundsAreInclusive)
 {
     const std::pair<StarshipRGBColor, bool> table[] = {
         {{0.72, 0.62, 0.65}, true}, {{1.0, 0.0, 0.0}, true},     {{0.719, 0.62, 0.65}, false},
-        {{0.72, 0.621, 0.65}, false}, {{0.72, 0.62, 0.651}, false}, {{nan, 0, 0}, false},
+        {{0.72, 0.621, 0.65}, false}, {{0.72, 0.62, 0.651}, false}, {{kNaN, 0, 0}, false},
     };
     for (const auto &[color, isRed] : table)
         EXPECT_EQ(StarshipSupplyPalette::isWarningRed(color), isRed)
@@ -558,7 +557,7 @@ TEST(StarshipHazardThreatEvaluator, ImminentCollisions)
         {"negative player radius", {0, 0, -10}, -1, 2, 5, 4, 0.75, false},
         {"negative hazard radius", {0, 0, -10}, 1, -2, 5, 4, 0.75, false},
         {"zero radii", {0, 0, -10}, 0, 0, 5, 4, 0, true},
-        {"not a number", {nan, 0, -10}, 1, 2, 5, 4, 0.75, false},
+        {"not a number", {kNaN, 0, -10}, 1, 2, 5, 4, 0.75, false},
     };
     for (const Case &c : cases)
         EXPECT_EQ(StarshipHazardThreatEvaluator::isCollisionImminent(V{}, c.hazard, c.playerRadius, c.hazardRadius,

@@ -9,16 +9,9 @@
 #include <sstream>
 
 namespace {
-std::string number(double value)
-{
-    char text[32];
-    std::snprintf(text, sizeof text, "%.17g", value);
-    return text;
-}
-
 std::string point(const StarshipWorldPoint &p)
 {
-    return "(" + number(p.x) + "," + number(p.y) + "," + number(p.z) + ")";
+    return "(" + exactNumber(p.x) + "," + exactNumber(p.y) + "," + exactNumber(p.z) + ")";
 }
 
 const char *typeName(StarshipWorldEvent::Type type)
@@ -42,13 +35,13 @@ std::string describeWorldEvent(const StarshipWorldEvent &event)
     if (const auto position = event.position())
         line += " position=" + point(*position);
     if (const auto scale = event.scale())
-        line += " scale=" + number(*scale);
+        line += " scale=" + exactNumber(*scale);
     if (const auto kind = event.kind())
         line += " kind=" + std::string(rawValue(*kind));
     if (const auto lateral = event.lateralDistance())
-        line += " lateral=" + number(*lateral) + " within=" + std::to_string(*event.withinCollectRadius());
+        line += " lateral=" + exactNumber(*lateral) + " within=" + std::to_string(*event.withinCollectRadius());
     if (const auto isWarning = event.isWarning())
-        line += " warning=" + std::to_string(*isWarning) + " strength=" + number(*event.strength());
+        line += " warning=" + std::to_string(*isWarning) + " strength=" + exactNumber(*event.strength());
     return line;
 }
 

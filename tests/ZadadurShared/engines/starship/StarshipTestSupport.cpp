@@ -3,14 +3,14 @@
 #include <cstdio>
 #include <sstream>
 
-namespace {
-std::string number(double value)
+std::string exactNumber(double value)
 {
     char text[32];
     std::snprintf(text, sizeof text, "%.17g", value);
     return text;
 }
 
+namespace {
 template <typename Value, typename Name>
 std::string optionalName(const std::optional<Value> &value, Name name)
 {
@@ -48,15 +48,15 @@ std::string describeRunEngine(const StarshipRunEngine &e)
     std::ostringstream out;
     out << "phase=" << phaseName(e.phase()) << " supplies=" << e.supplies().size()
         << " index=" << e.currentSupplyIndex() << " fuel=" << e.fuel()
-        << " drain=" << number(e.fuelDrainPerSecond()) << " score=" << e.score() << " combo=" << e.combo()
+        << " drain=" << exactNumber(e.fuelDrainPerSecond()) << " score=" << e.score() << " combo=" << e.combo()
         << " stability=" << e.stability() << " collected=" << e.collectedSupplies()
         << " missed=" << e.missedSupplies() << " resolved=" << e.resolvedSupplies()
         << " hazards=" << e.consumedHazardIDs().size() << " armed=" << e.isCurrentSupplyArmed()
         << " committed=" << optionalName(e.committedDirection(), directionName)
         << " reason=" << optionalName(e.gameOverReason(), reasonName) << " delta=" << e.lastScoreDelta()
         << " pending=" << optionalName(e.pendingDirection(), directionName)
-        << " pendingStart=" << optionalName(e.pendingDirectionStart(), number)
+        << " pendingStart=" << optionalName(e.pendingDirectionStart(), exactNumber)
         << " before=" << optionalName(e.phaseBeforeTrackingLoss(), phaseName)
-        << " remainder=" << number(e.fuelDrainRemainder()) << " neutral=" << e.requiresNeutralBeforeInput();
+        << " remainder=" << exactNumber(e.fuelDrainRemainder()) << " neutral=" << e.requiresNeutralBeforeInput();
     return out.str();
 }

@@ -23,6 +23,8 @@ inline StarshipRunEngine::IdSource counterIds(std::uint64_t first = 1)
     return [next] { return counterId((*next)++); };
 }
 
+// A double with enough digits to read the same value back.
+std::string exactNumber(double value);
 std::string phaseName(StarshipRunEngine::Phase phase);
 std::string reasonName(StarshipRunEngine::GameOverReason reason);
 std::string directionName(EngineHeadDirection direction);

@@ -3,6 +3,7 @@
 // computed independently from the generator's definition and compare exactly (the world uses only
 // exactly rounded arithmetic); geometric set-ups use values that are exact in binary.
 #include "StarshipTestSupport.h"
+#include "TestNumbers.h"
 
 #include "starship/StarshipWorldState.h"
 
@@ -15,10 +16,8 @@
 namespace {
 using Event = StarshipWorldEvent;
 using Type = StarshipWorldEvent::Type;
-using D = EngineHeadDirection;
+using HeadDir = EngineHeadDirection;
 using Kind = StarshipSupplyKind;
-constexpr double nan = std::numeric_limits<double>::quiet_NaN();
-constexpr double inf = std::numeric_limits<double>::infinity();
 
 // A world without random hazards: the tests place their own.
 StarshipWorldConfiguration quiet()
@@ -136,8 +135,8 @@ TEST(StarshipWorldState, EqualSeedsGiveEqualWorlds)
         if (tick == 100) {
             a.setPlayerTarget(6, -3);
             b.setPlayerTarget(6, -3);
-            a.presentSupply(counterId(1), Kind::energy, D::up);
-            b.presentSupply(counterId(1), Kind::energy, D::up);
+            a.presentSupply(counterId(1), Kind::energy, HeadDir::up);
+            b.presentSupply(counterId(1), Kind::energy, HeadDir::up);
         }
         a.tick(1.0 / 60);
         b.tick(1.0 / 60);
@@ -166,23 +165,23 @@ TEST(StarshipWorldState, SteeringTargetAndSupplyPlacement)
     EXPECT_EQ(world.playerTargetX(), 25);
     EXPECT_EQ(world.playerTargetY(), -25);
     EXPECT_EQ(world.playerPosition(), StarshipWorldPoint{}) << "the ship moves only on a tick";
-    world.setPlayerTarget(nan, 3);
+    world.setPlayerTarget(kNaN, 3);
     EXPECT_EQ(world.playerTargetX(), 25) << "not a number keeps the target";
     EXPECT_EQ(world.playerTargetY(), 3);
-    world.setPlayerTarget(-inf, inf);
+    world.setPlayerTarget(-kInfinity, kInfinity);
     EXPECT_EQ(world.playerTargetX(), -25);
     EXPECT_EQ(world.playerTargetY(), 25);
 
     struct Case
     {
         double targetX, targetY;
-        D direction;
+        HeadDir direction;
         double x, y;
     };
     const Case cases[] = {
-        {-23, 0, D::left, -25, 0},    {-10, 2, D::left, -14, 2},   {23, 1, D::right, 25, 1},
-        {3, 22, D::up, 3, 25},        {3, 2, D::up, 3, 6},         {3, -22, D::down, 3, -25},
-        {3, 2, D::down, 3, -2},       {3, 2, D::forward, 3, 2},    {3, 2, D::unknown, 3, 2},
+        {-23, 0, HeadDir::left, -25, 0},    {-10, 2, HeadDir::left, -14, 2},   {23, 1, HeadDir::right, 25, 1},
+        {3, 22, HeadDir::up, 3, 25},        {3, 2, HeadDir::up, 3, 6},         {3, -22, HeadDir::down, 3, -25},
+        {3, 2, HeadDir::down, 3, -2},       {3, 2, HeadDir::forward, 3, 2},    {3, 2, HeadDir::unknown, 3, 2},
     };
     for (const Case &c : cases) {
         StarshipWorldState placed(1, quiet());
@@ -197,8 +196,8 @@ TEST(StarshipWorldState, SteeringTargetAndSupplyPlacement)
     }
 
     // A new supply replaces the one on offer without an event for it; clearing sends none either.
-    world.presentSupply(counterId(1), Kind::fuel, D::left);
-    world.presentSupply(counterId(2), Kind::energy, D::right);
+    world.presentSupply(counterId(1), Kind::fuel, HeadDir::left);
+    world.presentSupply(counterId(2), Kind::energy, HeadDir::right);
     EXPECT_EQ(world.supply()->id, counterId(2));
     EXPECT_EQ(eventsOf(Type::supplySpawned, world.takeEvents()).size(), 2u);
     world.clearSupply();
@@ -226,7 +225,7 @@ TEST(StarshipWorldState, ASupplyPassesWhenTheShipReachesIt)
 {
     // Presented at ship z 0, the supply sits at z -18 and passes on tick 216 at 1/60 s (3.6 s).
     StarshipWorldState world(1);
-    world.presentSupply(counterId(9), Kind::fuel, D::forward);
+    world.presentSupply(counterId(9), Kind::fuel, HeadDir::forward);
     world.clearEvents();
     for (int tick = 1; tick <= 215; ++tick) {
         world.tick(1.0 / 60);
@@ -244,7 +243,7 @@ TEST(StarshipWorldState, ASupplyPassesWhenTheShipReachesIt)
         StarshipWorldConfiguration configuration = quiet();
         configuration.laneWidth = offset;
         StarshipWorldState beside(1, configuration);
-        beside.presentSupply(counterId(3), Kind::energy, D::left);
+        beside.presentSupply(counterId(3), Kind::energy, HeadDir::left);
         beside.clearEvents();
         beside.tick(3.6);
         const auto passed = beside.takeEvents();
@@ -382,7 +381,7 @@ TEST(StarshipWorldState, TheOriginRebaseKeepsRelativePositions)
     StarshipWorldState world(5), control(5, unshifted);
     for (StarshipWorldState *w : {&world, &control}) {
         w->tick(19999.99); // to z -99,999.95, where the field is refilled ahead
-        w->presentSupply(counterId(1), Kind::fuel, D::forward);
+        w->presentSupply(counterId(1), Kind::fuel, HeadDir::forward);
         w->clearEvents();
     }
     ASSERT_EQ(world.hazards(), control.hazards()) << "nothing differs before the threshold";
@@ -419,7 +418,7 @@ TEST(StarshipWorldState, EventsAreTakenOnce)
     StarshipWorldState world(1);
     EXPECT_EQ(world.takeEvents().size(), 30u);
     EXPECT_TRUE(world.takeEvents().empty());
-    world.presentSupply(counterId(1), Kind::fuel, D::up);
+    world.presentSupply(counterId(1), Kind::fuel, HeadDir::up);
     world.clearEvents();
     EXPECT_TRUE(world.events().empty());
 }
@@ -428,10 +427,10 @@ TEST(StarshipWorldState, StepsThatAreNotFiniteChangeNothing)
 {
     StarshipWorldState world(3);
     world.setPlayerTarget(4, 4);
-    world.presentSupply(counterId(1), Kind::energy, D::right);
+    world.presentSupply(counterId(1), Kind::energy, HeadDir::right);
     world.tick(0.5);
     const StarshipWorldState before = world;
-    for (double step : {nan, inf, -inf}) {
+    for (double step : {kNaN, kInfinity, -kInfinity}) {
         world.tick(step);
         EXPECT_EQ(world, before) << step;
     }
@@ -467,16 +466,16 @@ TEST(StarshipWorldConfiguration, CheckedWhenTheWorldIsMade)
          [](C &c) { c.hazardScaleRange = {1, 2}, c.hazardSpawnAheadRange = {60, 90}; }},
         {"negative spread and span", [](C &c) { c.hazardSpawnLateralSpread = -1, c.hazardSpawnYSpan = -0.5; },
          [](C &c) { c.hazardSpawnLateralSpread = 0, c.hazardSpawnYSpan = 0; }},
-        {"bounds not numbers", [](C &c) { c.minX = nan, c.maxX = 5, c.maxY = inf; }, [](C &) {}},
-        {"range not finite", [](C &c) { c.hazardScaleRange = {0, inf}; }, [](C &) {}},
+        {"bounds not numbers", [](C &c) { c.minX = kNaN, c.maxX = 5, c.maxY = kInfinity; }, [](C &) {}},
+        {"range not finite", [](C &c) { c.hazardScaleRange = {0, kInfinity}; }, [](C &) {}},
         {"range width overflows", [](C &c) { c.hazardSpawnAheadRange = {-1e308, 1e308}; }, [](C &) {}},
         {"spread width overflows", [](C &c) { c.hazardSpawnLateralSpread = 1e308; }, [](C &) {}},
         {"values not numbers",
          [](C &c) {
-             c.laneWidth = nan, c.playerSpeed = inf, c.playerInterpolationSpeed = -inf, c.playerRadius = nan;
-             c.hazardBaseRadius = nan, c.hazardSpawnYSpan = nan, c.hazardCleanupBehind = inf;
-             c.hazardCleanupFarBehind = nan, c.supplySpawnDistance = nan, c.supplyCollectRadius = inf;
-             c.warningLeadTime = nan, c.warningMargin = -inf, c.originRebaseThreshold = nan;
+             c.laneWidth = kNaN, c.playerSpeed = kInfinity, c.playerInterpolationSpeed = -kInfinity, c.playerRadius = kNaN;
+             c.hazardBaseRadius = kNaN, c.hazardSpawnYSpan = kNaN, c.hazardCleanupBehind = kInfinity;
+             c.hazardCleanupFarBehind = kNaN, c.supplySpawnDistance = kNaN, c.supplyCollectRadius = kInfinity;
+             c.warningLeadTime = kNaN, c.warningMargin = -kInfinity, c.originRebaseThreshold = kNaN;
          },
          [](C &) {}},
         {"finite values are kept", [](C &c) { c.playerSpeed = -3, c.warningMargin = -1, c.hazardTargetCount = 2; },

@@ -2,6 +2,7 @@
 // status reports, calibration, posture classes, drift and camera correction through the service,
 // connection loss, the availability query, and the system source that has no head motion.
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
+#include "TestNumbers.h"
 
 #include "motion/ReplayHeadphoneMotionManager.h"
 #include "motion/UnavailableHeadphoneMotionManager.h"
@@ -20,9 +21,8 @@ namespace {
 using Status = AirPodsMonitoringStatus;
 using State = CervicalPostureState;
 using Direction = CervicalPostureState::StraightDirection;
-constexpr double kDegree = std::numbers::pi / 180;
 
-struct RecordingDelegate : CervicalMonitoringServiceDelegate
+struct ServiceRecordingDelegate : CervicalMonitoringServiceDelegate
 {
     QList<CervicalMonitoringObservation> observations;
     QStringList errors;
@@ -94,7 +94,7 @@ protected:
 
     std::shared_ptr<ScriptedHeadphoneMotionManager> motion = std::make_shared<ScriptedHeadphoneMotionManager>();
     std::shared_ptr<ScriptedBluetooth> bluetooth = std::make_shared<ScriptedBluetooth>();
-    RecordingDelegate delegate;
+    ServiceRecordingDelegate delegate;
     std::unique_ptr<AirPodsCervicalMonitoringService> service;
     QList<Status> statuses;
     QList<AirPodsHeadPoseDebugSample> debugSamples;

@@ -3,6 +3,7 @@
 #include "monitoring/airpods/AirPodsHeadPoseAttitudeSnapshot.h"
 #include "monitoring/airpods/AirPodsVisionYawCompensator.h"
 #include "monitoring/airpods/AirPodsYawDriftCompensator.h"
+#include "TestNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -10,9 +11,6 @@
 #include <numbers>
 
 namespace {
-
-constexpr double kPi = std::numbers::pi;
-constexpr double kDegree = kPi / 180;
 
 AirPodsHeadPoseAttitudeSnapshot snapshot(double pitch, double roll, double yaw, double motionTime = 0)
 {
@@ -52,7 +50,7 @@ TEST(RelativeHeadPose, IsZeroAgainstItselfAndCarriesTheCurrentTime)
     EXPECT_EQ(pose->timestamp(), current.timestamp);
 }
 
-struct PoseCase
+struct HeadMotionCase
 {
     const char *name;
     AirPodsHeadPoseAttitudeSnapshot baseline;
@@ -61,12 +59,12 @@ struct PoseCase
     double pitch, yaw, roll;
 };
 
-class RelativeHeadPoseTable : public testing::TestWithParam<PoseCase>
+class RelativeHeadPoseTable : public testing::TestWithParam<HeadMotionCase>
 { };
 
 TEST_P(RelativeHeadPoseTable, GivesThePoseOfTheRule)
 {
-    const PoseCase &c = GetParam();
+    const HeadMotionCase &c = GetParam();
     const auto pose = relativeHeadPose(c.current, c.baseline, c.yawOffset);
     ASSERT_TRUE(pose);
     EXPECT_NEAR(pose->pitch(), c.pitch, 1e-9);
@@ -78,15 +76,15 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, RelativeHeadPoseTable,
     testing::Values(
         // Head down is a negative turn about x, so a positive pose pitch.
-        PoseCase {"TiltForward", snapshot(0.1, 0, 0), snapshot(0.1 - 20 * kDegree, 0, 0), 0, 20 * kDegree, 0, 0},
-        PoseCase {"TurnLeftAboutZ", snapshot(0, 0, 0), snapshot(0, 0, 0.3), 0, 0, -0.3, 0},
-        PoseCase {"RollIsAboutY", snapshot(0, 0, 0), snapshot(0, 0.25, 0), 0, 0, 0, 0.25},
+        HeadMotionCase {"TiltForward", snapshot(0.1, 0, 0), snapshot(0.1 - 20 * kDegree, 0, 0), 0, 20 * kDegree, 0, 0},
+        HeadMotionCase {"TurnLeftAboutZ", snapshot(0, 0, 0), snapshot(0, 0, 0.3), 0, 0, -0.3, 0},
+        HeadMotionCase {"RollIsAboutY", snapshot(0, 0, 0), snapshot(0, 0.25, 0), 0, 0, 0, 0.25},
         // A yaw offset θ lowers the yaw by θ.
-        PoseCase {"YawOffsetLowersTheYaw", snapshot(0, 0, 0), snapshot(0, 0, 0.3), 0.1, 0, -0.4, 0},
-        PoseCase {"YawOffsetWraps", snapshot(0, 0, 0), snapshot(0, 0, 0), -3.5, 0, wrapHeadAngle(3.5), 0},
+        HeadMotionCase {"YawOffsetLowersTheYaw", snapshot(0, 0, 0), snapshot(0, 0, 0.3), 0.1, 0, -0.4, 0},
+        HeadMotionCase {"YawOffsetWraps", snapshot(0, 0, 0), snapshot(0, 0, 0), -3.5, 0, wrapHeadAngle(3.5), 0},
         // Straight up: roll folds into yaw and is reported as 0.
-        PoseCase {"VerticalSingularity", snapshot(0, 0, 0), snapshot(kPi / 2, 0.3, 0), 0, -kPi / 2, -0.3, 0},
-        PoseCase {"VerticalSingularityDown", snapshot(0, 0, 0), snapshot(-kPi / 2, 0, 0), 0, kPi / 2, 0, 0}),
+        HeadMotionCase {"VerticalSingularity", snapshot(0, 0, 0), snapshot(kPi / 2, 0.3, 0), 0, -kPi / 2, -0.3, 0},
+        HeadMotionCase {"VerticalSingularityDown", snapshot(0, 0, 0), snapshot(-kPi / 2, 0, 0), 0, kPi / 2, 0, 0}),
     [](const auto &info) { return std::string(info.param.name); });
 
 TEST(RelativeHeadPose, NeedsABaselineOfNonZeroLength)

@@ -1,6 +1,7 @@
 #include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
 #include "monitoring/CervicalPostureInference.h"
 #include "monitoring/PostureThresholds.h"
+#include "TestNumbers.h"
 
 #include <gtest/gtest.h>
 
@@ -12,9 +13,7 @@
 namespace {
 using State = CervicalPostureState;
 using Direction = CervicalPostureState::StraightDirection;
-constexpr double kPi = std::numbers::pi;
 constexpr double kInf = std::numeric_limits<double>::infinity();
-const double kNaN = std::nan("");
 
 double below(double value) { return std::nextafter(value, -kInf); }
 double above(double value) { return std::nextafter(value, kInf); }
@@ -77,8 +76,8 @@ TEST_P(ClassifyRelative, ApplicationMappingAndEightDegrees)
         << "got " << classifier.classifyRelative(relative(row.pitch, row.yaw)).ordinal();
 }
 
-constexpr double kSevere = 0.3490658503988659;
-constexpr double kModerate = 0.17453292519943295;
+constexpr double kSevereRadians = 0.3490658503988659;
+constexpr double kModerateRadians = 0.17453292519943295;
 constexpr double kSlight = 0.08726646259971647;
 constexpr double kUp = -0.20943951023931953;
 constexpr double kEight = 0.13962634015954636;
@@ -87,10 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
     AirPodsHeadPoseClassifier, ClassifyRelative,
     ::testing::Values(
         // Pitch boundaries, each exactly at and one step inside.
-        ClassifyRow{"severeAt", kSevere, 0, State::cervicalSpineEmergency},
-        ClassifyRow{"severeBelow", below(kSevere), 0, State::lookingDownSlightly},
-        ClassifyRow{"moderateAt", kModerate, 0, State::lookingDownSlightly},
-        ClassifyRow{"moderateBelow", below(kModerate), 0, State::lookingDownLessTenPercent},
+        ClassifyRow{"severeAt", kSevereRadians, 0, State::cervicalSpineEmergency},
+        ClassifyRow{"severeBelow", below(kSevereRadians), 0, State::lookingDownSlightly},
+        ClassifyRow{"moderateAt", kModerateRadians, 0, State::lookingDownSlightly},
+        ClassifyRow{"moderateBelow", below(kModerateRadians), 0, State::lookingDownLessTenPercent},
         ClassifyRow{"slightAt", kSlight, 0, State::lookingDownLessTenPercent},
         ClassifyRow{"slightBelow", below(kSlight), 0, State::lookingStraight(Direction::center)},
         ClassifyRow{"upAt", kUp, 0, State::lookingUpRight},
