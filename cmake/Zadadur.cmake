@@ -18,8 +18,9 @@ endfunction()
 
 # Unity builds: a cold build (CI: fresh clone, empty compiler cache, two cores) spends most of its time
 # parsing the same Qt and standard headers again for every file; a batch of a folder's files compiled as
-# one translation unit parses them once. ZADADUR_UNITY_BUILD=OFF compiles every file on its own.
-option(ZADADUR_UNITY_BUILD "Compile the libraries in batches of files (unity builds)" ON)
+# one translation unit parses them once. ZADADUR_UNITY_BUILD=OFF compiles every file on its own (to find
+# a file that no longer compiles alone); it covers the test programs too.
+option(ZADADUR_UNITY_BUILD "Compile the libraries and tests in batches of files (unity builds)" ON)
 set(ZADADUR_UNITY_BATCH_SIZE 16 CACHE STRING "Source files per translation unit of a unity build")
 function(zadadur_unity_build target)
   if(ZADADUR_UNITY_BUILD)
