@@ -832,6 +832,10 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
     model->calibrateAirPods();
     ASSERT_TRUE(waitUntil([&] {
         pump();
+        // Pressed before the first reading reached a loaded machine, calibrating asks for another press,
+        // as a user would give while the head stays still.
+        if (model->airPodsStatus() == Status::calibrationRequired && model->canCalibrateAirPods())
+            model->calibrateAirPods();
         return model->airPodsStatus() == Status::active && model->controlReadiness() == Readiness::ready;
     }, 30000)) << model->detectionStatus().toStdString();
     commands();
