@@ -3,12 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// Joint table of the skeleton debug screens. Row items are kept while the row count stays the same, so
-// a new frame only rewrites their texts. A non-empty distanceText adds a yellow row under the header.
+// The joints of the skeleton debug screens as a table. Each frame only rewrites the texts: the row items
+// are rebuilt only when the number of joints changes. With a distanceText, a yellow line follows the header.
 Rectangle {
     id: root
 
-    // {name, values, hasValue, isDrawn, dotColor} per joint, in display order.
+    // One {name, values, hasValue, isDrawn, dotColor} per joint, top to bottom.
     property var rows: []
     // Lookup keys.
     property string title: "归一化图像坐标"
