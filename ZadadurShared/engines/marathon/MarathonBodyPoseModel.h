@@ -10,7 +10,6 @@
 #include "marathon/MarathonRunModel.h"
 
 #include <algorithm>
-
 #include <optional>
 #include <string>
 #include <vector>
