@@ -19,6 +19,7 @@
 #include "floatingpanel/DynamicIslandManager.h"
 #include "system/MediaClock.h"
 #include "system/PrivacySettingsPane.h"
+#include "system/SoundEffects.h"
 #include "system/StandardSettings.h"
 
 #include <QCryptographicHash>
@@ -329,6 +330,8 @@ void AppDelegate::applicationWillTerminate()
     // to the end of the process; its latest totals are written now, through the one session writer,
     // rather than losing what was counted since the last periodic save.
     m_monitoringViewModel->prepareForTermination();
+    // The short sounds' output closes while the application still runs, not in its teardown.
+    SoundEffects::shutdown();
 }
 
 QString AppDelegate::singleInstanceName()

@@ -1,10 +1,9 @@
 #include "gamehost/GameBackgroundMusic.h"
 
-#include "system/ResourceLocator.h"
+#include "system/SoundFiles.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QtDebug>
@@ -40,13 +39,13 @@ private:
 
 } // namespace
 
-std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &relativePath, double volume,
+std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &name, double volume,
                                                           const QString &failurePrefix)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
-    const QString path = ResourceLocator::resourcePath(relativePath);
-    if (!QFileInfo(path).isFile())
+    const std::optional<QString> path = SoundFiles::find(name);
+    if (!path)
         return nullptr;
-    return std::make_unique<LoopingMusic>(path, volume, failurePrefix);
+    return std::make_unique<LoopingMusic>(*path, volume, failurePrefix);
 }

@@ -16,7 +16,7 @@ public:
     virtual void stopAndRewind() = 0;
 };
 
-// `relativePath` under the resources ("sounds/Run.mp3"); `failurePrefix` opens the console line of a
+// `name`: the sound of the resources ("Run", found as SoundFiles says); `failurePrefix` opens the console line of a
 // load failure, which ends with the player's message.
-std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &relativePath, double volume,
+std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &name, double volume,
                                                           const QString &failurePrefix);

@@ -8,31 +8,30 @@
 #include "motion/HeadphoneMotionManager.h"
 #include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
+#include "system/SoundEffects.h"
+#include "system/SoundFiles.h"
+#include "support/ProgramSounds.h"
 #include "system/StandardSettings.h"
 #include "headtracking/HeadPoseTracker.h"
 #include "threading/MainThread.h"
 
 #include <QFileInfo>
 #include <QMetaEnum>
-#include <QSoundEffect>
 #include <QUrl>
 
 namespace {
 
-// The tick is the game's own direction cue (sounds/BombTick.wav), loaded when it first plays.
+// The tick is the game's own direction cue , loaded when it first plays.
 std::function<void()> makeTickPlayer()
 {
-    auto effect = std::make_shared<std::unique_ptr<QSoundEffect>>();
+    auto effect = std::make_shared<std::unique_ptr<SoundEffect>>();
     return [effect] {
         if (!*effect) {
-            const QString path = ResourceLocator::resourcePath(QStringLiteral("sounds/BombTick.wav"));
-            if (!QFileInfo::exists(path))
+            if (const std::optional<QString> path = SoundFiles::find(ProgramSounds::headGameDirectionTick))
+                *effect = SoundEffect::fromFile(*path);
+            if (!*effect)
                 return;
-            *effect = std::make_unique<QSoundEffect>();
-            (*effect)->setSource(QUrl::fromLocalFile(path));
         }
-        if ((*effect)->isPlaying())
-            (*effect)->stop();
         (*effect)->play();
     };
 }

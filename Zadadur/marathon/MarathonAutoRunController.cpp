@@ -5,6 +5,7 @@
 #include "system/MediaClock.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QQmlComponent>
@@ -116,6 +117,14 @@ MarathonAutoRunController::~MarathonAutoRunController()
     delete m_window;
     if (m_logFile >= 0)
         ::close(m_logFile);
+}
+
+QString MarathonAutoRunController::outputPath(const QString &defaultPath, const QStringList &arguments)
+{
+    const qsizetype index = arguments.indexOf(outputDirectoryArgument);
+    if (index < 0 || index + 1 >= arguments.size() || arguments.at(index + 1).isEmpty())
+        return defaultPath;
+    return QDir(arguments.at(index + 1)).filePath(QFileInfo(defaultPath).fileName());
 }
 
 double MarathonAutoRunController::durationSeconds(const QStringList &arguments)
@@ -298,7 +307,7 @@ void MarathonAutoRunController::startDriving()
     const double now = currentMediaTime();
     m_driveStartedAt = now;
     m_runStart = now;
-    m_logFile = openLogFile(logPath);
+    m_logFile = openLogFile(outputPath(logPath, QCoreApplication::arguments()));
     m_viewModel->startRun();
 
     m_driver = new QTimer(this);
@@ -396,10 +405,11 @@ void MarathonAutoRunController::finish()
     log(finishedMessage(m_restartCount, m_longestRunSeconds));
     if (const std::optional<QByteArray> data = recorder.summaryJSONData()) {
         // Only a summary that is really there is reported as written: a wrapper waits for that line.
-        if (const std::optional<QString> failure = writeSummary(summaryPath, *data))
+        const QString summary = outputPath(summaryPath, QCoreApplication::arguments());
+        if (const std::optional<QString> failure = writeSummary(summary, *data))
             log(QStringLiteral("summary write failed: ") + *failure);
         else
-            log(QStringLiteral("summary written to ") + summaryPath);
+            log(QStringLiteral("summary written to ") + summary);
     }
     if (m_logFile >= 0)
         ::close(std::exchange(m_logFile, -1));

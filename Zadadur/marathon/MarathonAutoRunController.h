@@ -6,7 +6,8 @@
 // writing timestamped status lines to "/tmp/marathon_auto_run.log" and to standard output; at 64 s it
 // opens the performance recorder's measurement window; after the measurement length ("-MarathonAutoRunSeconds",
 // at least 30 s, 600 s by default) it stops, writes the recorder's summary to
-// "/tmp/marathon_auto_run_performance_threejs.json" and closes the window. The process keeps running:
+// "/tmp/marathon_auto_run_performance_threejs.json" and closes the window. "-MarathonAutoRunOutputDirectory
+// <folder>" puts both files, under the same names, into that folder instead of /tmp. The process keeps running:
 // whatever started it waits for the "summary written to" line and then ends it.
 //
 // Neither file is ever written through a symbolic link: the log is opened without following one (if
@@ -35,6 +36,7 @@ public:
     static inline const QString durationArgument = QStringLiteral("-MarathonAutoRunSeconds");
     static inline const QString logPath = QStringLiteral("/tmp/marathon_auto_run.log");
     static inline const QString summaryPath = QStringLiteral("/tmp/marathon_auto_run_performance_threejs.json");
+    static inline const QString outputDirectoryArgument = QStringLiteral("-MarathonAutoRunOutputDirectory");
     static constexpr double defaultDurationSeconds = 600;
     static constexpr double minimumDurationSeconds = 30;
     static constexpr int drivingDelayMilliseconds = 4000;
@@ -72,6 +74,9 @@ public:
     // The measurement length from the arguments: the number after durationArgument when the whole
     // argument reads as one in strtod syntax, at least 30 (NaN gives 30); 600 otherwise.
     static double durationSeconds(const QStringList &arguments);
+    // Where the file of `defaultPath` (logPath, summaryPath) goes: under its name into the folder after
+    // outputDirectoryArgument when one follows it, else `defaultPath` itself.
+    static QString outputPath(const QString &defaultPath, const QStringList &arguments);
     // From start() to finish(), in timer milliseconds: 64 s plus the length, at most the longest delay
     // a timer takes (so a length of inf or 1e300 never finishes instead of overflowing).
     static int finishDelayMilliseconds(double durationSeconds);

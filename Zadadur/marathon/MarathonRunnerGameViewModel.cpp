@@ -12,6 +12,7 @@
 #include "monitoring/airpods/AirPodsHeadPoseClassifier.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "system/MediaClock.h"
+#include "support/ProgramSounds.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
 
@@ -100,7 +101,7 @@ MarathonRunnerGameViewModel::Dependencies MarathonRunnerGameViewModel::Dependenc
     d.openPrivacySettings = [](const QString &anchor) { PrivacySettingsPane::open(anchor); };
     d.mediaClock = [] { return currentMediaTime(); };
     d.makeMusicPlayer = [] {
-        return makeGameBackgroundMusic(QStringLiteral("sounds/Run.mp3"), musicVolume,
+        return makeGameBackgroundMusic(ProgramSounds::runnerMusic, musicVolume,
                                        QStringLiteral("[MarathonRunner] Failed to load Run.mp3 background music: "));
     };
     d.recorder = &recorder;

@@ -13,13 +13,13 @@
 #include "motion/HeadphoneMotionManager.h"
 #include "system/MediaClock.h"
 #include "system/PrivacySettingsPane.h"
-#include "system/ResourceLocator.h"
+#include "system/SoundFiles.h"
+#include "support/ProgramSounds.h"
 #include "threading/MainThread.h"
 
 #include <QAudioDevice>
 #include <QAudioOutput>
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QMediaDevices>
 #include <QMediaPlayer>
 #include <QRandomGenerator>
@@ -40,7 +40,7 @@ const QString calibrateCameraKey = QStringLiteral("Face the camera and stand nat
 const QString keyboardDebugKey = QStringLiteral("Keyboard debug · Camera off");
 const QString airPodsCalibratedKey = QStringLiteral("AirPods calibrated");
 
-// "ski.mp3" from the resources, looping at the run's volume.
+// The Ski music, looping at the run's volume.
 class SkiBackgroundMusic final : public SkiMusicPlaying
 {
 public:
@@ -74,12 +74,12 @@ std::unique_ptr<SkiMusicPlaying> makeStandardMusicPlayer()
     // A machine without an audio device plays nothing and says nothing about it.
     if (QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
-    const QString path = ResourceLocator::resourcePath(QStringLiteral("sounds/ski.mp3"));
-    if (!QFileInfo(path).isFile()) {
+    const std::optional<QString> path = SoundFiles::find(ProgramSounds::skiMusic);
+    if (!path) {
         qInfo().noquote() << QStringLiteral("[SkiGame] Missing ski.mp3 background music");
         return nullptr;
     }
-    return std::make_unique<SkiBackgroundMusic>(path);
+    return std::make_unique<SkiBackgroundMusic>(*path);
 }
 
 std::vector<HeldAction> sorted(const std::set<HeldAction> &actions)

@@ -11,15 +11,14 @@
 #include "system/MediaClock.h"
 #include "camera/CameraPreferences.h"
 #include "system/PrivacySettingsPane.h"
-#include "system/ResourceLocator.h"
+#include "system/SoundEffects.h"
+#include "system/SoundFiles.h"
+#include "support/ProgramSounds.h"
 #include "threading/MainThread.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
-#include <QSoundEffect>
 #include <QThread>
 #include <QTimer>
-#include <QUrl>
 
 #include <cmath>
 
@@ -54,23 +53,18 @@ private:
     std::function<void()> m_step;
 };
 
-// The cues are WAV files among the resources (sounds/BombTick.wav, sounds/eat.wav).
 class SoundEffectCues final : public HeadGameCuePlaying
 {
 public:
     SoundEffectCues()
     {
-        load(Cue::directionFeedback, QStringLiteral("BombTick"));
-        load(Cue::collision, QStringLiteral("eat"));
+        load(Cue::directionFeedback, ProgramSounds::headGameDirectionTick);
+        load(Cue::collision, ProgramSounds::headGameCollision);
     }
     void play(Cue cue) override
     {
-        QSoundEffect *effect = m_effects[int(cue)].get();
-        if (!effect)
-            return;
-        if (effect->isPlaying())
-            effect->stop();
-        effect->play();
+        if (SoundEffect *effect = m_effects[int(cue)].get())
+            effect->play();
     }
     void stopAll() override
     {
@@ -83,15 +77,11 @@ public:
 private:
     void load(Cue cue, const QString &name)
     {
-        const QString path = ResourceLocator::resourcePath(QStringLiteral("sounds/%1.wav").arg(name));
-        if (!QFileInfo::exists(path))
-            return;
-        auto effect = std::make_unique<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-        m_effects[int(cue)] = std::move(effect);
+        if (const std::optional<QString> path = SoundFiles::find(name))
+            m_effects[int(cue)] = SoundEffect::fromFile(*path);
     }
 
-    std::unique_ptr<QSoundEffect> m_effects[2];
+    std::unique_ptr<SoundEffect> m_effects[2];
 };
 
 HeadDirection fromEngine(EngineHeadDirection direction)

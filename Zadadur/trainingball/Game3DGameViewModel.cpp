@@ -9,11 +9,13 @@
 #include "system/MediaClock.h"
 #include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
+#include "system/SoundEffects.h"
+#include "system/SoundFiles.h"
 #include "system/StandardSettings.h"
+#include "support/ProgramSounds.h"
 
 #include <QAudioOutput>
 #include <QDebug>
-#include <QFileInfo>
 #include <QMediaPlayer>
 #include <QMetaEnum>
 #include <QSettings>
@@ -310,15 +312,6 @@ void Game3DGameViewModel::togglePlayback()
 
 namespace {
 
-std::optional<QString> findSound(const QString &resources, const QString &name)
-{
-    for (const QString &path : {resources + QStringLiteral("/sounds/") + name, resources + QLatin1Char('/') + name}) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return std::nullopt;
-}
-
 QMediaPlayer *makePlayer(QObject *parent, const QString &file, float volume, const char *failureLine)
 {
     auto *player = new QMediaPlayer(parent);
@@ -339,11 +332,15 @@ void Game3DGameViewModel::loadSounds()
 {
     if (!m_dependencies.playsSounds)
         return;
-    if (const auto eat = findSound(m_resourcesDirectory, QStringLiteral("eat.mp3")))
-        m_collisionSoundPlayer = makePlayer(this, *eat, 1.0f, "[Game3D] Failed to load collision sound: ");
-    auto music = findSound(m_resourcesDirectory, QStringLiteral("BackgroundMusic.mp3"));
+    if (const auto eat = SoundFiles::find(ProgramSounds::trainingBallHit, m_resourcesDirectory)) {
+        QString error;
+        m_collisionSoundPlayer = SoundEffect::fromFile(*eat, &error);
+        if (!m_collisionSoundPlayer)
+            qInfo().noquote() << QStringLiteral("[Game3D] Failed to load collision sound: ") + error;
+    }
+    auto music = SoundFiles::find(ProgramSounds::trainingBallMusic, m_resourcesDirectory);
     if (!music)
-        music = findSound(m_resourcesDirectory, QStringLiteral("near_a_brook.mp3"));
+        music = SoundFiles::find(ProgramSounds::trainingBallMusicFallback, m_resourcesDirectory);
     if (music) {
         m_backgroundMusicPlayer = makePlayer(this, *music, 0.2f, "[Game3D] Failed to load background music: ");
         m_backgroundMusicPlayer->setLoops(QMediaPlayer::Infinite);
@@ -352,11 +349,8 @@ void Game3DGameViewModel::loadSounds()
 
 void Game3DGameViewModel::playCollisionSound()
 {
-    if (!m_collisionSoundPlayer)
-        return;
-    m_collisionSoundPlayer->stop();
-    m_collisionSoundPlayer->setPosition(0);
-    m_collisionSoundPlayer->play();
+    if (m_collisionSoundPlayer)
+        m_collisionSoundPlayer->play();
 }
 
 // MARK: loading

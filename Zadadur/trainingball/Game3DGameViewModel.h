@@ -39,6 +39,7 @@
 
 class QMediaPlayer;
 class QAudioOutput;
+class SoundEffect;
 class QSettings;
 class VideoCapture;
 
@@ -405,7 +406,7 @@ private:
     std::map<QString, NodeId> m_liveSkeletonNodes;
     QHash<QString, double> m_lastCollisionAt;
     int m_collisionScore = 0;
-    QMediaPlayer *m_collisionSoundPlayer = nullptr;
+    std::unique_ptr<SoundEffect> m_collisionSoundPlayer;
     QMediaPlayer *m_backgroundMusicPlayer = nullptr;
 
     // Playback.

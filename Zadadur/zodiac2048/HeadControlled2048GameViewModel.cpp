@@ -7,6 +7,7 @@
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
 #include "motion/HeadphoneMotionManager.h"
+#include "support/ProgramSounds.h"
 #include "system/DiagnosticLine.h"
 #include "system/PrivacySettingsPane.h"
 #include "system/ResourceLocator.h"
@@ -734,13 +735,13 @@ std::unique_ptr<Zodiac2048AudioPlayer> HeadControlled2048GameViewModel::loadPlay
 
 void HeadControlled2048GameViewModel::loadDirectionSounds()
 {
-    const std::pair<HeadDirection, const char *> sounds[] = {{HeadDirection::down, "GuitarDown"},
-                                                             {HeadDirection::left, "GuitarLeft"},
-                                                             {HeadDirection::right, "GuitarRight"},
-                                                             {HeadDirection::up, "GuitarUp"}};
+    const std::pair<HeadDirection, QString> sounds[] = {{HeadDirection::down, ProgramSounds::zodiacDown},
+                                                        {HeadDirection::left, ProgramSounds::zodiacLeft},
+                                                        {HeadDirection::right, ProgramSounds::zodiacRight},
+                                                        {HeadDirection::up, ProgramSounds::zodiacUp}};
     for (const auto &[direction, name] : sounds) {
         std::unique_ptr<Zodiac2048AudioPlayer> *slot = playerSlot(direction);
-        *slot = loadPlayer(QString::fromLatin1(name), QStringLiteral("MP3"), slot, {});
+        *slot = loadPlayer(name, QStringLiteral("wav"), slot, {});
     }
 }
 
@@ -755,7 +756,7 @@ void HeadControlled2048GameViewModel::startBackgroundMusic()
 
 void HeadControlled2048GameViewModel::loadMusic(const QString &extension, std::function<void()> fallBack)
 {
-    m_backgroundMusicPlayer = loadPlayer(QStringLiteral("near_a_brook"), extension, &m_backgroundMusicPlayer, fallBack);
+    m_backgroundMusicPlayer = loadPlayer(ProgramSounds::zodiacMusic, extension, &m_backgroundMusicPlayer, fallBack);
     if (!m_backgroundMusicPlayer) {
         if (fallBack)
             fallBack();

@@ -101,8 +101,8 @@ public:
         QString soundsFolder;
         std::function<QList<CameraDeviceInfo>()> cameras;
 
-        // The system's random source, single-shot timers, the user's settings, QMediaPlayer over the
-        // resources' sounds folder and the machine's cameras.
+        // The system's random source, single-shot timers, the user's settings, makeMediaAudioPlayer over
+        // the resources' sounds folder and the machine's cameras.
         static Environment standard();
     };
 

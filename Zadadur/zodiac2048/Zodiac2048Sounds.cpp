@@ -1,6 +1,7 @@
 #include "Zodiac2048Sounds.h"
 
 #include "system/DiagnosticLine.h"
+#include "system/SoundEffects.h"
 
 #include <QAudioOutput>
 #include <QDir>
@@ -52,10 +53,51 @@ private:
     bool m_hasFailed = false;
 };
 
+// A short WAV note through the program's short-sound output; it plays from its start every time.
+class EffectAudioPlayer final : public QObject, public Zodiac2048AudioPlayer
+{
+public:
+    explicit EffectAudioPlayer(const QString &filePath)
+    {
+        QString error;
+        m_effect = SoundEffect::fromFile(filePath, &error);
+        if (m_effect)
+            return;
+        // Queued, like the media player's report, so that the owner may drop the player from its handler.
+        QMetaObject::invokeMethod(
+            this,
+            [this, error] {
+                if (onFailure)
+                    onFailure(error);
+            },
+            Qt::QueuedConnection);
+    }
+
+    bool isPlaying() const override { return m_effect && m_effect->isPlaying(); }
+    void play() override
+    {
+        if (m_effect)
+            m_effect->play();
+    }
+    void pause() override { stop(); }
+    void stop() override
+    {
+        if (m_effect)
+            m_effect->stop();
+    }
+    void rewind() override {}
+    void setLoopsForever() override {}
+
+private:
+    std::unique_ptr<SoundEffect> m_effect;
+};
+
 } // namespace
 
 std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &filePath)
 {
+    if (filePath.endsWith(QStringLiteral(".wav"), Qt::CaseInsensitive))
+        return std::make_unique<EffectAudioPlayer>(filePath);
     return std::make_unique<MediaAudioPlayer>(filePath);
 }
 

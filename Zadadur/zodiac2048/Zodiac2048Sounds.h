@@ -30,7 +30,9 @@ public:
 
 using Zodiac2048AudioPlayerFactory = std::function<std::unique_ptr<Zodiac2048AudioPlayer>(const QString &filePath)>;
 
-// QMediaPlayer on the default audio output. Without an audio device it plays nothing and says nothing.
+// A WAV file (a direction note) as a short sound of the program's sound output; any other file (the
+// music) through QMediaPlayer on the default audio output. Without an audio device it plays nothing and
+// says nothing.
 std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &filePath);
 
 // The file folder/name.extension as a player. A missing file is reported at once ("… not found in

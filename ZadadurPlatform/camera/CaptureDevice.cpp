@@ -34,8 +34,10 @@ QString cameraInUseReason()
     return QStringLiteral("Camera is in use.");
 }
 
-CapturedSample::CapturedSample(double presentationTime, std::function<cv::Mat()> makeBGRA)
+CapturedSample::CapturedSample(double presentationTime, std::function<cv::Mat()> makeBGRA,
+                               const std::shared_ptr<CapturedSampleReceipt> &receipt)
     : m_presentationTime(presentationTime)
+    , m_receipt(receipt)
     , m_makeBGRA(std::move(makeBGRA))
 {
 }

@@ -20,6 +20,7 @@
 
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <mutex>
@@ -47,19 +48,48 @@ CaptureFrameRateRange makeFrameRateRange(double minFrameRate, double maxFrameRat
 // 1 / rate as a media time: whole rates exactly (1/30), others to a microsecond.
 MediaTime frameDurationForRate(double frameRate);
 
+// How a source that paces itself by its consumers (a file camera stepping through its frames) learns
+// what became of one picture: the data outputs keep the receipt while the picture waits for them and
+// until their delegate has had it, mark it taken when a consumer took the picture, and let it go; `done`
+// runs (with whether any took it) when the last one has. Thread-safe.
+class CapturedSampleReceipt
+{
+public:
+    explicit CapturedSampleReceipt(std::function<void(bool taken)> done)
+        : m_done(std::move(done))
+    {
+    }
+    ~CapturedSampleReceipt()
+    {
+        if (m_done)
+            m_done(m_taken.load());
+    }
+    void markTaken() { m_taken = true; }
+
+private:
+    std::function<void(bool taken)> m_done;
+    std::atomic<bool> m_taken {false};
+};
+
 // One picture as a device produced it. The BGRA image is made on first use and kept, so that the data
 // output and a preview that both show the frame convert it only once. Thread-safe.
 class CapturedSample
 {
 public:
-    CapturedSample(double presentationTime, std::function<cv::Mat()> makeBGRA);
+    // receipt: for a source paced by its consumers; the sample itself holds it only weakly, so a
+    // preview that keeps the last picture does not keep the receipt.
+    CapturedSample(double presentationTime, std::function<cv::Mat()> makeBGRA,
+                   const std::shared_ptr<CapturedSampleReceipt> &receipt = nullptr);
 
     double presentationTime() const { return m_presentationTime; }
     // Empty frame when the picture could not be converted.
     VideoFrame frame() const;
+    // None once the source has its answer, or for a source that does not wait for one.
+    std::shared_ptr<CapturedSampleReceipt> receipt() const { return m_receipt.lock(); }
 
 private:
     double m_presentationTime;
+    std::weak_ptr<CapturedSampleReceipt> m_receipt;
     mutable std::once_flag m_converted;
     mutable std::function<cv::Mat()> m_makeBGRA;
     mutable VideoFrame m_frame;

@@ -127,7 +127,7 @@ void VideoDataOutput::receive(const std::shared_ptr<CapturedSample> &sample)
             return;
         if (m_discardsLate)
             m_pending.clear(); // the waiting picture is late: the newer one takes its place
-        m_pending.push_back(sample);
+        m_pending.push_back({sample, sample->receipt()});
         if (m_drainScheduled)
             return;
         m_drainScheduled = true;
@@ -139,7 +139,7 @@ void VideoDataOutput::receive(const std::shared_ptr<CapturedSample> &sample)
 void VideoDataOutput::drain()
 {
     for (;;) {
-        std::shared_ptr<CapturedSample> sample;
+        Pending pending;
         std::shared_ptr<VideoDataOutputSampleBufferDelegate> delegate;
         std::shared_ptr<CaptureConnection> connection;
         {
@@ -148,16 +148,20 @@ void VideoDataOutput::drain()
                 m_drainScheduled = false;
                 return;
             }
-            sample = std::move(m_pending.front());
+            pending = std::move(m_pending.front());
             m_pending.pop_front();
             delegate = m_delegate.lock();
             connection = m_connection;
         }
         if (!delegate || !connection)
             continue;
-        const VideoFrame frame = sample->frame();
-        if (frame.isValid())
-            delegate->captureOutput(*this, frame, *connection);
+        const VideoFrame frame = pending.sample->frame();
+        if (!frame.isValid())
+            continue;
+        m_currentFrameDeclined = false;
+        delegate->captureOutput(*this, frame, *connection);
+        if (pending.receipt && !m_currentFrameDeclined)
+            pending.receipt->markTaken();
     }
 }
 

@@ -67,7 +67,8 @@ class VideoDataOutputSampleBufferDelegate
 {
 public:
     virtual ~VideoDataOutputSampleBufferDelegate() = default;
-    // On the delegate queue; `frame` is BGRA with its presentation time in media-clock seconds.
+    // On the delegate queue; `frame` is BGRA with its presentation time in media-clock seconds. A delegate
+    // that passes frames on and finds no one to take this one says so with output.declineCurrentFrame().
     virtual void captureOutput(VideoDataOutput &output, const VideoFrame &frame, CaptureConnection &connection) = 0;
 };
 
@@ -95,6 +96,10 @@ public:
     // The video connection, once the output is in a session that has an input; nullptr otherwise.
     std::shared_ptr<CaptureConnection> connection() const;
 
+    // Only from the delegate's captureOutput: no consumer took the frame, so a source paced by its
+    // consumers offers the picture again rather than moving on.
+    void declineCurrentFrame() { m_currentFrameDeclined = true; }
+
 private:
     friend class CaptureSession;
     VideoDataOutput() = default;
@@ -111,8 +116,14 @@ private:
     std::weak_ptr<VideoDataOutputSampleBufferDelegate> m_delegate;
     std::shared_ptr<SerialQueue> m_queue;
     std::shared_ptr<CaptureConnection> m_connection;
-    std::deque<std::shared_ptr<CapturedSample>> m_pending;
+    struct Pending
+    {
+        std::shared_ptr<CapturedSample> sample;
+        std::shared_ptr<CapturedSampleReceipt> receipt;
+    };
+    std::deque<Pending> m_pending;
     bool m_drainScheduled = false;
+    bool m_currentFrameDeclined = false; // the delegate queue's only
     const CaptureSession *m_session = nullptr;
 };
 

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <condition_variable>
 #include <mutex>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -84,12 +85,13 @@ class FileCaptureSource : public CaptureSource
 {
 public:
     FileCaptureSource(QString name, QString path, std::unique_ptr<cv::VideoCapture> file, double frameRate,
-                      double deliveryPeriod)
+                      double deliveryPeriod, bool stepping)
         : m_name(std::move(name))
         , m_path(std::move(path))
         , m_file(std::move(file))
         , m_filePeriod(1.0 / frameRate)
         , m_deliveryPeriod(std::max(deliveryPeriod, 1.0 / frameRate))
+        , m_stepping(stepping)
     {
     }
 
@@ -105,7 +107,13 @@ public:
         }
         m_streaming = true;
         m_stopping = false;
-        m_thread = std::thread([this, handler = std::move(handler)] { run(handler); });
+        m_thread = std::thread([this, handler = std::move(handler)] {
+            pthread_setname_np(pthread_self(), FileCaptureDevice::threadName);
+            if (m_stepping)
+                step(handler);
+            else
+                run(handler);
+        });
     }
 
     void stop() override
@@ -159,9 +167,62 @@ private:
         }
     }
 
+    // Stepping: each picture once, the next when a consumer has taken and processed this one.
+    void step(const CapturedSampleHandler &handler)
+    {
+        struct Answer
+        {
+            std::mutex mutex;
+            std::condition_variable arrived;
+            std::optional<bool> taken;
+        };
+        const double start = currentMediaTime();
+        long long frame = 0;
+        cv::Mat picture;
+        bool offered = false; // `picture` was handed out and no one took it
+        for (;;) {
+            if (!offered && !readPicture(picture, 1)) {
+                printDiagnosticLine(QStringLiteral("[Camera] '%1' stopped: the video file cannot be read").arg(m_name));
+                return;
+            }
+            const auto answer = std::make_shared<Answer>();
+            auto receipt = std::make_shared<CapturedSampleReceipt>([answer](bool taken) {
+                std::lock_guard lock(answer->mutex);
+                answer->taken = taken;
+                answer->arrived.notify_all();
+            });
+            const cv::Mat shown = picture;
+            handler(std::make_shared<CapturedSample>(start + double(frame) * m_filePeriod,
+                                                     [shown] { return toBGRA(shown); }, receipt));
+            receipt.reset();
+            {
+                std::unique_lock lock(answer->mutex);
+                while (!answer->taken) {
+                    if (isStopping())
+                        return;
+                    answer->arrived.wait_for(lock, std::chrono::milliseconds(20));
+                }
+                offered = !*answer->taken;
+            }
+            if (offered) {
+                // No consumer yet (the capture hands its frames over on the main thread): soon again.
+                if (!waitUntil(currentMediaTime() + 0.01))
+                    return;
+                continue;
+            }
+            ++frame;
+            picture = cv::Mat(); // a fresh buffer per frame: the previous one may still be in use
+        }
+    }
+
+    bool isStopping()
+    {
+        std::lock_guard lock(m_mutex);
+        return m_stopping;
+    }
+
     void run(const CapturedSampleHandler &handler)
     {
-        pthread_setname_np(pthread_self(), FileCaptureDevice::threadName);
         const double start = currentMediaTime();
         double due = start;           // when the next picture goes out
         long long shownFrame = -1;    // the file frame (counted from the start, loops included) last read
@@ -196,6 +257,7 @@ private:
     std::unique_ptr<cv::VideoCapture> m_file;
     double m_filePeriod;
     double m_deliveryPeriod;
+    bool m_stepping;
     std::thread m_thread;
     std::mutex m_mutex;
     std::condition_variable m_wakeUp;
@@ -218,12 +280,14 @@ CaptureDevicePointer FileCaptureDevice::fromEnvironment()
         });
         return nullptr;
     }
-    return std::make_shared<FileCaptureDevice>(path);
+    const bool stepping = qEnvironmentVariable(pacingEnvironmentVariable) == QLatin1String("stepping");
+    return std::make_shared<FileCaptureDevice>(path, stepping ? Pacing::stepping : Pacing::realTime);
 }
 
-FileCaptureDevice::FileCaptureDevice(const QString &filePath)
+FileCaptureDevice::FileCaptureDevice(const QString &filePath, Pacing pacing)
     : m_filePath(QFileInfo(filePath).absoluteFilePath())
     , m_frameRate(probeFrameRate(m_filePath))
+    , m_pacing(pacing)
 {
 }
 
@@ -253,5 +317,6 @@ std::unique_ptr<CaptureSource> FileCaptureDevice::makeSource(QString *error)
     // Like a camera asked for a lower rate: pictures go out every asked frame duration.
     const MediaTime duration = activeVideoMinFrameDuration();
     const double period = duration.isValid() && duration.seconds() > 0 ? duration.seconds() : 0.0;
-    return std::make_unique<FileCaptureSource>(localizedName(), m_filePath, std::move(file), m_frameRate, period);
+    return std::make_unique<FileCaptureSource>(localizedName(), m_filePath, std::move(file), m_frameRate, period,
+                                               m_pacing == Pacing::stepping);
 }

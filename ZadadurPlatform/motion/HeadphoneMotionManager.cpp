@@ -61,5 +61,7 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager()
     if (path.isEmpty())
         return std::make_shared<UnavailableHeadphoneMotionManager>();
     // Read in the background: the program's start never waits for the file.
-    return std::make_shared<ReplayHeadphoneMotionManager>(path);
+    const bool stepping = qEnvironmentVariable(headphoneMotionPacingVariable) == QLatin1String("stepping");
+    return std::make_shared<ReplayHeadphoneMotionManager>(
+        path, stepping ? ReplayHeadphoneMotionManager::Pacing::stepping : ReplayHeadphoneMotionManager::Pacing::realTime);
 }

@@ -108,9 +108,12 @@ public:
 
 // The environment variable that names a recording to replay instead of the system source.
 inline constexpr char headphoneMotionFileVariable[] = "ZADADUR_HEADPHONE_MOTION_FILE";
+// "stepping" replays that recording paced by its consumer instead of in real time (for tests).
+inline constexpr char headphoneMotionPacingVariable[] = "ZADADUR_HEADPHONE_MOTION_PACING";
 
 // The source the application uses: a replay of the file named by ZADADUR_HEADPHONE_MOTION_FILE when the
-// variable is set, otherwise the system source (motion unavailable). Returns at once: the file is read in
+// variable is set (paced as ZADADUR_HEADPHONE_MOTION_PACING says), otherwise the system source (motion
+// unavailable). Returns at once: the file is read in
 // the background, and one that cannot be used is logged with its reason (path and line) and leaves the
 // replay behaving as the system source (see ReplayHeadphoneMotionManager).
 std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager();

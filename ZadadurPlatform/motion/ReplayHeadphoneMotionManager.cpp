@@ -3,6 +3,8 @@
 #include <QDebug>
 
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 ReplayHeadphoneMotionManager::ReplayHeadphoneMotionManager(HeadphoneMotionRecording recording, Pacing pacing)
     : m_pacing(pacing)
@@ -87,6 +89,8 @@ void ReplayHeadphoneMotionManager::startDeviceMotionUpdates(HeadphoneMotionQueue
     m_queue = std::move(queue);
     m_handler = std::move(handler);
     beginPlaybackLocked();
+    // A stepping replay may wait for exactly this.
+    m_wake.notify_all();
 }
 
 void ReplayHeadphoneMotionManager::stopDeviceMotionUpdates()
@@ -144,6 +148,26 @@ void ReplayHeadphoneMotionManager::beginPlaybackLocked()
     m_playbackBegun = true;
     if (m_pacing == Pacing::realTime)
         m_player = std::thread([this] { playLoop(); });
+    else if (m_pacing == Pacing::stepping)
+        m_player = std::thread([this] { stepLoop(); });
+}
+
+void ReplayHeadphoneMotionManager::stepLoop()
+{
+    std::unique_lock lock(m_mutex);
+    m_wake.wait(lock, [this] { return m_shuttingDown || m_source != Source::reading; });
+    m_playingThread = std::this_thread::get_id();
+    while (!m_shuttingDown && m_next < m_recording.events.size()) {
+        const HeadphoneMotionEvent::Kind kind = m_recording.events[m_next].kind;
+        const bool isMotion = kind == HeadphoneMotionEvent::Kind::motion || kind == HeadphoneMotionEvent::Kind::error;
+        // What the earbuds measure waits for someone to take it.
+        if (isMotion && m_connected && !(m_motionUpdates && m_queue && m_handler)) {
+            m_wake.wait(lock, [this] { return m_shuttingDown || (m_motionUpdates && m_queue && m_handler); });
+            continue;
+        }
+        playNextLocked(lock);
+    }
+    m_playingThread = {};
 }
 
 void ReplayHeadphoneMotionManager::playLoop()
@@ -205,12 +229,52 @@ void ReplayHeadphoneMotionManager::playNextLocked(std::unique_lock<std::mutex> &
             motion = event.motion;
         else
             error = HeadphoneMotionError {event.errorMessage};
+        // Stepping: gone once the queue has run the update or dropped it.
+        struct Processed
+        {
+            std::mutex mutex;
+            std::condition_variable done;
+            bool finished = false;
+        };
+        struct Receipt
+        {
+            explicit Receipt(std::shared_ptr<Processed> processed)
+                : processed(std::move(processed))
+            {
+            }
+            ~Receipt()
+            {
+                std::lock_guard lock(processed->mutex);
+                processed->finished = true;
+                processed->done.notify_all();
+            }
+            std::shared_ptr<Processed> processed;
+        };
+        const auto processed = std::make_shared<Processed>();
+        auto receipt = m_pacing == Pacing::stepping ? std::make_shared<Receipt>(processed) : nullptr;
         m_deliveringMotion = true;
         lock.unlock();
-        queue([handler, motion, error] { handler(motion, error); });
+        queue([handler, motion, error, receipt] { handler(motion, error); });
+        receipt.reset();
         lock.lock();
         m_deliveringMotion = false;
         m_wake.notify_all();
+        if (m_pacing != Pacing::stepping)
+            return;
+        lock.unlock();
+        for (bool finished = false; !finished;) {
+            {
+                std::unique_lock waiting(processed->mutex);
+                finished = processed->done.wait_for(waiting, std::chrono::milliseconds(20),
+                                                    [&] { return processed->finished; });
+            }
+            if (!finished) {
+                std::lock_guard stopping(m_mutex);
+                if (m_shuttingDown)
+                    break;
+            }
+        }
+        lock.lock();
         return;
     }
     }

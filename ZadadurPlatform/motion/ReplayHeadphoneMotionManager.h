@@ -13,8 +13,13 @@
 // (its times then count from when both have happened). A file that is refused is logged and leaves the
 // manager behaving as the system source: motion unavailable, no earbuds, nothing delivered.
 //
-// Threading: with real-time pacing one thread of the manager's own plays the events; with manual pacing
-// advanceTo() plays them on the calling thread (tests). Members are safe from any thread.
+// Pacing: in real time each event plays at its time. Stepping (for tests) plays every event once, in
+// order, with the recording's own times, as fast as its consumer goes: a motion or error line waits
+// until device-motion updates run, and the next event plays once the handler has had this one on its
+// queue (or the queue dropped it). A loaded machine then sees the same updates as an idle one.
+//
+// Threading: with real-time or stepping pacing one thread of the manager's own plays the events; with
+// manual pacing advanceTo() plays them on the calling thread (tests). Members are safe from any thread.
 #include "motion/HeadphoneMotionManager.h"
 #include "motion/HeadphoneMotionRecording.h"
 #include "threading/SerialQueue.h"
@@ -29,7 +34,7 @@
 class ReplayHeadphoneMotionManager final : public HeadphoneMotionManager
 {
 public:
-    enum class Pacing { realTime, manual };
+    enum class Pacing { realTime, stepping, manual };
 
     explicit ReplayHeadphoneMotionManager(HeadphoneMotionRecording recording, Pacing pacing = Pacing::realTime);
     // Reads the recording at `path` in the background (see above).
@@ -51,6 +56,7 @@ public:
 
     std::optional<SimulatedHeadphones> simulatedHeadphones() const override;
 
+    Pacing pacing() const { return m_pacing; }
     // Manual pacing: plays every event up to and including recording time t.
     void advanceTo(double t);
     // True once every event has been played.
@@ -64,6 +70,7 @@ private:
 
     void beginPlaybackLocked();
     void playLoop();
+    void stepLoop();
     // Plays events[m_next]; called with the lock held, which it may release and take again.
     void playNextLocked(std::unique_lock<std::mutex> &lock);
 

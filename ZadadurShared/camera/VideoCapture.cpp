@@ -151,15 +151,17 @@ double VideoCapture::rotationAngle(CameraOrientation orientation)
     return 90;
 }
 
-void VideoCapture::captureOutput(VideoDataOutput &, const VideoFrame &frame, CaptureConnection &)
+void VideoCapture::captureOutput(VideoDataOutput &output, const VideoFrame &frame, CaptureConnection &)
 {
     std::shared_ptr<FrameSubject> subject;
     {
         std::lock_guard lock(m_publisherMutex);
         subject = m_framePublisher;
     }
-    if (subject)
+    if (subject && subject->hasSubscribers())
         subject->send(frame);
+    else
+        output.declineCurrentFrame();
 }
 
 void VideoCapture::scheduleReconfiguration()

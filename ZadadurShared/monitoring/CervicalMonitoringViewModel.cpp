@@ -2,6 +2,7 @@
 
 #include "localization/Localized.h"
 #include "statistics/CervicalDataStore.h"
+#include "support/ProgramSounds.h"
 #include "threading/MainThread.h"
 
 #include <QUuid>
@@ -260,7 +261,7 @@ void CervicalMonitoringViewModel::waitForPendingSaves()
 
 void CervicalMonitoringViewModel::playCue(AudioCue cue)
 {
-    m_audioPlayer->playSound(cue == AudioCue::voice1 ? u"voice1"_s : u"voice2"_s);
+    m_audioPlayer->playSound(cue == AudioCue::voice1 ? ProgramSounds::reminderModerate : ProgramSounds::reminderSevere);
     m_currentAudioCue = cue;
 }
 

@@ -1,10 +1,7 @@
 #include "monitoring/DefaultCervicalAudioPlayer.h"
 
-#include "system/ResourceLocator.h"
-
-#include <QFileInfo>
-#include <QSoundEffect>
-#include <QUrl>
+#include "system/SoundEffects.h"
+#include "system/SoundFiles.h"
 
 #include <cstdio>
 
@@ -13,56 +10,23 @@ DefaultCervicalAudioPlayer::~DefaultCervicalAudioPlayer() = default;
 
 void DefaultCervicalAudioPlayer::playSound(const QString &name)
 {
-    const QString path = ResourceLocator::resourcePath(QStringLiteral("sounds/%1.wav").arg(name));
-    // Only plain names below the sounds folder.
-    if (name.isEmpty() || name.contains(u'/') || name.contains(u'\\') || !QFileInfo(path).isFile())
+    const std::optional<QString> path = SoundFiles::find(name);
+    if (!path)
         return;
-    discardLoadingPlayer();
-    m_loading = std::make_unique<QSoundEffect>();
-    QSoundEffect *loading = m_loading.get();
-    QObject::connect(loading, &QSoundEffect::statusChanged, loading, [this, loading] {
-        if (loading == m_loading.get())
-            adoptLoadedPlayer();
-    });
-    loading->setSource(QUrl::fromLocalFile(path));
-    adoptLoadedPlayer();
-}
-
-void DefaultCervicalAudioPlayer::adoptLoadedPlayer()
-{
-    if (!m_loading)
-        return;
-    switch (m_loading->status()) {
-    case QSoundEffect::Ready:
-        if (m_player)
-            m_player->stop();
-        m_player = std::move(m_loading);
-        m_player->play();
-        break;
-    case QSoundEffect::Error: {
-        const QString file = m_loading->source().toLocalFile();
-        std::printf("[CervicalAudioPlayer] play sound failed: cannot decode %s\n", qPrintable(file));
+    std::unique_ptr<SoundEffect> loaded = SoundEffect::fromFile(*path);
+    if (!loaded) {
+        std::printf("[CervicalAudioPlayer] play sound failed: cannot decode %s\n", qPrintable(*path));
         std::fflush(stdout);
-        discardLoadingPlayer();
-        break;
-    }
-    case QSoundEffect::Null:
-    case QSoundEffect::Loading: break;
-    }
-}
-
-void DefaultCervicalAudioPlayer::discardLoadingPlayer()
-{
-    if (!m_loading)
         return;
-    QObject::disconnect(m_loading.get(), nullptr, nullptr, nullptr);
-    // Later: it may be the sender of the signal being handled.
-    m_loading.release()->deleteLater();
+    }
+    if (m_player)
+        m_player->stop();
+    m_player = std::move(loaded);
+    m_player->play();
 }
 
 void DefaultCervicalAudioPlayer::stop()
 {
-    discardLoadingPlayer();
     if (m_player) {
         m_player->stop();
         m_player.reset();

@@ -137,6 +137,23 @@ void writeFile(const QString &path, const QByteArray &data)
     file.write(data);
 }
 
+TEST(MarathonAutoRunPieces, TheOutputFolderComesFromTheArgumentsAndDefaultsToTmp)
+{
+    const QString log = Controller::logPath;
+    const QString option = Controller::outputDirectoryArgument;
+    const std::vector<std::pair<QStringList, QString>> cases = {
+        {{"zadadur", "-MarathonAutoRun"}, "/tmp/marathon_auto_run.log"},
+        {{"zadadur", option, "/run/soak-1"}, "/run/soak-1/marathon_auto_run.log"},
+        {{"zadadur", option, "/run/soak-1/"}, "/run/soak-1/marathon_auto_run.log"},
+        {{"zadadur", option}, "/tmp/marathon_auto_run.log"},
+        {{"zadadur", option, ""}, "/tmp/marathon_auto_run.log"},
+    };
+    for (const auto &[arguments, expected] : cases)
+        EXPECT_EQ(Controller::outputPath(log, arguments), expected) << arguments.join(' ').toStdString();
+    EXPECT_EQ(Controller::outputPath(Controller::summaryPath, {option, "/run/soak-2"}),
+              "/run/soak-2/marathon_auto_run_performance_threejs.json");
+}
+
 TEST(MarathonAutoRunPieces, TheLogIsEmptiedOrMadeButNeverOpenedThroughALink)
 {
     QTemporaryDir dir;

@@ -1,6 +1,6 @@
 // The soak harness: its window over the runner screen and the harness's own model, and a whole short
-// run of the application in harness mode, which writes the fixed log and summary files (so this
-// program runs alone).
+// run of the application in harness mode, which writes its log and summary files into a folder of this
+// run's own.
 #include "QmlTestHarness.h"
 #include "marathon/MarathonAutoRunController.h"
 #include "marathon/MarathonRunnerGameViewModel.h"
@@ -13,6 +13,7 @@
 #include <QQuickItem>
 #include <QQuickView>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -56,14 +57,15 @@ std::optional<QString> messageOf(const QString &line)
 
 TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSummary)
 {
-    const QString log = MarathonAutoRunController::logPath;
-    const QString summary = MarathonAutoRunController::summaryPath;
-    QFile::remove(log);
-    QFile::remove(summary);
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString log = folder.filePath("marathon_auto_run.log");
+    const QString summary = folder.filePath("marathon_auto_run_performance_threejs.json");
 
     QProcess zadadur;
     zadadur.setProgram(QStringLiteral(ZADADUR_EXECUTABLE));
-    zadadur.setArguments({"-MarathonAutoRun", "-MarathonPerformance", "-MarathonAutoRunSeconds", "30"});
+    zadadur.setArguments({"-MarathonAutoRun", "-MarathonPerformance", "-MarathonAutoRunSeconds", "30",
+                          MarathonAutoRunController::outputDirectoryArgument, folder.path()});
     zadadur.setProcessChannelMode(QProcess::SeparateChannels);
     zadadur.start();
     ASSERT_TRUE(zadadur.waitForStarted(30000));
@@ -83,7 +85,7 @@ TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSumm
         zadadur.kill();
     zadadur.waitForFinished(10000);
     ASSERT_TRUE(ranToTheEnd) << "the harness ended by itself:\n" << output.toStdString();
-    ASSERT_TRUE(output.contains("summary written to /tmp/marathon_auto_run_performance_threejs.json"))
+    ASSERT_TRUE(output.contains(("summary written to " + summary).toUtf8()))
         << output.toStdString();
 
     // The log holds the harness's lines in order, each also written to standard output.
@@ -99,7 +101,7 @@ TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSumm
     ASSERT_GE(messages.size(), 4);
     EXPECT_EQ(messages.first(), "driving session started");
     EXPECT_EQ(messages.at(messages.size() - 2).left(19), "finished: restarts=");
-    EXPECT_EQ(messages.last(), "summary written to /tmp/marathon_auto_run_performance_threejs.json");
+    EXPECT_EQ(messages.last(), "summary written to " + summary);
     const qsizetype warmup = messages.indexOf("60 second warmup complete; measurement window started");
     ASSERT_GT(warmup, 0);
     static const QRegularExpression status(QStringLiteral(

@@ -258,11 +258,13 @@ TEST_F(SkiGameScreenDisplay, TheEarbudsStepOnReplayedMotion)
             out << QString("motion %1 0 0 0 1 0 0 0\n").arg(i * 0.02);
     }
     qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
+    qputenv(headphoneMotionPacingVariable, "stepping");
     SkiGameViewModel *m = openPlain();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(pageReady(m)) << m->webRendererFailureText().toStdString();
     m->chooseControlSource("airPods");
     qunsetenv(headphoneMotionFileVariable);
+    qunsetenv(headphoneMotionPacingVariable);
     ASSERT_TRUE(harness->waitFor([&] { return m->canCalibrateAirPods(); }, 20000))
         << m->detectionStatus().toStdString();
     harness->settle(500);

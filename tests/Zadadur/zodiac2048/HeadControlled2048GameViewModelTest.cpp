@@ -27,7 +27,7 @@ namespace {
 
 using Tiles = Zodiac2048Board::Tiles;
 
-const QStringList allSounds = {"GuitarDown.MP3", "GuitarLeft.MP3", "GuitarRight.MP3", "GuitarUp.MP3",
+const QStringList allSounds = {"GuitarDown.wav", "GuitarLeft.wav", "GuitarRight.wav", "GuitarUp.wav",
                                "near_a_brook.mp3"};
 
 class GameModelTest : public ::testing::Test
@@ -212,13 +212,13 @@ TEST_F(GameModelTest, PacesMovesAndPlacesTheNewTileAfterTheMove)
     model->move(HeadDirection::left);
     EXPECT_EQ(model->tiles(), withRow(0, {4, 0, 0, 0}));
     EXPECT_FALSE(model->canMove());
-    EXPECT_EQ(playsOf("GuitarLeft.MP3"), 1);
+    EXPECT_EQ(playsOf("GuitarLeft.wav"), 1);
 
     // During the pause a move is lost, not queued.
     scheduler.advanceTo(299);
     model->move(HeadDirection::right);
     EXPECT_EQ(model->tiles(), withRow(0, {4, 0, 0, 0}));
-    EXPECT_EQ(playsOf("GuitarRight.MP3"), 0);
+    EXPECT_EQ(playsOf("GuitarRight.wav"), 0);
 
     // Between 0.3 and 0.35 s a move lands on the board before the first move's tile.
     scheduler.advanceTo(320);
@@ -320,7 +320,7 @@ TEST_F(GameModelTest, AHeadTurnHeldForTheHoldTimeMovesOnce)
     hold(-35, 0, 10.0, 3.0);
     EXPECT_EQ(model->currentDirection(), HeadDirection::right);
     EXPECT_EQ(model->tiles(), withRow(0, {0, 0, 0, 2}));
-    EXPECT_EQ(playsOf("GuitarRight.MP3"), 1);
+    EXPECT_EQ(playsOf("GuitarRight.wav"), 1);
 
     // Looking ahead, then turning again: another move.
     scheduler.advanceTo(1000);
@@ -328,7 +328,7 @@ TEST_F(GameModelTest, AHeadTurnHeldForTheHoldTimeMovesOnce)
     reportPose(0, 0, 13.1);
     hold(-35, 0, 13.2, 0.8);
     EXPECT_EQ(model->tiles(), withRow(0, {0, 0, 0, 2}));
-    EXPECT_EQ(playsOf("GuitarRight.MP3"), 2);
+    EXPECT_EQ(playsOf("GuitarRight.wav"), 2);
 
     // Left, then straight to up without looking ahead: both move.
     scheduler.advanceTo(2000);
@@ -339,8 +339,8 @@ TEST_F(GameModelTest, AHeadTurnHeldForTheHoldTimeMovesOnce)
     model->setTilesForTesting(withRow(3, {2, 0, 0, 0}));
     hold(0, -20, 14.9, 0.7);
     EXPECT_EQ(model->tiles(), withRow(0, {2, 0, 0, 0}));
-    EXPECT_EQ(playsOf("GuitarLeft.MP3"), 1);
-    EXPECT_EQ(playsOf("GuitarUp.MP3"), 1);
+    EXPECT_EQ(playsOf("GuitarLeft.wav"), 1);
+    EXPECT_EQ(playsOf("GuitarUp.wav"), 1);
 }
 
 TEST_F(GameModelTest, TrackerReportsChangeTextsAndPreviewOnlyInACameraSession)
@@ -613,12 +613,12 @@ TEST_F(GameModelTest, TheScreensCallsByValueReachTheModel)
 
 TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)
 {
-    writeSounds({"GuitarDown.MP3", "GuitarRight.MP3", "GuitarUp.MP3", "near_a_brook.MP3"});
+    writeSounds({"GuitarDown.wav", "GuitarRight.wav", "GuitarUp.wav", "near_a_brook.MP3"});
     soundsWritten = true;
     testing::internal::CaptureStdout();
     auto model = makeModel();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[HeadControlled2048] GuitarLeft.MP3 not found in bundle\n"
+              "[HeadControlled2048] GuitarLeft.wav not found in bundle\n"
               "[HeadControlled2048] near_a_brook.mp3 not found in bundle\n");
     EXPECT_FALSE(model->hasSound(HeadDirection::left));
     // The music with the upper-case extension loops and plays from the start.
@@ -628,9 +628,9 @@ TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)
 
     // A decode failure arrives later: reported then, and the player is gone.
     testing::internal::CaptureStdout();
-    players.made["GuitarUp.MP3"]->onFailure("unsupported format");
+    players.made["GuitarUp.wav"]->onFailure("unsupported format");
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[HeadControlled2048] Failed to load GuitarUp.MP3: unsupported format\n");
+              "[HeadControlled2048] Failed to load GuitarUp.wav: unsupported format\n");
     EXPECT_FALSE(model->hasSound(HeadDirection::up));
     drainPosted();
 
@@ -642,17 +642,17 @@ TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)
         model->move(direction);
         scheduler.advanceTo(scheduler.now + 400);
     }
-    EXPECT_EQ(playsOf("GuitarLeft.MP3"), 0);
-    EXPECT_EQ(playsOf("GuitarUp.MP3"), 0);
-    EXPECT_EQ(playsOf("GuitarRight.MP3"), 1);
-    EXPECT_EQ(playsOf("GuitarDown.MP3"), 1);
+    EXPECT_EQ(playsOf("GuitarLeft.wav"), 0);
+    EXPECT_EQ(playsOf("GuitarUp.wav"), 0);
+    EXPECT_EQ(playsOf("GuitarRight.wav"), 1);
+    EXPECT_EQ(playsOf("GuitarDown.wav"), 1);
 
     // A sound still playing starts again from its beginning.
-    players.made["GuitarRight.MP3"]->playing = true;
+    players.made["GuitarRight.wav"]->playing = true;
     model->setTilesForTesting(cross);
     model->move(HeadDirection::right);
     const std::vector<QString> tail(players.log.end() - 3, players.log.end());
-    EXPECT_EQ(tail, (std::vector<QString>{"GuitarRight.MP3 stop", "GuitarRight.MP3 rewind", "GuitarRight.MP3 play"}));
+    EXPECT_EQ(tail, (std::vector<QString>{"GuitarRight.wav stop", "GuitarRight.wav rewind", "GuitarRight.wav play"}));
 }
 
 TEST_F(GameModelTest, MusicFollowsTheSoundSwitchAndTheSession)
@@ -668,7 +668,7 @@ TEST_F(GameModelTest, MusicFollowsTheSoundSwitchAndTheSession)
     EXPECT_FALSE(music->playing);
     model->setTilesForTesting(withRow(0, {0, 0, 0, 2}));
     model->move(HeadDirection::left);
-    EXPECT_EQ(playsOf("GuitarLeft.MP3"), 0);
+    EXPECT_EQ(playsOf("GuitarLeft.wav"), 0);
 
     model->setSoundEnabled(true);
     EXPECT_TRUE(music->playing);
@@ -755,8 +755,8 @@ TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
         << model.tiles()[3][0] << " " << model.tiles()[3][1] << " " << model.tiles()[3][2] << " "
         << model.tiles()[3][3];
     EXPECT_EQ(model.currentScore(), 8);
-    EXPECT_EQ(playsOf("GuitarLeft.MP3"), 1);
-    EXPECT_EQ(playsOf("GuitarRight.MP3") + playsOf("GuitarUp.MP3") + playsOf("GuitarDown.MP3"), 0);
+    EXPECT_EQ(playsOf("GuitarLeft.wav"), 1);
+    EXPECT_EQ(playsOf("GuitarRight.wav") + playsOf("GuitarUp.wav") + playsOf("GuitarDown.wav"), 0);
     model.stop();
 }
 

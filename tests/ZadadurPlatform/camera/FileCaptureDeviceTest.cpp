@@ -265,4 +265,71 @@ TEST_F(FileCameraTest, ASecondSessionOnTheSameFileGetsNoPicturesUntilTheFirstSto
     second.session.stopRunning();
 }
 
+// Stepping: a consumer much slower than the file still gets every picture once, in order, with the
+// file's own times; pictures that no consumer takes are offered again rather than skipped.
+class SlowConsumer : public VideoDataOutputSampleBufferDelegate
+{
+public:
+    void captureOutput(VideoDataOutput &output, const VideoFrame &frame, CaptureConnection &) override
+    {
+        if (declining > 0) {
+            --declining;
+            output.declineCurrentFrame();
+            return;
+        }
+        // Ten times the file's frame period: a real-time camera would skip nine pictures in ten.
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        std::lock_guard lock(mutex);
+        frames.push_back({int(frame.bgra.at<cv::Vec4b>(12, 16)[0]), frame.presentationTime});
+    }
+    std::size_t count()
+    {
+        std::lock_guard lock(mutex);
+        return frames.size();
+    }
+
+    std::atomic<int> declining = 0;
+    std::mutex mutex;
+    std::vector<std::pair<int, double>> frames; // grey level, time
+};
+
+TEST_F(FileCameraTest, SteppingHandsOutEveryPictureOnceWhenTheLastOneIsProcessed)
+{
+    const QString path = TestVideo::write(dir.filePath(QStringLiteral("steps.avi")), 32, 24, 50, 3);
+    {
+        CameraFileEnvironment environment(path);
+        qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
+        const auto fromEnvironment = std::dynamic_pointer_cast<FileCaptureDevice>(FileCaptureDevice::fromEnvironment());
+        qunsetenv(FileCaptureDevice::pacingEnvironmentVariable);
+        ASSERT_TRUE(fromEnvironment);
+        EXPECT_EQ(fromEnvironment->pacing(), FileCaptureDevice::Pacing::stepping);
+        const auto realTime = std::dynamic_pointer_cast<FileCaptureDevice>(FileCaptureDevice::fromEnvironment());
+        EXPECT_EQ(realTime->pacing(), FileCaptureDevice::Pacing::realTime);
+    }
+    const auto camera = std::make_shared<FileCaptureDevice>(path, FileCaptureDevice::Pacing::stepping);
+    const auto queue = std::make_shared<SerialQueue>(QStringLiteral("test delivery"));
+    const auto consumer = std::make_shared<SlowConsumer>();
+    consumer->declining = 4;
+    QString error;
+    const auto input = CaptureDeviceInput::make(camera, &error);
+    ASSERT_TRUE(input) << error.toStdString();
+    const auto output = VideoDataOutput::make();
+    output->setSampleBufferDelegate(consumer, queue);
+    CaptureSession session;
+    session.addInput(input);
+    session.addOutput(output);
+    session.startRunning();
+    ASSERT_TRUE(CameraTest::waitFor([&] { return consumer->count() >= 7; }, 20000));
+    session.stopRunning();
+
+    const std::lock_guard lock(consumer->mutex);
+    for (std::size_t i = 0; i < 7; ++i) {
+        SCOPED_TRACE(testing::Message() << "frame " << i);
+        // The declined first picture is the first one taken; then 1, 2, 0, 1 … as the file loops.
+        EXPECT_NEAR(consumer->frames[i].first, TestVideo::brightnessOf(int(i % 3)), 4);
+        if (i > 0)
+            EXPECT_NEAR(consumer->frames[i].second - consumer->frames[i - 1].second, 0.02, 1e-9);
+    }
+}
+
 } // namespace

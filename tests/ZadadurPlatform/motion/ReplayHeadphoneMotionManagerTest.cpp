@@ -10,7 +10,9 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <condition_variable>
 #include <cstdlib>
+#include <thread>
 #include <mutex>
 #include <vector>
 
@@ -142,6 +144,78 @@ TEST(ReplayHeadphoneMotionManager, RealTimePacingPlaysOnItsOwnThread)
     EXPECT_EQ(collected->motionTimes, (std::vector<double> {0.0, 0.01}));
 }
 
+// Stepping: a slow consumer gets every update of a recording that spans an hour, in order and with the
+// file's times, one at a time; updates wait for device-motion updates to start.
+TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPace)
+{
+    std::string text = "connect 0\n";
+    for (int i = 1; i <= 20; ++i)
+        text += "motion " + std::to_string(i * 180) + " 0 0 0 1 0 0 0\n";
+    text += "error 3700 lost\n";
+    ReplayHeadphoneMotionManager manager(recording(text.c_str()), ReplayHeadphoneMotionManager::Pacing::stepping);
+    manager.startConnectionStatusUpdates();
+    // Nothing that the earbuds measure is lost before anyone asks for it.
+    QThread::msleep(50);
+
+    struct Worker
+    {
+        std::mutex mutex;
+        std::condition_variable wake;
+        std::vector<std::function<void()>> queued;
+        int mostQueued = 0;
+        bool stopping = false;
+    };
+    auto worker = std::make_shared<Worker>();
+    std::thread consumer([worker] {
+        std::unique_lock lock(worker->mutex);
+        while (!worker->stopping || !worker->queued.empty()) {
+            if (worker->queued.empty()) {
+                worker->wake.wait(lock);
+                continue;
+            }
+            auto work = std::move(worker->queued.front());
+            worker->queued.erase(worker->queued.begin());
+            lock.unlock();
+            QThread::msleep(5);
+            work();
+            work = nullptr;
+            lock.lock();
+        }
+    });
+    auto collected = std::make_shared<Collected>();
+    manager.startDeviceMotionUpdates(
+        [worker](std::function<void()> work) {
+            std::lock_guard lock(worker->mutex);
+            worker->queued.push_back(std::move(work));
+            worker->mostQueued = std::max(worker->mostQueued, int(worker->queued.size()));
+            worker->wake.notify_all();
+        },
+        [collected](const std::optional<HeadphoneDeviceMotion> &motion, const std::optional<HeadphoneMotionError> &error) {
+            std::lock_guard lock(collected->mutex);
+            if (motion)
+                collected->motionTimes.push_back(motion->timestamp);
+            if (error)
+                collected->errors.push_back(error->message);
+        });
+    QElapsedTimer waited;
+    waited.start();
+    while (!manager.isFinished() && waited.elapsed() < 20000)
+        QThread::msleep(5);
+    {
+        std::lock_guard lock(worker->mutex);
+        worker->stopping = true;
+        worker->wake.notify_all();
+    }
+    consumer.join();
+    ASSERT_TRUE(manager.isFinished());
+    std::lock_guard lock(collected->mutex);
+    ASSERT_EQ(collected->motionTimes.size(), 20u);
+    for (int i = 0; i < 20; ++i)
+        EXPECT_DOUBLE_EQ(collected->motionTimes[std::size_t(i)], (i + 1) * 180.0);
+    EXPECT_EQ(collected->errors, std::vector<QString> {QStringLiteral("lost")});
+    EXPECT_EQ(worker->mostQueued, 1) << "the next update waits until the last one is processed";
+}
+
 TEST(ReplayHeadphoneMotionManager, DestroyingMidPlaybackStopsTheThread)
 {
     auto manager = std::make_unique<ReplayHeadphoneMotionManager>(recording("connect 0\ndisconnect 3600\n"));
@@ -204,6 +278,13 @@ TEST(CreateHeadphoneMotionManager, FollowsTheEnvironmentVariable)
     ASSERT_TRUE(replay);
     EXPECT_TRUE(replay->waitForRecording(&error)) << error.toStdString();
     EXPECT_TRUE(replay->isDeviceMotionAvailable());
+
+    EXPECT_EQ(replay->pacing(), ReplayHeadphoneMotionManager::Pacing::realTime);
+    qputenv(headphoneMotionPacingVariable, "stepping");
+    replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
+    qunsetenv(headphoneMotionPacingVariable);
+    ASSERT_TRUE(replay);
+    EXPECT_EQ(replay->pacing(), ReplayHeadphoneMotionManager::Pacing::stepping);
 
     qputenv(headphoneMotionFileVariable, bad.toUtf8());
     replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());

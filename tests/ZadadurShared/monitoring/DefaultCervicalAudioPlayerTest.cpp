@@ -1,26 +1,16 @@
 #include "monitoring/DefaultCervicalAudioPlayer.h"
 
 #include "system/ResourceLocator.h"
+#include "system/SoundEffects.h"
 
-#include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-namespace {
+#include <optional>
 
-// Lets the asynchronous loading of a cue finish.
-template<typename Done>
-bool waitUntil(Done done)
-{
-    QDeadlineTimer deadline(5000);
-    while (!done() && !deadline.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    return done();
-}
+namespace {
 
 TEST(DefaultCervicalAudioPlayer, TheShippedCuesAreReadableSounds)
 {
@@ -29,9 +19,9 @@ TEST(DefaultCervicalAudioPlayer, TheShippedCuesAreReadableSounds)
         ASSERT_TRUE(QFile::exists(path)) << path.toStdString();
         DefaultCervicalAudioPlayer player;
         player.playSound(name);
-        ASSERT_TRUE(waitUntil([&] { return player.player() != nullptr; })) << name;
-        EXPECT_EQ(player.player()->status(), QSoundEffect::Ready);
-        EXPECT_EQ(player.player()->source().toLocalFile(), path);
+        ASSERT_NE(player.player(), nullptr) << name;
+        EXPECT_EQ(player.player()->filePath(), path);
+        EXPECT_GT(player.player()->durationSeconds(), 0.5) << name;
         player.stop();
         EXPECT_EQ(player.player(), nullptr);
     }
@@ -49,22 +39,30 @@ protected:
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write(QByteArray("RIFF\x10\0\0\0WAVEjunk-junk-junk", 24));
         bad.close();
+        if (qEnvironmentVariableIsSet("ZADADUR_RESOURCES_DIR"))
+            previous = qgetenv("ZADADUR_RESOURCES_DIR");
         qputenv("ZADADUR_RESOURCES_DIR", resources.path().toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("ZADADUR_RESOURCES_DIR"); }
+    void TearDown() override
+    {
+        if (previous)
+            qputenv("ZADADUR_RESOURCES_DIR", *previous);
+        else
+            qunsetenv("ZADADUR_RESOURCES_DIR");
+    }
 
     QTemporaryDir resources;
+    std::optional<QByteArray> previous;
 };
 
 TEST_F(AudioPlayerResources, AMissingSoundIsSilenceAndLeavesTheCurrentCue)
 {
     DefaultCervicalAudioPlayer player;
     player.playSound("good");
-    ASSERT_TRUE(waitUntil([&] { return player.player() != nullptr; }));
-    const QSoundEffect *current = player.player();
+    ASSERT_NE(player.player(), nullptr);
+    const SoundEffect *current = player.player();
     for (const char *name : {"missing", "", "../sounds/good", "voice1"}) {
         player.playSound(name);
-        EXPECT_EQ(player.loadingPlayer(), nullptr) << name;
         EXPECT_EQ(player.player(), current) << name;
     }
 }
@@ -73,29 +71,22 @@ TEST_F(AudioPlayerResources, AnUnreadableSoundPrintsOneLineAndKeepsTheCurrentCue
 {
     DefaultCervicalAudioPlayer player;
     player.playSound("good");
-    ASSERT_TRUE(waitUntil([&] { return player.player() != nullptr; }));
-    const QSoundEffect *current = player.player();
+    ASSERT_NE(player.player(), nullptr);
+    const SoundEffect *current = player.player();
 
     ::testing::internal::CaptureStdout();
     player.playSound("bad");
-    const bool settled = waitUntil([&] { return player.loadingPlayer() == nullptr; });
     const std::string printed = ::testing::internal::GetCapturedStdout();
-    ASSERT_TRUE(settled);
     EXPECT_EQ(player.player(), current);
     EXPECT_EQ(printed.rfind("[CervicalAudioPlayer] play sound failed: ", 0), 0u) << printed;
     EXPECT_EQ(std::count(printed.begin(), printed.end(), '\n'), 1) << printed;
 }
 
-TEST_F(AudioPlayerResources, StopAlsoCancelsACueStillLoading)
+TEST_F(AudioPlayerResources, StopEndsTheCue)
 {
     DefaultCervicalAudioPlayer player;
     player.playSound("good");
     player.stop();
-    EXPECT_EQ(player.loadingPlayer(), nullptr);
-    // Long enough for the cancelled cue to have finished loading.
-    QDeadlineTimer settle(500);
-    while (!settle.hasExpired())
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(player.player(), nullptr);
 }
 

@@ -1,7 +1,8 @@
 // The motion games' body-pose classifiers behind the real capture road and detectors: pictures no one
 // here made (tests/support/TestData.h) played by the file-backed camera, through the pose chains and
-// the engine adapters. Each video frame carries a marker in its top left corner telling which scene it
-// belongs to, read back from the analysed picture (the camera drops frames while the detector works).
+// the engine adapters. The camera steps through the video (every frame once, the next when the last is
+// analysed), so a loaded machine sees the same frames as an idle one. Each video frame carries a marker
+// in its top left corner telling which scene it belongs to, read back from the analysed picture.
 #include "camera/FileCaptureDevice.h"
 #include "engineadapters/EngineAdapters.h"
 #include "marathon/MarathonBodyPoseActionClassifier.h"
@@ -129,7 +130,7 @@ void stopAndSettle(const std::shared_ptr<VideoCapture> &capture, const std::func
 void playForRunner(const QString &video, RunnerPlayer &player, const std::function<bool()> &done, int timeoutMs)
 {
     auto capture = VideoCapture::create(30, false);
-    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video));
+    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video, FileCaptureDevice::Pacing::stepping));
     auto chain = VideoProcessingChain::create(capture, std::make_shared<PipelineLatencyTracker>(60));
     chain->setDelegate(&player);
     chain->startProcessing();
@@ -143,7 +144,7 @@ void playForRunner(const QString &video, RunnerPlayer &player, const std::functi
 void playForSki(const QString &video, SkiPlayer &player, const std::function<bool()> &done, int timeoutMs)
 {
     auto capture = VideoCapture::create(30, false);
-    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video));
+    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video, FileCaptureDevice::Pacing::stepping));
     auto chain = Vision2DDebugProcessingChain::create(capture, Vision2DDebugProcessingChain::DetectionMode::body);
     chain->setDelegate(&player);
     chain->startProcessing(1);
@@ -171,8 +172,8 @@ double median(std::vector<double> values)
     return values[values.size() / 2];
 }
 
-// The astronaut faces the camera: still for 10 s (the video plays in real time, and a busy machine
-// detects few of its pictures: the calibration must end well before the turn), then the picture turns 30 degrees clockwise (her own
+// The astronaut faces the camera: still for 3 s (the 30 frames of the calibration and more), then the
+// picture turns 30 degrees clockwise (her own
 // left shoulder, on the picture's right, drops) for 1.5 s, then 30 degrees the other way for 1.5 s. The
 // detector follows a turn of this portrait only in part (a 20 degree turn moves her shoulder line by
 // about 12 degrees one way), so the turn is large enough to pass the 15 degree lean.
@@ -183,7 +184,7 @@ TEST(MotionClassifiersRealData, RunnerLeansFollowThePortraitsShoulders)
     QTemporaryDir folder;
     const cv::Mat still = letterboxed(portrait);
     const QString video = writeSceneVideo(folder.filePath("leaning.avi"),
-                                          {{marked(still.clone(), 0), 300},
+                                          {{marked(still.clone(), 0), 90},
                                            {marked(rotatedFrame(still, -30), 1), 45},
                                            {marked(rotatedFrame(still, 30), 2), 45}},
                                           30);

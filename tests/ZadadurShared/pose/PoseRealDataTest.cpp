@@ -42,7 +42,7 @@ TEST(PoseRealData, BodyChainFindsPedestriansInTheSampleVideo)
     if (!TestData::exists("vtest.avi"))
         GTEST_FAIL() << TestData::missingMessage("vtest.avi").toStdString();
     auto capture = VideoCapture::create(30, false);
-    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(TestData::path("vtest.avi")));
+    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(TestData::path("vtest.avi"), FileCaptureDevice::Pacing::stepping));
     auto tracker = std::make_shared<PipelineLatencyTracker>(60);
     // The standard detector: the real one, made at the first frame.
     auto chain = VideoProcessingChain::create(capture, tracker);
@@ -159,7 +159,7 @@ TEST(PoseRealData, HeadTrackerReportsTheFaceOfAPortraitVideo)
     ASSERT_FALSE(video.isEmpty()) << "could not write the portrait video";
 
     HeadPoseAnalyzer::Environment environment = HeadPoseAnalyzer::Environment::standard();
-    const auto camera = std::make_shared<FileCaptureDevice>(video);
+    const auto camera = std::make_shared<FileCaptureDevice>(video, FileCaptureDevice::Pacing::stepping);
     environment.chooseCamera = [camera] { return camera; };
     HeadPoseTracker tracker(0.25f, environment,
                             {[] { return CameraAuthorizationStatus::authorized; }, [](auto answer) { answer(true); }});

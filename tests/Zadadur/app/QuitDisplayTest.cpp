@@ -1,0 +1,211 @@
+// The program ends cleanly however soon it quits: every screen of the training catalogue opened (so its
+// sounds, cameras, pages and workers start) and the program ended at once; and the application quit
+// with Ctrl+Q right after Starship, Zodiac 2048, Ski and the runner were opened one after another, with
+// the monitoring session saved. The second runs the application in a child process of this program, so
+// the test sees the process end: a crash or a hang in the teardown fails it.
+#include "TestData.h"
+#include "TestEnvironment.h"
+#include "PortraitVideo.h"
+#include "app/AppDelegate.h"
+#include "camera/FileCaptureDevice.h"
+#include "monitoring/CervicalMonitoringViewModel.h"
+#include "monitoring/MonitoringScreenViewModel.h"
+#include "shell/AppFeature.h"
+#include "shell/AppNavigationModel.h"
+#include "shell/ShellCatalogue.h"
+#include "starship/HeadControlledGameViewModel.h"
+#include "statistics/CervicalDataStore.h"
+#include "statistics/CervicalSessionRepository.h"
+#include "zodiac2048/HeadControlled2048GameViewModel.h"
+
+#include <QDateTime>
+#include <QProcess>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <gtest/gtest.h>
+#include <opencv2/imgcodecs.hpp>
+
+#include <cstdio>
+#include <functional>
+#include <vector>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr char childVariable[] = "ZADADUR_QUIT_TEST_CHILD";
+
+// A portrait video played as the camera, stepping through its frames.
+QString playPortraitAsCamera(const QTemporaryDir &folder)
+{
+    if (!TestData::exists("astronaut.png"))
+        return {};
+    const cv::Mat portrait = cv::imread(TestData::path("astronaut.png").toStdString(), cv::IMREAD_COLOR);
+    const QString video = writePortraitVideo(folder.filePath("portrait.avi"), portrait);
+    qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
+    return video;
+}
+
+// Run many times in a row (ctest --repeat until-fail:30): each run must end cleanly.
+TEST(QuitDisplay, EveryScreenOfTheCatalogueOpensAndTheProgramEndsAtOnce)
+{
+    QTemporaryDir folder;
+    ASSERT_FALSE(playPortraitAsCamera(folder).isEmpty()) << TestData::missingMessage("astronaut.png").toStdString();
+    QQmlEngine engine;
+    QQuickWindow window;
+    window.resize(1280, 800);
+    ShellCatalogue catalogue(&engine);
+    for (const AppFeature &feature : AppFeature::trainingFeatures()) {
+        auto *screen = qobject_cast<QQuickItem *>(catalogue.createScreen(feature.id));
+        ASSERT_NE(screen, nullptr) << feature.id.toStdString();
+        screen->setParentItem(window.contentItem());
+        screen->setSize({1280, 800});
+    }
+    // The head games load their sounds when a game starts: start both games too.
+    HeadControlledGameViewModel starship;
+    HeadControlled2048GameViewModel zodiac;
+    window.show();
+    // A few turns of the event loop: the screens appear and start what they start; then the end.
+    for (int turn = 0; turn < 5; ++turn)
+        QCoreApplication::processEvents();
+}
+
+// One step of the child's script: when `ready` holds, `act` runs and the next step waits.
+struct Step
+{
+    std::function<bool()> ready;
+    std::function<void()> act;
+};
+
+QQuickItem *visibleBelow(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name && item->width() > 0)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = visibleBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+// The application as main() runs it, driven by a script; it reports when it was asked to quit and how
+// many sessions the database holds once the event loop has ended.
+TEST(QuitDisplay, ChildApplication)
+{
+    if (!qEnvironmentVariableIsSet(childVariable))
+        GTEST_SKIP() << "run by QuitDisplay.CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved";
+    QTemporaryDir folder;
+    ASSERT_FALSE(playPortraitAsCamera(folder).isEmpty());
+    AppDelegate delegate;
+    QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
+    delegate.finishLaunching({"zadadur"});
+    MonitoringScreenViewModel *monitoring = delegate.monitoringViewModel();
+    QObject *stack = nullptr;
+    const auto depth = [&] { return stack ? stack->property("depth").toInt() : 0; };
+    const auto settled = [&] { return stack && !stack->property("busy").toBool(); };
+    const auto open = [&](const QString &id) {
+        return Step {[&] { return settled() && depth() == 1; },
+                     [&, id] {
+                         QQuickItem *section = visibleBelow(delegate.mainWindow()->contentItem(), u"trainingSection"_s);
+                         QMetaObject::invokeMethod(section, "openFeature", Q_ARG(QVariant, QVariantMap {{"id", id}}));
+                     }};
+    };
+    const auto back = Step {[&] { return settled() && depth() == 2; },
+                            [&] {
+                                auto *screen = stack->property("currentItem").value<QQuickItem *>();
+                                QMetaObject::invokeMethod(screen->findChild<QObject *>(u"backButton"_s), "clicked");
+                            }};
+    std::vector<Step> script = {
+        {[&] { return delegate.mainWindow() != nullptr; },
+         [&] {
+             delegate.revealMainWindow();
+             delegate.mainWindow()->requestActivate();
+         }},
+        // Started as soon as the camera is chosen (asking while it is not only says what is missing).
+        {[&] {
+             if (!monitoring->isMonitoring())
+                 monitoring->toggleMonitoring();
+             return monitoring->isMonitoring();
+         },
+         [] {}},
+        {[&] { return monitoring->sharedViewModel().currentStats().totalDuration() >= 1.0; },
+         [&] {
+             delegate.navigationModel()->setProperty("selectedSection", u"training"_s);
+             stack = visibleBelow(delegate.mainWindow()->contentItem(), u"detailStack"_s);
+         }},
+        open(u"headGame"_s), back, open(u"zodiac2048"_s), back, open(u"skiGame"_s), back, open(u"marathonRunner"_s),
+        // The shortcut goes to the active window.
+        {[&] {
+             if (!delegate.mainWindow()->isActive())
+                 delegate.mainWindow()->requestActivate();
+             return settled() && depth() == 2 && delegate.mainWindow()->isActive();
+         },
+         [&] {
+             std::printf("quit asked at %lld\n", QDateTime::currentMSecsSinceEpoch());
+             std::fflush(stdout);
+             QTest::keyClick(delegate.mainWindow(), Qt::Key_Q, Qt::ControlModifier);
+             // Only so that a shortcut that does nothing fails here rather than at the parent's bound.
+             QTimer::singleShot(std::chrono::minutes(1), [] {
+                 std::printf("Ctrl+Q did not quit\n");
+                 QCoreApplication::exit(1);
+             });
+         }},
+    };
+    std::size_t next = 0;
+    QTimer driver;
+    QObject::connect(&driver, &QTimer::timeout, [&] {
+        if (next < script.size() && script[next].ready())
+            script[next++].act();
+    });
+    driver.start(50);
+    // The parent bounds the whole run; the loop ends only through the quit.
+    const int status = QCoreApplication::exec();
+    driver.stop();
+    ASSERT_EQ(status, 0) << "Ctrl+Q did not quit";
+    ASSERT_EQ(next, script.size()) << "ended before the quit";
+    CervicalSessionRepository repository(CervicalDataStore::shared());
+    std::printf("sessions saved: %lld\n", qlonglong(repository.fetchRecentSessions(10).size()));
+    std::fflush(stdout);
+}
+
+TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved)
+{
+    if (!TestData::exists("astronaut.png"))
+        GTEST_FAIL() << TestData::missingMessage("astronaut.png").toStdString();
+    QProcess child;
+    child.setProgram(QCoreApplication::applicationFilePath());
+    child.setArguments({u"--gtest_filter=QuitDisplay.ChildApplication"_s});
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QString::fromLatin1(childVariable), u"1"_s);
+    child.setProcessEnvironment(environment);
+    child.setProcessChannelMode(QProcess::MergedChannels);
+    child.start();
+    ASSERT_TRUE(child.waitForStarted(30000));
+    // A generous bound for the whole run on a loaded machine; the exit itself is measured, not bounded.
+    const bool finished = child.waitForFinished(300000);
+    const qint64 endedAt = QDateTime::currentMSecsSinceEpoch();
+    const QString output = QString::fromLocal8Bit(child.readAll());
+    if (!finished) {
+        child.kill();
+        child.waitForFinished(10000);
+    }
+    ASSERT_TRUE(finished) << "the application never ended:\n" << output.toStdString();
+    EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
+    EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
+    EXPECT_TRUE(output.contains(u"sessions saved: 1"_s)) << output.toStdString();
+    const qsizetype asked = output.indexOf(u"quit asked at "_s);
+    ASSERT_GE(asked, 0) << output.toStdString();
+    const qint64 askedAt = output.mid(asked + 14).section(u'\n', 0, 0).toLongLong();
+    // Observed, not asserted: a loaded machine may take longer.
+    std::printf("the application ended %lld ms after Ctrl+Q\n", endedAt - askedAt);
+}
+
+} // namespace
