@@ -69,7 +69,8 @@ void DynamicIslandManager::setUp(MonitoringScreenViewModel *monitoringViewModel,
             self->pillTap();
     };
     panel->shouldInterceptTaps = [self] { return self ? !self->isExpanded() : false; };
-    panel->setInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)}});
+    panel->setInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(this)},
+                                 {QStringLiteral("shadowMargin"), panel->shadowMargin()}});
     panel->setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/floatingpanel/DynamicIslandView.qml")));
     m_panel = std::move(panel);
 
@@ -179,18 +180,18 @@ void DynamicIslandManager::setFrame(const QRect &frame, bool animated)
     if (m_frameAnimation)
         m_frameAnimation->stop();
     if (!animated || !m_panel->isVisible()) {
-        m_panel->setGeometry(frame);
+        m_panel->setContentGeometry(frame);
         return;
     }
     auto *animation = new QVariantAnimation(this);
     animation->setDuration(frameAnimationDuration);
     animation->setEasingCurve(easeInEaseOut());
-    animation->setStartValue(m_panel->geometry());
+    animation->setStartValue(m_panel->contentGeometry());
     animation->setEndValue(frame);
     QPointer<DynamicIslandPanel> panel = m_panel.get();
     connect(animation, &QVariantAnimation::valueChanged, this, [panel](const QVariant &value) {
         if (panel)
-            panel->setGeometry(value.toRect());
+            panel->setContentGeometry(value.toRect());
     });
     m_frameAnimation = animation;
     animation->start(QAbstractAnimation::DeleteWhenStopped);

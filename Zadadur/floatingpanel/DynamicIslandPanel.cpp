@@ -7,11 +7,18 @@
 
 Qt::WindowFlags DynamicIslandPanel::panelFlags()
 {
+    // The content draws its own shadow (see the header).
     return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::WindowDoesNotAcceptFocus
            | Qt::NoDropShadowWindowHint;
 }
 
-DynamicIslandPanel::DynamicIslandPanel(QQmlEngine *engine) : QQuickView(engine, nullptr)
+DynamicIslandPanel::DynamicIslandPanel(QQmlEngine *engine)
+    : DynamicIslandPanel(engine, DesktopWindowHints::isCompositing())
+{
+}
+
+DynamicIslandPanel::DynamicIslandPanel(QQmlEngine *engine, bool drawsShadow)
+    : QQuickView(engine, nullptr), m_shadowMargin(drawsShadow ? shadowMarginWidth : 0)
 {
     setFlags(panelFlags());
     setResizeMode(QQuickView::SizeRootObjectToView);
@@ -22,8 +29,35 @@ DynamicIslandPanel::DynamicIslandPanel(QQmlEngine *engine) : QQuickView(engine, 
     setTitle(QStringLiteral("Zadadur"));
 }
 
+QRect DynamicIslandPanel::contentGeometry() const
+{
+    return geometry().adjusted(m_shadowMargin, 0, -m_shadowMargin, -m_shadowMargin);
+}
+
+void DynamicIslandPanel::setContentGeometry(const QRect &frame)
+{
+    setGeometry(frame.adjusted(-m_shadowMargin, 0, m_shadowMargin, m_shadowMargin));
+}
+
+QRect DynamicIslandPanel::contentRect() const
+{
+    return QRect(QPoint(0, 0), size()).adjusted(m_shadowMargin, 0, -m_shadowMargin, -m_shadowMargin);
+}
+
+void DynamicIslandPanel::applyInputRegion()
+{
+    if (m_shadowMargin > 0)
+        DesktopWindowHints::setInputRegion(*this, contentRect());
+}
+
 void DynamicIslandPanel::mousePressEvent(QMouseEvent *event)
 {
+    // The margin lets clicks through; one that reaches it anyway (no shape extension) does nothing.
+    if (!contentRect().contains(event->position().toPoint())) {
+        m_swallowingPress = true;
+        event->accept();
+        return;
+    }
     if (shouldInterceptTaps && shouldInterceptTaps()) {
         m_swallowingPress = true;
         event->accept();
@@ -59,4 +93,11 @@ void DynamicIslandPanel::showEvent(QShowEvent *event)
 {
     QQuickView::showEvent(event);
     DesktopWindowHints::showOnAllWorkspaces(*this);
+    applyInputRegion();
+}
+
+void DynamicIslandPanel::resizeEvent(QResizeEvent *event)
+{
+    QQuickView::resizeEvent(event);
+    applyInputRegion();
 }

@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Shapes
+import Qt5Compat.GraphicalEffects as Effects
 import Zadadur
 
 // The floating panel's content: the black pill with the posture picture, or the card with the picture,
@@ -10,6 +11,8 @@ Item {
     id: root
 
     required property DynamicIslandManager manager
+    // The transparent margin the window leaves for the shadow at the sides and below; 0 for none.
+    property int shadowMargin: 0
 
     readonly property bool expanded: manager.isExpanded
     readonly property bool monitoring: manager.isMonitoring
@@ -31,6 +34,22 @@ Item {
 
     implicitWidth: outerWidth
     implicitHeight: outerHeight
+
+    // The window's own shadow, which the desktop does not draw (see DynamicIslandPanel), behind the
+    // island and within the margin. (Qualified: the effects have a LinearGradient of their own.)
+    Loader {
+        objectName: "islandShadow"
+        active: root.shadowMargin > 0
+        anchors.fill: island
+        sourceComponent: Effects.DropShadow {
+            source: island
+            transparentBorder: true
+            verticalOffset: 3
+            radius: root.shadowMargin - 4
+            samples: 2 * radius + 1
+            color: Qt.rgba(0, 0, 0, 0.45)
+        }
+    }
 
     Row {
         id: island

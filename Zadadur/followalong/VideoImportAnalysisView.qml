@@ -65,6 +65,7 @@ Rectangle {
                 objectName: "importPercent"
                 Layout.alignment: Qt.AlignHCenter
                 text: Math.floor(100 * (root.controller ? root.controller.fraction : 0)) + "%"
+                font.family: AppFonts.tabularDigitsFamily
                 font.pixelSize: 72
                 font.bold: true
             }

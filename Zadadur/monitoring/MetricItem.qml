@@ -57,6 +57,7 @@ RowLayout {
     Label {
         objectName: "metricPercent"
         text: root.percentText
+        font.family: AppFonts.tabularDigitsFamily
         font.pixelSize: Math.round(14 * root.m)
         color: AppPalette.secondary
         horizontalAlignment: Text.AlignRight
@@ -68,6 +69,7 @@ RowLayout {
     Label {
         objectName: "metricValue"
         text: root.value
+        font.family: AppFonts.tabularDigitsFamily
         font.pixelSize: Math.round(14 * root.m)
         color: AppPalette.secondary
         horizontalAlignment: Text.AlignRight

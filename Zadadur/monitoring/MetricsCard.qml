@@ -54,6 +54,7 @@ MonitoringCard {
     }
     FontMetrics {
         id: numberMetrics
+        font.family: AppFonts.tabularDigitsFamily
         font.pixelSize: Math.round(14 * root.m)
     }
 
@@ -70,6 +71,7 @@ MonitoringCard {
         Label {
             objectName: "metricsTotal"
             text: MonitoringViewRules.formatDuration(root.totalDuration)
+            font.family: AppFonts.tabularDigitsFamily
             font.pixelSize: Math.round(18 * root.m)
             font.weight: Font.DemiBold
             color: AppPalette.secondary

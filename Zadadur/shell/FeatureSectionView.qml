@@ -20,6 +20,8 @@ Item {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property var sectionInfo: ShellCatalogue.section(section)
     readonly property string title: L10n.tr(sectionInfo.title || "") + L10n.refresh
+    // The toolbar looks the key up itself.
+    readonly property string navigationTitle: sectionInfo.title || ""
     readonly property var grid: ShellLayout.gridLayout(section, width, m)
     readonly property bool isTraining: section === "training"
 

@@ -10,7 +10,8 @@ Item {
     id: root
 
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    readonly property string title: L10n.tr("设置") + L10n.refresh
+    readonly property string navigationTitle: "设置"
+    readonly property string title: L10n.tr(navigationTitle) + L10n.refresh
     readonly property color secondaryColor: palette.placeholderText
     readonly property var appearanceInfo: {
         const all = ShellCatalogue.appearances

@@ -35,9 +35,9 @@ Item {
                                                    && root.viewModel.selectedControlSource === 1
 
     property Component toolbarContent: Component {
-        CameraSelectorMenu {
+        CameraSelectorToolbarItem {
             objectName: "starshipCameraMenu"
-            isToolbarItem: true
+            screen: root
             availableCameras: root.viewModel.availableCameras
             selectedCamera: root.viewModel.selectedCamera
             onSelect: function(cameraID) { root.viewModel.selectCameraByID(cameraID) }
@@ -86,10 +86,12 @@ Item {
         model: root.viewModel
     }
 
-    GameKeyboardMonitor {
-        width: 0
-        height: 0
+    GameKeyboardMonitorOverlay {
+        anchors.fill: parent
         isEnabled: root.viewModel.isKeyboardDebugEnabled
+        showsHint: false
+        hint: "按住 WASD 或方向键操控星舰"
+        onToggle: root.viewModel.toggleKeyboardDebug()
         onInput: function(frame) { root.viewModel.handleKeyboardFrame(frame) }
     }
 

@@ -12,6 +12,8 @@ Item {
     readonly property real score: session.qualityScore
     // The platform's default padding around the content.
     readonly property int padding: 16
+    // What a screen reader says for the row: its three lines.
+    readonly property string accessibleText: [startText.text, durationText.text, scoreText.text].join(", ")
 
     implicitWidth: content.implicitWidth + 2 * padding
     implicitHeight: content.implicitHeight + 2 * padding
@@ -37,6 +39,7 @@ Item {
             Layout.alignment: Qt.AlignVCenter
 
             Text {
+                id: startText
                 objectName: "sessionRowStart"
                 text: StatisticsViewRules.sessionStartText(root.session.summary.timestamp) + L10n.refresh
                 textFormat: Text.PlainText
@@ -46,6 +49,7 @@ Item {
                 Layout.fillWidth: true
             }
             Text {
+                id: durationText
                 objectName: "sessionRowDuration"
                 text: L10n.format("时长: %@",
                                   [StatisticsViewRules.formatSessionDuration(root.session.summary.duration)])
@@ -57,6 +61,7 @@ Item {
                 Layout.fillWidth: true
             }
             Text {
+                id: scoreText
                 objectName: "sessionRowScore"
                 text: L10n.format("姿态质量 %@", [StatisticsViewRules.plainFormat("%.1f%%", root.score)])
                       + L10n.refresh

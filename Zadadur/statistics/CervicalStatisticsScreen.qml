@@ -272,11 +272,27 @@ Item {
                 Layout.leftMargin: 16
                 Layout.rightMargin: 16
 
-                MouseArea {
+                // A link the keyboard reaches too: Tab to it, Enter or Space opens it.
+                AbstractButton {
+                    id: link
                     objectName: "sessionRowLink"
                     anchors.fill: parent
-                    cursorShape: Qt.PointingHandCursor
+                    focusPolicy: Qt.StrongFocus
+                    hoverEnabled: true
+                    Accessible.role: Accessible.Button
+                    Accessible.name: row.accessibleText
                     onClicked: links.open(row.session.summary)
+                    Keys.onReturnPressed: links.open(row.session.summary)
+                    Keys.onEnterPressed: links.open(row.session.summary)
+                    background: Rectangle {
+                        radius: 14
+                        color: "transparent"
+                        border.width: link.visualFocus ? 2 : 0
+                        border.color: link.palette.highlight
+                    }
+                    HoverHandler {
+                        cursorShape: Qt.PointingHandCursor
+                    }
                 }
             }
         }

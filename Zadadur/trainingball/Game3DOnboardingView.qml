@@ -14,7 +14,7 @@ Item {
     property bool tutorialCompleted: false
     // "intro", "tutorial" or "game".
     property string phase: "intro"
-    readonly property string title: L10n.tr("体感全身训练球") + L10n.refresh
+    readonly property string navigationTitle: "体感全身训练球"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property Item currentScreen: phaseLoader.item
 

@@ -24,7 +24,6 @@ Rectangle {
     readonly property bool showsJointTable: root.showsCoordinates && root.model.hasFrame
     readonly property color barFill: AppPalette.withOpacity(AppPalette.windowBackground, 0.82)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    readonly property font readoutFont: Qt.font({family: "monospace", pixelSize: Math.round(12 * m), weight: Font.Medium})
     property bool isShown: false
 
     // Outside a stack the owner closes the screen.
@@ -79,117 +78,56 @@ Rectangle {
         anchors.fill: parent
         spacing: 0
 
-        Rectangle {
-            objectName: "header"
-            color: root.barFill
-            implicitHeight: header.implicitHeight + 20
+        VisionDebugHeader {
+            titleKey: "MediaPipe 2D 骨架调试"
+            // A camera's name as the system gives it.
+            cameraName: root.model.selectedCamera.name ?? ""
+            statusText: root.model.statusText
+            isTracking: root.model.isTracking
+            showsReadouts: root.model.hasFrame
+            keypointText: root.model.keypointText
+            confidenceText: root.model.confidenceText
+            frameRateText: root.model.frameRateText
+            widestKeypointText: L10n.format("2D 关键点 %d/%d", [19, 19])
+            fill: root.barFill
             Layout.fillWidth: true
+            onBack: root.dismiss()
 
-            RowLayout {
-                id: header
-                anchors.fill: parent
-                anchors.leftMargin: 16
-                anchors.rightMargin: 16
-                anchors.topMargin: 10
-                anchors.bottomMargin: 10
-                spacing: 12
-
-                VisionDebugIconButton {
-                    objectName: "backButton"
-                    symbolName: "chevron.left"
-                    toolTipKey: "返回训练模块"
-                    onClicked: root.dismiss()
-                }
-                ColumnLayout {
-                    spacing: 2
-                    Layout.minimumWidth: 120
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: implicitWidth
-
-                    Label {
-                        objectName: "screenTitle"
-                        text: L10n.tr("MediaPipe 2D 骨架调试") + L10n.refresh
-                        font.pixelSize: Math.round(15 * root.m)
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
-                    }
-                    Label {
-                        objectName: "cameraName"
-                        // A camera's name as the system gives it.
-                        text: root.model.selectedCamera.name ?? (L10n.tr("等待摄像头") + L10n.refresh)
-                        textFormat: Text.PlainText
-                        color: AppPalette.secondary
-                        font.pixelSize: Math.round(12 * root.m)
-                        elide: Text.ElideRight
-                        maximumLineCount: 1
-                        Layout.fillWidth: true
-                    }
-                }
-                VisionTrackingStatusPill {
-                    objectName: "trackingPill"
-                    title: root.model.statusText
-                    isTracking: root.model.isTracking
-                    Layout.maximumWidth: 320
-                }
-                Item {
-                    Layout.fillWidth: true
-                    Layout.minimumWidth: 16
-                }
-                Label {
-                    objectName: "keypointText"
-                    visible: root.model.hasFrame
-                    text: root.model.keypointText + L10n.refresh
-                    font: root.readoutFont
-                }
-                Label {
-                    objectName: "confidenceText"
-                    visible: root.model.hasFrame
-                    text: root.model.confidenceText + L10n.refresh
-                    font: root.readoutFont
-                }
-                Label {
-                    objectName: "frameRateText"
-                    visible: root.model.hasFrame
-                    text: root.model.frameRateText
-                    font: root.readoutFont
-                }
-                VisionDebugToggleButton {
-                    objectName: "labelsToggle"
-                    titleKey: "标签"
-                    toolTipKey: "显示二维画布上的关节名称"
-                    checked: root.showsLabels
-                    onToggled: root.showsLabels = checked
-                }
-                VisionDebugToggleButton {
-                    objectName: "coordinatesToggle"
-                    titleKey: "坐标"
-                    toolTipKey: "显示 MediaPipe 归一化坐标和单点置信度"
-                    checked: root.showsCoordinates
-                    onToggled: root.showsCoordinates = checked
-                }
-                VisionDebugToggleButton {
-                    objectName: "mirrorToggle"
-                    titleKey: "镜像参照"
-                    toolTipKey: "只镜像左侧摄像头参照画面，不修改 2D 坐标"
-                    checked: root.mirrorsReference
-                    onToggled: root.mirrorsReference = checked
-                }
-                CameraSelectorMenu {
-                    objectName: "cameraSelector"
-                    availableCameras: root.model.availableCameras
-                    selectedCamera: root.model.selectedCamera
-                    refreshTitle: "刷新摄像头列表"
-                    isToolbarItem: false
-                    onSelect: cameraID => root.model.selectCamera(cameraID)
-                    onRefresh: root.model.refreshCameras()
-                }
-                VisionDebugIconButton {
-                    objectName: "runButton"
-                    symbolName: root.model.isRunning ? "pause.fill" : "play.fill"
-                    toolTipKey: root.model.isRunning ? "暂停 2D Vision" : "继续 2D Vision"
-                    onClicked: root.model.toggleRunning()
-                }
+            VisionDebugToggleButton {
+                objectName: "labelsToggle"
+                titleKey: "标签"
+                toolTipKey: "显示二维画布上的关节名称"
+                checked: root.showsLabels
+                onToggled: root.showsLabels = checked
+            }
+            VisionDebugToggleButton {
+                objectName: "coordinatesToggle"
+                titleKey: "坐标"
+                toolTipKey: "显示 MediaPipe 归一化坐标和单点置信度"
+                checked: root.showsCoordinates
+                onToggled: root.showsCoordinates = checked
+            }
+            VisionDebugToggleButton {
+                objectName: "mirrorToggle"
+                titleKey: "镜像参照"
+                toolTipKey: "只镜像左侧摄像头参照画面，不修改 2D 坐标"
+                checked: root.mirrorsReference
+                onToggled: root.mirrorsReference = checked
+            }
+            CameraSelectorMenu {
+                objectName: "cameraSelector"
+                availableCameras: root.model.availableCameras
+                selectedCamera: root.model.selectedCamera
+                refreshTitle: "刷新摄像头列表"
+                isToolbarItem: false
+                onSelect: cameraID => root.model.selectCamera(cameraID)
+                onRefresh: root.model.refreshCameras()
+            }
+            VisionDebugIconButton {
+                objectName: "runButton"
+                symbolName: root.model.isRunning ? "pause.fill" : "play.fill"
+                toolTipKey: root.model.isRunning ? "暂停 2D Vision" : "继续 2D Vision"
+                onClicked: root.model.toggleRunning()
             }
         }
 

@@ -16,6 +16,9 @@ Rectangle {
     // Shown as it stands, after the looked-up distanceTitle.
     property string distanceText
     property string distanceTitle: "骨盆距相机"
+    // The rows' text size and dot side: the 3D table, with more columns in a fixed width, is smaller.
+    property real rowFontSize: 11
+    property real dotSize: 9
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
 
@@ -99,9 +102,9 @@ Rectangle {
                 Rectangle {
                     objectName: "jointDot"
                     color: row.entry.dotColor ?? "transparent"
-                    radius: 4.5
-                    Layout.preferredWidth: 9
-                    Layout.preferredHeight: 9
+                    radius: root.dotSize / 2
+                    Layout.preferredWidth: root.dotSize
+                    Layout.preferredHeight: root.dotSize
                 }
                 Label {
                     objectName: "jointName"
@@ -109,7 +112,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: "white"
                     font.family: "monospace"
-                    font.pixelSize: Math.round(12 * root.m)
+                    font.pixelSize: Math.round(root.rowFontSize * root.m)
                     font.weight: Font.Medium
                     elide: Text.ElideRight
                     Layout.preferredWidth: 72
@@ -124,7 +127,7 @@ Rectangle {
                     textFormat: Text.PlainText
                     color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
                     font.family: "monospace"
-                    font.pixelSize: Math.round(12 * root.m)
+                    font.pixelSize: Math.round(root.rowFontSize * root.m)
                     font.weight: Font.Medium
                 }
             }

@@ -26,9 +26,9 @@ Rectangle {
         width: root.width - 28
         spacing: 12
 
-        MotionGameControlSourcePicker {
+        HeadGameControlSourcePicker {
             objectName: "zodiacSourcePicker"
-            // At large display scales the shared picker is wider than the column: it is cut at the card.
+            // At the largest display scales the picker is wider than the column: it is cut at the card.
             clip: true
             Layout.maximumWidth: content.width
             selectedSource: root.viewModel.selectedControlSource

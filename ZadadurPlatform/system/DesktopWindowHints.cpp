@@ -1,9 +1,11 @@
 #include "system/DesktopWindowHints.h"
 
 #include <QGuiApplication>
+#include <QRect>
 #include <QWindow>
 #include <QtGui/qguiapplication_platform.h>
 
+#include <xcb/shape.h>
 #include <xcb/xcb.h>
 
 #include <cstdlib>
@@ -35,14 +37,46 @@ void sendToRoot(xcb_connection_t *connection, xcb_window_t root, xcb_window_t wi
                    reinterpret_cast<const char *>(&message));
 }
 
+xcb_connection_t *x11Connection()
+{
+    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
+    return x11 ? x11->connection() : nullptr;
+}
+
 } // namespace
+
+bool DesktopWindowHints::isCompositing()
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection)
+        return false;
+    const xcb_atom_t selection = internAtom(connection, "_NET_WM_CM_S0");
+    if (selection == XCB_ATOM_NONE)
+        return false;
+    xcb_get_selection_owner_reply_t *reply =
+        xcb_get_selection_owner_reply(connection, xcb_get_selection_owner(connection, selection), nullptr);
+    const bool owned = reply && reply->owner != XCB_NONE;
+    std::free(reply);
+    return owned;
+}
+
+void DesktopWindowHints::setInputRegion(QWindow &window, const QRect &region)
+{
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window.handle())
+        return;
+    const xcb_rectangle_t rectangle{int16_t(region.x()), int16_t(region.y()), uint16_t(qMax(0, region.width())),
+                                    uint16_t(qMax(0, region.height()))};
+    xcb_shape_rectangles(connection, XCB_SHAPE_SO_SET, XCB_SHAPE_SK_INPUT, XCB_CLIP_ORDERING_UNSORTED,
+                         xcb_window_t(window.winId()), 0, 0, 1, &rectangle);
+    xcb_flush(connection);
+}
 
 void DesktopWindowHints::showOnAllWorkspaces(QWindow &window)
 {
-    auto *x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
-    if (!x11 || !window.handle())
+    xcb_connection_t *connection = x11Connection();
+    if (!connection || !window.handle())
         return;
-    xcb_connection_t *connection = x11->connection();
     const auto id = xcb_window_t(window.winId());
     const xcb_screen_t *screen = xcb_setup_roots_iterator(xcb_get_setup(connection)).data;
     const xcb_atom_t desktop = internAtom(connection, "_NET_WM_DESKTOP");

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Drag to resize camera preview</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Back to Motion Control</translation>
+        </message>
     </context>
 </TS>

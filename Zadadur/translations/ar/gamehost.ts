@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>اسحب لتغيير حجم معاينة الكاميرا</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>العودة إلى التحكم بالحركة</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Ziehen, um die Größe der Kameravorschau zu ändern</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Zurück zur Bewegungssteuerung</translation>
+        </message>
     </context>
 </TS>

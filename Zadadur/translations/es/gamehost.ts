@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Arrastra para cambiar el tamaño de la vista previa de la cámara</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Volver al control por movimiento</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Faites glisser pour redimensionner l'aperçu de la caméra</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Revenir au contrôle par mouvement</translation>
+        </message>
     </context>
 </TS>

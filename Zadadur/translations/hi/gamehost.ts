@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>कैमरा प्रीव्यू का आकार बदलने के लिए खींचें</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>गति नियंत्रण पर लौटें</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>ドラッグしてカメラプレビューのサイズを変更</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>モーション操作に戻る</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>드래그하여 카메라 미리보기 크기 조절</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>모션 조작으로 돌아가기</translation>
+        </message>
     </context>
 </TS>

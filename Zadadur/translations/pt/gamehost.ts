@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Arraste para redimensionar a prévia da câmera</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Voltar ao controle por movimento</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>Перетащите, чтобы изменить размер превью камеры</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>Вернуться к управлению движением</translation>
+        </message>
     </context>
 </TS>

@@ -43,5 +43,9 @@
             <source>Drag to resize camera preview</source>
             <translation>拖曳以調整攝影機預覽大小</translation>
         </message>
+        <message>
+            <source>返回体感操控</source>
+            <translation>返回體感操控</translation>
+        </message>
     </context>
 </TS>

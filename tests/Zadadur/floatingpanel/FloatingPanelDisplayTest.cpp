@@ -82,7 +82,7 @@ TEST(AppDelegateLaunch, NormalLaunchOpensTheMainWindowAndThePanelAndKeepsTheWind
     DynamicIslandPanel *panel = delegate.islandManager().panel();
     ASSERT_NE(panel, nullptr);
     EXPECT_TRUE(panel->isVisible());
-    EXPECT_EQ(panel->geometry(), QRect(880, -6, 160, 36));
+    EXPECT_EQ(panel->contentGeometry(), QRect(880, -6, 160, 36));
 
     // Hidden by the close question's first answer, the window comes back from the panel and from a
     // second start of the application.
@@ -202,7 +202,7 @@ TEST_F(FloatingPanel, ShowsThePillAtTheTopCentreAsAFramelessNoFocusToolWindow)
         EXPECT_TRUE(flags.testFlag(flag)) << flag;
     EXPECT_DOUBLE_EQ(panel->opacity(), 1.0) << "faded in";
     EXPECT_EQ(manager.targetScreen(), QGuiApplication::primaryScreen());
-    EXPECT_EQ(panel->geometry(), QRect(880, -6, 160, 36)) << "its top edge 6 points above the screen";
+    EXPECT_EQ(panel->contentGeometry(), QRect(880, -6, 160, 36)) << "its top edge 6 points above the screen";
     EXPECT_FALSE(manager.isExpanded());
     EXPECT_FALSE(manager.hasOutsideClickMonitor());
     EXPECT_FALSE(find(panel, "islandCard")->isVisible());
@@ -220,7 +220,7 @@ TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
     EXPECT_TRUE(manager.isExpanded());
     EXPECT_TRUE(manager.isManuallyExpanded());
     EXPECT_TRUE(manager.hasOutsideClickMonitor());
-    ASSERT_TRUE(waitFor([&] { return panel->geometry() == QRect(778, -4, 364, 136); }))
+    ASSERT_TRUE(waitFor([&] { return panel->contentGeometry() == QRect(778, -4, 364, 136); }))
         << "the card hangs 4 points above the screen";
     settle(400);
     QQuickItem *card = find(panel, "islandCard");
@@ -244,7 +244,7 @@ TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
     manager.handleOutsideClick();
     EXPECT_FALSE(manager.isExpanded());
     EXPECT_FALSE(manager.hasOutsideClickMonitor());
-    EXPECT_TRUE(waitFor([&] { return panel->geometry() == QRect(880, -6, 160, 36); }));
+    EXPECT_TRUE(waitFor([&] { return panel->contentGeometry() == QRect(880, -6, 160, 36); }));
 }
 
 TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
@@ -269,7 +269,7 @@ TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
     setPosture(Posture::lookingStraight(Posture::StraightDirection::left));
     ASSERT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
     EXPECT_FALSE(manager.hasOutsideClickMonitor());
-    EXPECT_TRUE(waitFor([&] { return manager.panel()->geometry().size() == QSize(160, 36); }));
+    EXPECT_TRUE(waitFor([&] { return manager.panel()->contentGeometry().size() == QSize(160, 36); }));
 }
 
 TEST_F(FloatingPanel, AManualCardStaysOpenThroughPostureAndMonitoringChanges)
@@ -299,7 +299,7 @@ TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardD
     ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is missing: run scripts/setup";
     clickItem("islandPill");
     ASSERT_TRUE(manager.isExpanded());
-    ASSERT_TRUE(waitFor([&] { return manager.panel()->geometry() == QRect(778, -4, 364, 136); }));
+    ASSERT_TRUE(waitFor([&] { return manager.panel()->contentGeometry() == QRect(778, -4, 364, 136); }));
     settle(300);
 
     // On the card: the application's own window takes the click, the card stays open.
@@ -312,6 +312,55 @@ TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardD
     ASSERT_TRUE(xdotool({"mousemove", "300", "700", "click", "1"}));
     EXPECT_TRUE(waitFor([&] { return !manager.isExpanded(); }));
     EXPECT_FALSE(manager.hasOutsideClickMonitor());
+}
+
+// Where the desktop composites, the panel draws its shadow in a transparent margin at its sides and below;
+// the content keeps the frame the manager gives it, and a click in the margin reaches what lies under
+// the panel, not the panel.
+TEST_F(FloatingPanel, ItsShadowLiesInAMarginThatClicksPassThrough)
+{
+    ASSERT_FALSE(QStandardPaths::findExecutable("xdotool").isEmpty()) << "xdotool is missing: run scripts/setup";
+    DynamicIslandPanel shadowed(&engine, true);
+    const int margin = shadowed.shadowMargin();
+    ASSERT_GT(margin, 0);
+    int pillTaps = 0;
+    shadowed.onPillTap = [&] { ++pillTaps; };
+    shadowed.setInitialProperties({{QStringLiteral("manager"), QVariant::fromValue(&manager)},
+                                   {QStringLiteral("shadowMargin"), margin}});
+    shadowed.setSource(QUrl(QStringLiteral("qrc:/qt/qml/Zadadur/floatingpanel/DynamicIslandView.qml")));
+    shadowed.setContentGeometry(QRect(200, 300, 160, 36));
+    shadowed.show();
+    ASSERT_TRUE(waitFor([&] { return shadowed.isExposed(); }));
+    settle(200);
+    EXPECT_EQ(shadowed.geometry(), QRect(200 - margin, 300, 160 + 2 * margin, 36 + margin));
+    EXPECT_EQ(shadowed.contentGeometry(), QRect(200, 300, 160, 36));
+    EXPECT_EQ(shadowed.contentRect(), QRect(margin, 0, 160, 36));
+
+    const QImage shot = shadowed.grabWindow();
+    EXPECT_GT(qAlpha(shot.pixel(margin + 80, 36 + 4)), 20) << "shadow under the pill";
+    EXPECT_EQ(qAlpha(shot.pixel(1, shot.height() - 1)), 0) << "nothing in the margin's far corner";
+
+    int presses = 0;
+    struct PressCounter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            if (event->type() == QEvent::MouseButtonPress)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &presses;
+    shadowed.installEventFilter(&counter);
+    const QPoint inMargin = shadowed.mapToGlobal(QPoint(margin / 2, 30));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(inMargin.x()), QString::number(inMargin.y()), "click", "1"}));
+    settle(300);
+    EXPECT_EQ(presses, 0) << "the margin lets the click through";
+    const QPoint onPill = shadowed.mapToGlobal(QPoint(margin + 80, 18));
+    ASSERT_TRUE(xdotool({"mousemove", QString::number(onPill.x()), QString::number(onPill.y()), "click", "1"}));
+    EXPECT_TRUE(waitFor([&] { return pillTaps == 1; }));
+    shadowed.removeEventFilter(&counter);
 }
 
 TEST(GlobalMouseDown, AvailableOnAnXDisplayWithTheInputExtension)

@@ -1,6 +1,7 @@
 // The debug keyboard with synthetic key events of the window (XKB key codes, as X11 sends them).
 #include "QmlTestHarness.h"
 #include "gamehost/GameKeyboardMonitor.h"
+#include "localization/LocalizationManager.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>
@@ -180,6 +181,69 @@ TEST_F(GameKeyboardMonitorQml, EachFocusLossReportsOnce)
     // While another window is active, the game's window keys are not handled.
     press(codeRight);
     EXPECT_EQ(frames.size(), 4u);
+}
+
+// The layer a game screen lays over itself: the hint row only when asked for, its button naming the way
+// back while the keyboard is on, the screen's hint with the pause and restart keys only then, and the
+// monitor's reports passed on.
+TEST(GameKeyboardMonitorOverlayQml, ShowsTheHintRowOnlyWhenAskedAndPassesTheKeysOn)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    QmlTestHarness harness;
+    QObject *root = harness.loadInline(R"(
+        import QtQuick
+        import Zadadur
+        GameKeyboardMonitorOverlay {
+            property int toggles: 0
+            property string frames
+            width: 1000
+            height: 600
+            hint: "按住 WASD 或方向键操控星舰"
+            onToggle: toggles += 1
+            onInput: frame => frames += frame.heldNames.join(",") + ";"
+        }
+    )", {}, {1000, 600});
+    ASSERT_NE(root, nullptr);
+    const auto shown = [&](const char *name) {
+        auto *item = qobject_cast<QQuickItem *>(harness.find(QString::fromLatin1(name)));
+        return item && item->isVisible();
+    };
+    EXPECT_FALSE(shown("keyboardHintRow")) << "the games pass showsHint false";
+
+    const struct {
+        bool enabled;
+        const char *button;
+        bool hintShown;
+    } cases[] = {{false, "键盘调试", false}, {true, "返回体感操控", true}};
+    root->setProperty("showsHint", true);
+    for (const auto &c : cases) {
+        root->setProperty("isEnabled", c.enabled);
+        harness.settle();
+        ASSERT_TRUE(shown("keyboardHintRow"));
+        EXPECT_EQ(harness.property(QStringLiteral("keyboardHintToggle"), "text").toString(), QString::fromUtf8(c.button));
+        EXPECT_EQ(shown("keyboardHintText"), c.hintShown) << c.enabled;
+    }
+    EXPECT_EQ(harness.property(QStringLiteral("keyboardHintText"), "text").toString(),
+              QStringLiteral("按住 WASD 或方向键操控星舰 · P 暂停 · R 重开"));
+    // At most 560 wide plus its padding, centred, 24 above the bottom.
+    auto *row = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("keyboardHintRow")));
+    root->setProperty("hint", QString(200, QChar(u'键')));
+    harness.settle();
+    EXPECT_LE(row->width(), 560 + 14);
+    EXPECT_DOUBLE_EQ(row->mapToScene({0, row->height()}).y(), 600 - 24);
+    EXPECT_DOUBLE_EQ(row->mapToScene({0, 0}).x() + row->width() / 2, 500);
+
+    auto *button = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("keyboardHintToggle")));
+    QTest::mouseClick(harness.window(), Qt::LeftButton, {},
+                      button->mapToScene({button->width() / 2, button->height() / 2}).toPoint());
+    EXPECT_EQ(root->property("toggles").toInt(), 1);
+
+    harness.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, codeLeft, 0, 0);
+    QCoreApplication::sendEvent(harness.window(), &press);
+    EXPECT_EQ(root->property("frames").toString(), QStringLiteral("left;"));
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
 } // namespace

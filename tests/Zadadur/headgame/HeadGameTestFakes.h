@@ -108,7 +108,7 @@ struct HeadGameModelRig
         environment.stepTimer = timer;
         environment.cues = cues;
         environment.arguments = arguments;
-        environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
+        environment.cameras = [this] { return cameraList; };
         environment.runSeed = 7;
         correction = makeFakeCorrection(airPods, yawService);
         restart = std::make_unique<GameWristRestartController>(
@@ -125,6 +125,8 @@ struct HeadGameModelRig
     }
 
     double now = 1000;
+    // What the game finds when it lists the cameras.
+    QList<CameraDeviceInfo> cameraList;
     std::shared_ptr<ManualStepTimer> timer = std::make_shared<ManualStepTimer>();
     std::shared_ptr<CountingCues> cues = std::make_shared<CountingCues>();
     std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();

@@ -10,10 +10,16 @@
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/MonitoringViewRules.h"
 #include "shell/AppDisplayLayout.h"
+#include "shell/AppFonts.h"
 #include "shell/AppPalette.h"
 #include "shell/ShellSettings.h"
 
+#include <QFontDatabase>
+#include <QFontInfo>
+#include <QFontMetricsF>
+#include <QGuiApplication>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -563,6 +569,38 @@ TEST_F(MonitoringViewQml, MetricsCardShowsTheSessionsShares)
     ASSERT_GE(rig.model->totalDuration(), 64);
     expectRows("looking up", MonitoringViewRules::formatDuration(rig.model->totalDuration()),
                {u"100%"_s, u"0%"_s, u"0%"_s, u"0%"_s, u"0%"_s});
+}
+
+// Figures that count up every second keep their width: on a desktop whose face has digits of unequal
+// width (Noto Serif CJK's are), the card's durations and shares are drawn in a face whose digits are
+// all of one width.
+TEST(MetricsCardDigits, KeepOneWidthWhateverTheDesktopFace)
+{
+    const QString proportional = u"Noto Serif CJK SC"_s;
+    if (!QFontDatabase::hasFamily(proportional) || AppFonts::hasTabularDigits(proportional))
+        GTEST_SKIP() << "no installed face with digits of unequal width";
+    const QFont desktopFace = QGuiApplication::font();
+    QGuiApplication::setFont(QFont(proportional, 13));
+    {
+        QmlTestHarness harness;
+        QObject *card = harness.load(u"monitoring/MetricsCard.qml"_s,
+                                     {{u"totalDuration"_s, 671.0}, {u"lookingUpDuration"_s, 111.0},
+                                      {u"lookingStraightDuration"_s, 480.0}, {u"lookingDownSlightlyDuration"_s, 80.0}});
+        ASSERT_NE(card, nullptr);
+        QList<QQuickItem *> figures = harness.visibleItems(u"metricPercent"_s) + harness.visibleItems(u"metricValue"_s);
+        figures << qobject_cast<QQuickItem *>(harness.find(u"metricsTotal"_s));
+        ASSERT_EQ(figures.size(), 11);
+        for (QQuickItem *figure : figures) {
+            const QFont font = figure->property("font").value<QFont>();
+            EXPECT_NE(QFontInfo(font).family(), proportional) << figure->objectName().toStdString();
+            const QFontMetricsF metrics(font);
+            for (const QString &text : {u"11:11"_s, u"88%"_s, u"40:04"_s})
+                EXPECT_DOUBLE_EQ(metrics.horizontalAdvance(text), metrics.horizontalAdvance(QString(text).replace(QRegularExpression(u"\\d"_s), u"0"_s)))
+                    << figure->objectName().toStdString() << " " << text.toStdString();
+        }
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+    }
+    QGuiApplication::setFont(desktopFace);
 }
 
 // With a display multiplier of 2 the badge's texts and symbol double; its circle and the cards'

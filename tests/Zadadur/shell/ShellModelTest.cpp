@@ -111,7 +111,7 @@ TEST(TrainingCatalogue, EveryDestinationCreatesAFreshScreenOnEachCall)
         if (feature.id == "trainingBall") {
             // A real screen: each has services (and so models) of its own.
             EXPECT_NE(first->property("services").value<QObject *>(), second->property("services").value<QObject *>());
-            EXPECT_EQ(first->property("title").toString(), feature.title);
+            EXPECT_EQ(first->property("navigationTitle").toString(), feature.title);
             continue;
         }
         EXPECT_EQ(first->property("title").toString(), feature.title) << feature.id.toStdString();

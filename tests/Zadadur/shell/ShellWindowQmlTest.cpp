@@ -1,6 +1,7 @@
 // The main window's views and the floating panel's content on the real model types (the monitoring screen
 // model over fake services, the panel's manager with a set presentation): texts in each state,
 // the sidebar's rules, opening a game while monitoring runs, and the close question.
+#include "MainWindowTesting.h"
 #include "fakes/FakeIslandManager.h"
 #include "fakes/MonitoringScreenFakes.h"
 #include "QmlTestHarness.h"
@@ -13,6 +14,7 @@
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <tuple>
 
 namespace {
 
@@ -347,6 +349,31 @@ TEST_F(ShellWindowViews, ClosingTheMainWindowAsksAndHidesOrStays)
     LocalizationManager::shared().setLanguage(AppLanguage::english);
     harness.settle();
     EXPECT_EQ(text(harness, "keepPanelButton"), "Keep Floating Panel");
+}
+
+// The toolbar names the section the detail area shows, in the chosen language.
+TEST(MainWindowToolbar, NamesTheShownSection)
+{
+    TestEnvironment::clearSettings();
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    AppNavigationModel navigation;
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1280, 800}), nullptr);
+    QObject *title = harness.find("toolbarTitle");
+    ASSERT_NE(title, nullptr);
+    for (const auto &[section, chinese, english] :
+         {std::tuple{"healthMonitoring", "健康监测", "Health Monitoring"}, std::tuple{"training", "训练", "Training"},
+          std::tuple{"statistics", "姿态统计", "Posture Statistics"}, std::tuple{"settings", "设置", "Settings"}}) {
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+        navigation.setSelectedSectionRawValue(QString::fromUtf8(section));
+        harness.settle();
+        EXPECT_EQ(title->property("text").toString(), QString::fromUtf8(chinese)) << section;
+        LocalizationManager::shared().setLanguage(AppLanguage::english);
+        harness.settle();
+        EXPECT_EQ(title->property("text").toString(), QString::fromUtf8(english)) << section;
+    }
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
 }
 
 } // namespace

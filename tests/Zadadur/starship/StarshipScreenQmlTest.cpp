@@ -218,4 +218,43 @@ TEST_F(StarshipScreenQml, TheCameraPreviewWaitsForTheMeasuredStatusBarAndGivesWa
     EXPECT_NE(secondScene, firstScene);
 }
 
+// The toolbar's camera menu lists the cameras as soon as the screen shows, whatever controls the game:
+// under earbuds it is the only way to choose the correction's camera.
+TEST_F(StarshipScreenQml, TheToolbarCameraMenuListsTheCamerasWhenTheScreenShows)
+{
+    for (const bool keyboard : {false, true}) {
+        SCOPED_TRACE(keyboard ? "keyboard" : "earbuds");
+        CameraDeviceInfo camera;
+        camera.id = u"usb-1"_s;
+        camera.name = u"USB Camera"_s;
+        cameraList = {camera};
+        const auto model = makeModel(CervicalMonitoringSource::airPods,
+                                     keyboard ? QStringList{u"-GameKeyboardDebug"_s} : QStringList{});
+        if (keyboard)
+            model->startSession(); // takes up the launch argument
+        model->stopSession();
+        ASSERT_TRUE(model->availableCameras().isEmpty()) << "nothing has listed the cameras yet";
+        QmlTestHarness harness;
+        // The window's toolbar slot makes the screen's toolbar content while the screen is shown.
+        ASSERT_TRUE(harness.loadInline(R"(
+            import QtQuick
+            import Zadadur
+            Item {
+                id: window
+                required property HeadControlledGameViewModel viewModel
+                HeadControlledGameView {
+                    id: game
+                    anchors.fill: parent
+                    viewModel: window.viewModel
+                    sceneComponent: Component { Item {} }
+                }
+                Loader { sourceComponent: game.toolbarContent }
+            }
+        )", {{u"viewModel"_s, QVariant::fromValue(model.get())}}, {1600, 900}));
+        harness.settle();
+        EXPECT_EQ(model->availableCameras().size(), 1);
+        EXPECT_EQ(harness.property(u"starshipCameraMenu"_s, "availableCameras").toList().size(), 1);
+    }
+}
+
 } // namespace

@@ -7,6 +7,7 @@
 
 #include "TestEnvironment.h"
 
+#include <QAccessible>
 #include <QSignalSpy>
 
 #include <stdexcept>
@@ -375,6 +376,46 @@ TEST_F(StatisticsScreens, ReturningFromADetailReloads)
     EXPECT_EQ(repository->started(), 2);
     EXPECT_EQ(visibleItems(root, u"statisticsSessionRow"_s).size(), 1);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+// A keyboard or screen-reader user opens a session too: each row is a button in the focus chain, named by
+// its three lines, and Enter or Space opens it.
+TEST_F(StatisticsScreens, TheKeyboardOpensASessionRow)
+{
+    repository->set({storedSession(u"first"_s, kMidDecemberEvening.addSecs(-600), 600, {0, 100, 0, 0, 0}),
+                     storedSession(u"second"_s, kMidDecemberEvening.addSecs(-7200), 600, {0, 100, 0, 0, 0})});
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        SCOPED_TRACE(key);
+        auto model = makeModel();
+        QmlTestHarness harness;
+        QQuickItem *root = loadScreen(harness, *model);
+        waitLoaded(harness, *model);
+        const QList<QQuickItem *> links = visibleItems(root, u"sessionRowLink"_s);
+        ASSERT_EQ(links.size(), 2);
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(links[1]);
+        ASSERT_NE(accessible, nullptr);
+        EXPECT_EQ(accessible->role(), QAccessible::Button);
+        const QString name = accessible->text(QAccessible::Name);
+        QQuickItem *row = visibleItems(root, u"statisticsSessionRow"_s).value(1);
+        for (const char *line : {"sessionRowStart", "sessionRowDuration", "sessionRowScore"}) {
+            const QString text = itemTexts(visibleItems(row, QString::fromLatin1(line))).value(0);
+            EXPECT_FALSE(text.isEmpty()) << line;
+            EXPECT_TRUE(name.contains(text)) << line << ": " << name.toStdString();
+        }
+
+        // Tab moves from the first link to the second.
+        harness.window()->requestActivate();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+        links[0]->forceActiveFocus(Qt::TabFocusReason);
+        QTest::keyClick(harness.window(), Qt::Key_Tab);
+        ASSERT_TRUE(links[1]->hasActiveFocus());
+        QTest::keyClick(harness.window(), key);
+        waitForStack(harness, root);
+        ASSERT_EQ(root->property("depth").toInt(), 2);
+        EXPECT_EQ(root->property("currentItem").value<QQuickItem *>()->property("summary").value<CervicalSessionSummary>().sessionID,
+                  u"second"_s);
+        EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+    }
 }
 
 } // namespace

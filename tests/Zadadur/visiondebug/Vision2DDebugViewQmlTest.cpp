@@ -4,6 +4,7 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "Vision2DDebugModelRig.h"
+#include "VisionDebugHeaderTesting.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppPalette.h"
 #include "visiondebug/Vision2DDebugViewModel.h"
@@ -145,6 +146,22 @@ TEST_F(Vision2DDebugViewQmlTest, ReadoutsStatusDotAndJointTableFollowTheFrame)
     EXPECT_TRUE(sentSince(before).contains(u"clearFrame"_s));
     click(u"runButton"_s);
     EXPECT_TRUE(model->isRunning());
+}
+
+// Down to the screen's minimum width of 760 the options, the camera menu and the pause button stay on
+// screen beside the whole read-outs; the joint table's rows are 11 points with 9-point dots.
+TEST_F(Vision2DDebugViewQmlTest, TheHeaderFitsDownToTheMinimumWidth)
+{
+    make();
+    ASSERT_NE(show(), nullptr);
+    host->post(FakeVisionDebugPageHost::readyMessage());
+    answerCalls();
+    deliver(twelveOfNineteen(1), 1);
+    deliver(twelveOfNineteen(1.04), 1.04);
+    harness->settle(400);
+    expectTheHeaderFits(*harness, {{u"labelsToggle"_s, u"coordinatesToggle"_s, u"mirrorToggle"_s, u"cameraSelector"_s,
+                                    u"runButton"_s},
+                                   11, 9});
 }
 
 TEST_F(Vision2DDebugViewQmlTest, TheLabelsOptionReachesThePageOnAppearanceAndOnEveryChangeOnly)

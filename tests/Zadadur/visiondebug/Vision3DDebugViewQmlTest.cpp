@@ -4,6 +4,7 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "Vision3DDebugModelRig.h"
+#include "VisionDebugHeaderTesting.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppPalette.h"
 #include "visiondebug/Vision3DDebugViewModel.h"
@@ -179,6 +180,22 @@ TEST_F(Vision3DDebugViewQmlTest, ReadoutsBadgeAndJointTableFollowTheFrame)
     EXPECT_FALSE(isVisible(u"framingBadge"_s));
     EXPECT_FALSE(isVisible(u"jointInspector"_s));
     EXPECT_TRUE(sentSince(before).contains(u"clearFrame"_s));
+}
+
+// Down to the screen's minimum width of 760 the options, the view reset, the camera menu and the pause
+// button stay on screen beside the whole read-outs; the joint table's rows are 10 points with 7-point dots.
+TEST_F(Vision3DDebugViewQmlTest, TheHeaderFitsDownToTheMinimumWidth)
+{
+    make();
+    ASSERT_NE(show(), nullptr);
+    host->post(FakeVisionDebugPageHost::ready3DMessage());
+    answerCalls();
+    deliver(standingSkeleton(1), 1);
+    deliver(standingSkeleton(1.04), 1.04);
+    harness->settle(400);
+    expectTheHeaderFits(*harness, {{u"labelsToggle"_s, u"coordinatesToggle"_s, u"cameraOriginToggle"_s,
+                                    u"mirrorToggle"_s, u"resetViewButton"_s, u"cameraSelector"_s, u"runButton"_s},
+                                   10, 7});
 }
 
 TEST_F(Vision3DDebugViewQmlTest, ThePageOptionsAndTheResetReachTheBridge)

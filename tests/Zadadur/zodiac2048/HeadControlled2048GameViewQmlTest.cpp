@@ -149,6 +149,30 @@ TEST_F(Zodiac2048ScreenTest, ControlsCallTheModel)
     EXPECT_EQ(model->calls.last(), "stop");
 }
 
+// The source picker asks for the source that was clicked: clicking the one in use asks for it again
+// (the model keeps it) instead of switching a camera player over to the earbuds.
+TEST_F(Zodiac2048ScreenTest, TheSourcePickerAsksForTheClickedSource)
+{
+    for (const int selected : {0, 1}) {
+        SCOPED_TRACE(selected == 0 ? "camera in use" : "earbuds in use");
+        open({{"selectedControlSource", selected}});
+        model->calls.clear();
+        click("cameraSourceButton");
+        click("airPodsSourceButton");
+        EXPECT_EQ(model->calls, (QStringList{"selectControlSource 0", "selectControlSource 1"}));
+        const QString marked = selected == 0 ? "cameraSourceButton" : "airPodsSourceButton";
+        const QString other = selected == 0 ? "airPodsSourceButton" : "cameraSourceButton";
+        EXPECT_TRUE(harness->property(marked, "selected").toBool());
+        EXPECT_FALSE(harness->property(other, "selected").toBool());
+        EXPECT_EQ(harness->property("cameraSourceButton", "help").toString(), "摄像头操控");
+        EXPECT_EQ(harness->property("airPodsSourceButton", "help").toString(), "AirPods操控");
+    }
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    harness->settle();
+    EXPECT_EQ(harness->property("airPodsSourceButton", "help").toString(), "AirPods Control");
+    EXPECT_EQ(harness->property("cameraSourceButton", "help").toString(), "Camera Control");
+}
+
 TEST_F(Zodiac2048ScreenTest, TheCalibrateButtonWaitsUntilCalibratingIsPossible)
 {
     open({{"selectedControlSource", 1}});

@@ -1,0 +1,11 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ru" sourcelanguage="zh_CN">
+    <context>
+        <name>Zadadur</name>
+        <message>
+            <source>%@操控</source>
+            <translation>Управление: %@</translation>
+        </message>
+    </context>
+</TS>
