@@ -210,6 +210,27 @@ TEST_F(SidebarTest, AirPodsStatusLinesByConnectionState)
     EXPECT_EQ(text(harness, "airPodsConnectionText"), "AirPods connected");
 }
 
+// The longest English texts (the first section's title, the status line without earbuds) are shown
+// whole at the default size, on two lines where one is too short.
+TEST_F(SidebarTest, EnglishTextsAreShownWholeAtTheDefaultSize)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    model.startAppStatusMonitoring();
+    rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::disconnected);
+    harness.settle();
+    QList<QQuickItem *> texts{item(harness, "airPodsConnectionText"), item(harness, "airPodsStatusText")};
+    for (const QString id : {"healthMonitoring", "training", "statistics", "settings"})
+        texts << item(harness, "sidebarRow_" + id)->findChild<QQuickItem *>("sidebarRowTitle");
+    for (QQuickItem *text : texts) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->property("truncated").toBool()) << text->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(text(harness, "airPodsStatusText"), "No motion sensor connected");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 TEST_F(SidebarTest, SidebarWidthFollowsTheMultiplierUpToItsCap)
 {
     for (const QString &mode : {QStringLiteral("automatic"), QStringLiteral("television")}) {
