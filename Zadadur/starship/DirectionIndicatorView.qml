@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Zadadur
 
 // Where the player looks: the direction's symbol in its colour over its word, optionally on a dark plate.
-// Given a width, the word wraps (and at worst elides) inside it rather than spilling over its neighbours.
+// Given a width, the word wraps, and shrinks a little if it must, inside it rather than spilling over its
+// neighbours.
 Rectangle {
     id: root
 
@@ -46,6 +47,9 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             maximumLineCount: 2
+            // A long word ("straight") may come down a little to fit the frame.
+            fontSizeMode: Text.HorizontalFit
+            minimumPixelSize: Math.round(14 * root.m)
             elide: Text.ElideRight
         }
     }

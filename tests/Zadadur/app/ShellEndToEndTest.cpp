@@ -169,6 +169,37 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     clickCentre(window, visibleBelow(window->contentItem(), u"sidebarRow_training"_s));
     EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "another section";
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-section-after-detail.png"));
+
+    // A game's control choice covers its own exit: Escape, the choice's back button and another
+    // section leave it, and each time the screen is torn down.
+    const auto openSki = [&]() -> QObject * {
+        QQuickItem *card = nullptr;
+        const bool listed = QTest::qWaitFor([&] {
+            card = visibleBelow(window->contentItem(), u"featureCard_skiGame"_s);
+            return card && !stack->property("busy").toBool();
+        }, 10000);
+        if (!listed)
+            return nullptr;
+        clickCentre(window, card);
+        const bool choosing = QTest::qWaitFor([&] {
+            return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool()
+                && visibleBelow(window->contentItem(), u"setupBackButton"_s);
+        }, 20000);
+        return choosing ? stack->property("currentItem").value<QObject *>() : nullptr;
+    };
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-ski-choice.png"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "Escape on the game";
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, visibleBelow(window->contentItem(), u"setupBackButton"_s));
+    EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "the choice's back button";
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, visibleBelow(window->contentItem(), u"sidebarRow_statistics"_s));
+    EXPECT_TRUE(leftTo(u"statisticsView"_s, shown)) << "another section during the game";
 }
 
 } // namespace
