@@ -157,7 +157,8 @@ Item {
                                 width: 110
                                 height: 110
                                 padding: 6
-                                text: cell.modelData.label
+                                // Built-in titles are lookup keys; a number looks up as itself.
+                                text: L10n.tr(cell.modelData.label) + L10n.refresh
                                 textFormat: Text.PlainText
                                 font.pixelSize: root.bigNumbers ? 44 : 22
                                 font.bold: true

@@ -24,6 +24,8 @@ Rectangle {
     Keys.onReturnPressed: if (root.phase === "success") root.controller.complete()
     Keys.onEnterPressed: if (root.phase === "success") root.controller.complete()
     Keys.onEscapePressed: if (root.phase === "failure") root.controller.cancel()
+    // Escape here cancels the failed import rather than leaving the screen (the window's shortcut).
+    Keys.onShortcutOverride: event => event.accepted = event.key === Qt.Key_Escape && root.phase === "failure"
 
     ColumnLayout {
         anchors.fill: parent
@@ -82,7 +84,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
                 text: (!root.controller ? ""
                        : root.controller.totalFrames < 1
-                         ? L10n.format("已处理 %d 帧", [root.controller.processedFrames])
+                         ? L10n.formatCount("已处理 %d 帧", root.controller.processedFrames)
                          : L10n.format("第 %d / %d 帧", [root.controller.processedFrames, root.controller.totalFrames]))
                       + L10n.refresh
                 font.pixelSize: 14

@@ -44,11 +44,16 @@ ColumnLayout {
     RowLayout {
         visible: !root.compact
         spacing: 10
+        Layout.fillWidth: true
 
+        // In a narrow column (the zodiac 2048 settings card) the longer translations wrap.
         Label {
+            objectName: "cameraCorrectionTitle"
             text: L10n.tr("摄像头辅助纠偏") + L10n.refresh
             textFormat: Text.PlainText
             font.pixelSize: Math.round(20 * root.m)
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
         }
         SetupSwitch {
             objectName: "cameraCorrectionSwitch"
@@ -70,6 +75,8 @@ ColumnLayout {
         textFormat: Text.PlainText
         font.pixelSize: Math.round(20 * root.m)
         color: AppPalette.secondary
+        wrapMode: Text.Wrap
+        Layout.fillWidth: true
     }
 
     Button {

@@ -539,6 +539,8 @@ Item {
         MarathonControlSourceSetupView {
             objectName: "marathonSourceChooser"
             visible: root.setupPanel === "chooser"
+            showsBackButton: true
+            onBack: root.dismiss()
             anchors.fill: parent
             title: "选择操控方式"
             footerText: "选择后可在游戏中随时切换"

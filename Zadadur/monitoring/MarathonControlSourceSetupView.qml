@@ -6,6 +6,7 @@ import Zadadur
 // The full-window step in which the user chooses the camera or the earbuds: a large title, a camera card
 // and an earbuds card, and a footer line. Every text is the caller's (lookup keys) and every click goes
 // back to the caller; the cards stand side by side when both fit at full width, else one above the other.
+// A game screen that shows the step over itself asks for a back button, since the step hides its own.
 Rectangle {
     id: root
 
@@ -17,6 +18,7 @@ Rectangle {
     property string airPodsTitle
     property string airPodsSubtitle
     property string airPodsButtonTitle
+    property bool showsBackButton: false
 
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property real cardWidth: MotionSetupRules.setupCardWidth(width, m)
@@ -24,6 +26,7 @@ Rectangle {
 
     signal chooseCamera()
     signal chooseAirPods()
+    signal back()
 
     color: AppPalette.windowBackground
 
@@ -99,5 +102,16 @@ Rectangle {
                 Layout.bottomMargin: 28
             }
         }
+    }
+
+    Button {
+        objectName: "setupBackButton"
+        visible: root.showsBackButton
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 16
+        text: L10n.tr("返回") + L10n.refresh
+        font.pixelSize: Math.round(15 * root.m)
+        onClicked: root.back()
     }
 }

@@ -297,6 +297,12 @@ void MonitoringScreenViewModel::applySnapshot(const CervicalMonitoringSnapshot &
         setIsMonitoring(snapshot.isMonitoring());
         m_lastPostureUIUpdateTime.reset();
         m_lastMetricsUIUpdateTime.reset();
+        // Started elsewhere (the floating panel) while the flow still asks how to monitor: the flow
+        // moves on to what runs, as it would on coming on screen.
+        if (m_isMonitoring
+            && (m_setupStage == CervicalMonitoringSetupStage::choosingSource
+                || m_setupStage == CervicalMonitoringSetupStage::cameraPermission))
+            syncSetupStage();
     }
 
     const CervicalPostureState state = snapshot.state();

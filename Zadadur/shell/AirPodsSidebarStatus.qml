@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zadadur
 
 // The sidebar's two AirPods lines: the Bluetooth connection, then the monitoring status with a battery
-// picture that is dimmed while monitoring with AirPods cannot start. Pictures keep fixed sizes.
+// picture that is dimmed while monitoring with AirPods cannot start. Pictures keep fixed sizes; a line
+// too long for the sidebar wraps once.
 ColumnLayout {
     id: root
 
@@ -33,7 +34,8 @@ ColumnLayout {
                   + L10n.refresh
             font.pixelSize: Math.round(14 * root.m)
             color: root.secondaryColor
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
         }
@@ -58,7 +60,8 @@ ColumnLayout {
             text: root.viewModel.airPodsStatusText ? L10n.tr(root.viewModel.airPodsStatusText) + L10n.refresh : ""
             font.pixelSize: Math.round(14 * root.m)
             color: root.secondaryColor
-            maximumLineCount: 1
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
         }

@@ -38,6 +38,9 @@ ItemDelegate {
             font.pixelSize: Math.round(20 * root.m)
             font.weight: Font.DemiBold
             color: root.highlighted ? root.palette.highlightedText : root.palette.text
+            // Longer titles (English "Health Monitoring") take a second line rather than losing their end.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter

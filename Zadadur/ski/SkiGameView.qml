@@ -434,6 +434,8 @@ Item {
         MarathonControlSourceSetupView {
             objectName: "skiSourceChooser"
             visible: root.setupPanel === "chooser"
+            showsBackButton: true
+            onBack: root.dismiss()
             anchors.fill: parent
             title: "选择操控方式"
             footerText: "选择操控方式，完成校准后开始滑雪"

@@ -15,6 +15,9 @@ Item {
     property CervicalStatisticsScreenModel screenModel: null
     // The stack the session details are pushed onto, whose root holds this screen.
     property StackView navigationStack: null
+    // (summary, screenModel) => the detail pushed onto the stack; the detail area gives one that makes the
+    // detail outside this screen, which its section loader destroys. Without it the screen pushes its own.
+    property var openDetail: null
     readonly property string navigationTitle: "姿态统计"
     readonly property bool isLoading: !root.screenModel || root.screenModel.isLoading
     readonly property bool hasError: !root.isLoading && root.screenModel.loadError.length > 0
@@ -32,7 +35,10 @@ Item {
         if (!root.navigationStack)
             return
         root.isCovered = true
-        root.navigationStack.push(detailComponent, {summary: summary, screenModel: root.screenModel})
+        const detail = root.openDetail ? root.openDetail(summary, root.screenModel)
+                                       : root.navigationStack.push(detailComponent, {summary: summary, screenModel: root.screenModel})
+        if (detail)
+            detail.sessionDeleted.connect(root.screenModel.reloadStatistics)
     }
 
     Connections {
@@ -51,9 +57,7 @@ Item {
     }
     Component {
         id: detailComponent
-        CervicalSessionDetailScreen {
-            onSessionDeleted: root.screenModel.reloadStatistics()
-        }
+        CervicalSessionDetailScreen {}
     }
 
     ColumnLayout {

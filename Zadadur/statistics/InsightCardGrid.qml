@@ -64,7 +64,7 @@ ColumnLayout {
         InsightCard {
             objectName: "sessionCountCard"
             title: L10n.tr("总会话数") + L10n.refresh
-            value: L10n.format("%d次", [root.sessionCount]) + L10n.refresh
+            value: L10n.formatCount("%d次", root.sessionCount) + L10n.refresh
             cardColor: AppPalette.orange
             Layout.fillWidth: true
             Layout.preferredWidth: 1

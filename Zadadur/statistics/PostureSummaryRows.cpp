@@ -65,7 +65,7 @@ QList<PostureSummaryRowData> sessionSummaryCards(const CervicalSessionSummary &s
          summary.lookingUpPercentage + summary.lookingStraightPercentage, u"green"_s},
         {u"轻微低头"_s, formatSessionDuration(summary.lookingDownLessTenPercentTime),
          summary.lookingDownLessTenPercentPercentage, u"orange"_s},
-        {u"严重低头"_s, formatSessionDuration(summary.lookingDownSlightlyTime + summary.cervicalSpineEmergencyTime),
+        {u"不良姿态时间"_s, formatSessionDuration(summary.lookingDownSlightlyTime + summary.cervicalSpineEmergencyTime),
          summary.lookingDownSlightlyPercentage + summary.cervicalSpineEmergencyPercentage, u"red"_s},
     };
 }

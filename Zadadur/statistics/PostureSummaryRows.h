@@ -29,8 +29,9 @@ QList<PostureSummaryRowData> periodPostureRows(const TodayStatistic &statistic);
 QList<PostureSummaryRowData> periodPostureRows(const PastDaysStatistic &statistic);
 // One session's rows: its times as "%d分%02d秒" with its stored percentages, zero rows included.
 QList<PostureSummaryRowData> sessionPostureRows(const CervicalSessionSummary &summary);
-// The detail's cards: good posture (up and straight, green), slightly down (orange) and bad posture
-// (down slightly and emergency, red), durations as "%d分%02d秒".
+// The detail's cards: good posture (up and straight, green), slightly down (orange) and poor posture
+// (moderate and severe together, red; titled apart from the severe row so the two never disagree),
+// durations as "%d分%02d秒".
 QList<PostureSummaryRowData> sessionSummaryCards(const CervicalSessionSummary &summary);
 
 // "M/d - M/d" of the window's first day and today, in `timeZone`.

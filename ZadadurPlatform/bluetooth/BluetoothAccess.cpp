@@ -23,7 +23,8 @@ QList<BluetoothDeviceInfo> SystemBluetoothAccess::pairedDevices() const
             device.name = simulated->name;
             device.icon = QStringLiteral("audio-headphones");
             device.paired = true;
-            device.connected = simulated->connected;
+            // Connected also while another part of the program plays the same recording.
+            device.connected = simulated->connected || isAnyCreatedHeadphoneReplayConnected();
             devices.append(device);
         }
     }

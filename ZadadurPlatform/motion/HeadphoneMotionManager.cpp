@@ -7,8 +7,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <mutex>
+#include <vector>
 
 namespace {
+
+struct CreatedReplays {
+    std::mutex mutex;
+    std::vector<std::weak_ptr<const HeadphoneMotionManager>> sources;
+};
+
+CreatedReplays &createdReplays()
+{
+    static CreatedReplays replays;
+    return replays;
+}
 
 HeadphoneQuaternion normalized(const HeadphoneQuaternion &q)
 {
@@ -62,6 +75,29 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager()
         return std::make_shared<UnavailableHeadphoneMotionManager>();
     // Read in the background: the program's start never waits for the file.
     const bool stepping = qEnvironmentVariable(headphoneMotionPacingVariable) == QLatin1String("stepping");
-    return std::make_shared<ReplayHeadphoneMotionManager>(
+    auto replay = std::make_shared<ReplayHeadphoneMotionManager>(
         path, stepping ? ReplayHeadphoneMotionManager::Pacing::stepping : ReplayHeadphoneMotionManager::Pacing::realTime);
+    CreatedReplays &replays = createdReplays();
+    std::lock_guard lock(replays.mutex);
+    std::erase_if(replays.sources, [](const auto &source) { return source.expired(); });
+    replays.sources.push_back(replay);
+    return replay;
+}
+
+bool isAnyCreatedHeadphoneReplayConnected()
+{
+    CreatedReplays &replays = createdReplays();
+    std::vector<std::shared_ptr<const HeadphoneMotionManager>> live;
+    {
+        std::lock_guard lock(replays.mutex);
+        for (const auto &source : replays.sources) {
+            if (auto locked = source.lock())
+                live.push_back(std::move(locked));
+        }
+    }
+    // Asked outside the registry's lock: each source takes its own.
+    return std::any_of(live.cbegin(), live.cend(), [](const auto &source) {
+        const std::optional<SimulatedHeadphones> headphones = source->simulatedHeadphones();
+        return headphones && headphones->connected;
+    });
 }

@@ -117,3 +117,8 @@ inline constexpr char headphoneMotionPacingVariable[] = "ZADADUR_HEADPHONE_MOTIO
 // the background, and one that cannot be used is logged with its reason (path and line) and leaves the
 // replay behaving as the system source (see ReplayHeadphoneMotionManager).
 std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager();
+
+// Whether a source made by createHeadphoneMotionManager() and still in use has its earbuds connected.
+// Each part of the program (the monitoring, a game) plays the recording in a source of its own, but
+// they all stand for one pair of earbuds: connected for one is connected for all.
+bool isAnyCreatedHeadphoneReplayConnected();

@@ -76,7 +76,7 @@ QString AppLanguage::displayName() const
 QLocale AppLanguage::locale() const
 {
     if (m_value == system)
-        return QLocale::system();
+        return mainLookupLocale();
     return QLocale(rawValue());
 }
 

@@ -40,7 +40,8 @@ public:
     QString rawValue() const;
     // The language's own name; only system's name is looked up (so it follows the stored language).
     QString displayName() const;
-    // system: the desktop's current locale.
+    // system: the locale of the language the desktop's preferences make the interface show
+    // (mainLookupLocale), so dates and numbers follow the texts.
     QLocale locale() const;
     // Name of the string-table folder below resources/translations; empty for system.
     QString resourceFolderName() const;

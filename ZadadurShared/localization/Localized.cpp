@@ -8,6 +8,8 @@
 #include <QHash>
 #include <QMutex>
 #include <QTranslator>
+#include <algorithm>
+#include <limits>
 #include <memory>
 
 namespace {
@@ -49,9 +51,15 @@ QString existingFolder(const QString &folderName)
     return info.isDir() ? info.absoluteFilePath() : QString();
 }
 
+struct PreferredTables {
+    // Empty when none of our tables fits, which shows the source texts.
+    QString folder;
+    QLocale locale;
+};
+
 // The table folder the desktop (or the stored "AppleLanguages") prefers, as the platform's own
-// bundle lookup would choose it; empty when none of our tables fits, which shows the source texts.
-QString preferredFolder()
+// bundle lookup would choose it, with the locale of the language it was chosen for.
+PreferredTables preferredTables()
 {
     QStringList preferred = openStandardSettings()->value(QStringLiteral("AppleLanguages")).toStringList();
     preferred += QLocale::system().uiLanguages();
@@ -67,10 +75,19 @@ QString preferredFolder()
                          : QStringLiteral("zh-Hans");
         else if (auto language = AppLanguage::fromRawValue(tag.section(u'-', 0, 0)))
             folder = language->resourceFolderName();
-        if (const QString path = existingFolder(folder); !path.isEmpty())
-            return path;
+        if (const QString path = existingFolder(folder); !path.isEmpty()) {
+            // The desktop's own locale keeps its regional formats when it is of that language.
+            const QLocale system = QLocale::system();
+            return {path, system.language() == locale.language() ? system : locale};
+        }
     }
-    return {};
+    // The source texts are simplified Chinese.
+    return {{}, QLocale(QLocale::Chinese, QLocale::SimplifiedHanScript, QLocale::China)};
+}
+
+QString preferredFolder()
+{
+    return preferredTables().folder;
 }
 
 } // namespace
@@ -87,18 +104,27 @@ LanguageBundle LanguageBundle::main()
     return LanguageBundle();
 }
 
-std::optional<QString> LanguageBundle::translation(const QString &key) const
+std::optional<QString> LanguageBundle::translation(const QString &key, std::optional<qint64> count) const
 {
     const QString folder = isMain() ? preferredFolder() : m_folderPath;
     if (folder.isEmpty())
         return std::nullopt;
     const QByteArray source = key.toUtf8();
+    const int n = count ? int(std::clamp<qint64>(*count, 0, std::numeric_limits<int>::max())) : -1;
     for (const auto &translator : *catalogFor(folder)) {
-        const QString text = translator->translate(kContext, source.constData());
+        QString text = translator->translate(kContext, source.constData(), nullptr, n);
+        // A message without plural forms has one translation, which serves every count.
+        if (text.isEmpty() && count)
+            text = translator->translate(kContext, source.constData());
         if (!text.isEmpty())
             return text;
     }
     return std::nullopt;
+}
+
+QLocale mainLookupLocale()
+{
+    return preferredTables().locale;
 }
 
 QString localized(const QString &key)
@@ -107,11 +133,25 @@ QString localized(const QString &key)
     return LanguageBundle::forLanguage(language).localizedString(key);
 }
 
-QString localizedFormatList(const QString &key, const QList<FormatArgument> &arguments)
+namespace {
+
+QString formatLookedUp(const QString &key, std::optional<qint64> count, const QList<FormatArgument> &arguments)
 {
     const AppLanguage language = AppLanguage::stored(*openStandardSettings());
-    QString format = LanguageBundle::forLanguage(language).localizedString(key);
+    QString format = LanguageBundle::forLanguage(language).translation(key, count).value_or(key);
     if (format != key && !placeholdersMatch(key, format))
         format = key;
     return formatText(format, arguments, language.locale());
+}
+
+} // namespace
+
+QString localizedFormatList(const QString &key, const QList<FormatArgument> &arguments)
+{
+    return formatLookedUp(key, std::nullopt, arguments);
+}
+
+QString localizedCount(const QString &key, qint64 count)
+{
+    return formatLookedUp(key, count, {FormatArgument(count)});
 }

@@ -13,11 +13,20 @@ QString localized(const QString &key);
 // locale. A translation whose placeholders differ from the key's in kind or number is not used.
 QString localizedFormatList(const QString &key, const QList<FormatArgument> &arguments);
 
+// A counted text ("%d次"): the form the table gives for `count` by the language's plural rules (the
+// message's numerus forms; a plain message serves every count), formatted with `count` as its argument.
+QString localizedCount(const QString &key, qint64 count);
+
 template<typename... Args>
 QString localizedFormat(const QString &key, const Args &...arguments)
 {
     return localizedFormatList(key, QList<FormatArgument>{FormatArgument(arguments)...});
 }
+
+// The locale of the language the main lookup shows: that of the preferred language whose tables it
+// reads, the desktop's own locale when that is of the same language, and simplified Chinese (the
+// source texts) when no table fits. Dates and numbers written with it match the texts around them.
+QLocale mainLookupLocale();
 
 // The string tables of one language ("bundle"): a resources/translations/<folder> directory, or the
 // main lookup, which follows the desktop's preferred languages.
@@ -30,8 +39,9 @@ public:
     // Empty for the main lookup.
     QString folderPath() const { return m_folderPath; }
     bool isMain() const { return m_folderPath.isEmpty(); }
-    // nullopt when the table has no entry for the key.
-    std::optional<QString> translation(const QString &key) const;
+    // nullopt when the table has no entry for the key. A message with plural forms gives the form for
+    // `count`, or its first form without a count.
+    std::optional<QString> translation(const QString &key, std::optional<qint64> count = std::nullopt) const;
     QString localizedString(const QString &key) const { return translation(key).value_or(key); }
 
 private:

@@ -72,7 +72,7 @@ InsightCardData totalDurationCard(const QList<CervicalDailyStatistic> &dailyStat
     InsightCardData card;
     card.title = localized(u"总监测时长"_s);
     card.value = localizedFormat(u"%d小时%d分"_s, seconds / 3600, seconds % 3600 / 60);
-    card.subtitle = localizedFormat(u"最近%d天"_s, dailyStats.size());
+    card.subtitle = localizedCount(u"最近%d天"_s, dailyStats.size());
     card.colorScore = 75;
     return card;
 }

@@ -117,9 +117,12 @@ Move either wrist into the circle and hold it to start</translation>
             <source>准备中…</source>
             <translation>Preparing…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d frames processed</translation>
+            <translation>
+                <numerusform>%d frame processed</numerusform>
+                <numerusform>%d frames processed</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@ Move either wrist into the circle and hold it to start</translation>
         <message>
             <source>找不到关卡。</source>
             <translation>The level can't be found.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Horse Stance Punches</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>High and Low Blocks</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Side Kick Combo</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Jumping Jacks</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Squats</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Arm Raises</translation>
         </message>
     </context>
 </TS>

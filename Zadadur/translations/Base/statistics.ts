@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d h %d min</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>Last %d days</translation>
+            <translation>
+                <numerusform>Last %d day</numerusform>
+                <numerusform>Last %d days</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d sessions</translation>
+            <translation>
+                <numerusform>%d session</numerusform>
+                <numerusform>%d sessions</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Session Quality Trend</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Poor Posture Time</translation>
         </message>
     </context>
 </TS>

@@ -61,7 +61,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>How to Play</translation>
+            <translation>Controls</translation>
         </message>
         <message>
             <source>如何玩

@@ -117,9 +117,16 @@
             <source>准备中…</source>
             <translation>جارٍ التحضير…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>تمت معالجة %d إطار</translation>
+            <translation>
+                <numerusform>تمت معالجة %d إطار</numerusform>
+                <numerusform>تمت معالجة %d إطار</numerusform>
+                <numerusform>تمت معالجة %d إطارين</numerusform>
+                <numerusform>تمت معالجة %d إطارات</numerusform>
+                <numerusform>تمت معالجة %d إطارًا</numerusform>
+                <numerusform>تمت معالجة %d إطار</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +215,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>تعذّر العثور على المستوى.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>لكمات وضعية الفارس</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>صدّ علوي وسفلي</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>مجموعة الركلات الجانبية</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>القفز مع فتح الذراعين والساقين</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>القرفصاء</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>رفع الذراعين</translation>
         </message>
     </context>
 </TS>

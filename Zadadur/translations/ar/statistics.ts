@@ -47,9 +47,16 @@
             <source>%d小时%d分</source>
             <translation>%d س %d د</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>آخر %d يومًا</translation>
+            <translation>
+                <numerusform>آخر %d يوم</numerusform>
+                <numerusform>آخر %d يوم</numerusform>
+                <numerusform>آخر %d يومين</numerusform>
+                <numerusform>آخر %d أيام</numerusform>
+                <numerusform>آخر %d يومًا</numerusform>
+                <numerusform>آخر %d يوم</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +130,16 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d جلسات</translation>
+            <translation>
+                <numerusform>%d جلسة</numerusform>
+                <numerusform>%d جلسة</numerusform>
+                <numerusform>%d جلستان</numerusform>
+                <numerusform>%d جلسات</numerusform>
+                <numerusform>%d جلسة</numerusform>
+                <numerusform>%d جلسة</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +264,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>اتجاه جودة الجلسات</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>وقت الوضعية السيئة</translation>
         </message>
     </context>
 </TS>

@@ -117,9 +117,12 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
             <source>准备中…</source>
             <translation>Wird vorbereitet …</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d Frames verarbeitet</translation>
+            <translation>
+                <numerusform>%d Frame verarbeitet</numerusform>
+                <numerusform>%d Frames verarbeitet</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
         <message>
             <source>找不到关卡。</source>
             <translation>Das Level wurde nicht gefunden.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Reiterstand-Fauststöße</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>Hohe und tiefe Abwehr</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Seitkick-Kombination</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Hampelmänner</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Kniebeugen</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Armheben</translation>
         </message>
     </context>
 </TS>

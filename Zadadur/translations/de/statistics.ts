@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d Std. %d Min.</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>Letzte %d Tage</translation>
+            <translation>
+                <numerusform>Letzter %d Tag</numerusform>
+                <numerusform>Letzte %d Tage</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d Sitzungen</translation>
+            <translation>
+                <numerusform>%d Sitzung</numerusform>
+                <numerusform>%d Sitzungen</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Qualitätstrend der Sitzungen</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Zeit in schlechter Haltung</translation>
         </message>
     </context>
 </TS>

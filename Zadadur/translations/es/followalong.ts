@@ -117,9 +117,12 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
             <source>准备中…</source>
             <translation>Preparando…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d fotogramas procesados</translation>
+            <translation>
+                <numerusform>%d fotograma procesado</numerusform>
+                <numerusform>%d fotogramas procesados</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
         <message>
             <source>找不到关卡。</source>
             <translation>No se encuentra el nivel.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Puñetazos en posición de jinete</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>Bloqueos alto y bajo</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Combinación de patadas laterales</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Saltos de tijera</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Sentadillas</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Elevaciones de brazos</translation>
         </message>
     </context>
 </TS>

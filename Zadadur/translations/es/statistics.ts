@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d h %d min</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>Últimos %d días</translation>
+            <translation>
+                <numerusform>Último %d día</numerusform>
+                <numerusform>Últimos %d días</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d sesiones</translation>
+            <translation>
+                <numerusform>%d sesión</numerusform>
+                <numerusform>%d sesiones</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Tendencia de la calidad de las sesiones</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Tiempo con mala postura</translation>
         </message>
     </context>
 </TS>

@@ -117,9 +117,12 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
             <source>准备中…</source>
             <translation>Préparation…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d images traitées</translation>
+            <translation>
+                <numerusform>%d image traitée</numerusform>
+                <numerusform>%d images traitées</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
         <message>
             <source>找不到关卡。</source>
             <translation>Niveau introuvable.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Coups de poing en posture du cavalier</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>Parades haute et basse</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Enchaînement de coups de pied latéraux</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Jumping jacks</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Squats</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Élévations des bras</translation>
         </message>
     </context>
 </TS>

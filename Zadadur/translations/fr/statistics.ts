@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d h %d min</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>%d derniers jours</translation>
+            <translation>
+                <numerusform>%d dernier jour</numerusform>
+                <numerusform>%d derniers jours</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d séances</translation>
+            <translation>
+                <numerusform>%d séance</numerusform>
+                <numerusform>%d séances</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Tendance de la qualité des séances</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Temps en mauvaise posture</translation>
         </message>
     </context>
 </TS>

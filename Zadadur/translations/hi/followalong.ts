@@ -117,9 +117,12 @@
             <source>准备中…</source>
             <translation>तैयारी हो रही है…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d फ़्रेम प्रोसेस हुए</translation>
+            <translation>
+                <numerusform>%d फ़्रेम प्रोसेस हुआ</numerusform>
+                <numerusform>%d फ़्रेम प्रोसेस हुए</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>लेवल नहीं मिला।</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>घुड़सवार मुद्रा में मुक्के</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>ऊपरी और निचला बचाव</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>साइड किक संयोजन</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>जंपिंग जैक</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>स्क्वाट</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>बाँहें उठाना</translation>
         </message>
     </context>
 </TS>

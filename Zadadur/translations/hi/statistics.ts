@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d घं %d मि</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>पिछले %d दिन</translation>
+            <translation>
+                <numerusform>पिछला %d दिन</numerusform>
+                <numerusform>पिछले %d दिन</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d सत्र</translation>
+            <translation>
+                <numerusform>%d सत्र</numerusform>
+                <numerusform>%d सत्र</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>सत्र गुणवत्ता रुझान</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>खराब मुद्रा का समय</translation>
         </message>
     </context>
 </TS>

@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>कैसे खेलें</translation>
+            <translation>नियंत्रण</translation>
         </message>
         <message>
             <source>如何玩

@@ -117,9 +117,11 @@
             <source>准备中…</source>
             <translation>準備中…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d フレームを処理しました</translation>
+            <translation>
+                <numerusform>%d フレームを処理しました</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +210,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>レベルが見つかりません。</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>馬歩突き</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>上段受け・下段払い</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>横蹴りコンビネーション</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>ジャンピングジャック</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>スクワット</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>腕上げ</translation>
         </message>
     </context>
 </TS>

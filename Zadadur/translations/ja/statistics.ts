@@ -47,9 +47,11 @@
             <source>%d小时%d分</source>
             <translation>%d時間%d分</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>過去 %d 日間</translation>
+            <translation>
+                <numerusform>過去 %d 日間</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +125,11 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d回</translation>
+            <translation>
+                <numerusform>%d回</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +254,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>セッション品質の推移</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>悪い姿勢の時間</translation>
         </message>
     </context>
 </TS>

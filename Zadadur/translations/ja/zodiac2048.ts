@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>遊び方</translation>
+            <translation>操作ガイド</translation>
         </message>
         <message>
             <source>如何玩

@@ -117,9 +117,11 @@
             <source>准备中…</source>
             <translation>준비 중…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d프레임 처리됨</translation>
+            <translation>
+                <numerusform>%d프레임 처리됨</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +210,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>레벨을 찾을 수 없습니다.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>마보 지르기</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>상단 막기와 하단 막기</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>옆차기 연속 동작</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>팔벌려 뛰기</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>스쿼트</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>팔 들어올리기</translation>
         </message>
     </context>
 </TS>

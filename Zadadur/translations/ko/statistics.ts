@@ -47,9 +47,11 @@
             <source>%d小时%d分</source>
             <translation>%d시간 %d분</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>최근 %d일</translation>
+            <translation>
+                <numerusform>최근 %d일</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +125,11 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d회</translation>
+            <translation>
+                <numerusform>%d회</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +254,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>세션 품질 추이</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>나쁜 자세 시간</translation>
         </message>
     </context>
 </TS>

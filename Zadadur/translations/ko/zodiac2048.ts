@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>게임 방법</translation>
+            <translation>조작 안내</translation>
         </message>
         <message>
             <source>如何玩

@@ -117,9 +117,12 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
             <source>准备中…</source>
             <translation>Preparando…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>%d quadros processados</translation>
+            <translation>
+                <numerusform>%d quadro processado</numerusform>
+                <numerusform>%d quadros processados</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +211,30 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
         <message>
             <source>找不到关卡。</source>
             <translation>O nível não foi encontrado.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Socos na base do cavaleiro</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>Defesas alta e baixa</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Combinação de chutes laterais</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Polichinelos</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Agachamentos</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Elevação dos braços</translation>
         </message>
     </context>
 </TS>

@@ -47,9 +47,12 @@
             <source>%d小时%d分</source>
             <translation>%d h %d min</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>Últimos %d dias</translation>
+            <translation>
+                <numerusform>Último %d dia</numerusform>
+                <numerusform>Últimos %d dias</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +126,12 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d sessões</translation>
+            <translation>
+                <numerusform>%d sessão</numerusform>
+                <numerusform>%d sessões</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +256,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Tendência da qualidade das sessões</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Tempo em má postura</translation>
         </message>
     </context>
 </TS>

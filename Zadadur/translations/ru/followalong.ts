@@ -117,9 +117,13 @@
             <source>准备中…</source>
             <translation>Подготовка…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>Обработано кадров: %d</translation>
+            <translation>
+                <numerusform>Обработан %d кадр</numerusform>
+                <numerusform>Обработано %d кадра</numerusform>
+                <numerusform>Обработано %d кадров</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +212,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>Уровень не найден.</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>Удары в стойке всадника</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>Верхний и нижний блоки</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>Комбинация боковых ударов ногой</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>Прыжки с разведением рук и ног</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>Приседания</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>Подъёмы рук</translation>
         </message>
     </context>
 </TS>

@@ -47,9 +47,13 @@
             <source>%d小时%d分</source>
             <translation>%d ч %d мин</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>Последние %d дн.</translation>
+            <translation>
+                <numerusform>Последний %d день</numerusform>
+                <numerusform>Последние %d дня</numerusform>
+                <numerusform>Последние %d дней</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +127,13 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>Сеансов: %d</translation>
+            <translation>
+                <numerusform>%d сеанс</numerusform>
+                <numerusform>%d сеанса</numerusform>
+                <numerusform>%d сеансов</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +258,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>Динамика качества сеансов</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>Время с плохой осанкой</translation>
         </message>
     </context>
 </TS>

@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>Как играть</translation>
+            <translation>Управление</translation>
         </message>
         <message>
             <source>如何玩

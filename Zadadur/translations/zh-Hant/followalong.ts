@@ -117,9 +117,11 @@
             <source>准备中…</source>
             <translation>準備中…</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>已处理 %d 帧</source>
-            <translation>已處理 %d 個影格</translation>
+            <translation>
+                <numerusform>已處理 %d 個影格</numerusform>
+            </translation>
         </message>
         <message>
             <source>第 %d / %d 帧</source>
@@ -208,6 +210,30 @@
         <message>
             <source>找不到关卡。</source>
             <translation>找不到關卡。</translation>
+        </message>
+        <message>
+            <source>马步冲拳</source>
+            <translation>馬步衝拳</translation>
+        </message>
+        <message>
+            <source>上格下挡</source>
+            <translation>上格下擋</translation>
+        </message>
+        <message>
+            <source>侧踢组合</source>
+            <translation>側踢組合</translation>
+        </message>
+        <message>
+            <source>开合跳</source>
+            <translation>開合跳</translation>
+        </message>
+        <message>
+            <source>深蹲</source>
+            <translation>深蹲</translation>
+        </message>
+        <message>
+            <source>举臂</source>
+            <translation>舉臂</translation>
         </message>
     </context>
 </TS>

@@ -47,9 +47,11 @@
             <source>%d小时%d分</source>
             <translation>%d小時%d分</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>最近%d天</source>
-            <translation>最近%d天</translation>
+            <translation>
+                <numerusform>最近%d天</numerusform>
+            </translation>
         </message>
         <message>
             <source>%d分%02d秒</source>
@@ -123,9 +125,11 @@
             <source>%@ · %@</source>
             <translation>%@ · %@</translation>
         </message>
-        <message>
+        <message numerus="yes">
             <source>%d次</source>
-            <translation>%d次</translation>
+            <translation>
+                <numerusform>%d次</numerusform>
+            </translation>
         </message>
         <message>
             <source>不良姿态</source>
@@ -250,6 +254,10 @@
         <message>
             <source>会话质量趋势</source>
             <translation>時段品質趨勢</translation>
+        </message>
+        <message>
+            <source>不良姿态时间</source>
+            <translation>不良姿態時間</translation>
         </message>
     </context>
 </TS>

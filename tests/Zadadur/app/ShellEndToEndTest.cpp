@@ -15,6 +15,8 @@
 #include "floatingpanel/DynamicIslandManager.h"
 #include "floatingpanel/DynamicIslandPanel.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQmlApplicationEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
@@ -35,6 +37,25 @@ QPoint centreOf(QQuickWindow *window, const QString &name)
 {
     auto *item = window->contentItem()->findChild<QQuickItem *>(name);
     return item ? item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint() : QPoint(-1, -1);
+}
+
+// Looked for in the item tree: rows are made by repeaters, the stack by a loader.
+QQuickItem *visibleBelow(QQuickItem *item, const QString &name)
+{
+    if (!item->isVisible())
+        return nullptr;
+    if (item->objectName() == name && item->width() > 0)
+        return item;
+    for (QQuickItem *child : item->childItems()) {
+        if (QQuickItem *found = visibleBelow(child, name))
+            return found;
+    }
+    return nullptr;
+}
+
+void clickCentre(QQuickWindow *window, QQuickItem *item)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, item->mapToScene({item->width() / 2, item->height() / 2}).toPoint());
 }
 
 TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTheSession)
@@ -71,6 +92,10 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 20000));
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandToggleButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->isMonitoring(); }, 10000)) << model->postureHint().toStdString();
+    // The main window leaves "Choose How to Monitor" for the running monitoring screen.
+    EXPECT_EQ(model->setupStage(), CervicalMonitoringSetupStage::monitoring);
+    if (QQuickWindow *main = delegate.mainWindow())
+        EXPECT_TRUE(QTest::qWaitFor([&] { return visibleBelow(main->contentItem(), u"setupMonitoringView"_s); }, 5000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->currentPostureState() != CervicalPostureState::noHeadDetected; }, 30000))
         << "no face found in the portrait";
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.presentation().poseState == model->currentPostureState(); }, 2000));
@@ -99,19 +124,6 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     QQuickWindow *window = delegate.mainWindow();
     ASSERT_NE(window, nullptr);
     delegate.navigationModel()->setProperty("selectedSection", u"statistics"_s);
-    // Looked for in the item tree: rows are made by repeaters, the stack by a loader.
-    const std::function<QQuickItem *(QQuickItem *, const QString &)> visibleBelow =
-        [&](QQuickItem *item, const QString &name) -> QQuickItem * {
-        if (!item->isVisible())
-            return nullptr;
-        if (item->objectName() == name && item->width() > 0)
-            return item;
-        for (QQuickItem *child : item->childItems()) {
-            if (QQuickItem *found = visibleBelow(child, name))
-                return found;
-        }
-        return nullptr;
-    };
     const auto firstRow = [&] { return visibleBelow(window->contentItem(), u"statisticsSessionRow"_s); };
     const bool listed = QTest::qWaitFor([&] { return firstRow() != nullptr; }, 10000);
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-statistics.png"));
@@ -126,6 +138,68 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     QObject *detail = stack->property("currentItem").value<QObject *>();
     EXPECT_EQ(detail->property("summary").value<CervicalSessionSummary>().sessionID, sessions.first().sessionID);
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-session-detail.png"));
+
+    // The detail leaves by Escape, by its back button and by another section; each time it is gone and
+    // the root of the section shown is there.
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return QGuiApplication::focusWindow() == window; }, 5000));
+    const auto openDetail = [&]() -> QObject * {
+        if (!QTest::qWaitFor([&] { return firstRow() != nullptr && !stack->property("busy").toBool(); }, 10000))
+            return nullptr;
+        clickCentre(window, firstRow());
+        if (!QTest::qWaitFor([&] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }, 5000))
+            return nullptr;
+        return stack->property("currentItem").value<QObject *>();
+    };
+    const auto leftTo = [&](const QString &root, QPointer<QObject> &shown) {
+        return QTest::qWaitFor([&] {
+            return stack->property("depth").toInt() == 1 && !stack->property("busy").toBool() && shown.isNull()
+                && visibleBelow(window->contentItem(), root);
+        }, 5000);
+    };
+    QPointer<QObject> shown = detail;
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(leftTo(u"statisticsView"_s, shown)) << "Escape";
+    shown = openDetail();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, shown->findChild<QQuickItem *>(u"backButton"_s));
+    EXPECT_TRUE(leftTo(u"statisticsView"_s, shown)) << "the back button";
+    shown = openDetail();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, visibleBelow(window->contentItem(), u"sidebarRow_training"_s));
+    EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "another section";
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-section-after-detail.png"));
+
+    // A game's control choice covers its own exit: Escape, the choice's back button and another
+    // section leave it, and each time the screen is torn down.
+    const auto openSki = [&]() -> QObject * {
+        QQuickItem *card = nullptr;
+        const bool listed = QTest::qWaitFor([&] {
+            card = visibleBelow(window->contentItem(), u"featureCard_skiGame"_s);
+            return card && !stack->property("busy").toBool();
+        }, 10000);
+        if (!listed)
+            return nullptr;
+        clickCentre(window, card);
+        const bool choosing = QTest::qWaitFor([&] {
+            return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool()
+                && visibleBelow(window->contentItem(), u"setupBackButton"_s);
+        }, 20000);
+        return choosing ? stack->property("currentItem").value<QObject *>() : nullptr;
+    };
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/end-to-end-ski-choice.png"));
+    QTest::keyClick(window, Qt::Key_Escape);
+    EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "Escape on the game";
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, visibleBelow(window->contentItem(), u"setupBackButton"_s));
+    EXPECT_TRUE(leftTo(u"trainingSection"_s, shown)) << "the choice's back button";
+    shown = openSki();
+    ASSERT_NE(shown, nullptr);
+    clickCentre(window, visibleBelow(window->contentItem(), u"sidebarRow_statistics"_s));
+    EXPECT_TRUE(leftTo(u"statisticsView"_s, shown)) << "another section during the game";
 }
 
 } // namespace

@@ -310,6 +310,13 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
     EXPECT_EQ(layers(), QStringList({"SourceChooser"}));
     EXPECT_EQ(harness->property("marathonSourceChooser", "cameraSubtitle").toString(),
               "左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停");
+    // The choice covers the screen's own exit: it brings a way back of its own.
+    QQuickItem *back = item("setupBackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    QSignalSpy dismissed(harness->root(), SIGNAL(dismissRequested()));
+    QMetaObject::invokeMethod(back, "clicked");
+    EXPECT_EQ(dismissed.count(), 1);
 
     // A page failure during the choice lies over it.
     model->handleWebRendererFailure("Web render process terminated");

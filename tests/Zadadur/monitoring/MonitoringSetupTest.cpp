@@ -29,6 +29,22 @@ TEST(MonitoringSetup, ChoosingTheCameraByPermission)
     }
 }
 
+// The floating panel starts monitoring while the flow still asks how to monitor (or for the camera): the
+// flow moves on to the running monitoring screen, as it would on coming on screen.
+TEST(MonitoringSetup, MonitoringStartedElsewhereLeavesTheChoiceForTheRunningScreen)
+{
+    MonitoringScreenRig rig;
+    ASSERT_EQ(rig.model->setupStage(), Stage::choosingSource);
+    rig.model->toggleMonitoring();
+    ASSERT_TRUE(rig.model->isMonitoring());
+    EXPECT_EQ(rig.model->setupStage(), Stage::monitoring);
+
+    MonitoringScreenRig earbuds;
+    earbuds.startAirPodsMonitoring();
+    ASSERT_TRUE(earbuds.model->isMonitoring());
+    EXPECT_EQ(earbuds.model->setupStage(), Stage::calibratingAirPods) << "the earbuds are not calibrated yet";
+}
+
 TEST(MonitoringSetup, CameraPermissionStep)
 {
     MonitoringScreenRig rig;

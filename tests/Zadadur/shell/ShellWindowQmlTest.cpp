@@ -11,6 +11,8 @@
 #include "shell/AppNavigationModel.h"
 #include "shell/ShellSettings.h"
 
+#include <QGuiApplication>
+#include <QPointer>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -210,6 +212,27 @@ TEST_F(SidebarTest, AirPodsStatusLinesByConnectionState)
     EXPECT_EQ(text(harness, "airPodsConnectionText"), "AirPods connected");
 }
 
+// The longest English texts (the first section's title, the status line without earbuds) are shown
+// whole at the default size, on two lines where one is too short.
+TEST_F(SidebarTest, EnglishTextsAreShownWholeAtTheDefaultSize)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    model.startAppStatusMonitoring();
+    rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::disconnected);
+    harness.settle();
+    QList<QQuickItem *> texts{item(harness, "airPodsConnectionText"), item(harness, "airPodsStatusText")};
+    for (const QString id : {"healthMonitoring", "training", "statistics", "settings"})
+        texts << item(harness, "sidebarRow_" + id)->findChild<QQuickItem *>("sidebarRowTitle");
+    for (QQuickItem *text : texts) {
+        ASSERT_NE(text, nullptr);
+        EXPECT_FALSE(text->property("truncated").toBool()) << text->property("text").toString().toStdString();
+    }
+    EXPECT_EQ(text(harness, "airPodsStatusText"), "No motion sensor connected");
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
 TEST_F(SidebarTest, SidebarWidthFollowsTheMultiplierUpToItsCap)
 {
     for (const QString &mode : {QStringLiteral("automatic"), QStringLiteral("television")}) {
@@ -252,18 +275,67 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
     EXPECT_FALSE(model.hasLiveVideoCapture()) << "nothing to stop";
     EXPECT_EQ(model.lifecycleActionGeneration(), 1u) << "pending set-up steps are cancelled";
 
-    // Another section keeps the pushed game shown; going back shows the root of the section then selected.
-    navigation.setSelectedSection(AppSection::statistics);
-    harness.settle();
-    EXPECT_EQ(depth(harness), 2);
+    // Another section shows that section's root: the game leaves the stack and is torn down at once.
     harness.settle(500); // the push transition
-    auto *game = harness.property("detailStack", "currentItem").value<QObject *>();
+    QPointer<QObject> game = harness.property("detailStack", "currentItem").value<QObject *>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->objectName(), "headGameOnboardingView");
-    click(harness, game->findChild<QQuickItem *>("backButton"));
-    harness.settle(500);
+    navigation.setSelectedSection(AppSection::statistics);
+    harness.settle();
     EXPECT_EQ(depth(harness), 1);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(game.isNull());
     EXPECT_NE(harness.find("statisticsView"), nullptr);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
+}
+
+// Every pushed screen leaves by its back control and by Escape, and is torn down when it leaves.
+TEST_F(OpeningAGame, EveryPushedScreenLeavesByItsBackControlAndByEscape)
+{
+    struct Case
+    {
+        const char *feature;
+        const char *screen;
+        const char *backControl;
+    };
+    const Case cases[] = {
+        {"headGame", "headGameOnboardingView", "backButton"},
+        {"zodiac2048", "headGame2048OnboardingView", "backButton"},
+    };
+    navigation.setSelectedSection(AppSection::training);
+    QmlTestHarness harness;
+    ASSERT_NE(loadContent(harness, {1280, 800}), nullptr);
+    harness.window()->requestActivate();
+    ASSERT_TRUE(harness.waitFor([&] { return QGuiApplication::focusWindow() == harness.window(); }));
+    for (const Case &c : cases) {
+        for (const bool byEscape : {false, true}) {
+            SCOPED_TRACE(std::string(c.feature) + (byEscape ? " by Escape" : " by its back control"));
+            open(harness, c.feature);
+            ASSERT_TRUE(harness.waitFor([&] {
+                return depth(harness) == 2 && !harness.property("detailStack", "busy").toBool();
+            }));
+            QPointer<QObject> screen = harness.property("detailStack", "currentItem").value<QObject *>();
+            ASSERT_NE(screen, nullptr);
+            EXPECT_EQ(screen->objectName(), c.screen);
+            if (byEscape) {
+                QTest::keyClick(harness.window(), Qt::Key_Escape);
+            } else {
+                auto *back = screen->findChild<QQuickItem *>(c.backControl);
+                ASSERT_NE(back, nullptr);
+                click(harness, back);
+            }
+            EXPECT_TRUE(harness.waitFor([&] {
+                QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+                return depth(harness) == 1 && screen.isNull();
+            }));
+            EXPECT_NE(harness.find("trainingSection"), nullptr);
+        }
+    }
+    // With nothing pushed, Escape does nothing.
+    QTest::keyClick(harness.window(), Qt::Key_Escape);
+    harness.settle();
+    EXPECT_EQ(depth(harness), 1);
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join('\n').toStdString();
 }
 
 TEST_F(OpeningAGame, WhileMonitoringRunsTheScreenWaitsForTheCameraRelease)

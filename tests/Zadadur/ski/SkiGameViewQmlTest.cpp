@@ -327,4 +327,19 @@ TEST_F(SkiGameViewTest, ARendererRetryMakesANewPageAndTheFullBodyPromptTakesNoIn
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 
+TEST_F(SkiGameViewTest, TheControlChoiceHasAWayBackOfItsOwn)
+{
+    open();
+    ASSERT_TRUE(shown("skiSourceChooser"));
+    // The choice covers the status card and its close button.
+    QQuickItem *back = item("setupBackButton");
+    ASSERT_NE(back, nullptr);
+    EXPECT_TRUE(back->isVisible());
+    EXPECT_EQ(back->property("text").toString(), "Back");
+    QSignalSpy dismissed(harness->root(), SIGNAL(dismissRequested()));
+    QMetaObject::invokeMethod(back, "clicked");
+    EXPECT_EQ(dismissed.count(), 1);
+    EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
+}
+
 } // namespace

@@ -117,6 +117,40 @@ TEST_F(StarshipScreenQml, TheStatusBarIsWideWhenItFitsAndShowsTheConstantSpeed)
     }
 }
 
+// The word under the direction symbol keeps inside the indicator's frame (86 wide in the status bar,
+// 110 on its plate in zodiac 2048) in English, wrapping rather than spilling over the sidebar or the HUD.
+TEST_F(StarshipScreenQml, TheDirectionWordStaysInsideItsIndicator)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    QmlTestHarness harness;
+    QObject *root = harness.loadInline(R"(
+        import QtQuick
+        import Zadadur
+        Item {
+            DirectionIndicatorView { objectName: "indicator"; x: 200; y: 20 }
+        }
+    )", {}, {400, 300});
+    ASSERT_NE(root, nullptr);
+    auto *indicator = qobject_cast<QQuickItem *>(harness.find(u"indicator"_s));
+    auto *word = qobject_cast<QQuickItem *>(harness.find(u"directionWord"_s));
+    ASSERT_TRUE(indicator && word);
+    for (const auto &[frame, plate] : {std::pair{86.0, false}, std::pair{110.0, true}}) {
+        indicator->setWidth(frame);
+        indicator->setProperty("showBackground", plate);
+        for (const QString direction : {u"Forward"_s, u"Left"_s, u"Right"_s, u"Up"_s, u"Down"_s, u"Unknown"_s}) {
+            SCOPED_TRACE(direction.toStdString() + (plate ? " on its plate" : ""));
+            indicator->setProperty("direction", direction);
+            harness.settle();
+            const qreal inked = word->property("contentWidth").toReal();
+            const QRectF drawn = word->mapRectToItem(indicator, QRectF((word->width() - inked) / 2, 0, inked, word->height()));
+            EXPECT_GE(drawn.left(), -0.5);
+            EXPECT_LE(drawn.right(), indicator->width() + 0.5);
+            EXPECT_FALSE(word->property("truncated").toBool()) << word->property("text").toString().toStdString();
+        }
+    }
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
 TEST_F(StarshipScreenQml, TheControlColumnFollowsTheSourceAndTheKeyboard)
 {
     struct Case

@@ -331,9 +331,11 @@ TEST_F(StatisticsChartGeometry, ASessionsRowsAndCards)
     EXPECT_EQ(sessionSummaryCards(straight),
               QList<PostureSummaryRowData>({row(u"良好姿态时间", u"10分00秒"_s, 100, u"green"),
                                             row(u"轻微低头", u"0分00秒"_s, 0, u"orange"),
-                                            row(u"严重低头", u"0分00秒"_s, 0, u"red")}));
+                                            row(u"不良姿态时间", u"0分00秒"_s, 0, u"red")}));
     const CervicalSessionSummary mixed = storedSession(u"m"_s, {}, 100, {10, 20, 30, 25, 15});
-    EXPECT_EQ(sessionSummaryCards(mixed)[2], row(u"严重低头", u"0分40秒"_s, 40, u"red"));
+    // The red card sums moderate and severe, so it cannot carry the severe row's title.
+    EXPECT_EQ(sessionSummaryCards(mixed)[2], row(u"不良姿态时间", u"0分40秒"_s, 40, u"red"));
+    EXPECT_EQ(sessionPostureRows(mixed)[4], row(u"严重低头", u"0分15秒"_s, 15, u"red"));
 }
 
 TEST_F(StatisticsChartGeometry, DateRangeAndMinutes)

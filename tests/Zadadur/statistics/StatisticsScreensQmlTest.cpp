@@ -225,6 +225,10 @@ TEST_F(StatisticsScreens, CardsShowWholeMinutesAndOneDecimal)
     EXPECT_EQ(itemTexts(visibleItems(qobject_cast<QQuickItem *>(grid), u"insightCardValue"_s)),
               QStringList({u"1 min"_s, u"62.3%"_s, u"12.0%"_s, u"0 sessions"_s}));
     EXPECT_TRUE(visibleItems(qobject_cast<QQuickItem *>(grid), u"insightCardTrend"_s).isEmpty());
+    // The count takes the singular where the language has one.
+    grid->setProperty("sessionCount", 1);
+    harness.settle();
+    EXPECT_EQ(itemTexts(visibleItems(qobject_cast<QQuickItem *>(grid), u"insightCardValue"_s)).value(3), u"1 session"_s);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
@@ -258,6 +262,9 @@ TEST_F(SessionDetail, AnAllStraightSessionFillsTheGaugeAndTheRing)
     EXPECT_EQ(itemTexts(visibleItems(detail, u"detailCardDuration"_s)),
               QStringList({u"10 min 00 s"_s, u"0 min 00 s"_s, u"0 min 00 s"_s}));
     EXPECT_EQ(visibleItems(detail, u"detailPostureRow"_s).size(), 5);
+    // The red card sums moderate and severe: its title is none of the posture rows'.
+    EXPECT_EQ(itemTexts(visibleItems(detail, u"detailCardTitle"_s)),
+              QStringList({u"Good Posture Time"_s, u"Slightly Down"_s, u"Poor Posture Time"_s}));
     EXPECT_EQ(detail->property("navigationTitle").toString(), u"会话详情"_s);
 
     // A press on the ring selects its posture and shows the detail line.

@@ -104,4 +104,33 @@ TEST_F(Zodiac2048ScreenDisplay, TheVictoryBannerLiesOverTheDimmedBoard)
     EXPECT_EQ(harness->property("bannerTitle", "text").toString(), "Congratulations");
 }
 
+// With the earbuds in English: the direction chip holds its whole word and the right column's
+// settings fit the column (the correction's title wraps rather than running off the card).
+TEST_F(Zodiac2048ScreenDisplay, TheRightColumnHoldsItsEnglishTextsWhole)
+{
+    model.selectedControlSource = 1;
+    for (const char *direction : {"Left", "Forward", "Right"}) {
+        SCOPED_TRACE(direction);
+        model.currentDirection = direction;
+        emit model.stateChanged();
+        harness->settle(300);
+        auto *word = qobject_cast<QQuickItem *>(harness->find("directionWord"));
+        ASSERT_NE(word, nullptr);
+        EXPECT_FALSE(word->property("truncated").toBool()) << word->property("text").toString().toStdString();
+        auto *chip = word->parentItem()->parentItem();
+        const QRectF onChip = word->mapRectToItem(chip, QRectF(0, 0, word->width(), word->height()));
+        EXPECT_GE(onChip.left(), 0);
+        EXPECT_LE(onChip.right(), chip->width());
+        EXPECT_LE(word->property("contentWidth").toReal(), word->width() + 0.5);
+    }
+    auto *column = qobject_cast<QQuickItem *>(harness->find("zodiacRightColumn"));
+    auto *title = qobject_cast<QQuickItem *>(harness->find("cameraCorrectionTitle"));
+    ASSERT_TRUE(column && title);
+    EXPECT_EQ(title->property("text").toString(), "Camera-Assisted Correction");
+    const QRectF titleInColumn = title->mapRectToItem(column, QRectF(0, 0, title->property("contentWidth").toReal(),
+                                                                    title->height()));
+    EXPECT_LE(titleInColumn.right(), column->width());
+    save(harness->grab(), "zodiac2048-earbuds-english.png");
+}
+
 } // namespace

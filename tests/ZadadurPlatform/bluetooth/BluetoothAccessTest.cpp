@@ -10,13 +10,16 @@
 #include <QDBusMetaType>
 #include <QDBusObjectPath>
 #include <QDBusVirtualObject>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <functional>
 #include <future>
+#include <thread>
 
 namespace {
 
@@ -83,6 +86,45 @@ TEST(SystemBluetoothAccess, ListsPairedDevicesAndReplayedEarbuds)
     replay->startConnectionStatusUpdates();
     replay->advanceTo(1);
     EXPECT_TRUE(access.pairedDevices()[2].connected);
+}
+
+// The monitoring and a game each play the recording in a source of their own; the earbuds one of them
+// has connected count as connected for the other too, and no longer once that source is gone.
+TEST(SystemBluetoothAccess, ReplayedEarbudsConnectedInAnotherPartOfTheProgramCountAsConnected)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("buds.motion"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("name Desk AirPods\nconnect 0\nmotion 0.1 0 0 0 1 0 0 0\n");
+    file.close();
+    qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
+    const std::shared_ptr<HeadphoneMotionManager> monitoring = createHeadphoneMotionManager();
+    std::shared_ptr<HeadphoneMotionManager> game = createHeadphoneMotionManager();
+    qunsetenv(headphoneMotionFileVariable);
+    SystemBluetoothAccess access(monitoring, [] { return BluetoothState{}; });
+    const auto earbudsConnected = [&] {
+        const QList<BluetoothDeviceInfo> devices = access.pairedDevices();
+        return !devices.isEmpty() && devices.last().connected;
+    };
+    const auto waitFor = [](const std::function<bool()> &condition) {
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(20);
+        while (!condition() && std::chrono::steady_clock::now() < deadline)
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        return condition();
+    };
+    ASSERT_TRUE(waitFor([&] { return monitoring->simulatedHeadphones().has_value(); }));
+    EXPECT_FALSE(earbudsConnected()) << "nothing plays yet";
+
+    game->startConnectionStatusUpdates();
+    EXPECT_TRUE(waitFor(earbudsConnected));
+    EXPECT_FALSE(monitoring->simulatedHeadphones()->connected) << "the monitoring's own source never played";
+    EXPECT_TRUE(isAnyCreatedHeadphoneReplayConnected());
+
+    game->stopConnectionStatusUpdates();
+    game.reset();
+    EXPECT_FALSE(earbudsConnected());
+    EXPECT_FALSE(isAnyCreatedHeadphoneReplayConnected());
 }
 
 TEST(BluezBluetoothReader, AnswersWithoutErrorsWhereverItRuns)

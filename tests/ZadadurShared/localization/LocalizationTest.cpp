@@ -1,4 +1,5 @@
 #include "localization/AppLanguage.h"
+#include "localization/DateTemplateFormat.h"
 #include "localization/LocalizationManager.h"
 #include "localization/Localized.h"
 #include "system/StandardSettings.h"
@@ -125,7 +126,7 @@ TEST_F(LocalizationTest, SettingTheLanguageStoresBothKeysAndAlwaysPublishes)
     EXPECT_EQ(published, 4);
     EXPECT_EQ(storedValue("Zadadur.language").toString(), "system");
     EXPECT_FALSE(openStandardSettings()->contains("AppleLanguages"));
-    EXPECT_EQ(manager.locale(), QLocale::system());
+    EXPECT_EQ(manager.locale(), mainLookupLocale());
 
     manager.setLanguageId("not-a-language");
     EXPECT_EQ(manager.language(), AppLanguage::system);
@@ -208,6 +209,60 @@ TEST_F(LocalizationTest, TranslationsWhosePlaceholdersDifferAreNotUsedAsFormats)
     };
     for (const FormatCase &c : cases)
         EXPECT_EQ(localizedFormatList(QString::fromUtf8(c.key), c.arguments), QString::fromUtf8(c.expected)) << c.key;
+}
+
+TEST_F(LocalizationTest, FollowingTheSystemDatesAndNumbersTakeTheLanguageOfTheTextsShown)
+{
+    store("system");
+    const QDateTime moment(QDate(2026, 12, 17), QTime(4, 55), QTimeZone::utc());
+    const auto prefer = [](const QString &tag) {
+        auto defaults = openStandardSettings();
+        defaults->setValue("AppleLanguages", QStringList{tag});
+        defaults->sync();
+    };
+    prefer("zh-Hant");
+    EXPECT_EQ(localized("设置"), "設定");
+    EXPECT_EQ(AppLanguage(AppLanguage::system).locale().language(), QLocale::Chinese);
+    const QString date = localizedDateFromTemplate(moment, DateTemplate::monthDayHourMinute, QTimeZone::utc());
+    EXPECT_TRUE(date.contains(u"12月17日")) << date.toStdString();
+    prefer("ru");
+    EXPECT_EQ(AppLanguage(AppLanguage::system).locale().language(), QLocale::Russian);
+    EXPECT_EQ(localizedFormat("%.1f", 2.5), "2,5");
+}
+
+struct CountCase {
+    const char *language;
+    const char *key;
+    qint64 count;
+    const char *expected;
+};
+
+TEST_F(LocalizationTest, CountedTextsTakeThePluralFormOfTheLanguage)
+{
+    const CountCase cases[] = {
+        {"en", "看了 %d 次", 1, "Watched 1 time"},
+        {"en", "看了 %d 次", 0, "Watched 0 times"},
+        {"en", "看了 %d 次", 2, "Watched 2 times"},
+        {"ru", "看了 %d 次", 1, "1 просмотр"},
+        {"ru", "看了 %d 次", 21, "21 просмотр"},
+        {"ru", "看了 %d 次", 3, "3 просмотра"},
+        {"ru", "看了 %d 次", 12, "12 просмотров"},
+        {"ru", "看了 %d 次", 5, "5 просмотров"},
+        // A plain message serves every count; a table without the key shows the source.
+        {"ru", "已监测 %d 分钟", 1, "Наблюдение 1 мин"},
+        {"ru", "已监测 %d 分钟", 5, "Наблюдение 5 мин"},
+        {"zh-Hant", "看了 %d 次", 1, "看了 1 次"},
+        // A form whose placeholders differ is not used; the other forms are.
+        {"en", "错了 %d 次", 1, "错了 1 次"},
+        {"en", "错了 %d 次", 4, "Wrong 4 times"},
+    };
+    for (const CountCase &c : cases) {
+        store(QString::fromUtf8(c.language));
+        EXPECT_EQ(localizedCount(QString::fromUtf8(c.key), c.count), QString::fromUtf8(c.expected))
+            << c.language << " " << c.count;
+    }
+    store("en");
+    EXPECT_EQ(localized("看了 %d 次"), "Watched %d time") << "without a count, the first form";
 }
 
 } // namespace

@@ -11,7 +11,32 @@
 #include <QXmlStreamReader>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
+
+// The text of the <translation> the reader stands on: its one text, or its plural forms.
+QStringList readTranslation(QXmlStreamReader &xml)
+{
+    QStringList forms;
+    QString text;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isCharacters())
+            text += xml.text();
+        else if (xml.isStartElement() && xml.name() == u"numerusform")
+            forms << xml.readElementText();
+        else if (xml.isEndElement() && xml.name() == u"translation")
+            break;
+    }
+    return forms.isEmpty() ? QStringList{text} : forms;
+}
+
+// A translation counts when it has text in every form.
+bool isTranslated(const QStringList &forms)
+{
+    return std::none_of(forms.cbegin(), forms.cend(), [](const QString &form) { return form.isEmpty(); });
+}
 
 TEST(TranslationTables, KeepTheSourcePlaceholdersAndTheLookupContext)
 {
@@ -33,12 +58,13 @@ TEST(TranslationTables, KeepTheSourcePlaceholdersAndTheLookupContext)
             else if (xml.name() == u"source")
                 source = xml.readElementText();
             else if (xml.name() == u"translation") {
-                const QString translation = xml.readElementText();
                 EXPECT_EQ(context, "Zadadur") << path.toStdString();
                 // A key that is no format text (a plain "(<10%)") is only ever looked up, never formatted.
-                if (!translation.isEmpty() && source.contains(u'%') && placeholderSignature(source)) {
-                    EXPECT_TRUE(placeholdersMatch(source, translation))
-                        << path.toStdString() << ": " << source.toStdString() << " -> " << translation.toStdString();
+                for (const QString &translation : readTranslation(xml)) {
+                    if (!translation.isEmpty() && source.contains(u'%') && placeholderSignature(source)) {
+                        EXPECT_TRUE(placeholdersMatch(source, translation)) << path.toStdString() << ": "
+                            << source.toStdString() << " -> " << translation.toStdString();
+                    }
                 }
             }
         }
@@ -61,7 +87,7 @@ TEST(TranslationTables, EveryLiteralKeyOfTheViewsHasAnEnglishTranslation)
             xml.readNext();
             if (xml.isStartElement() && xml.name() == u"source")
                 source = xml.readElementText();
-            else if (xml.isStartElement() && xml.name() == u"translation" && !xml.readElementText().isEmpty())
+            else if (xml.isStartElement() && xml.name() == u"translation" && isTranslated(readTranslation(xml)))
                 translated.insert(source);
         }
     }
@@ -99,9 +125,9 @@ QHash<QString, QString> translationsIn(const QString &path)
             source = xml.readElementText();
         } else if (xml.name() == u"translation") {
             const bool unfinished = xml.attributes().value(QStringLiteral("type")) == QLatin1String("unfinished");
-            const QString translation = xml.readElementText();
-            if (!unfinished && !translation.isEmpty())
-                found.insert(source, translation);
+            const QStringList forms = readTranslation(xml);
+            if (!unfinished && isTranslated(forms))
+                found.insert(source, forms.join(u'|'));
         }
     }
     return found;

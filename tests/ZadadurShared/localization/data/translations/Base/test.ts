@@ -12,5 +12,7 @@
     <message><source>共 %d 次</source><translation>%d times, %d in all</translation></message>
     <message><source>只有 %d 次</source><translation>Only a few times</translation></message>
     <message><source>坏的 %d</source><translation>bad %q</translation></message>
+    <message numerus="yes"><source>看了 %d 次</source><translation><numerusform>Watched %d time</numerusform><numerusform>Watched %d times</numerusform></translation></message>
+    <message numerus="yes"><source>错了 %d 次</source><translation><numerusform>Wrong %@</numerusform><numerusform>Wrong %d times</numerusform></translation></message>
 </context>
 </TS>
