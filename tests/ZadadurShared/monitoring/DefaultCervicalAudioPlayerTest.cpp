@@ -49,11 +49,24 @@ protected:
         ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
         bad.write(QByteArray("RIFF\x10\0\0\0WAVEjunk-junk-junk", 24));
         bad.close();
+        m_previous = qgetenv("ZADADUR_RESOURCES_DIR");
+        m_wasSet = qEnvironmentVariableIsSet("ZADADUR_RESOURCES_DIR");
         qputenv("ZADADUR_RESOURCES_DIR", resources.path().toLocal8Bit());
     }
-    void TearDown() override { qunsetenv("ZADADUR_RESOURCES_DIR"); }
+    // Puts back what the run was started with: the shipped cues are found through it.
+    void TearDown() override
+    {
+        if (m_wasSet)
+            qputenv("ZADADUR_RESOURCES_DIR", m_previous);
+        else
+            qunsetenv("ZADADUR_RESOURCES_DIR");
+    }
 
     QTemporaryDir resources;
+
+private:
+    QByteArray m_previous;
+    bool m_wasSet = false;
 };
 
 TEST_F(AudioPlayerResources, AMissingSoundIsSilenceAndLeavesTheCurrentCue)
