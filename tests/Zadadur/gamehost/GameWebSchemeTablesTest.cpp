@@ -43,7 +43,8 @@ TEST(GameWebSchemeTables, ContentTypeByLowerCasedExtension)
     EXPECT_EQ(GameWebSchemeHandler::charset("css"), QByteArray("utf-8"));
 }
 
-TEST(GameWebSchemeTables, EveryAnswerCarriesTheFourHeaders)
+// Qt 6.4 answers cannot carry headers: this is the table they are meant to carry once they can.
+TEST(GameWebSchemeTables, TheHeaderTableMeantForAnswersHoldsFourHeaders)
 {
     const QList<QPair<QByteArray, QByteArray>> expected = {
         {"Access-Control-Allow-Origin", "*"},

@@ -118,6 +118,7 @@ struct HeadGameModelRig
             source, airPods, status, correction.get(), 42, recorder, restart.get(),
             [this] {
                 auto made = std::make_unique<FakeHeadTracker>();
+                made->authorization = trackerAuthorization;
                 tracker = made.get();
                 return made;
             },
@@ -127,6 +128,8 @@ struct HeadGameModelRig
     double now = 1000;
     // What the game finds when it lists the cameras.
     QList<CameraDeviceInfo> cameraList;
+    // The camera permission the tracker finds when the model makes it.
+    CameraAuthorizationStatus trackerAuthorization = CameraAuthorizationStatus::authorized;
     std::shared_ptr<ManualStepTimer> timer = std::make_shared<ManualStepTimer>();
     std::shared_ptr<CountingCues> cues = std::make_shared<CountingCues>();
     std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();

@@ -6,6 +6,7 @@
 #include "PostedEvents.h"
 #include "SkiModelRig.h"
 #include "TestEnvironment.h"
+#include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "fakes/GameRestartFakes.h"
 #include "fakes/MonitoringScreenFakes.h"
@@ -776,6 +777,94 @@ TEST_F(SkiGameViewModelTest, CameraPermissionAnswerStartsTheCamera)
     pump();
     EXPECT_FALSE(model->needsCameraPermission());
     EXPECT_TRUE(capture->isEnabled());
+}
+
+// A built-in camera facing the user and an external one: the automatic choice is the external one.
+QList<CameraDeviceInfo> twoCameras()
+{
+    CameraDeviceInfo builtIn;
+    builtIn.id = "built-in";
+    builtIn.position = CaptureDevicePosition::front;
+    CameraDeviceInfo usb;
+    usb.id = "usb";
+    usb.isExternal = true;
+    return {builtIn, usb};
+}
+
+TEST_F(SkiGameViewModelTest, ChoosingACameraMidRunCalibratesOnItAndRemembersIt)
+{
+    cameras = twoCameras();
+    cameraPlaying();
+    EXPECT_EQ(model->selectedCameraId(), "usb");
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), std::nullopt) << "an automatic choice is not remembered";
+    const int64_t before = model->activeVisionGeneration();
+
+    model->selectCamera(QStringLiteral("built-in"));
+    pump();
+    EXPECT_EQ(model->selectedCameraId(), "built-in");
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), std::optional<QString>("built-in"));
+    EXPECT_EQ(model->controlReadiness(), Readiness::waitingForCamera);
+    EXPECT_GT(model->activeVisionGeneration(), before);
+    // Bodies the old camera still delivers count for nothing; the new one needs its own stand.
+    model->vision2DDebugProcessingChain(*model->processingChain(), standingFrame(frameTime), before, frameTime);
+    pump();
+    EXPECT_EQ(model->controlReadiness(), Readiness::waitingForCamera);
+    for (int i = 0; i < 90 && model->controlReadiness() != Readiness::ready; ++i)
+        frame(standingFrame(0));
+    EXPECT_EQ(model->controlReadiness(), Readiness::ready);
+
+    // A camera that is not listed changes nothing.
+    const int64_t calibrated = model->activeVisionGeneration();
+    model->selectCamera(QStringLiteral("gone"));
+    EXPECT_EQ(model->selectedCameraId(), "built-in");
+    EXPECT_EQ(model->activeVisionGeneration(), calibrated);
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), std::optional<QString>("built-in"));
+}
+
+TEST_F(SkiGameViewModelTest, ChoosingACameraUnderEarbudsControlOnlyRemembersIt)
+{
+    cameras = twoCameras();
+    earbudsPlaying();
+    const int64_t generation = model->activeVisionGeneration();
+    model->selectCamera(QStringLiteral("built-in"));
+    pump();
+    EXPECT_EQ(model->selectedCameraId(), "built-in");
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), std::optional<QString>("built-in"));
+    EXPECT_EQ(model->activeVisionGeneration(), generation);
+    EXPECT_EQ(model->controlReadiness(), Readiness::ready);
+}
+
+TEST_F(SkiGameViewModelTest, RefreshKeepsAListedChoiceAndOtherwiseChoosesAgain)
+{
+    // The remembered camera is chosen over the external one.
+    CameraPreferences::setPreferredUniqueID(QStringLiteral("built-in"));
+    cameras = twoCameras();
+    make();
+    EXPECT_EQ(model->selectedCameraId(), "built-in");
+
+    // Another camera plugged in: the choice stays.
+    CameraDeviceInfo other;
+    other.id = "other";
+    other.isExternal = true;
+    cameras.append(other);
+    model->refreshCameras();
+    EXPECT_EQ(model->availableCameras().size(), 3);
+    EXPECT_EQ(model->selectedCameraId(), "built-in");
+
+    // The chosen camera unplugged: the best one left, which is not remembered in its place.
+    cameras.removeFirst();
+    model->refreshCameras();
+    EXPECT_EQ(model->selectedCameraId(), "usb");
+    EXPECT_EQ(CameraPreferences::preferredUniqueID(), std::optional<QString>("built-in"));
+    // It comes back: the camera in use stays in use until the user chooses.
+    cameras = twoCameras();
+    model->refreshCameras();
+    EXPECT_EQ(model->selectedCameraId(), "usb");
+    // No camera at all: none chosen.
+    cameras.clear();
+    model->refreshCameras();
+    EXPECT_EQ(model->selectedCameraId(), "");
+    EXPECT_TRUE(model->selectedCameraMap().isEmpty());
 }
 
 TEST_F(SkiGameViewModelTest, EarbudsServiceIsMadeOnFirstNeedWhenNoneWasGiven)

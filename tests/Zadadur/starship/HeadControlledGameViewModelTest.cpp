@@ -5,12 +5,16 @@
 #include "PostedEvents.h"
 #include "StarshipTestSupport.h"
 
+#include "fakes/FakeSettingsProgram.h"
 #include "fakes/GameRestartFakes.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <thread>
 
 namespace {
 
@@ -430,6 +434,292 @@ TEST_F(GameModelTest, PausingOutsideASessionOrAfterGameOverDoesNothing)
     EXPECT_EQ(model->cameraMode(), HeadControlledCameraMode::thirdPerson);
     EXPECT_EQ(model->statusMessage(), QStringLiteral("继续游戏"));
     EXPECT_EQ(model->cameraViewText(), QStringLiteral("视角 偏航 0° 俯仰 0° 横滚 0°"));
+}
+
+TEST_F(GameModelTest, SwitchingTheControlSourceMidSessionHandsTheRunToTheOtherHeadControl)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    startLive(*model);
+    reportPose(*model, 0, 0);
+    ASSERT_TRUE(model->isTracking());
+    ASSERT_EQ(tracker->starts, 1);
+
+    model->selectControlSource(CervicalMonitoringSource::airPods);
+    EXPECT_EQ(model->selectedControlSource(), CervicalMonitoringSource::airPods);
+    EXPECT_EQ(tracker->stops, 1);
+    EXPECT_FALSE(model->isTracking());
+    EXPECT_FALSE(timer->isActive());
+    EXPECT_FALSE(model->showCameraPreview());
+    EXPECT_EQ(model->currentDirection(), HeadDirection::unknown);
+    EXPECT_EQ(airPods.starts, 1);
+    EXPECT_EQ(model->airPodsStatus(), AirPodsMonitoringStatus::idle);
+    EXPECT_TRUE(model->showsAirPodsCalibration());
+    EXPECT_TRUE(model->airPodsCameraCorrection()->isActive());
+    EXPECT_EQ(model->detectionStatus(), QStringLiteral("等待 AirPods 连接"));
+    EXPECT_EQ(model->statusMessage(), QStringLiteral("请连接并校准 AirPods"));
+    // A late camera pose no longer steers; calibrated earbuds take the run over.
+    reportPose(*model, 35, 0);
+    EXPECT_EQ(model->currentDirection(), HeadDirection::unknown);
+    airPods.reportStatus(AirPodsMonitoringStatus::active);
+    drainPosted();
+    EXPECT_TRUE(model->isTracking());
+    EXPECT_FALSE(model->showsAirPodsCalibration());
+    EXPECT_EQ(model->statusMessage(), QStringLiteral("AirPods 已校准"));
+    airPods.report(CervicalPostureState::lookingStraight(CervicalPostureState::StraightDirection::left));
+    drainPosted();
+    EXPECT_EQ(model->currentDirection(), HeadDirection::left);
+
+    model->selectControlSource(CervicalMonitoringSource::camera);
+    EXPECT_EQ(airPods.stops, 1);
+    EXPECT_EQ(model->airPodsStatus(), AirPodsMonitoringStatus::idle);
+    EXPECT_FALSE(model->isAirPodsCalibrationPresented());
+    EXPECT_FALSE(model->airPodsCameraCorrection()->isActive());
+    EXPECT_TRUE(model->showCameraPreview());
+    EXPECT_EQ(tracker->starts, 2);
+    EXPECT_FALSE(model->isTracking()); // until the camera sees the head
+    airPods.report(CervicalPostureState::lookingStraight(CervicalPostureState::StraightDirection::right));
+    drainPosted();
+    EXPECT_EQ(model->currentDirection(), HeadDirection::unknown);
+    reportPose(*model, -35, 0);
+    EXPECT_TRUE(model->isTracking());
+    EXPECT_EQ(model->currentDirection(), HeadDirection::right);
+}
+
+TEST_F(GameModelTest, ChoosingTheChosenSourceOnlySwitchesTheWristRestartOffUnlessTheKeyboardSteers)
+{
+    const auto model = makeModel(CervicalMonitoringSource::airPods, {}, AirPodsMonitoringStatus::active);
+    startLive(*model);
+    ASSERT_TRUE(model->isTracking());
+    ASSERT_TRUE(model->airPodsCameraCorrection()->isActive());
+    restart->configure(true, nullptr);
+    ASSERT_TRUE(restart->isEnabled());
+    model->selectControlSource(CervicalMonitoringSource::airPods);
+    EXPECT_FALSE(restart->isEnabled());
+    EXPECT_TRUE(model->isTracking());
+    EXPECT_TRUE(model->airPodsCameraCorrection()->isActive());
+    EXPECT_EQ(airPods.starts, 0);
+    EXPECT_EQ(airPods.stops, 0);
+
+    // With the keyboard steering, choosing the camera (the keyboard's own source) hands it the run.
+    model->toggleKeyboardDebug();
+    ASSERT_TRUE(model->isKeyboardDebugEnabled());
+    ASSERT_EQ(model->selectedControlSource(), CervicalMonitoringSource::camera);
+    model->selectControlSource(CervicalMonitoringSource::camera);
+    EXPECT_FALSE(model->isKeyboardDebugEnabled());
+    EXPECT_TRUE(model->showCameraPreview());
+    ASSERT_NE(tracker, nullptr);
+    EXPECT_EQ(tracker->starts, 1);
+}
+
+TEST_F(GameModelTest, AMissingCameraPermissionHoldsTheRunUntilTheUserAllowsIt)
+{
+    const struct
+    {
+        CameraAuthorizationStatus status;
+        const char *name;
+        QString text;
+        int requests;
+    } cases[] = {
+        {CameraAuthorizationStatus::notDetermined, "notDetermined", u"请授权前置摄像头以继续。"_s, 1},
+        {CameraAuthorizationStatus::denied, "denied", u"未获得相机权限"_s, 0},
+        {CameraAuthorizationStatus::restricted, "restricted", u"未获得相机权限"_s, 0},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        trackerAuthorization = c.status;
+        const auto model = makeModel(CervicalMonitoringSource::camera);
+        startLive(*model);
+        ASSERT_NE(tracker, nullptr);
+        EXPECT_EQ(tracker->starts, 0);
+        EXPECT_EQ(tracker->authorizationRequests, c.requests);
+        EXPECT_TRUE(model->needsCameraPermission());
+        EXPECT_EQ(model->authorizationStatusName(), QString::fromLatin1(c.name));
+        EXPECT_EQ(model->statusMessage(), c.text);
+        EXPECT_FALSE(timer->isActive());
+        model->requestCameraPermission();
+        EXPECT_EQ(tracker->authorizationRequests, c.requests + 1);
+
+        tracker->authorization = CameraAuthorizationStatus::authorized;
+        tracker->delegate->headGamePoseTrackerDidChangeAuthorization(CameraAuthorizationStatus::authorized);
+        drainPosted();
+        EXPECT_FALSE(model->needsCameraPermission());
+        EXPECT_EQ(tracker->starts, 1);
+        EXPECT_EQ(model->statusMessage(), HeadControlledGameViewModel::cameraModeStatusLine(model->cameraMode()));
+        reportPose(*model, 0, 0);
+        EXPECT_TRUE(model->isTracking());
+    }
+}
+
+TEST_F(GameModelTest, CameraPermissionReportsLeaveEarbudsControlAlone)
+{
+    const auto model = makeModel(CervicalMonitoringSource::airPods);
+    startLive(*model);
+    model->requestCameraPermission();
+    EXPECT_EQ(tracker, nullptr); // no camera tracker is made for the earbuds
+    model->selectControlSource(CervicalMonitoringSource::camera);
+    model->selectControlSource(CervicalMonitoringSource::airPods);
+    ASSERT_NE(tracker, nullptr);
+    const int starts = tracker->starts;
+    tracker->delegate->headGamePoseTrackerDidChangeAuthorization(CameraAuthorizationStatus::denied);
+    drainPosted();
+    EXPECT_EQ(model->statusMessage(), QStringLiteral("请连接并校准 AirPods"));
+    EXPECT_FALSE(model->needsCameraPermission());
+    tracker->delegate->headGamePoseTrackerDidChangeAuthorization(CameraAuthorizationStatus::authorized);
+    drainPosted();
+    EXPECT_EQ(tracker->starts, starts);
+}
+
+TEST_F(GameModelTest, EarbudsStatusesDecideCalibrationPermissionActionAndRecheck)
+{
+    const struct
+    {
+        AirPodsMonitoringStatus status;
+        const char *actionTitle; // "" for none
+        bool canCalibrate;
+        bool rechecked;
+    } cases[] = {
+        {AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined, "", false, true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationDenied, "打开蓝牙设置", false, true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationRestricted, "打开蓝牙设置", false, true},
+        {AirPodsMonitoringStatus::authorizationNotDetermined, "", false, false},
+        {AirPodsMonitoringStatus::authorizationDenied, "打开隐私设置", false, true},
+        {AirPodsMonitoringStatus::authorizationRestricted, "打开隐私设置", false, true},
+        {AirPodsMonitoringStatus::waitingForCompatibleHeadphones, "", false, false},
+        {AirPodsMonitoringStatus::disconnected, "", false, false},
+        {AirPodsMonitoringStatus::connected, "", true, false},
+        {AirPodsMonitoringStatus::calibrationRequired, "", true, false},
+        {AirPodsMonitoringStatus::active, "", true, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status.userMessage().toStdString());
+        const auto model = makeModel(CervicalMonitoringSource::airPods);
+        startLive(*model);
+        const int starts = airPods.starts;
+        airPods.reportStatus(c.status);
+        drainPosted();
+        EXPECT_EQ(model->airPodsStatus(), c.status);
+        EXPECT_EQ(model->airPodsPermissionActionText(), QString::fromUtf8(c.actionTitle));
+        EXPECT_EQ(model->canCalibrateAirPods(), c.canCalibrate);
+        EXPECT_EQ(model->showsAirPodsCalibration(), c.status != AirPodsMonitoringStatus::active);
+        EXPECT_EQ(model->isTracking(), c.status == AirPodsMonitoringStatus::active);
+        model->presentAirPodsCalibration();
+        EXPECT_EQ(model->showsAirPodsCalibration(), c.canCalibrate || c.status != AirPodsMonitoringStatus::active);
+        EXPECT_FALSE(model->isTracking());
+        model->recheckAirPodsPermissions();
+        EXPECT_EQ(airPods.starts, starts + (c.rechecked ? 1 : 0));
+        // Outside a session nothing is read again.
+        model->stopSession();
+        model->recheckAirPodsPermissions();
+        EXPECT_EQ(airPods.starts, starts + (c.rechecked ? 1 : 0));
+    }
+}
+
+TEST_F(GameModelTest, EarbudsPermissionsAreNotRecheckedUnderCameraControl)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera, {}, AirPodsMonitoringStatus::authorizationDenied);
+    startLive(*model);
+    model->recheckAirPodsPermissions();
+    EXPECT_EQ(airPods.starts, 0);
+}
+
+TEST_F(GameModelTest, ThePermissionButtonOpensThePaneItsTitleNames)
+{
+    FakeSettingsProgram settings;
+    const struct
+    {
+        AirPodsMonitoringStatus status;
+        const char *pane; // nullptr: nothing opens
+    } cases[] = {
+        {AirPodsMonitoringStatus::connected, nullptr},
+        {AirPodsMonitoringStatus::authorizationNotDetermined, nullptr},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined, nullptr},
+        {AirPodsMonitoringStatus::authorizationDenied, "privacy"},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationRestricted, "bluetooth"},
+    };
+    QStringList expected;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status.userMessage().toStdString());
+        const auto model = makeModel(CervicalMonitoringSource::airPods);
+        startLive(*model);
+        airPods.reportStatus(c.status);
+        drainPosted();
+        model->openAirPodsPermissionSettings();
+        if (c.pane) {
+            expected.append(QString::fromLatin1(c.pane));
+            // The statuses before opened nothing: the lines are exactly the panes asked for.
+            EXPECT_EQ(settings.waitForPanes(expected.size()), expected);
+        }
+    }
+}
+
+TEST(HeadGameAirPodsStatusActions, TitlesCalibrationAndRecheckByStatus)
+{
+    const struct
+    {
+        AirPodsMonitoringStatus status;
+        std::optional<QString> title;
+        bool allowsCalibration;
+        bool rechecked;
+    } cases[] = {
+        {AirPodsMonitoringStatus::idle, std::nullopt, false, false},
+        {AirPodsMonitoringStatus::unavailable, std::nullopt, false, false},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined, std::nullopt, false, true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationDenied, u"打开蓝牙设置"_s, false, true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationRestricted, u"打开蓝牙设置"_s, false, true},
+        {AirPodsMonitoringStatus::authorizationNotDetermined, std::nullopt, false, false},
+        {AirPodsMonitoringStatus::authorizationDenied, u"打开隐私设置"_s, false, true},
+        {AirPodsMonitoringStatus::authorizationRestricted, u"打开隐私设置"_s, false, true},
+        {AirPodsMonitoringStatus::waitingForCompatibleHeadphones, std::nullopt, false, false},
+        {AirPodsMonitoringStatus::connected, std::nullopt, true, false},
+        {AirPodsMonitoringStatus::calibrationRequired, std::nullopt, true, false},
+        {AirPodsMonitoringStatus::active, std::nullopt, true, false},
+        {AirPodsMonitoringStatus::disconnected, std::nullopt, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status.userMessage().toStdString());
+        EXPECT_EQ(HeadGameAirPodsStatusActions::permissionActionTitle(c.status), c.title);
+        EXPECT_EQ(HeadGameAirPodsStatusActions::allowsCalibration(c.status), c.allowsCalibration);
+        EXPECT_EQ(HeadGameAirPodsStatusActions::isRecheckedOnActivation(c.status), c.rechecked);
+    }
+}
+
+TEST(HeadGameAirPodsStatusActions, OpensTheMotionOrBluetoothPaneAndNothingElse)
+{
+    FakeSettingsProgram settings;
+    for (AirPodsMonitoringStatus status : {AirPodsMonitoringStatus::idle, AirPodsMonitoringStatus::connected,
+                                           AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined,
+                                           AirPodsMonitoringStatus::authorizationNotDetermined})
+        HeadGameAirPodsStatusActions::openPermissionSettings(status);
+    HeadGameAirPodsStatusActions::openPermissionSettings(AirPodsMonitoringStatus::bluetoothAuthorizationDenied);
+    EXPECT_EQ(settings.waitForPanes(1), QStringList{u"bluetooth"_s});
+    HeadGameAirPodsStatusActions::openPermissionSettings(AirPodsMonitoringStatus::authorizationRestricted);
+    EXPECT_EQ(settings.waitForPanes(2), (QStringList{u"bluetooth"_s, u"privacy"_s}));
+}
+
+TEST(HeadGameAirPodsStatusActions, StatusesReachTheMainThreadWhileTheOwnerLives)
+{
+    auto owner = std::make_unique<QObject>();
+    std::vector<AirPodsMonitoringStatus> handled;
+    std::vector<bool> onMainThread;
+    const auto handler = HeadGameAirPodsStatusActions::mainThreadStatusHandler(owner.get(), [&](AirPodsMonitoringStatus s) {
+        handled.push_back(s);
+        onMainThread.push_back(QThread::currentThread() == QCoreApplication::instance()->thread());
+    });
+    handler(AirPodsMonitoringStatus::connected); // on the main thread: at once
+    EXPECT_EQ(handled, std::vector<AirPodsMonitoringStatus>{AirPodsMonitoringStatus::connected});
+    std::thread service([&] { handler(AirPodsMonitoringStatus::active); });
+    service.join();
+    EXPECT_EQ(handled.size(), 1u); // posted
+    drainPosted();
+    EXPECT_EQ(handled, (std::vector<AirPodsMonitoringStatus>{AirPodsMonitoringStatus::connected, AirPodsMonitoringStatus::active}));
+    EXPECT_EQ(onMainThread, (std::vector<bool>{true, true}));
+
+    std::thread late([&] { handler(AirPodsMonitoringStatus::disconnected); });
+    late.join();
+    owner.reset();
+    handler(AirPodsMonitoringStatus::idle);
+    drainPosted();
+    EXPECT_EQ(handled.size(), 2u);
 }
 
 } // namespace

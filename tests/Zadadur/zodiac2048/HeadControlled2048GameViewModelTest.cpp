@@ -2,6 +2,7 @@
 // file of its own, a fake tracker and earbuds service, and players that only record. Queued reports run
 // when the test drains the event queue.
 #include "PostedEvents.h"
+#include "fakes/FakeSettingsProgram.h"
 #include "Zodiac2048TestFakes.h"
 #include "../starship/HeadGameTestFakes.h"
 
@@ -609,6 +610,56 @@ TEST_F(GameModelTest, TheScreensCallsByValueReachTheModel)
     model->presentAirPodsCalibration();
     EXPECT_TRUE(model->isAirPodsCalibrationPresented());
     EXPECT_TRUE(model->shouldShowAirPodsCalibration());
+}
+
+// The calibration step's permission button: its title, the pane it opens, and the re-reading of the
+// permissions when the user comes back (from that pane, say).
+TEST_F(GameModelTest, EarbudsPermissionStatusesNameOpenAndRecheckTheirSettings)
+{
+    FakeSettingsProgram settings;
+    const struct
+    {
+        AirPodsMonitoringStatus status;
+        const char *title; // "" for no button
+        const char *pane;  // nullptr: nothing opens
+        bool rechecked;
+    } cases[] = {
+        {AirPodsMonitoringStatus::connected, "", nullptr, false},
+        {AirPodsMonitoringStatus::authorizationNotDetermined, "", nullptr, false},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined, "", nullptr, true},
+        {AirPodsMonitoringStatus::authorizationDenied, "打开隐私设置", "privacy", true},
+        {AirPodsMonitoringStatus::authorizationRestricted, "打开隐私设置", "privacy", true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationDenied, "打开蓝牙设置", "bluetooth", true},
+        {AirPodsMonitoringStatus::bluetoothAuthorizationRestricted, "打开蓝牙设置", "bluetooth", true},
+    };
+    QStringList panes;
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.status.userMessage().toStdString());
+        auto model = makeModel(CervicalMonitoringSource::airPods);
+        model->start();
+        airPods.reportStatus(c.status);
+        drainPosted();
+        EXPECT_TRUE(model->shouldShowAirPodsCalibration());
+        EXPECT_EQ(model->airPodsPermissionActionTitleText(), QString::fromUtf8(c.title));
+        model->openAirPodsPermissionSettings();
+        if (c.pane) {
+            panes.append(QString::fromLatin1(c.pane));
+            // The statuses before opened nothing: the lines are exactly the panes asked for.
+            EXPECT_EQ(settings.waitForPanes(panes.size()), panes);
+        }
+        const int starts = airPods.starts;
+        model->recheckAirPodsPermissions();
+        EXPECT_EQ(airPods.starts, starts + (c.rechecked ? 1 : 0));
+        // Under camera control, or once the session is over, nothing is read again.
+        model->stop();
+        model->recheckAirPodsPermissions();
+        EXPECT_EQ(airPods.starts, starts + (c.rechecked ? 1 : 0));
+    }
+    auto model = makeModel(CervicalMonitoringSource::camera, AirPodsMonitoringStatus::authorizationDenied);
+    model->start();
+    const int starts = airPods.starts;
+    model->recheckAirPodsPermissions();
+    EXPECT_EQ(airPods.starts, starts);
 }
 
 TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)

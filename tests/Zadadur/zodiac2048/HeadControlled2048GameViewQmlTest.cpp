@@ -9,6 +9,7 @@
 #include <QSignalSpy>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <algorithm>
 
@@ -171,6 +172,28 @@ TEST_F(Zodiac2048ScreenTest, TheSourcePickerAsksForTheClickedSource)
     harness->settle();
     EXPECT_EQ(harness->property("airPodsSourceButton", "help").toString(), "AirPods Control");
     EXPECT_EQ(harness->property("cameraSourceButton", "help").toString(), "Camera Control");
+}
+
+TEST_F(Zodiac2048ScreenTest, TheEarbudsPermissionButtonOpensTheSettingsAndComingBackRechecks)
+{
+    open({{"selectedControlSource", 1}, {"shouldShowAirPodsCalibration", true}});
+    model->calls.clear(); // the window's first activation may already have asked for a recheck
+    EXPECT_FALSE(shown("calibrationPermissionButton"));
+    model->airPodsPermissionActionTitle = "打开蓝牙设置";
+    emit model->stateChanged();
+    harness->settle();
+    ASSERT_TRUE(shown("calibrationPermissionButton"));
+    EXPECT_EQ(text("calibrationPermissionButton"), "打开蓝牙设置");
+    click("calibrationPermissionButton");
+    EXPECT_EQ(model->calls, QStringList{"openAirPodsPermissionSettings"});
+
+    // Leaving the application asks nothing; coming back asks the model to read the permissions again.
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+    harness->settle();
+    EXPECT_EQ(model->calls.count("recheckAirPodsPermissions"), 0);
+    QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+    harness->settle();
+    EXPECT_EQ(model->calls, (QStringList{"openAirPodsPermissionSettings", "recheckAirPodsPermissions"}));
 }
 
 TEST_F(Zodiac2048ScreenTest, TheCalibrateButtonWaitsUntilCalibratingIsPossible)

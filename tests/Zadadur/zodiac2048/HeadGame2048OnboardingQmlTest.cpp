@@ -10,6 +10,7 @@
 #include "system/StandardSettings.h"
 
 #include <QCoreApplication>
+#include <qpa/qwindowsysteminterface.h>
 
 #include <optional>
 #include <gtest/gtest.h>
@@ -164,6 +165,31 @@ TEST_F(Zodiac2048OnboardingScreenQml, TheLaunchSwapsInTheGameScreenAtOnce)
     EXPECT_TRUE(isItemShown(harness, u"headControlled2048GameView"_s));
     EXPECT_FALSE(isItemShown(harness, u"headGameOnboardingContent"_s));
     EXPECT_TRUE(model->game()->isSessionActive()) << "the game screen started its session";
+}
+
+TEST_F(Zodiac2048OnboardingScreenQml, ComingBackRechecksTheEarbudsPermissionsOnlyWhileCalibrating)
+{
+    auto model = makeZodiacModel();
+    QmlTestHarness harness;
+    ASSERT_NE(loadScreen(harness, *model), nullptr);
+    const auto comeBack = [&] {
+        QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationInactive);
+        harness.settle();
+        QWindowSystemInterface::handleApplicationStateChanged(Qt::ApplicationActive);
+        harness.settle();
+    };
+    comeBack();
+    EXPECT_EQ(airPods.starts, 0) << "no source chosen yet";
+    model->selectControlSource(CervicalMonitoringSource::airPods);
+    airPods.reportStatus(AirPodsMonitoringStatus::bluetoothAuthorizationDenied);
+    harness.settle();
+    ASSERT_EQ(airPods.starts, 1);
+    comeBack();
+    EXPECT_EQ(airPods.starts, 2);
+    airPods.reportStatus(AirPodsMonitoringStatus::calibrationRequired);
+    harness.settle();
+    comeBack();
+    EXPECT_EQ(airPods.starts, 2) << "nothing to read again once the permission is there";
 }
 
 } // namespace

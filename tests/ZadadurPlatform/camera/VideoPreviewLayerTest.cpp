@@ -3,10 +3,14 @@
 #include "fakes/TestVideo.h"
 #include "camera/VideoPreviewLayer.h"
 
+#include <QDeadlineTimer>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 namespace {
 
@@ -65,14 +69,35 @@ TEST_F(PreviewTest, StatesItsGravityAsAnAspectRatioMode)
     EXPECT_EQ(VideoPreviewLayer(session, VideoGravity::resizeAspectFill).aspectRatioMode(), Qt::KeepAspectRatioByExpanding);
 }
 
+// Counts the session's pictures on the device's thread.
+struct CountingObserver : CaptureSampleObserver
+{
+    void sessionDidCapture(const std::shared_ptr<CapturedSample> &) override { ++count; }
+    std::atomic<int> count = 0;
+};
+
 TEST_F(PreviewTest, AGonePreviewIsNoLongerFed)
 {
     start(CaptureDevicePosition::unspecified);
+    const auto captured = std::make_shared<CountingObserver>();
+    session->addSampleObserver(captured);
+    QVideoSink sink;
+    QSignalSpy shown(&sink, &QVideoSink::videoFrameChanged);
     {
         VideoPreviewLayer layer(session, VideoGravity::resize);
-        CameraTest::spin(30);
+        layer.setVideoSink(&sink);
+        ASSERT_TRUE(CameraTest::waitFor([&] { return shown.count() >= 1; }));
+        // A picture captured while the interface thread is busy waits there for the layer, which goes first.
+        const int before = captured->count;
+        QDeadlineTimer deadline(15000);
+        while (captured->count <= before && !deadline.hasExpired())
+            QThread::msleep(2);
+        ASSERT_GT(captured->count, before);
     }
-    CameraTest::spin(50); // pictures keep coming; nothing may reach the destroyed layer
+    const int shownByTheLayer = shown.count();
+    const int capturedByThen = captured->count;
+    ASSERT_TRUE(CameraTest::waitFor([&] { return captured->count >= capturedByThen + 3; }));
+    EXPECT_EQ(shown.count(), shownByTheLayer);
     session->stopRunning();
 }
 

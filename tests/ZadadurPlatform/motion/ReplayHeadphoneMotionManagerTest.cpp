@@ -4,6 +4,7 @@
 #include "motion/UnavailableHeadphoneMotionManager.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
@@ -219,9 +220,22 @@ TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPac
 TEST(ReplayHeadphoneMotionManager, DestroyingMidPlaybackStopsTheThread)
 {
     auto manager = std::make_unique<ReplayHeadphoneMotionManager>(recording("connect 0\ndisconnect 3600\n"));
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager->setDelegate(delegate);
     manager->startConnectionStatusUpdates();
-    manager.reset(); // must not wait for the hour
-    SUCCEED();
+    const std::vector<QString> connected {"connect"};
+    const auto told = [&] {
+        std::lock_guard lock(delegate->mutex);
+        return delegate->events;
+    };
+    for (QDeadlineTimer deadline(10000); told().empty() && !deadline.hasExpired();)
+        QThread::msleep(5);
+    ASSERT_EQ(told(), connected); // the thread now waits for the disconnect
+    QElapsedTimer destroying;
+    destroying.start();
+    manager.reset();
+    EXPECT_LT(destroying.elapsed(), 60000) << "the destructor waited for the recording's next event";
+    EXPECT_EQ(told(), connected);
 }
 
 // 9223372036 s fits the clock's 2^63 ns, but not once added to the time playback began: it must wait

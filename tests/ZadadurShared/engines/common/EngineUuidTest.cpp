@@ -21,8 +21,13 @@ TEST(EngineUuid, OrderedByBytes)
     EngineUuid low, high;
     low.bytes[15] = 0xFF;
     high.bytes[0] = 0x01;
-    EXPECT_LT(low, high);
-    EXPECT_EQ(low, low);
+    EXPECT_LT(low, high); // the first byte decides, whatever follows
+    EngineUuid sameAsLow;
+    sameAsLow.bytes[15] = 0xFF;
+    EXPECT_EQ(low, sameAsLow);
+    EXPECT_FALSE(low < sameAsLow || sameAsLow < low);
+    EXPECT_LT(EngineUuid{}, low); // equal up to the last byte: the last byte decides
+    EXPECT_NE(low, EngineUuid{});
 }
 
 TEST(EngineUuid, RandomIdsAreVersionFourAndDistinct)

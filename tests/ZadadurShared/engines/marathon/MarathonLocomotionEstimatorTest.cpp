@@ -8,23 +8,35 @@
 
 #include <cmath>
 #include <limits>
+#include <optional>
 
 namespace {
 
 using B = MarathonBodyAction;
 
-// A standing body (torso 0.3, upright) whose wrists, knees and ankles swing sideways together along a
-// triangle wave: `step` screen units per frame, turning every seven frames. At 30 frames per second a
-// step of 0.015 is 0.05 torso lengths, 1.5 torso lengths per second, with a swing of 0.35.
-MarathonBodyControlPose runningPose(int frame, double step)
+enum class Swinging { all, wrists, knees, ankles };
+
+// A standing body (torso 0.3, upright) whose wrists, knees and ankles (or only one pair of them, the
+// others held still) swing sideways together along a triangle wave: `step` screen units per frame,
+// turning every seven frames. At 30 frames per second a step of 0.015 is 0.05 torso lengths, 1.5 torso
+// lengths per second, with a swing of 0.35.
+MarathonBodyControlPose runningPose(int frame, double step, Swinging swinging = Swinging::all)
 {
     SyntheticPoseStream still(1, 0);
     MarathonBodyControlPose pose = still.pose({});
     const int phase = frame % 14;
     const double offset = (phase <= 7 ? phase : 14 - phase) * step;
-    for (auto *joint : {&pose.leftWrist, &pose.rightWrist, &pose.leftKnee, &pose.rightKnee, &pose.leftAnkle,
-                        &pose.rightAnkle})
-        (*joint)->x += offset;
+    const struct
+    {
+        std::optional<MarathonBodyControlPoint> *joint;
+        Swinging pair;
+    } joints[] = {{&pose.leftWrist, Swinging::wrists}, {&pose.rightWrist, Swinging::wrists},
+                  {&pose.leftKnee, Swinging::knees},   {&pose.rightKnee, Swinging::knees},
+                  {&pose.leftAnkle, Swinging::ankles}, {&pose.rightAnkle, Swinging::ankles}};
+    for (const auto &j : joints) {
+        if (swinging == Swinging::all || swinging == j.pair)
+            (*j.joint)->x += offset;
+    }
     return pose;
 }
 
@@ -48,6 +60,7 @@ TEST(MarathonLocomotionEstimator, SwingingJointsSetTheTargetSpeed)
         const char *name;
         double step; // screen units per frame
         double target; // m/s
+        Swinging swinging = Swinging::all;
     };
     const Case cases[] = {
         // Score per weight 1.5 (path 1.5 torso lengths per second, swing above 0.3): 4.8 x 1.5.
@@ -56,12 +69,17 @@ TEST(MarathonLocomotionEstimator, SwingingJointsSetTheTargetSpeed)
         {"very fast", 0.05, 10},
         // A swing of 0.105 torso lengths is still.
         {"still", 0.0045, 0},
+        // One pair alone scores its share of the weights (wrists and knees 0.175 each, ankles 0.15 each,
+        // of 1 in all, the still joints counting in the total): 4.8 x 1.5 x 0.35 and 4.8 x 1.5 x 0.3.
+        {"the wrists alone", 0.015, 2.52, Swinging::wrists},
+        {"the knees alone", 0.015, 2.52, Swinging::knees},
+        {"the ankles alone", 0.015, 2.16, Swinging::ankles},
     };
     for (const Case &c : cases) {
         MarathonLocomotionEstimator estimator;
         double speed = 0;
         for (int frame = 0; frame < 150; ++frame)
-            speed = estimator.update(runningPose(frame, c.step), B::standing, frameTime(frame));
+            speed = estimator.update(runningPose(frame, c.step, c.swinging), B::standing, frameTime(frame));
         EXPECT_NEAR(speed, c.target, 1e-6) << c.name;
         EXPECT_EQ(estimator.samples().size(), 14u) << "0.45 s of frames";
     }

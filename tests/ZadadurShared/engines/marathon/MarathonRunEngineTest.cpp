@@ -215,6 +215,11 @@ TEST(MarathonRunEngine, TurnsAwayFromTheJunction)
         double heading;
     } cases[] = {
         {"left turn 10 m before the junction", 70, {Action::turnLeft}, std::nullopt, std::nullopt, 0},
+        // The window is the last 7 m: 7.3 to 7.5 m before the junction a turn either way is not looked at,
+        // 6.6 to 6.8 m before it the right one is queued.
+        {"left turn just before the window", 72.5, {Action::turnLeft}, std::nullopt, std::nullopt, 0},
+        {"right turn just before the window", 72.5, {Action::turnRight}, std::nullopt, std::nullopt, 0},
+        {"left turn just inside the window", 73.2, {Action::turnLeft}, std::nullopt, Action::turnLeft, 0},
         {"right turn inside the window", 76, {Action::turnRight}, Reason::wrongTurn(Action::turnLeft, Action::turnRight),
          std::nullopt, quarter},
         {"queued turn then the other", 76, {Action::turnLeft, Action::turnRight},

@@ -373,6 +373,41 @@ TEST(StarshipWorldState, HazardsOutOfRangeAreRemovedAndReplaced)
     EXPECT_EQ(control.hazards()[0].id, world.hazards()[2].id);
 }
 
+// Hazards spawn across the ship's aim but at heights around 0, wherever the ship aims up or down.
+TEST(StarshipWorldState, HazardsSpawnAtTheAimedXButAroundHeightZero)
+{
+    StarshipWorldConfiguration exact = quiet();
+    exact.hazardTargetCount = 1;
+    exact.hazardSpawnLateralSpread = 0;
+    exact.hazardSpawnYSpan = 0;
+    StarshipWorldState world(1, exact);
+    world.setPlayerTarget(12, 18);
+    world.replaceHazardsForTesting({});
+    world.tick(0.1);
+    ASSERT_EQ(world.hazards().size(), 1u);
+    EXPECT_EQ(world.hazards()[0].position.x, 12);
+    EXPECT_EQ(world.hazards()[0].position.y, 0);
+
+    // With the standard spread and span, refills drawn while aiming high and low lie at the same heights.
+    StarshipWorldConfiguration standard;
+    standard.hazardTargetCount = 6;
+    std::vector<StarshipWorldHazard> refills[2];
+    const double aims[] = {25, -25};
+    for (int k = 0; k < 2; ++k) {
+        StarshipWorldState aimed(3, standard);
+        aimed.setPlayerTarget(0, aims[k]);
+        aimed.replaceHazardsForTesting({});
+        aimed.tick(0.1);
+        refills[k] = aimed.hazards();
+    }
+    ASSERT_EQ(refills[0].size(), 6u);
+    ASSERT_EQ(refills[1].size(), 6u);
+    for (std::size_t i = 0; i < 6; ++i) {
+        EXPECT_EQ(refills[0][i].position.y, refills[1][i].position.y) << i;
+        EXPECT_TRUE(std::abs(refills[0][i].position.y) <= 20) << refills[0][i].position.y;
+    }
+}
+
 TEST(StarshipWorldState, TheOriginRebaseKeepsRelativePositions)
 {
     // The same seed and calls with and without the shift at 100,000.
