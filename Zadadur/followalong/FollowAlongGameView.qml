@@ -381,7 +381,7 @@ Item {
         }
     }
 
-    PermissionOverlay {
+    GamePermissionOverlay {
         anchors.fill: parent
         visible: root.viewModel.authorizationStatusName !== "authorized"
         status: root.viewModel.authorizationStatusName

@@ -1,13 +1,13 @@
 #pragma once
-// The earbuds service as the Ski game uses it: monitoring (start, stop, delegate), status reports and
-// neutral-pose calibration, and camera-assisted yaw correction where the service offers it. One service
-// object seen through its faces; from() takes any service that has the first three.
+// The earbuds service as the runner and the Ski game use it: monitoring (start, stop, delegate), status
+// reports and neutral-pose calibration, and camera-assisted yaw correction where the service offers it. One
+// service object seen through its faces; from() takes any service that has the first three.
 #include "monitoring/CervicalMonitoringServicing.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
 
 #include <memory>
 
-struct SkiAirPodsMonitoring
+struct GameAirPodsMonitoring
 {
     std::shared_ptr<CervicalMonitoringServicing> monitoring;
     AirPodsMonitoringStatusProviding *status = nullptr;
@@ -17,9 +17,9 @@ struct SkiAirPodsMonitoring
     explicit operator bool() const { return bool(monitoring); }
 
     template <typename Service>
-    static SkiAirPodsMonitoring from(const std::shared_ptr<Service> &service)
+    static GameAirPodsMonitoring from(const std::shared_ptr<Service> &service)
     {
-        SkiAirPodsMonitoring faces;
+        GameAirPodsMonitoring faces;
         if (!service)
             return faces;
         faces.monitoring = service;

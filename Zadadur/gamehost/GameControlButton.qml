@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Zadadur
 
-// A button of the Starship control column: its title and symbol on a dark (or, when selected, yellow)
-// rounded plate. The title also serves as its tooltip.
+// A button of a game's control column (Starship's, the runner's): its title and symbol on a dark (or, when
+// selected, yellow) rounded plate. The title also serves as its tooltip.
 AbstractButton {
     id: root
 

@@ -1,28 +1,28 @@
-#include "marathon/MarathonRunnerSetupStage.h"
+#include "gamehost/GameMotionSetupStage.h"
 
-QString setupStageName(MarathonRunnerSetupStage stage)
+QString setupStageName(GameMotionSetupStage stage)
 {
     switch (stage) {
-    case MarathonRunnerSetupStage::choosingControlSource:
+    case GameMotionSetupStage::choosingControlSource:
         return QStringLiteral("choosingControlSource");
-    case MarathonRunnerSetupStage::waitingForAirPods:
+    case GameMotionSetupStage::waitingForAirPods:
         return QStringLiteral("waitingForAirPods");
-    case MarathonRunnerSetupStage::calibratingAirPods:
+    case GameMotionSetupStage::calibratingAirPods:
         return QStringLiteral("calibratingAirPods");
-    case MarathonRunnerSetupStage::playing:
+    case GameMotionSetupStage::playing:
         return QStringLiteral("playing");
     }
     return {};
 }
 
-QString controlReadinessName(MarathonControlReadiness readiness)
+QString controlReadinessName(GameControlReadiness readiness)
 {
     switch (readiness) {
-    case MarathonControlReadiness::ready:
+    case GameControlReadiness::ready:
         return QStringLiteral("ready");
-    case MarathonControlReadiness::waitingForCamera:
+    case GameControlReadiness::waitingForCamera:
         return QStringLiteral("waitingForCamera");
-    case MarathonControlReadiness::waitingForAirPods:
+    case GameControlReadiness::waitingForAirPods:
         return QStringLiteral("waitingForAirPods");
     }
     return {};

@@ -15,7 +15,7 @@
 // directions and hint texts, and overrides for reading camera poses and for the start gesture.
 #include "HeadGameAirPodsCameraCorrection.h"
 #include "HeadGameControlInterfaces.h"
-#include "HeadControlledGameViewModel.h"
+#include "starship/HeadControlledGameViewModel.h"
 
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"

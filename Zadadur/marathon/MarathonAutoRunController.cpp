@@ -348,7 +348,7 @@ void MarathonAutoRunController::driveTick()
         game.restartRun();
         return;
     }
-    if (!game.isSessionActive() || game.isUserPaused() || game.controlReadiness() != MarathonControlReadiness::ready
+    if (!game.isSessionActive() || game.isUserPaused() || game.controlReadiness() != GameControlReadiness::ready
         || game.isGameOver())
         return;
     game.setAutomationRunningSpeed(runningSpeed);

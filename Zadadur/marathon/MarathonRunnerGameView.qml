@@ -430,7 +430,7 @@ Item {
                     anchors.bottomMargin: 8
                     spacing: 10
 
-                    StarshipControlButton {
+                    GameControlButton {
                         objectName: "marathonCameraCorrectionButton"
                         visible: root.usesAirPods
                         anchors.right: parent.right
@@ -440,7 +440,7 @@ Item {
                         selected: root.viewModel.isAirPodsCameraCorrectionEnabled
                         onClicked: root.viewModel.toggleAirPodsCameraCorrection()
                     }
-                    StarshipControlButton {
+                    GameControlButton {
                         objectName: "marathonCalibrateAirPodsButton"
                         visible: root.usesAirPods
                         enabled: root.viewModel.canCalibrateAirPods
@@ -484,7 +484,7 @@ Item {
                             }
                         }
                     }
-                    StarshipControlButton {
+                    GameControlButton {
                         objectName: "marathonSwapDirectionButton"
                         visible: !root.usesAirPods
                         anchors.right: parent.right
@@ -493,7 +493,7 @@ Item {
                         selected: root.viewModel.isBodyControlMirrored
                         onClicked: root.viewModel.toggleBodyControlMirroring()
                     }
-                    StarshipControlButton {
+                    GameControlButton {
                         objectName: "marathonCameraPreviewButton"
                         visible: !root.usesAirPods
                         anchors.right: parent.right

@@ -25,8 +25,8 @@
 
 namespace {
 
-using Readiness = MarathonControlReadiness;
-using Stage = MarathonRunnerSetupStage;
+using Readiness = GameControlReadiness;
+using Stage = GameMotionSetupStage;
 using Status = AirPodsMonitoringStatus;
 using Source = CervicalMonitoringSource;
 using Action = MarathonRunnerAction;
@@ -514,7 +514,7 @@ void MarathonRunnerGameViewModel::beginTracking()
         setStatusMessage(localized(startRunningKey));
 }
 
-void MarathonRunnerGameViewModel::suspendTracking(MarathonControlReadiness readiness)
+void MarathonRunnerGameViewModel::suspendTracking(GameControlReadiness readiness)
 {
     releasePoseHolds();
     publish(m_currentDirection, HeadDirection(HeadDirection::unknown));

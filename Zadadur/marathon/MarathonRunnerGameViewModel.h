@@ -23,8 +23,10 @@
 // runs: the screen's queued stop may never get to run. Texts are looked up when set. Main thread only.
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
+#include "gamehost/GameAirPodsMonitoring.h"
 #include "gamehost/GameBackgroundMusic.h"
 #include "gamehost/GameKeyboardMonitor.h"
+#include "gamehost/GameMotionSetupStage.h"
 #include "gamehost/GameWristCameraHandOver.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
@@ -33,7 +35,6 @@
 #include "marathon/MarathonLocomotionEstimator.h"
 #include "marathon/MarathonPerformanceRecorder.h"
 #include "marathon/MarathonRunEngine.h"
-#include "marathon/MarathonRunnerSetupStage.h"
 #include "marathon/MarathonScenePublisher.h"
 #include "monitoring/CameraHeadYawSample.h"
 #include "monitoring/CameraPreviewSource.h"
@@ -42,7 +43,6 @@
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 #include "pose/VideoProcessingChain.h"
 #include "pose/Vision2DDebugFrame.h"
-#include "ski/SkiAirPodsMonitoring.h"
 
 #include <QObject>
 #include <QPointer>
@@ -90,7 +90,7 @@ public:
 };
 
 // The earbuds service through its faces: monitoring, status reports, calibration, yaw correction.
-using MarathonAirPodsMonitoring = SkiAirPodsMonitoring;
+using MarathonAirPodsMonitoring = GameAirPodsMonitoring;
 
 // The looping music of the run.
 using MarathonMusicPlaying = GameMusicPlaying;
@@ -240,12 +240,12 @@ public:
     QVariantMap selectedCameraMap() const;
     CervicalMonitoringSource selectedControlSource() const { return m_selectedControlSource; }
     QString selectedControlSourceName() const { return m_selectedControlSource.rawValue(); }
-    MarathonControlReadiness controlReadiness() const { return m_controlReadiness; }
+    GameControlReadiness controlReadiness() const { return m_controlReadiness; }
     QString controlReadinessName() const { return ::controlReadinessName(m_controlReadiness); }
     AirPodsMonitoringStatus airPodsStatus() const { return m_airPodsStatus; }
     bool isUserPaused() const { return m_isUserPaused; }
     bool isSessionActive() const { return m_isSessionActive; }
-    MarathonRunnerSetupStage setupStage() const { return m_setupStage; }
+    GameMotionSetupStage setupStage() const { return m_setupStage; }
     QString setupStageName() const { return ::setupStageName(m_setupStage); }
     bool isAirPodsCameraCorrectionEnabled() const { return m_isAirPodsCameraCorrectionEnabled; }
     qint64 sceneSessionToken() const { return m_sceneSessionToken; }
@@ -376,7 +376,7 @@ public:
     void markTurnConsumed(MarathonRunnerAction action, ActionSource source);
     void releasePoseHolds();
     void beginTracking();
-    void suspendTracking(MarathonControlReadiness readiness);
+    void suspendTracking(GameControlReadiness readiness);
     void resumeTracking();
     void publishSceneSnapshot();
     void handleGameOver();
@@ -470,11 +470,11 @@ private:
     QString m_statusMessage;
     std::optional<CameraDeviceInfo> m_selectedCamera;
     CervicalMonitoringSource m_selectedControlSource = CervicalMonitoringSource::camera;
-    MarathonControlReadiness m_controlReadiness = MarathonControlReadiness::ready;
+    GameControlReadiness m_controlReadiness = GameControlReadiness::ready;
     AirPodsMonitoringStatus m_airPodsStatus = AirPodsMonitoringStatus::idle;
     bool m_isUserPaused = false;
     bool m_isSessionActive = false;
-    MarathonRunnerSetupStage m_setupStage = MarathonRunnerSetupStage::choosingControlSource;
+    GameMotionSetupStage m_setupStage = GameMotionSetupStage::choosingControlSource;
     bool m_isAirPodsCameraCorrectionEnabled = false;
     MarathonScenePublisher m_scenePublisher;
     qint64 m_sceneSessionToken = 0;

@@ -4,7 +4,7 @@
 #include "localization/Localized.h"
 #include "marathon/MarathonRunnerGameViewModel.h"
 #include "ski/SkiGameViewModel.h"
-#include "starship/HeadGameOnboardingViewModel.h"
+#include "headgame/HeadGameOnboardingViewModel.h"
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
 #include "trainingball/Game3DOnboardingServices.h"

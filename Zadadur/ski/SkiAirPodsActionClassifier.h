@@ -3,8 +3,8 @@
 // steers left) with a start and a smaller release angle, a clear look down tucks, and the first
 // observation of a look up jumps, spaced by a cooldown (a look up that comes too soon is used up
 // without a jump). Times are the observations' seconds. A plain value; not thread-safe.
+#include "bodycontrol/MarathonRunnerAction.h"
 #include "headtracking/HeadDirection.h"
-#include "marathon/MarathonRunModel.h"
 #include "monitoring/CervicalPostureState.h"
 
 #include <optional>

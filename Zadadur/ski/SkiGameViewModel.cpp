@@ -30,8 +30,8 @@
 
 namespace {
 
-using Readiness = MarathonControlReadiness;
-using Stage = MarathonRunnerSetupStage;
+using Readiness = GameControlReadiness;
+using Stage = GameMotionSetupStage;
 using Status = AirPodsMonitoringStatus;
 using Source = CervicalMonitoringSource;
 using HeldAction = SkiWebSceneBridge::HeldAction;
@@ -120,7 +120,7 @@ SkiGameViewModel::Dependencies SkiGameViewModel::Dependencies::standard()
         // Pitch as measured, yaw turned into the camera's geometry.
         AirPodsHeadPoseClassifier classifier(AirPodsHeadPoseAxisMapping(1, -1), earbudsHorizontalThresholdDegrees);
         const std::shared_ptr<HeadphoneMotionManager> motion = createHeadphoneMotionManager();
-        return SkiAirPodsMonitoring::from(std::make_shared<AirPodsCervicalMonitoringService>(
+        return GameAirPodsMonitoring::from(std::make_shared<AirPodsCervicalMonitoringService>(
             motion, classifier, std::make_shared<SystemBluetoothAccess>(motion)));
     };
     d.availableCamerasProvider = [] { return getAllVideoDevices(); };
@@ -563,7 +563,7 @@ void SkiGameViewModel::startNewSession()
     synchronizePageSession();
 }
 
-void SkiGameViewModel::pauseForControl(MarathonControlReadiness readiness, const QString &reason)
+void SkiGameViewModel::pauseForControl(GameControlReadiness readiness, const QString &reason)
 {
     publish(m_controlReadiness, readiness);
     m_airPodsActionClassifier.reset();
@@ -1114,14 +1114,14 @@ void SkiGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &se
 
 // MARK: - Earbuds service
 
-SkiAirPodsMonitoring &SkiGameViewModel::airPodsService()
+GameAirPodsMonitoring &SkiGameViewModel::airPodsService()
 {
     if (!m_loadedAirPodsService)
         adoptAirPodsService(m_dependencies.airPodsServiceFactory());
     return m_loadedAirPodsService;
 }
 
-void SkiGameViewModel::adoptAirPodsService(const SkiAirPodsMonitoring &service)
+void SkiGameViewModel::adoptAirPodsService(const GameAirPodsMonitoring &service)
 {
     m_loadedAirPodsService = service;
     service.monitoring->setDelegate(this);
@@ -1332,7 +1332,7 @@ void SkiGameViewModel::startCameraCorrection()
     if (!m_isAirPodsCameraCorrectionEnabled || m_selectedControlSource != Source::airPods)
         return;
     refreshCameras();
-    SkiAirPodsMonitoring &service = airPodsService();
+    GameAirPodsMonitoring &service = airPodsService();
     if (!m_selectedCamera || !service.yawCorrection) {
         publish(m_isAirPodsCameraCorrectionEnabled, false);
         return;

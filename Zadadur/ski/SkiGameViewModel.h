@@ -16,14 +16,16 @@
 // Reports from the chain, the services, the access request and the timers are handled on a later turn
 // of the main thread and dropped once the model is gone. Status texts are looked up when set.
 // Main thread only.
+#include "bodycontrol/MarathonBodyPoseModel.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
+#include "gamehost/GameAirPodsMonitoring.h"
 #include "gamehost/GameKeyboardMonitor.h"
+#include "gamehost/GameMotionSetupStage.h"
 #include "gamehost/GameRestartWebTarget.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
-#include "marathon/MarathonBodyPoseModel.h"
-#include "marathon/MarathonRunnerSetupStage.h"
 #include "monitoring/CameraHeadYawSample.h"
 #include "monitoring/CameraPreviewSource.h"
 #include "monitoring/CervicalMonitoringServicing.h"
@@ -31,8 +33,6 @@
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 #include "pose/Vision2DDebugProcessingChain.h"
 #include "ski/SkiAirPodsActionClassifier.h"
-#include "ski/SkiAirPodsMonitoring.h"
-#include "ski/SkiBody2DActionClassifier.h"
 #include "ski/SkiWebSceneBridge.h"
 
 #include <QObject>
@@ -142,8 +142,8 @@ public:
         std::shared_ptr<VideoCapture> videoCapture; // 30 frames/s, disabled at start
         ChainFactory makeProcessingChain; // body mode
         CameraYawServiceFactory makeCameraYawService; // 15 frames/s
-        SkiAirPodsMonitoring airPodsService; // used from the start when given
-        std::function<SkiAirPodsMonitoring()> airPodsServiceFactory; // made on first need otherwise
+        GameAirPodsMonitoring airPodsService; // used from the start when given
+        std::function<GameAirPodsMonitoring()> airPodsServiceFactory; // made on first need otherwise
         GameWristRestartController::InputFactory wristInputFactory; // none: the controller's own
         GameWristRestartController::Authorization wristAuthorization;
         GameWristRestartController::Clock wristClock;
@@ -176,13 +176,13 @@ public:
     CameraAuthorizationStatus authorizationStatus() const { return m_authorizationStatus; }
     CervicalMonitoringSource selectedControlSource() const { return m_selectedControlSource; }
     QString selectedControlSourceName() const { return m_selectedControlSource.rawValue(); }
-    MarathonControlReadiness controlReadiness() const { return m_controlReadiness; }
+    GameControlReadiness controlReadiness() const { return m_controlReadiness; }
     QString controlReadinessName() const { return ::controlReadinessName(m_controlReadiness); }
     AirPodsMonitoringStatus airPodsStatus() const { return m_airPodsStatus; }
     bool isUserPaused() const { return m_isUserPaused; }
     bool isSessionActive() const { return m_isSessionActive; }
     bool isGameOver() const { return m_isGameOver; }
-    MarathonRunnerSetupStage setupStage() const { return m_setupStage; }
+    GameMotionSetupStage setupStage() const { return m_setupStage; }
     QString setupStageName() const { return ::setupStageName(m_setupStage); }
     bool isAirPodsCameraCorrectionEnabled() const { return m_isAirPodsCameraCorrectionEnabled; }
     const std::optional<QString> &webRendererFailureReason() const { return m_webRendererFailureReason; }
@@ -232,7 +232,7 @@ public:
     const std::shared_ptr<VideoCapture> &videoCapture() const { return m_videoCapture; }
     const std::shared_ptr<Vision2DDebugProcessingChain> &processingChain() const { return m_chain; }
     const std::shared_ptr<CervicalMonitoringServicing> &cameraYawService() const { return m_cameraYawService; }
-    const SkiAirPodsMonitoring &loadedAirPodsService() const { return m_loadedAirPodsService; }
+    const GameAirPodsMonitoring &loadedAirPodsService() const { return m_loadedAirPodsService; }
     bool hasMusicPlayer() const { return bool(m_musicPlayer); }
 
     // The page view's coordinator: the bridge of a prepared page (held weakly), then a synchronize.
@@ -313,7 +313,7 @@ signals:
     void body2DFrameChanged();
 
 private:
-    void pauseForControl(MarathonControlReadiness readiness, const QString &reason);
+    void pauseForControl(GameControlReadiness readiness, const QString &reason);
     void activateControls();
     void resumeControl();
     void startCameraControl();
@@ -328,8 +328,8 @@ private:
     void disableWristRestart();
     // Runs now, or once the wrist restart's camera has closed.
     void whenCameraFree(std::function<void()> step);
-    SkiAirPodsMonitoring &airPodsService();
-    void adoptAirPodsService(const SkiAirPodsMonitoring &service);
+    GameAirPodsMonitoring &airPodsService();
+    void adoptAirPodsService(const GameAirPodsMonitoring &service);
     void startCameraCorrection();
     void disableCameraCorrection();
     void suspendCameraCorrection();
@@ -358,12 +358,12 @@ private:
     QString m_detectionStatus;
     CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
     CervicalMonitoringSource m_selectedControlSource = CervicalMonitoringSource::camera;
-    MarathonControlReadiness m_controlReadiness = MarathonControlReadiness::ready;
+    GameControlReadiness m_controlReadiness = GameControlReadiness::ready;
     AirPodsMonitoringStatus m_airPodsStatus = AirPodsMonitoringStatus::idle;
     bool m_isUserPaused = false;
     bool m_isSessionActive = false;
     bool m_isGameOver = false;
-    MarathonRunnerSetupStage m_setupStage = MarathonRunnerSetupStage::choosingControlSource;
+    GameMotionSetupStage m_setupStage = GameMotionSetupStage::choosingControlSource;
     bool m_isAirPodsCameraCorrectionEnabled = false;
     std::optional<QString> m_webRendererFailureReason;
     int m_webRendererInstanceToken = 0;
@@ -383,7 +383,7 @@ private:
     bool m_isIncidentActive = false;
     std::shared_ptr<VideoCapture> m_videoCapture;
     std::shared_ptr<Vision2DDebugProcessingChain> m_chain;
-    SkiAirPodsMonitoring m_loadedAirPodsService;
+    GameAirPodsMonitoring m_loadedAirPodsService;
     std::shared_ptr<CervicalMonitoringServicing> m_cameraYawService;
     std::unique_ptr<SkiMusicPlaying> m_musicPlayer;
     double m_lastPoseTimestamp = 0;

@@ -161,7 +161,7 @@ Item {
             onRestart: root.viewModel.restartGame()
             onExit: root.dismiss()
         }
-        PermissionOverlay {
+        GamePermissionOverlay {
             visible: root.viewModel.needsCameraPermission
             anchors.fill: parent
             status: root.viewModel.authorizationStatus
@@ -180,7 +180,7 @@ Item {
             onPermissionAction: root.viewModel.openAirPodsPermissionSettings()
             onUseCamera: root.viewModel.selectControlSourceValue(0)
         }
-        StarshipWebRendererFailureOverlay {
+        GameWebRendererFailureOverlay {
             visible: root.viewModel.hasWebRendererFailure
             anchors.fill: parent
             reason: root.viewModel.webRendererFailureReason

@@ -16,8 +16,6 @@
 //
 // Main thread only. Tracker and service reports are posted to the main thread again before they are
 // handled; scheduled starts and stops are queued calls checked against a generation.
-#include "HeadGameAirPodsCameraCorrection.h"
-#include "HeadGameControlInterfaces.h"
 #include "StarshipPerformanceRecorder.h"
 #include "StarshipRenderLifecycleState.h"
 #include "StarshipScenePayload.h"
@@ -29,6 +27,8 @@
 #include "monitoring/CameraPreviewSource.h"
 #include "gamehost/GameKeyboardMonitor.h"
 #include "gamehost/GameWristRestartController.h"
+#include "headgame/HeadGameAirPodsCameraCorrection.h"
+#include "headgame/HeadGameControlInterfaces.h"
 #include "headtracking/HeadDirection.h"
 #include "monitoring/CervicalMonitoringSource.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"

@@ -18,14 +18,14 @@ ColumnLayout {
     objectName: "starshipControlColumn"
     spacing: 10
 
-    StarshipControlButton {
+    GameControlButton {
         objectName: "cameraModeButton"
         titleKey: "切换视角"
         symbol: StarshipScreenRules.cameraModeIcon(root.model.cameraModeName)
         Layout.alignment: Qt.AlignRight
         onClicked: root.model.cycleCameraMode()
     }
-    StarshipControlButton {
+    GameControlButton {
         objectName: "cameraPreviewButton"
         visible: !root.keyboard && root.camera
         titleKey: root.model.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -33,7 +33,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         onClicked: root.model.showCameraPreview = !root.model.showCameraPreview
     }
-    StarshipControlButton {
+    GameControlButton {
         objectName: "correctionToggleButton"
         visible: !root.keyboard && !root.camera
         titleKey: root.correction.isEnabled ? "关闭摄像头辅助纠偏" : "开启摄像头辅助纠偏"
@@ -42,7 +42,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         onClicked: root.correction.toggle()
     }
-    StarshipControlButton {
+    GameControlButton {
         objectName: "correctionPreviewButton"
         visible: !root.keyboard && !root.camera && root.correction.isRunning
         titleKey: root.correction.showPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -50,7 +50,7 @@ ColumnLayout {
         Layout.alignment: Qt.AlignRight
         onClicked: root.correction.showPreview = !root.correction.showPreview
     }
-    StarshipControlButton {
+    GameControlButton {
         objectName: "calibrateAirPodsButton"
         visible: !root.keyboard && !root.camera
         enabled: root.model.canCalibrateAirPods

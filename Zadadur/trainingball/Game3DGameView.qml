@@ -230,7 +230,7 @@ Item {
         }
     }
 
-    PermissionOverlay {
+    GamePermissionOverlay {
         objectName: "permissionOverlay"
         visible: root.statusName !== "authorized"
         anchors.fill: parent

@@ -16,9 +16,9 @@
 // the page draws in.
 //
 // Status texts are looked up when set. Main thread only.
-#include "marathon/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "pose/Vision2DDebugProcessingChain.h"
-#include "ski/SkiBody2DActionClassifier.h"
 #include "visiondebug/Vision2DDebugWebBridge.h"
 #include "visiondebug/VisionDebugViewModel.h"
 

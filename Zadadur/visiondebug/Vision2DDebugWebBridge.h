@@ -8,8 +8,8 @@
 // neither turned nor mirrored; "isMirrored" tells the page to mirror), non-finite values left out.
 //
 // Main thread only.
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "pose/Vision2DDebugFrame.h"
-#include "ski/SkiBody2DActionClassifier.h"
 #include "visiondebug/VisionDebugWebBridge.h"
 
 #include <QJsonObject>

@@ -7,8 +7,8 @@
 //
 // Texts are looked up in the language in effect when they are built; the ΔX offsets are plain C-locale
 // printf (sign always shown, three decimals). Pure functions; any thread.
-#include "marathon/MarathonBodyPoseModel.h"
-#include "ski/SkiBody2DActionClassifier.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 
 #include <QString>
 #include <QVariantMap>

@@ -359,7 +359,7 @@ Item {
         }
     }
 
-    PermissionOverlay {
+    GamePermissionOverlay {
         visible: root.viewModel.shouldShowCameraPermission
         anchors.fill: parent
         status: root.viewModel.authorizationStatus

@@ -19,8 +19,8 @@
 #include "Zodiac2048Board.h"
 #include "Zodiac2048Sounds.h"
 
-#include "starship/HeadGameAirPodsCameraCorrection.h"
-#include "starship/HeadGameControlInterfaces.h"
+#include "headgame/HeadGameAirPodsCameraCorrection.h"
+#include "headgame/HeadGameControlInterfaces.h"
 
 #include "camera/CameraDeviceInfo.h"
 #include "headtracking/DirectionHoldController.h"

@@ -12,7 +12,7 @@
 // Main thread only, like the onboarding it builds on.
 #include "HeadControlled2048GameViewModel.h"
 
-#include "starship/HeadGameOnboardingViewModel.h"
+#include "headgame/HeadGameOnboardingViewModel.h"
 
 #include <QObject>
 #include <QString>

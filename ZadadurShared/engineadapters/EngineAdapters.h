@@ -1,11 +1,11 @@
 #pragma once
 // Conversions from the framework's Qt-side types to the standard-library types of the game engines
 // (engines/), which cannot include them. Plain functions; any thread.
+#include "bodycontrol/MarathonBodyPoseModel.h"
 #include "common/EngineHeadDirection.h"
 #include "common/EnginePostureState.h"
 #include "common/EngineVision2DFrame.h"
 #include "headtracking/HeadDirection.h"
-#include "marathon/MarathonBodyPoseModel.h"
 #include "monitoring/CervicalPostureState.h"
 #include "pose/Pose.h"
 #include "pose/Vision2DDebugFrame.h"

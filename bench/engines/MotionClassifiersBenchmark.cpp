@@ -9,10 +9,10 @@
 #include "BenchReport.h"
 #include "SyntheticBody.h"
 
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "marathon/MarathonAirPodsActionClassifier.h"
 #include "marathon/MarathonBodyPoseActionClassifier.h"
 #include "marathon/MarathonLocomotionEstimator.h"
-#include "ski/SkiBody2DActionClassifier.h"
 
 #include <chrono>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "marathon/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
 
 #include <cmath>
 #include <string_view>

@@ -7,7 +7,7 @@
 // Coordinates are normalized 0 to 1 with y growing downward: a body that lowers itself makes its
 // joints' y larger, and x is the picture's x (mirrored when the game mirrors). Times are seconds on the
 // caller's clock. Plain values; nothing here reads a clock. Not thread-safe; one owner.
-#include "marathon/MarathonRunModel.h"
+#include "bodycontrol/MarathonRunnerAction.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,4 +1,4 @@
-#include "marathon/MarathonHipJumpRecognizer.h"
+#include "bodycontrol/MarathonHipJumpRecognizer.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,7 +8,7 @@
 // Coordinates of MarathonBodyControlPose (y grows downward: a rising hip has a smaller y); times are
 // the frames' timestamps in seconds, never frame counts (the camera drops late frames). A plain value
 // held inside the body-pose classifiers, which alone update it; not thread-safe.
-#include "marathon/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
 
 #include <optional>
 #include <vector>

@@ -1,5 +1,5 @@
-#include "ski/SkiBody2DActionClassifier.h"
-#include "ski/SkiBody2DClassifierShared.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
+#include "bodycontrol/SkiBody2DClassifierShared.h"
 
 #include <algorithm>
 #include <cmath>

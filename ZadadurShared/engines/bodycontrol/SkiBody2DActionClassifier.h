@@ -13,9 +13,9 @@
 // A standing calibration comes first (20 still samples); then steering works in screen terms: a left
 // turn is the arm shown on the screen's right crossing to the left of the hip centre. The mirror flag
 // only exchanges left and right in the returned direction and actions. A plain value; not thread-safe.
+#include "bodycontrol/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonHipJumpRecognizer.h"
 #include "common/EngineVision2DFrame.h"
-#include "marathon/MarathonBodyPoseModel.h"
-#include "marathon/MarathonHipJumpRecognizer.h"
 
 #include <map>
 #include <optional>

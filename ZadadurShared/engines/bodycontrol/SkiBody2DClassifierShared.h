@@ -1,7 +1,7 @@
 // What the standing calibration and the frame rules of the Ski body classifier both use.
 #pragma once
 
-#include "ski/SkiBody2DActionClassifier.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 
 namespace SkiBody2DClassifierShared {
 

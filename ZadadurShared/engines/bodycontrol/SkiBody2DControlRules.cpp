@@ -1,6 +1,6 @@
 // The rules for frames after the standing calibration: presence, jump, tuck, steering and the result.
-#include "ski/SkiBody2DActionClassifier.h"
-#include "ski/SkiBody2DClassifierShared.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
+#include "bodycontrol/SkiBody2DClassifierShared.h"
 
 #include <algorithm>
 #include <cmath>

@@ -8,8 +8,8 @@
 // a positive tilt meaning the shoulder with the larger x is lower (a lean toward the player's own left
 // on an unmirrored picture); times in seconds from the caller, never frame counts. A plain value;
 // not thread-safe.
-#include "marathon/MarathonBodyPoseModel.h"
-#include "marathon/MarathonHipJumpRecognizer.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonHipJumpRecognizer.h"
 
 #include <optional>
 #include <vector>

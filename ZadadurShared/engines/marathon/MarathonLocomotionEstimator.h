@@ -7,7 +7,7 @@
 //
 // Poses in MarathonBodyControlPose coordinates; times are the frames' timestamps in seconds. A plain
 // value; not thread-safe.
-#include "marathon/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
 
 #include <array>
 #include <optional>

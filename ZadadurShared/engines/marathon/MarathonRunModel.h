@@ -4,6 +4,7 @@
 // Units: metres, seconds, metres per second, radians. World axes: y up; heading 0 runs along -z, the
 // forward direction for heading h is (sin h, 0, -cos h), so a right turn adds pi/2 and a left turn takes
 // it away. Plain values with public fields; nothing here holds a reference, a clock or a callback.
+#include "bodycontrol/MarathonRunnerAction.h"
 #include "common/EngineHeadDirection.h"
 #include "common/EngineRawValue.h"
 
@@ -12,17 +13,11 @@
 #include <string_view>
 #include <vector>
 
-enum class MarathonRunnerAction : std::uint8_t { turnLeft, turnRight, jump, crouch };
 enum class MarathonSegmentType : std::uint8_t { straight, turnLeft, turnRight, bridge };
 enum class MarathonObstacleType : std::uint8_t { lowHurdle, overheadBar };
 enum class MarathonCourse : std::uint8_t { classic, shenzhen };
 enum class MarathonRunPhase : std::uint8_t { running, pausedForTrackingLoss, offTrackFalling, gameOver };
 
-template <>
-struct EngineRawValues<MarathonRunnerAction>
-{
-    static constexpr std::array<std::string_view, 4> values{"turnLeft", "turnRight", "jump", "crouch"};
-};
 template <>
 struct EngineRawValues<MarathonSegmentType>
 {
@@ -39,10 +34,6 @@ struct EngineRawValues<MarathonCourse>
     static constexpr std::array<std::string_view, 2> values{"classic", "shenzhen"};
 };
 
-constexpr bool isTurn(MarathonRunnerAction action)
-{
-    return action == MarathonRunnerAction::turnLeft || action == MarathonRunnerAction::turnRight;
-}
 constexpr bool isTurn(MarathonSegmentType type)
 {
     return type == MarathonSegmentType::turnLeft || type == MarathonSegmentType::turnRight;

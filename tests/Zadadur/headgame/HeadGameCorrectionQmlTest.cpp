@@ -1,9 +1,9 @@
 // The camera correction's views offscreen over a correction with fake permission and services: the
 // switch asks the correction and shows its answer, the preview button shows only while it runs, and
 // the alert shows the error's text and clears it when dismissed.
+#include "HeadGameQmlTestSupport.h"
 #include "HeadGameTestFakes.h"
 #include "QmlTestHarness.h"
-#include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
@@ -42,7 +42,7 @@ protected:
 TEST_F(HeadGameCorrectionQml, TheSwitchAndThePreviewButtonFollowTheCorrection)
 {
     QmlTestHarness harness;
-    ASSERT_TRUE(harness.load(u"starship/HeadGameAirPodsCameraCorrectionControls.qml"_s,
+    ASSERT_TRUE(harness.load(u"headgame/HeadGameAirPodsCameraCorrectionControls.qml"_s,
                              {{u"correction"_s, QVariant::fromValue(correction.get())}}, QSize(500, 300)));
     harness.settle();
     // Outside a session the switch stays off.
@@ -72,7 +72,7 @@ TEST_F(HeadGameCorrectionQml, TheAlertShowsTheErrorAndClearsItWhenDismissed)
 {
     authorization = CameraAuthorizationStatus::denied;
     QmlTestHarness harness;
-    ASSERT_TRUE(harness.load(u"starship/HeadGameAirPodsCalibrationSetupView.qml"_s,
+    ASSERT_TRUE(harness.load(u"headgame/HeadGameAirPodsCalibrationSetupView.qml"_s,
                              {{u"correction"_s, QVariant::fromValue(correction.get())}}, QSize(1000, 800)));
     harness.settle();
     EXPECT_FALSE(harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool());

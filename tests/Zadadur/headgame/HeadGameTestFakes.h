@@ -1,8 +1,8 @@
 #pragma once
 // Stand-ins for the head games' controls: a tracker the test drives, a step timer it fires by hand and
 // cues that only count (the earbuds and camera-yaw services are the monitoring screen's).
+#include "headgame/HeadGameOnboardingViewModel.h"
 #include "starship/HeadControlledGameViewModel.h"
-#include "starship/HeadGameOnboardingViewModel.h"
 
 #include "camera/CaptureSession.h"
 #include "fakes/MonitoringScreenFakes.h"

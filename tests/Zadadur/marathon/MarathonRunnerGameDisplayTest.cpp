@@ -143,12 +143,12 @@ TEST(MarathonRunnerGameDisplay, ReplayedEarbudsCalibrateAndJumpOnce)
     model->chooseControlSource(CervicalMonitoringSource(CervicalMonitoringSource::airPods));
     qunsetenv(headphoneMotionFileVariable);
     ASSERT_TRUE(waitUntil([&] { return model->canCalibrateAirPods(); })) << model->detectionStatus().toStdString();
-    EXPECT_EQ(model->setupStage(), MarathonRunnerSetupStage::calibratingAirPods);
+    EXPECT_EQ(model->setupStage(), GameMotionSetupStage::calibratingAirPods);
     EXPECT_FALSE(model->isTracking());
 
     model->calibrateAirPods();
     ASSERT_TRUE(waitUntil([&] { return model->isTracking(); })) << model->detectionStatus().toStdString();
-    EXPECT_EQ(model->setupStage(), MarathonRunnerSetupStage::playing);
+    EXPECT_EQ(model->setupStage(), GameMotionSetupStage::playing);
     EXPECT_EQ(model->statusMessage(), "AirPods 已校准");
 
     ASSERT_TRUE(waitUntil([&] { return model->lastSceneActionID() > 0; })) << model->detectionStatus().toStdString();

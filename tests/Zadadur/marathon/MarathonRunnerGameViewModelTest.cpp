@@ -23,8 +23,8 @@
 
 namespace {
 
-using Stage = MarathonRunnerSetupStage;
-using Readiness = MarathonControlReadiness;
+using Stage = GameMotionSetupStage;
+using Readiness = GameControlReadiness;
 using Status = AirPodsMonitoringStatus;
 using Action = MarathonRunnerAction;
 using Phase = MarathonRunPhase;

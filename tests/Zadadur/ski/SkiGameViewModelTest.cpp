@@ -28,8 +28,8 @@
 namespace {
 
 using Joint = Vision2DDebugJoint;
-using Stage = MarathonRunnerSetupStage;
-using Readiness = MarathonControlReadiness;
+using Stage = GameMotionSetupStage;
+using Readiness = GameControlReadiness;
 using Status = AirPodsMonitoringStatus;
 
 double radians(double degrees)

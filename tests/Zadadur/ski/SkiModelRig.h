@@ -63,10 +63,10 @@ struct SkiModelRig
         };
         d.makeCameraYawService = [this](const std::shared_ptr<VideoCapture> &) { return yawService; };
         if (withEarbuds)
-            d.airPodsService = SkiAirPodsMonitoring::from(earbuds);
+            d.airPodsService = GameAirPodsMonitoring::from(earbuds);
         d.airPodsServiceFactory = [this] {
             ++earbudsMade;
-            return SkiAirPodsMonitoring::from(earbuds);
+            return GameAirPodsMonitoring::from(earbuds);
         };
         if (standardEarbuds)
             d.airPodsServiceFactory = SkiGameViewModel::Dependencies::standard().airPodsServiceFactory;

@@ -1,7 +1,7 @@
 // The Starship game model on fakes: a stepped media clock, a step timer fired by hand, a fake tracker,
 // earbuds service and restart input. Posted reports and scheduled calls run when the test drains the
 // event queue.
-#include "HeadGameTestFakes.h"
+#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "StarshipTestSupport.h"
 

@@ -2,12 +2,12 @@
 // earbuds calibrate, go through the tutorial and start the game on the same service; with the tutorial
 // done a face played as the camera starts a live run at once; the keyboard start runs the game with no
 // onboarding input left; taking the screen off the stack turns the camera off.
-#include "HeadGameDisplayFixture.h"
-#include "StarshipQmlTestSupport.h"
+#include "../headgame/HeadGameDisplayFixture.h"
+#include "../headgame/HeadGameQmlTestSupport.h"
 
 #include "camera/CaptureSession.h"
+#include "headgame/HeadGameOnboardingViewModel.h"
 #include "headtracking/HeadGameTutorialController.h"
-#include "starship/HeadGameOnboardingViewModel.h"
 #include "system/StandardSettings.h"
 
 #include <QFile>

@@ -1,10 +1,10 @@
 // The head-game onboarding screen offscreen over an onboarding model on fakes, with a plain item in place
 // of the game's page: the page of each stage, the camera permission card by status, the tutorial rows
 // and animation, the start and review actions, and the keyboard start handing over to the game screen.
-#include "HeadGameTestFakes.h"
+#include "../headgame/HeadGameQmlTestSupport.h"
+#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
-#include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"

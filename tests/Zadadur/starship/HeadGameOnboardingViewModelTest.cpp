@@ -1,7 +1,7 @@
 // The head-game onboarding model on fakes: a fake tracker (made when the model asks), a fake earbuds
 // service, a correction over a fake camera-yaw service, and a tick that only counts. Posted reports run
 // when the test drains the event queue; the stored tutorial setting lives in the test's own settings.
-#include "HeadGameTestFakes.h"
+#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "TestEnvironment.h"
 

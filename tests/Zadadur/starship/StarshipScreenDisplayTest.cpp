@@ -3,16 +3,16 @@
 // alone is a miss; a killed render process shows the failure overlay and Retry resumes on a new page;
 // minimising halts the run and restoring resumes it; with the debug keyboard, holding the supply's key
 // collects it.
+#include "../headgame/HeadGameQmlTestSupport.h"
+#include "../headgame/HeadGameTestFakes.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
-#include "StarshipQmlTestSupport.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
-#include "HeadGameTestFakes.h"
 
 #include "camera/FileCaptureDevice.h"
+#include "headgame/HeadGameControlInterfaces.h"
 #include "localization/LocalizationManager.h"
-#include "starship/HeadGameControlInterfaces.h"
 
 #include <QKeyEvent>
 #include <QQuickItem>

@@ -1,10 +1,10 @@
 // The Starship screen and its overlays offscreen, over a game model on fakes and a plain item in place
 // of the page (the web engine does not run offscreen): overlays by state, the wide and compact status
 // bar, the control column by control source and keyboard, and the camera preview's conditions.
-#include "HeadGameTestFakes.h"
+#include "../headgame/HeadGameQmlTestSupport.h"
+#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
-#include "StarshipQmlTestSupport.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
@@ -87,7 +87,7 @@ TEST_F(StarshipScreenQml, ThePermissionOverlayOffersTheButtonItsStatusAllows)
     for (const auto &[status, button] : cases) {
         SCOPED_TRACE(status.toStdString());
         QmlTestHarness harness;
-        ASSERT_TRUE(harness.load(u"starship/PermissionOverlay.qml"_s,
+        ASSERT_TRUE(harness.load(u"gamehost/GamePermissionOverlay.qml"_s,
                                  {{u"status"_s, status}, {u"message"_s, u"m"_s}}, QSize(800, 600)));
         harness.settle();
         EXPECT_EQ(isItemShown(harness, u"permissionAction"_s), !button.isEmpty());

@@ -2,7 +2,7 @@
 // A stand-in for the zodiac 2048 game model as its screen sees it: every member the screen reads is a
 // plain settable property, every call it makes is written down by name. The earbuds correction is a
 // real one on a camera that is never made.
-#include "starship/HeadGameAirPodsCameraCorrection.h"
+#include "headgame/HeadGameAirPodsCameraCorrection.h"
 #include "monitoring/CameraPreviewSource.h"
 
 #include <QObject>

@@ -1,10 +1,10 @@
 // The zodiac 2048 game model on fakes: a scheduler moved by hand, a scripted random source, a settings
 // file of its own, a fake tracker and earbuds service, and players that only record. Queued reports run
 // when the test drains the event queue.
+#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "fakes/FakeSettingsProgram.h"
 #include "Zodiac2048TestFakes.h"
-#include "../starship/HeadGameTestFakes.h"
 
 #include "zodiac2048/HeadControlled2048GameViewModel.h"
 

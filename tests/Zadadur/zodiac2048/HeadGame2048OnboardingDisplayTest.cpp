@@ -2,8 +2,8 @@
 // played as the camera shows the first guide, and with the tutorial done the camera opens the game with
 // its picture; leaving the game returns to the grid and opening it again gets the camera again; replayed
 // earbuds calibrate and open the game on the same service.
-#include "../starship/HeadGameDisplayFixture.h"
-#include "../starship/StarshipQmlTestSupport.h"
+#include "../headgame/HeadGameDisplayFixture.h"
+#include "../headgame/HeadGameQmlTestSupport.h"
 
 #include "camera/CaptureSession.h"
 #include "headtracking/HeadGameTutorialController.h"

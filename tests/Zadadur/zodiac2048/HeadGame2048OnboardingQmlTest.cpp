@@ -1,8 +1,8 @@
 // The zodiac 2048 onboarding screen offscreen over its model on fakes: the camera permission card by
 // status, the guide animation by direction, the tutorial rows by state, when the start controls show,
 // and the swap to the game screen in the turn of the launch.
+#include "../headgame/HeadGameQmlTestSupport.h"
 #include "Zodiac2048OnboardingRig.h"
-#include "../starship/StarshipQmlTestSupport.h"
 
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"

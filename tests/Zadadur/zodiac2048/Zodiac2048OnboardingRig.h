@@ -1,8 +1,8 @@
 #pragma once
 // A zodiac 2048 onboarding model over the head-game onboarding's fakes, whose games run on fake
 // trackers (the last one made is gameTracker), players that only record and a settings file of their own.
+#include "../headgame/HeadGameTestFakes.h"
 #include "Zodiac2048TestFakes.h"
-#include "../starship/HeadGameTestFakes.h"
 
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 

@@ -5,8 +5,8 @@
 // are screen points: x to the right of the picture, y downward, 0 to 1. The same body is handed out as
 // a MarathonBodyControlPose (screen coordinates) or as an EngineVision2DFrame in the frame the Ski
 // classifier expects (its screen mapping undone), so every stream reads the same on both.
+#include "bodycontrol/MarathonBodyPoseModel.h"
 #include "common/EngineVision2DFrame.h"
-#include "marathon/MarathonBodyPoseModel.h"
 
 #include <cmath>
 #include <cstdint>

@@ -9,7 +9,7 @@
 #include "marathon/MarathonLocomotionEstimator.h"
 #include "pose/VideoProcessingChain.h"
 #include "pose/Vision2DDebugProcessingChain.h"
-#include "ski/SkiBody2DActionClassifier.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "fakes/ScriptedCamera.h"
 
 #include "PortraitVideo.h"

@@ -1,9 +1,9 @@
 // Our upright body poses handed to the body-pose classifiers: a y-up body comes out with the shoulders
 // above the hips and level in both classifiers' frames, its own left on the picture's right unless the
 // picture is mirrored; the confidences and the nineteen joints come along.
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 #include "camera/VideoFrame.h"
 #include "engineadapters/EngineAdapters.h"
-#include "ski/SkiBody2DActionClassifier.h"
 
 #include <gtest/gtest.h>
 

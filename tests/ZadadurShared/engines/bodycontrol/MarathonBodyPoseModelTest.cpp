@@ -1,5 +1,5 @@
 // The body-pose vocabulary: raw values, the pose from named landmarks, the action cooldown.
-#include "marathon/MarathonBodyPoseModel.h"
+#include "bodycontrol/MarathonBodyPoseModel.h"
 
 #include <gtest/gtest.h>
 

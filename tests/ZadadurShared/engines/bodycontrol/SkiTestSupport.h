@@ -1,6 +1,6 @@
 #pragma once
 // A Ski classifier fed synthetic bodies at given timestamps, calibrated on twenty still frames.
-#include "ski/SkiBody2DActionClassifier.h"
+#include "bodycontrol/SkiBody2DActionClassifier.h"
 
 #include "SyntheticBody.h"
 
