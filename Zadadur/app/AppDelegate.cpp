@@ -54,6 +54,8 @@ AppDelegate::AppDelegate(std::unique_ptr<SingleInstance> singleInstance, QObject
     m_engine->addImportPath(QStringLiteral("qrc:/qt/qml"));
     // Closing the last window (the main window hides, an About window closes) never ends the application.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt.quit() of the menu and of the close question: nothing else hands it to the application here.
+    connect(m_engine.get(), &QQmlEngine::quit, qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     m_navigationModel = new AppNavigationModel(AppSection::healthMonitoring, this);
 
     auto motionManager = createHeadphoneMotionManager();
@@ -95,6 +97,13 @@ AppDelegate::~AppDelegate()
     m_islandManager->tearDown();
     for (const QPointer<QQuickWindow> &window : std::as_const(m_aboutWindows))
         delete window.data();
+    // A game screen still open belongs to the engine's JavaScript: it goes now, while the engine that its
+    // web page calls into is still whole, not in the engine's own teardown.
+    if (m_mainWindow) {
+        if (QObject *stack = m_mainWindow->contentItem()->findChild<QObject *>(QStringLiteral("detailStack")))
+            QMetaObject::invokeMethod(stack, "clear");
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
     delete m_mainWindow.data();
 }
 
@@ -199,6 +208,7 @@ void AppDelegate::makeMainWindow()
     }
     m_mainWindow = window;
     connect(window, SIGNAL(aboutRequested()), this, SLOT(showAboutWindow()));
+    qApp->installEventFilter(this);
 
     // The primary screen first.
     QList<QRect> availableAreas;
@@ -332,6 +342,16 @@ void AppDelegate::applicationWillTerminate()
     m_monitoringViewModel->prepareForTermination();
     // The short sounds' output closes while the application still runs, not in its teardown.
     SoundEffects::shutdown();
+}
+
+bool AppDelegate::eventFilter(QObject *watched, QEvent *event)
+{
+    // A quit closes every window first and stops at one that stays open: the main window's close
+    // question must let this close through, whether the quit came from the menu, the question itself
+    // or a termination signal.
+    if (event->type() == QEvent::Quit && watched == qApp && m_mainWindow)
+        m_mainWindow->setProperty("quitting", true);
+    return QObject::eventFilter(watched, event);
 }
 
 QString AppDelegate::singleInstanceName()

@@ -87,6 +87,11 @@ public:
     MarathonAutoRunController *autoRunController() const { return m_autoRunController.get(); }
     QList<QQuickWindow *> aboutWindows() const;
 
+protected:
+    // Marks the main window as quitting when the application is asked to quit, so that its close
+    // question does not hold the quit up.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
 private:
     void makeMainWindow();
     void showRecoveryNoticeOnce();

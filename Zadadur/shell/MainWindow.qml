@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zadadur
 
 // The main window: menu bar, toolbar and the sidebar with the detail area. Closing it asks whether to
-// keep the floating panel running (the window is hidden), to quit, or to cancel; it is never closed.
+// keep the floating panel running (the window is hidden), to quit, or to cancel; it is never closed
+// but by quitting.
 ApplicationWindow {
     id: window
     // Right-to-left languages read the whole layout from the right.
@@ -16,6 +17,8 @@ ApplicationWindow {
     readonly property alias content: content
 
     signal aboutRequested()
+    // Set while the application quits: closing then ends the window without a question.
+    property bool quitting: false
 
     title: "Zadadur"
     minimumWidth: 1120
@@ -32,6 +35,8 @@ ApplicationWindow {
     }
 
     onClosing: close => {
+        if (window.quitting)
+            return
         close.accepted = false
         closeDialog.open()
     }

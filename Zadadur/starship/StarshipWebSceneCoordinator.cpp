@@ -143,7 +143,8 @@ void StarshipWebSceneCoordinator::startPreparation()
 void StarshipWebSceneCoordinator::finishPreparation(const std::optional<StarshipWebSceneBridge::Error> &error)
 {
     m_isPreparing = false;
-    if (m_isTornDown)
+    // A page that failed while it was being prepared stays failed: no poller, no sink.
+    if (m_isTornDown || m_isFailed)
         return;
     if (error) {
         if (error->kind != StarshipWebSceneBridge::Error::Kind::cancelled)

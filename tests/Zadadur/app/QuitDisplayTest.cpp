@@ -3,6 +3,7 @@
 // with Ctrl+Q right after Starship, Zodiac 2048, Ski and the runner were opened one after another, with
 // the monitoring session saved. The second runs the application in a child process of this program, so
 // the test sees the process end: a crash or a hang in the teardown fails it.
+#include "QmlTestHarness.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 #include "PortraitVideo.h"
@@ -19,6 +20,7 @@
 #include "zodiac2048/HeadControlled2048GameViewModel.h"
 
 #include <QDateTime>
+#include <QPointer>
 #include <QProcess>
 #include <QQmlEngine>
 #include <QQuickItem>
@@ -56,23 +58,30 @@ TEST(QuitDisplay, EveryScreenOfTheCatalogueOpensAndTheProgramEndsAtOnce)
 {
     QTemporaryDir folder;
     ASSERT_FALSE(playPortraitAsCamera(folder).isEmpty()) << TestData::missingMessage("astronaut.png").toStdString();
-    QQmlEngine engine;
-    QQuickWindow window;
-    window.resize(1280, 800);
-    ShellCatalogue catalogue(&engine);
+    QmlTestHarness harness;
+    auto *host = qobject_cast<QQuickItem *>(harness.loadInline("import QtQuick\nItem {}\n", {}, {1280, 800}));
+    ASSERT_NE(host, nullptr);
+    ShellCatalogue catalogue(&harness.engine());
+    std::vector<QPointer<QQuickItem>> screens;
     for (const AppFeature &feature : AppFeature::trainingFeatures()) {
         auto *screen = qobject_cast<QQuickItem *>(catalogue.createScreen(feature.id));
         ASSERT_NE(screen, nullptr) << feature.id.toStdString();
-        screen->setParentItem(window.contentItem());
+        screen->setParentItem(host);
         screen->setSize({1280, 800});
+        screens.emplace_back(screen);
     }
     // The head games load their sounds when a game starts: start both games too.
     HeadControlledGameViewModel starship;
     HeadControlled2048GameViewModel zodiac;
-    window.show();
     // A few turns of the event loop: the screens appear and start what they start; then the end.
     for (int turn = 0; turn < 5; ++turn)
         QCoreApplication::processEvents();
+    // As a stack of the main window does with the screens it held (the engine stays until they are gone).
+    for (const QPointer<QQuickItem> &screen : screens) {
+        if (screen)
+            screen->deleteLater();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 // One step of the child's script: when `ready` holds, `act` runs and the next step waits.
@@ -114,13 +123,15 @@ TEST(QuitDisplay, ChildApplication)
         return Step {[&] { return settled() && depth() == 1; },
                      [&, id] {
                          QQuickItem *section = visibleBelow(delegate.mainWindow()->contentItem(), u"trainingSection"_s);
-                         QMetaObject::invokeMethod(section, "openFeature", Q_ARG(QVariant, QVariantMap {{"id", id}}));
+                         const QVariant feature = QVariantMap {{u"id"_s, id}};
+                         QMetaObject::invokeMethod(section, "openFeature", Q_ARG(QVariant, feature));
                      }};
     };
     const auto back = Step {[&] { return settled() && depth() == 2; },
                             [&] {
+                                // What each screen's back button does.
                                 auto *screen = stack->property("currentItem").value<QQuickItem *>();
-                                QMetaObject::invokeMethod(screen->findChild<QObject *>(u"backButton"_s), "clicked");
+                                QMetaObject::invokeMethod(screen, "dismiss");
                             }};
     std::vector<Step> script = {
         {[&] { return delegate.mainWindow() != nullptr; },
