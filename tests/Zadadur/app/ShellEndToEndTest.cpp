@@ -89,7 +89,7 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     // The pill opens the card; its play button starts monitoring with the chosen camera.
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandPill"));
     ASSERT_TRUE(manager.isExpanded());
-    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->geometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 20000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return panel->contentGeometry().size() == QSize(364, 136) && visibleItem("islandToggleButton"); }, 20000));
     QTest::mouseClick(panel, Qt::LeftButton, {}, centreOf(panel, "islandToggleButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return model->isMonitoring(); }, 10000)) << model->postureHint().toStdString();
     // The main window leaves "Choose How to Monitor" for the running monitoring screen.
