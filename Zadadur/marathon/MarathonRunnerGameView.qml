@@ -556,6 +556,8 @@ Item {
         MarathonAirPodsCalibrationSetupView {
             objectName: "marathonAirPodsCalibration"
             visible: root.setupPanel === "airPods"
+            showsBackButton: true
+            onBack: root.dismiss()
             anchors.fill: parent
             status: root.viewModel.airPodsStatus
             canCalibrate: root.viewModel.canCalibrateAirPods

@@ -24,6 +24,8 @@ Rectangle {
     // The permission button shows only with a title (a key) and when the caller handles permissionAction().
     property string permissionActionTitle
     property bool hasPermissionAction: false
+    // A game screen that shows the step over itself asks for a back button, since the step hides its own.
+    property bool showsBackButton: false
     required property MarathonAirPodsCalibrationCopy copy
 
     readonly property real m: AppDisplayLayout.displayPointMultiplier
@@ -33,6 +35,7 @@ Rectangle {
     signal toggleCameraCorrection()
     signal permissionAction()
     signal calibrate()
+    signal back()
 
     color: AppPalette.windowBackground
 
@@ -269,5 +272,10 @@ Rectangle {
                 Layout.bottomMargin: 24
             }
         }
+    }
+
+    SetupBackButton {
+        visible: root.showsBackButton
+        onClicked: root.back()
     }
 }

@@ -104,14 +104,8 @@ Rectangle {
         }
     }
 
-    Button {
-        objectName: "setupBackButton"
+    SetupBackButton {
         visible: root.showsBackButton
-        anchors.left: parent.left
-        anchors.top: parent.top
-        anchors.margins: 16
-        text: L10n.tr("返回") + L10n.refresh
-        font.pixelSize: Math.round(15 * root.m)
         onClicked: root.back()
     }
 }

@@ -451,6 +451,8 @@ Item {
         MarathonAirPodsCalibrationSetupView {
             objectName: "skiAirPodsCalibration"
             visible: root.setupPanel === "airPods"
+            showsBackButton: true
+            onBack: root.dismiss()
             anchors.fill: parent
             status: root.viewModel.airPodsStatus
             canCalibrate: root.viewModel.canCalibrateAirPods

@@ -36,6 +36,11 @@ TEST(LevelPickerDisplay, TheWorkoutPickerOpensLevelOneWhichCalibratesAndScores)
     EXPECT_EQ(picker->game(), CustomLevelGame::workout);
     ASSERT_TRUE(harness.waitFor([&] { return harness.visibleItems("builtInLevelTile").size() == 3; }));
     EXPECT_EQ(harness.visibleItems("importTile").size(), 1);
+    // The built-in levels' titles are looked up like every other text.
+    QStringList titles;
+    for (QQuickItem *label : harness.visibleItems("builtInLevelLabel"))
+        titles << label->property("text").toString();
+    EXPECT_EQ(titles, QStringList({"Jumping Jacks", "Squats", "Arm Raises"}));
     harness.settle(100);
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-workout-picker.png"));
 

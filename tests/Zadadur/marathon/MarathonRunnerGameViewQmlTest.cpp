@@ -311,9 +311,9 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
     EXPECT_EQ(harness->property("marathonSourceChooser", "cameraSubtitle").toString(),
               "左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停");
     // The choice covers the screen's own exit: it brings a way back of its own.
-    QQuickItem *back = item("setupBackButton");
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->isVisible());
+    const QList<QQuickItem *> backs = harness->visibleItems("setupBackButton");
+    ASSERT_EQ(backs.size(), 1);
+    QQuickItem *back = backs[0];
     QSignalSpy dismissed(harness->root(), SIGNAL(dismissRequested()));
     QMetaObject::invokeMethod(back, "clicked");
     EXPECT_EQ(dismissed.count(), 1);
@@ -340,6 +340,7 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
     ASSERT_TRUE(model->setupStageName() == "waitingForAirPods" || model->setupStageName() == "calibratingAirPods")
         << model->setupStageName().toStdString();
     EXPECT_EQ(layers(), QStringList({"AirPodsCalibration"}));
+    EXPECT_EQ(harness->visibleItems("setupBackButton").size(), 1) << "the earbuds step has its way back too";
     earbuds->reportStatus(Status::active);
     settle();
     EXPECT_EQ(model->setupStageName(), "playing");

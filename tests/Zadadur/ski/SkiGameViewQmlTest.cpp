@@ -327,18 +327,25 @@ TEST_F(SkiGameViewTest, ARendererRetryMakesANewPageAndTheFullBodyPromptTakesNoIn
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 
-TEST_F(SkiGameViewTest, TheControlChoiceHasAWayBackOfItsOwn)
+TEST_F(SkiGameViewTest, TheSetupStepsHaveAWayBackOfTheirOwn)
 {
+    // The choice and the earbuds step cover the status card and its close button.
     open();
-    ASSERT_TRUE(shown("skiSourceChooser"));
-    // The choice covers the status card and its close button.
-    QQuickItem *back = item("setupBackButton");
-    ASSERT_NE(back, nullptr);
-    EXPECT_TRUE(back->isVisible());
-    EXPECT_EQ(back->property("text").toString(), "Back");
     QSignalSpy dismissed(harness->root(), SIGNAL(dismissRequested()));
-    QMetaObject::invokeMethod(back, "clicked");
-    EXPECT_EQ(dismissed.count(), 1);
+    for (const char *step : {"skiSourceChooser", "skiAirPodsCalibration"}) {
+        SCOPED_TRACE(step);
+        if (QString(step) == "skiAirPodsCalibration") {
+            model->chooseControlSource("airPods");
+            settle();
+        }
+        ASSERT_TRUE(shown(step));
+        const QList<QQuickItem *> backs = harness->visibleItems("setupBackButton");
+        ASSERT_EQ(backs.size(), 1);
+        EXPECT_EQ(backs[0]->property("text").toString(), "Back");
+        const int before = dismissed.count();
+        QMetaObject::invokeMethod(backs[0], "clicked");
+        EXPECT_EQ(dismissed.count(), before + 1);
+    }
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }
 

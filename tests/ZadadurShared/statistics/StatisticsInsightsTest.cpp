@@ -73,7 +73,7 @@ TEST_F(StatisticsInsights, OneDayShowsItsDateScoreAndTime)
     const InsightCardData &total = *insights.totalDurationInsight;
     EXPECT_EQ(total.title, u"Total Monitoring Time"_s);
     EXPECT_EQ(total.value, u"0 h 16 min"_s);
-    EXPECT_EQ(total.subtitle, u"Last 1 days"_s);
+    EXPECT_EQ(total.subtitle, u"Last 1 day"_s) << "the singular for one day";
     EXPECT_EQ(total.colorScore, 75);
 }
 
