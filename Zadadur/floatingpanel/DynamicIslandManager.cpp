@@ -171,7 +171,7 @@ void DynamicIslandManager::layoutPanel(bool animated)
     if (!screen)
         return;
     m_targetScreen = screen;
-    const QRectF frame = dynamicIslandPanelFrame(QRectF(screen->geometry()), m_presentation.isExpanded());
+    const QRectF frame = dynamicIslandPanelFrame(QRectF(screen->geometry()), m_presentation);
     setFrame(frame.toRect(), animated);
 }
 

@@ -27,6 +27,12 @@ QSizeF DynamicIslandPresentation::panelSize(bool isExpanded)
     return {metrics.outerWidth, metrics.outerHeight};
 }
 
+QSizeF DynamicIslandPresentation::panelSize() const
+{
+    const QSizeF size = panelSize(isExpanded());
+    return showsStorageIssue() ? QSizeF(size.width(), size.height() + storageIssueHeight) : size;
+}
+
 CervicalPostureState DynamicIslandPresentation::displayedPosture() const
 {
     if (isMonitoring)
@@ -86,10 +92,21 @@ double dynamicIslandTopOverhang(bool isExpanded)
     return isExpanded ? 4 : 6;
 }
 
-QRectF dynamicIslandPanelFrame(const QRectF &screenGeometry, bool isExpanded)
+namespace {
+QRectF panelFrame(const QRectF &screenGeometry, bool isExpanded, const QSizeF &size)
 {
-    const QSizeF size = DynamicIslandPresentation::panelSize(isExpanded);
     const double x = screenGeometry.center().x() - size.width() / 2;
     const double y = screenGeometry.top() - dynamicIslandTopOverhang(isExpanded);
     return {QPointF(x, y), size};
+}
+} // namespace
+
+QRectF dynamicIslandPanelFrame(const QRectF &screenGeometry, bool isExpanded)
+{
+    return panelFrame(screenGeometry, isExpanded, DynamicIslandPresentation::panelSize(isExpanded));
+}
+
+QRectF dynamicIslandPanelFrame(const QRectF &screenGeometry, const DynamicIslandPresentation &presentation)
+{
+    return panelFrame(screenGeometry, presentation.isExpanded(), presentation.panelSize());
 }

@@ -40,7 +40,10 @@ struct DynamicIslandPresentation
 
     // Opened by hand, or by an alerting posture while a session runs; nothing else opens the card.
     bool isExpanded() const { return isManuallyExpanded || (isMonitoring && poseState.isAlerting()); }
-    QSizeF panelSize() const { return panelSize(isExpanded()); }
+    // The card grows by storageIssueHeight while it shows the storage issue (up to two lines).
+    static constexpr double storageIssueHeight = 30;
+    bool showsStorageIssue() const { return isExpanded() && !sessionStorageIssueText.isEmpty(); }
+    QSizeF panelSize() const;
     static QSizeF panelSize(bool isExpanded);
 
     // The posture whose picture is shown: the straight centre look while no session runs.
@@ -60,6 +63,8 @@ double dynamicIslandTopOverhang(bool isExpanded);
 // The panel's frame on a screen of this full geometry (not the available area): centred horizontally,
 // its top edge the overhang above the screen's top.
 QRectF dynamicIslandPanelFrame(const QRectF &screenGeometry, bool isExpanded);
+// The same for the presentation's own size.
+QRectF dynamicIslandPanelFrame(const QRectF &screenGeometry, const DynamicIslandPresentation &presentation);
 
 // The screen the panel sits on: the current one while it is still connected, else the primary, else the
 // first; nullptr when there is none.

@@ -20,7 +20,9 @@ Item {
 
     // Expanded and compact layout quantities.
     readonly property real outerWidth: expanded ? 364 : 160
-    readonly property real outerHeight: expanded ? 136 : 36
+    // The storage issue takes up to two lines of its own: the card grows by 30 then, as its window does.
+    readonly property bool showsStorageIssue: expanded && manager.sessionStorageIssueText.length > 0
+    readonly property real outerHeight: expanded ? (showsStorageIssue ? 166 : 136) : 36
     readonly property real earSide: expanded ? 22 : 14
     readonly property real bodyWidth: outerWidth - 2 * earSide
     readonly property real horizontalPadding: expanded ? 18 : 14
@@ -189,8 +191,9 @@ Item {
                             font.pixelSize: 11
                             color: root.stopTint
                             width: parent.width
+                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
-                            maximumLineCount: 1
+                            maximumLineCount: 2
                         }
                     }
                 }

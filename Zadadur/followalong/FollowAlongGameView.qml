@@ -390,6 +390,34 @@ Item {
         onOpenSettings: root.viewModel.openCameraPrivacySettings()
     }
 
+    // A long level's recording takes seconds to read: the screen says so meanwhile.
+    Rectangle {
+        objectName: "poseLoading"
+        anchors.centerIn: parent
+        visible: root.viewModel.isLoadingPoseData && root.viewModel.errorMessage === ""
+        width: loadingRow.implicitWidth + 48
+        height: loadingRow.implicitHeight + 32
+        radius: 16
+        color: Qt.rgba(0, 0, 0, 0.7)
+
+        RowLayout {
+            id: loadingRow
+            anchors.centerIn: parent
+            spacing: 12
+            BusyIndicator {
+                running: parent.parent.visible
+                Layout.preferredWidth: 28
+                Layout.preferredHeight: 28
+            }
+            Label {
+                objectName: "poseLoadingText"
+                text: L10n.tr("正在载入关卡…") + L10n.refresh
+                color: "white"
+                font.pixelSize: 15
+            }
+        }
+    }
+
     Rectangle {
         objectName: "errorBox"
         anchors.centerIn: parent

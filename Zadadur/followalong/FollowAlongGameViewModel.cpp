@@ -265,31 +265,43 @@ void FollowAlongGameViewModel::toggleScaling()
 
 void FollowAlongGameViewModel::loadPoseData()
 {
-    std::shared_ptr<const VideoPoseData> data;
-    try {
-        data = std::make_shared<const VideoPoseData>(
-            remapJointNames(VideoPoseData::fromFile(m_level.poseURL.toLocalFile())));
-    } catch (const std::exception &error) {
-        setErrorMessage(localized(poseLoadFailedPrefix) + QString::fromUtf8(error.what()));
+    // A result of an older load is dropped.
+    const quint64 generation = ++m_poseLoadGeneration;
+    m_isLoadingPoseData = true;
+    emit stateChanged();
+    const QPointer<FollowAlongGameViewModel> weakSelf(this);
+    (void)QtConcurrent::run([path = m_level.poseURL.toLocalFile(), weakSelf, generation] {
+        std::shared_ptr<const VideoPoseData> data;
+        std::optional<double> height;
+        QString error;
+        try {
+            data = std::make_shared<const VideoPoseData>(remapJointNames(VideoPoseData::fromFile(path)));
+            height = videoReferenceHeight(*data);
+        } catch (const std::exception &failure) {
+            error = QString::fromUtf8(failure.what());
+        }
+        postToMainThread([weakSelf, generation, data, height, error] {
+            if (weakSelf && weakSelf->m_poseLoadGeneration == generation)
+                weakSelf->finishPoseLoad(data, height, error);
+        });
+    });
+}
+
+void FollowAlongGameViewModel::finishPoseLoad(std::shared_ptr<const VideoPoseData> data, std::optional<double> height,
+                                              const QString &error)
+{
+    m_isLoadingPoseData = false;
+    if (!data) {
+        setErrorMessage(localized(poseLoadFailedPrefix) + error);
         return;
     }
-    m_videoPoseData = data;
+    m_videoPoseData = std::move(data);
+    m_videoReferenceHeight = height;
     m_videoURL = m_level.videoURL;
     const std::optional<VideoGeometry> geometry = m_dependencies.videoGeometry(m_level.videoURL);
     const QSizeF shown = geometry ? geometry->rotatedSize() : QSizeF(0, 0);
     m_videoSize = QSizeF(std::abs(shown.width()), std::abs(shown.height()));
     m_videoRotation = geometry ? geometry->rotationDegrees : 0;
-
-    // The scan reads its own copy of the recording; a result of an older load is dropped.
-    const quint64 generation = ++m_poseLoadGeneration;
-    const QPointer<FollowAlongGameViewModel> weakSelf(this);
-    (void)QtConcurrent::run([data, weakSelf, generation] {
-        const std::optional<double> height = videoReferenceHeight(*data);
-        postToMainThread([weakSelf, generation, height] {
-            if (weakSelf && weakSelf->m_poseLoadGeneration == generation)
-                weakSelf->m_videoReferenceHeight = height;
-        });
-    });
     emit stateChanged();
 }
 

@@ -96,6 +96,8 @@ class FollowAlongGameViewModel : public QObject, public VideoProcessingChainDele
     // Empty when there is nothing to report.
     Q_PROPERTY(QString errorMessage READ errorText NOTIFY stateChanged)
     Q_PROPERTY(bool isVideoReady READ isVideoReady NOTIFY stateChanged)
+    // While the level's recording is read (in the background; a long one takes seconds).
+    Q_PROPERTY(bool isLoadingPoseData READ isLoadingPoseData NOTIFY stateChanged)
     Q_PROPERTY(QObject *player READ playerObject NOTIFY stateChanged)
     // Each {"id", "name"}.
     Q_PROPERTY(QVariantList availableCameras READ availableCamerasVariant NOTIFY camerasChanged)
@@ -175,6 +177,7 @@ public:
     const std::optional<QString> &errorMessage() const { return m_errorMessage; }
     QString errorText() const { return m_errorMessage.value_or(QString()); }
     bool isVideoReady() const { return m_isVideoReady; }
+    bool isLoadingPoseData() const { return m_isLoadingPoseData; }
     const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
     const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
     QString selectedCameraId() const { return m_selectedCamera ? m_selectedCamera->id : QString(); }
@@ -230,6 +233,7 @@ public:
     // A camera the user chose from availableCameras, remembered for the next time; unknown ids do nothing.
     Q_INVOKABLE void selectCamera(const QString &cameraId);
 
+    // Reads the level's recording on a worker thread; isLoadingPoseData until it is in (or failed).
     void loadPoseData();
     void startCamera();
 
@@ -274,6 +278,7 @@ private:
     void setBanner(const QString &key);
     void setProgress(double progress);
     void setErrorMessage(const QString &text);
+    void finishPoseLoad(std::shared_ptr<const VideoPoseData> data, std::optional<double> height, const QString &error);
 
     QVariantList availableCamerasVariant() const;
     QVariantMap targetPointsVariant() const;
@@ -293,6 +298,7 @@ private:
     CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
     std::optional<QString> m_errorMessage;
     bool m_isVideoReady = false;
+    bool m_isLoadingPoseData = false;
     QList<CameraDeviceInfo> m_availableCameras;
     std::optional<CameraDeviceInfo> m_selectedCamera;
     bool m_showCameraPreview = false;

@@ -9,6 +9,7 @@
 #include <QMimeDatabase>
 
 #include <algorithm>
+#include <cmath>
 #include <utility>
 
 #include <filesystem>
@@ -60,9 +61,9 @@ VideoImportServices VideoImportServices::standard(const CustomLevelStore &store)
         return store.finalizeImport(pending, data, orientation);
     };
     services.cancel = [&store](const PendingImport &pending) { store.cancelImport(pending); };
-    services.analyze = [](const QUrl &video, QObject *context, OfflineVideoAnalyzer::Progress progress,
-                          OfflineVideoAnalyzer::Completion completion) -> std::function<void()> {
-        auto analyzer = OfflineVideoAnalyzer::create(video, LazyBodyDetector::standard(), context);
+    services.analyze = [&store](const QUrl &video, QObject *context, OfflineVideoAnalyzer::Progress progress,
+                                OfflineVideoAnalyzer::Completion completion) -> std::function<void()> {
+        auto analyzer = OfflineVideoAnalyzer::create(video, LazyBodyDetector::standard(), context, store.poseByteLimit());
         analyzer->start(std::move(progress), std::move(completion));
         return [analyzer] { analyzer->cancel(); };
     };
@@ -209,6 +210,17 @@ void VideoImportAnalysisController::handleAnalysisResult(const OfflineAnalysisOu
         break;
     case OfflineAnalysisError::Kind::noPersonDetected:
         setFailure(localized(u"视频中未检测到人物。请使用包含人体动作的视频。"_s), false);
+        break;
+    case OfflineAnalysisError::Kind::videoTooLong:
+        setFailure(localizedFormat(u"视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。"_s,
+                                   qint64(std::floor(error.longestSeconds() / 60))),
+                   false);
+        break;
+    case OfflineAnalysisError::Kind::frameTooLarge:
+        setFailure(localized(u"视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。"_s), false);
+        break;
+    case OfflineAnalysisError::Kind::incompleteVideo:
+        setFailure(localized(u"视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。"_s), false);
         break;
     case OfflineAnalysisError::Kind::cancelled:
         break;

@@ -1,5 +1,7 @@
 #include "GamePageValues.h"
 
+#include <QVariant>
+
 #include <cmath>
 
 namespace GamePageValues {
@@ -8,13 +10,17 @@ std::optional<std::int64_t> integer(const QJsonValue &value)
 {
     if (!value.isDouble())
         return std::nullopt;
+    // Qt keeps a whole number written in the text as a 64-bit integer: exact, 9223372036854775807
+    // included, where a double is not.
+    const QVariant stored = value.toVariant();
+    if (stored.typeId() == QMetaType::LongLong)
+        return stored.toLongLong();
     const double number = value.toDouble();
-    // 2^63 itself is out of range: it is the double nearest to 2^63 − 1, and converting it is undefined.
+    // 2^63 itself is out of range: converting it is undefined.
     constexpr double limit = 9223372036854775808.0;
     if (!std::isfinite(number) || std::trunc(number) != number || number < -limit || number >= limit)
         return std::nullopt;
-    // A value Qt holds as an integer keeps all its digits.
-    return value.toInteger(static_cast<qint64>(number));
+    return static_cast<std::int64_t>(number);
 }
 
 std::optional<double> number(const QJsonValue &value)

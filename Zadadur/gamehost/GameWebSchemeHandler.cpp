@@ -1,10 +1,16 @@
 #include "gamehost/GameWebSchemeHandler.h"
 
+#include "levels/RecordFile.h"
+#include "threading/MainThread.h"
+
 #include <QBuffer>
-#include <QFile>
 #include <QFileInfo>
+#include <QPointer>
+#include <QThreadPool>
 #include <QWebEngineUrlRequestJob>
 #include <QWebEngineUrlScheme>
+
+#include <fcntl.h>
 
 void GameWebSchemeHandler::registerUrlScheme()
 {
@@ -87,6 +93,21 @@ QList<QPair<QByteArray, QByteArray>> GameWebSchemeHandler::responseHeaders(const
             {"Content-Type", contentType(pathExtension)}};
 }
 
+std::optional<QByteArray> GameWebSchemeHandler::readBundleFile(const QString &rootPath, const QString &filePath)
+{
+    // Links inside the bundle lead on; one that leads out of it, or to nothing, is refused.
+    const QString root = QFileInfo(rootPath).canonicalFilePath();
+    const QString target = QFileInfo(filePath).canonicalFilePath();
+    if (root.isEmpty() || target.isEmpty() || !target.startsWith(root + QLatin1Char('/')))
+        return std::nullopt;
+    try {
+        // A regular file only, opened without waiting: a FIFO or a device is never read.
+        return RecordFile::read(AT_FDCWD, target, maxFileBytes);
+    } catch (const RecordFile::Error &) {
+        return std::nullopt;
+    }
+}
+
 void GameWebSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
 {
     const GameWebResolvedFile resolved = m_resourceLoader->filePath(job->requestUrl());
@@ -96,18 +117,21 @@ void GameWebSchemeHandler::requestStarted(QWebEngineUrlRequestJob *job)
                       : QWebEngineUrlRequestJob::UrlNotFound);
         return;
     }
-    QFile file(resolved.filePath);
-    // A folder opens but has no content to read: refused like any unreadable file.
-    if (QFileInfo(resolved.filePath).isDir() || !file.open(QIODevice::ReadOnly)) {
-        job->fail(QWebEngineUrlRequestJob::RequestFailed);
-        return;
-    }
-    auto *body = new QBuffer(job);
-    body->setData(file.readAll());
-    if (file.error() != QFileDevice::NoError) {
-        job->fail(QWebEngineUrlRequestJob::RequestFailed);
-        return;
-    }
-    body->open(QIODevice::ReadOnly);
-    job->reply(contentType(QFileInfo(resolved.filePath).suffix()), body);
+    // Read off the main thread; the engine may drop the job meanwhile (the pointer then turns null).
+    QThreadPool::globalInstance()->start([job = QPointer<QWebEngineUrlRequestJob>(job),
+                                          root = *m_resourceLoader->rootPath(), path = resolved.filePath]() mutable {
+        std::optional<QByteArray> content = readBundleFile(root, path);
+        postToMainThread([job = std::move(job), path, content = std::move(content)] {
+            if (!job)
+                return;
+            if (!content) {
+                job->fail(QWebEngineUrlRequestJob::RequestFailed);
+                return;
+            }
+            auto *body = new QBuffer(job);
+            body->setData(*content);
+            body->open(QIODevice::ReadOnly);
+            job->reply(contentType(QFileInfo(path).suffix()), body);
+        });
+    });
 }

@@ -18,6 +18,8 @@ WebEngineView {
     settings.localContentCanAccessFileUrls: false
     settings.localContentCanAccessRemoteUrls: false
     settings.pluginsEnabled: false
+    // WebRTC, should a page start it, offers no local address.
+    settings.webRTCPublicInterfacesOnly: true
     settings.playbackRequiresUserGesture: view.host.playbackRequiresUserGesture
 
     // The scripts are in place before the first load.

@@ -2,6 +2,7 @@
 
 #include "gamehost/GameWebChannelEndpoint.h"
 #include "gamehost/GameWebPageScripts.h"
+#include "gamehost/GameWebRequestInterceptor.h"
 #include "gamehost/GameWebSchemeHandler.h"
 
 #include <QFile>
@@ -11,7 +12,7 @@
 #include <QLoggingCategory>
 #include <QWebEngineScript>
 
-Q_LOGGING_CATEGORY(lcGameWebView, "zadadur.marathon.GameWebView")
+Q_LOGGING_CATEGORY(lcGameHost, "zadadur.gamehost.GameWebView")
 
 namespace {
 
@@ -24,7 +25,7 @@ QString qwebChannelSource()
 {
     QFile file(QStringLiteral(":/qtwebchannel/qwebchannel.js"));
     if (!file.open(QIODevice::ReadOnly)) {
-        qCCritical(lcGameWebView, "qwebchannel.js is missing from the web channel library");
+        qCCritical(lcGameHost, "qwebchannel.js is missing from the web channel library");
         return {};
     }
     return QString::fromUtf8(file.readAll());
@@ -56,11 +57,13 @@ GameWebView::GameWebView(std::shared_ptr<const GameWebResourceLoader> resourceLo
     : QObject(parent)
     , m_resourceLoader(std::move(resourceLoader))
     , m_configuration(std::move(configuration))
+    , m_log(m_configuration.logCategory().constData())
 {
     m_schemeHandler = new GameWebSchemeHandler(m_resourceLoader, this);
     // Without a storage name the profile is off the record: cookies, storage and caches live in memory.
     m_profile = new QQuickWebEngineProfile(this);
     m_profile->installUrlSchemeHandler(GameWebSchemeHandler::scheme, m_schemeHandler);
+    m_profile->setUrlRequestInterceptor(new GameWebRequestInterceptor(m_log, this));
     m_endpoint = new GameWebChannelEndpoint(
         [this](const QString &handlerName, const QString &jsonText) { receive(handlerName, jsonText); }, this);
     m_channel = new QQmlWebChannel(this);
@@ -103,7 +106,7 @@ std::optional<GameWebLoadError> GameWebView::loadBundledPage(const GameWebViewCo
     const GameWebResolvedFile file = m_resourceLoader->requiredFilePath(page.pageRelativePath());
     if (!file.ok())
         return file.error;
-    qCInfo(lcGameWebView, "%s", qUtf8Printable(logText));
+    qCInfo(m_log, "%s", qUtf8Printable(logText));
     // A bridge that tore the page down may show it again: the new page's failures and replies count.
     m_tornDown = false;
     m_requestedUrl = page.pageUrl();
@@ -179,7 +182,7 @@ void GameWebView::receive(const QString &handlerName, const QString &jsonText)
 {
     const std::optional<QJsonValue> body = parseJsonValue(jsonText);
     if (!body) {
-        qCWarning(lcGameWebView, "Ignored a page message that is not JSON for %s", qUtf8Printable(handlerName));
+        qCWarning(m_log, "Ignored a page message that is not JSON for %s", qUtf8Printable(handlerName));
         return;
     }
     const GameWebScriptMessage message{handlerName, *body, m_pageUrl, true, this};
@@ -195,7 +198,7 @@ void GameWebView::receive(const QString &handlerName, const QString &jsonText)
     }
     const auto handler = m_handlers.constFind(handlerName);
     if (handler == m_handlers.constEnd() || !*handler) {
-        qCDebug(lcGameWebView, "No handler for a page message to %s", qUtf8Printable(handlerName));
+        qCDebug(m_log, "No handler for a page message to %s", qUtf8Printable(handlerName));
         return;
     }
     // A copy: the handler may replace or remove itself.
@@ -258,26 +261,26 @@ bool GameWebView::acceptsNavigation(const QUrl &url)
     if (url.scheme() == QLatin1String(GameWebSchemeHandler::scheme)
         && url.host() == QLatin1String(GameWebSchemeHandler::host))
         return true;
-    qCCritical(lcGameWebView, "Blocked non-bundle navigation: %s", qUtf8Printable(urlText(url)));
+    qCCritical(m_log, "Blocked non-bundle navigation: %s", qUtf8Printable(urlText(url)));
     return false;
 }
 
 void GameWebView::blockNewWindow(const QUrl &url)
 {
-    qCCritical(lcGameWebView, "Blocked popup window: %s", qUtf8Printable(urlText(url)));
+    qCCritical(m_log, "Blocked popup window: %s", qUtf8Printable(urlText(url)));
 }
 
 void GameWebView::blockDownload(const QUrl &url)
 {
-    qCCritical(lcGameWebView, "Blocked non-bundle response (download): %s", qUtf8Printable(urlText(url)));
+    qCCritical(m_log, "Blocked non-bundle response (download): %s", qUtf8Printable(urlText(url)));
 }
 
 void GameWebView::denyFeature(const QUrl &securityOrigin, int feature, bool isMediaCapture)
 {
     if (isMediaCapture)
-        qCCritical(lcGameWebView, "Denied WebContent media capture request");
+        qCCritical(m_log, "Denied WebContent media capture request");
     else
-        qCCritical(lcGameWebView, "Denied WebContent feature request %d from %s", feature,
+        qCCritical(m_log, "Denied WebContent feature request %d from %s", feature,
                    qUtf8Printable(urlText(securityOrigin)));
 }
 
@@ -309,7 +312,7 @@ void GameWebView::reportNavigationFailure(const QString &errorString)
 {
     if (m_tornDown)
         return;
-    qCCritical(lcGameWebView, "Navigation failed: %s", qUtf8Printable(errorString));
+    qCCritical(m_log, "Navigation failed: %s", qUtf8Printable(errorString));
     if (onNavigationFailure)
         onNavigationFailure(errorString);
 }
@@ -317,14 +320,14 @@ void GameWebView::reportNavigationFailure(const QString &errorString)
 void GameWebView::reportConsoleMessage(const QString &message, int lineNumber, const QString &sourceId)
 {
     // Page text is an argument, never the format.
-    qCDebug(lcGameWebView, "page console: %s (%s:%d)", qUtf8Printable(message), qUtf8Printable(sourceId), lineNumber);
+    qCDebug(m_log, "page console: %s (%s:%d)", qUtf8Printable(message), qUtf8Printable(sourceId), lineNumber);
 }
 
 void GameWebView::reportRenderProcessTerminated(int exitCode)
 {
     if (m_tornDown)
         return;
-    qCCritical(lcGameWebView, "%s (exit code %d)", qUtf8Printable(renderProcessTerminatedMessage), exitCode);
+    qCCritical(m_log, "%s (exit code %d)", qUtf8Printable(renderProcessTerminatedMessage), exitCode);
     failPendingCalls(renderProcessTerminatedMessage);
     if (onWebContentTerminated)
         onWebContentTerminated();

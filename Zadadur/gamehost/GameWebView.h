@@ -17,6 +17,7 @@
 #include "gamehost/GameWebReadability.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QObject>
 #include <QTimer>
 #include <QUrl>
@@ -112,6 +113,8 @@ private:
 
     std::shared_ptr<const GameWebResourceLoader> m_resourceLoader;
     GameWebViewConfiguration m_configuration;
+    // Names the category by m_configuration's text, which stays as it is.
+    QLoggingCategory m_log;
     GameWebSchemeHandler *m_schemeHandler = nullptr;
     QQuickWebEngineProfile *m_profile = nullptr;
     GameWebChannelEndpoint *m_endpoint = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 // One page of the GameWeb folder: the handler name its messages are posted to, where its file lies,
-// the URL it is loaded from and the page protocol's version. The five pages of the program are the
+// the URL it is loaded from, the page protocol's version and the log category its view logs under. The five pages of the program are the
 // statics; a page host picks one for its view. A plain value; any thread.
+#include <QByteArray>
 #include <QString>
 #include <QUrl>
 
@@ -11,7 +12,8 @@ public:
     // pageUrl is "zadadur-game://bundle/" followed by pageRelativePath. A path that does not form a
     // valid URL there, or that climbs with "..", makes a configuration that is not valid: a view
     // refuses to load it.
-    GameWebViewConfiguration(QString handlerName, QString pageRelativePath, int protocolVersion);
+    GameWebViewConfiguration(QString handlerName, QString pageRelativePath, int protocolVersion,
+                             QByteArray logCategory = QByteArrayLiteral("zadadur.gamehost.GameWebView"));
 
     static const GameWebViewConfiguration &marathon();
     static const GameWebViewConfiguration &starship();
@@ -23,6 +25,8 @@ public:
     const QString &pageRelativePath() const { return m_pageRelativePath; }
     const QUrl &pageUrl() const { return m_pageUrl; }
     int protocolVersion() const { return m_protocolVersion; }
+    // "zadadur.<page>.GameWebView" for the program's pages.
+    const QByteArray &logCategory() const { return m_logCategory; }
     bool isValid() const;
 
     // The first folder of the page's path ("" when there is none).
@@ -32,11 +36,17 @@ public:
     // Whether a URL belongs to this page's folder on the game scheme (exact, case-sensitive prefix).
     bool isTrustedPageUrl(const QUrl &url) const;
 
-    bool operator==(const GameWebViewConfiguration &) const = default;
+    // The same page, whatever it logs under.
+    bool operator==(const GameWebViewConfiguration &other) const
+    {
+        return m_handlerName == other.m_handlerName && m_pageRelativePath == other.m_pageRelativePath
+            && m_pageUrl == other.m_pageUrl && m_protocolVersion == other.m_protocolVersion;
+    }
 
 private:
     QString m_handlerName;
     QString m_pageRelativePath;
     QUrl m_pageUrl;
     int m_protocolVersion = 0;
+    QByteArray m_logCategory;
 };

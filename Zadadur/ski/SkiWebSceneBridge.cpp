@@ -63,24 +63,12 @@ std::optional<SkiWebSceneBridge::HeldAction> SkiWebSceneBridge::heldActionFromRa
 
 std::optional<double> SkiWebSceneBridge::number(const QJsonValue &value)
 {
-    if (value.type() != QJsonValue::Double)
-        return std::nullopt;
-    return value.toDouble();
+    return GamePageValues::number(value);
 }
 
 std::optional<qint64> SkiWebSceneBridge::integer(const QJsonValue &value)
 {
-    if (value.type() != QJsonValue::Double)
-        return std::nullopt;
-    // A whole number in the text is kept as a 64-bit integer: exact, even where a double is not.
-    const QVariant stored = value.toVariant();
-    if (stored.typeId() == QMetaType::LongLong)
-        return stored.toLongLong();
-    const double d = value.toDouble();
-    constexpr double limit = 9223372036854775808.0; // 2^63
-    if (!std::isfinite(d) || std::trunc(d) != d || d < -limit || d >= limit)
-        return std::nullopt;
-    return static_cast<qint64>(d);
+    return GamePageValues::integer(value);
 }
 
 SkiWebSceneBridge::SkiWebSceneBridge(std::shared_ptr<GameWebPageHosting> webView, Timing timing, QObject *parent)

@@ -1,10 +1,10 @@
 #include "visiondebug/VisionDebugWebBridge.h"
 
+#include "gamehost/GamePageValues.h"
 #include "localization/Localized.h"
 
 #include <QPointer>
 
-#include <cmath>
 #include <utility>
 
 VisionDebugWebBridge::VisionDebugWebBridge(Configuration configuration, QObject *parent)
@@ -135,30 +135,23 @@ void VisionDebugWebBridge::handlePageMessage(const GameWebScriptMessage &message
     if (!m_host->isTrustedScriptMessage(message) || !message.body.isObject())
         return;
     const QJsonObject body = message.body.toObject();
-    // A number only: a Boolean or a text that looks like one is not a version.
-    const QJsonValue version = body.value(QStringLiteral("protocolVersion"));
-    if (!version.isDouble() || !std::isfinite(version.toDouble())
-        || std::trunc(version.toDouble()) != double(m_host->configuration().protocolVersion()))
+    if (GamePageValues::integer(body, QLatin1String("protocolVersion")) != m_host->configuration().protocolVersion())
         return;
-    const QJsonValue type = body.value(QStringLiteral("type"));
-    if (!type.isString())
-        return;
-    if (type.toString() == QLatin1String("ready")) {
+    const std::optional<QString> type = GamePageValues::string(body, QLatin1String("type"));
+    if (type == QLatin1String("ready")) {
         handleReady(body);
-    } else if (type.toString() == QLatin1String("error")) {
-        const QJsonValue stage = body.value(QStringLiteral("stage"));
-        const QJsonValue text = body.value(QStringLiteral("message"));
+    } else if (type == QLatin1String("error")) {
         fail(localizedFormat(m_configuration.pageErrorFormat,
-                             stage.isString() ? stage.toString() : QStringLiteral("unknown"),
-                             text.isString() ? text.toString() : localized(QStringLiteral("未知错误"))));
+                             GamePageValues::string(body, QLatin1String("stage")).value_or(QStringLiteral("unknown")),
+                             GamePageValues::string(body, QLatin1String("message"))
+                                 .value_or(localized(QStringLiteral("未知错误")))));
     }
 }
 
 void VisionDebugWebBridge::handleReady(const QJsonObject &body)
 {
     const auto is = [&body](const char *key, const QString &expected) {
-        const QJsonValue value = body.value(QLatin1String(key));
-        return value.isString() && value.toString() == expected;
+        return GamePageValues::string(body, QLatin1String(key)) == expected;
     };
     if (m_state.kind != State::Kind::loading || !is("page", m_configuration.pageName)
         || !is("renderer", m_configuration.renderer) || !is("resourceStatus", QStringLiteral("ready"))) {

@@ -174,8 +174,9 @@ QString directory(CustomLevelGame game, const QUuid &id)
 
 // MARK: store
 
-CustomLevelStore::CustomLevelStore(std::function<QDateTime()> now)
+CustomLevelStore::CustomLevelStore(std::function<QDateTime()> now, qint64 poseByteLimit)
     : m_now(std::move(now))
+    , m_poseByteLimit(poseByteLimit)
 {
     if (!m_now)
         m_now = [] { return QDateTime::currentDateTimeUtc(); };
@@ -340,7 +341,17 @@ CustomLevel CustomLevelStore::finalizeImport(
     }
 
     try {
-        writeAtomically(*folder / "pose.json", poseData.toJson());
+        const QByteArray json = poseData.toJson();
+        // A file the games would refuse to read is never written.
+        if (json.size() > m_poseByteLimit) {
+            throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed,
+                QStringLiteral("pose.json would take %1 bytes, more than the %2 a level may have")
+                    .arg(json.size())
+                    .arg(m_poseByteLimit));
+        }
+        writeAtomically(*folder / "pose.json", json);
+    } catch (const CustomLevelStoreError &) {
+        throw;
     } catch (const std::exception &failure) {
         throw CustomLevelStoreError(CustomLevelStoreError::Kind::poseWriteFailed, QString::fromUtf8(failure.what()));
     }

@@ -13,6 +13,7 @@
 // from any thread. Only a level's own folder, recomputed from its game and id, is ever written or
 // removed; a pending import whose folder is not that one is refused.
 #include "levels/CustomLevel.h"
+#include "levels/RecordFile.h"
 #include "levels/VideoPoseData.h"
 
 #include <QDateTime>
@@ -71,8 +72,11 @@ QString directory(CustomLevelGame game, const QUuid &id);
 class CustomLevelStore
 {
 public:
-    // now: the clock for createdAt; the system clock when empty (tests pass their own).
-    explicit CustomLevelStore(std::function<QDateTime()> now = {});
+    // now: the clock for createdAt; the system clock when empty (tests pass their own). poseByteLimit:
+    // the largest "pose.json" written, the limit of its readers (tests pass a smaller one).
+    explicit CustomLevelStore(std::function<QDateTime()> now = {}, qint64 poseByteLimit = RecordFile::poseLimit);
+
+    qint64 poseByteLimit() const { return m_poseByteLimit; }
 
     static CustomLevelStore &shared();
 
@@ -108,7 +112,7 @@ public:
         std::function<void(StageImportResult)> completion) const;
 
     // Writes "pose.json", then "meta.json". Throws CustomLevelStoreError poseWriteFailed (also for a pending
-    // import that is not this store's own) or metadataWriteFailed (then "pose.json" stays; cancel the import).
+    // import that is not this store's own, and for a "pose.json" larger than poseByteLimit()) or metadataWriteFailed (then "pose.json" stays; cancel the import).
     CustomLevel finalizeImport(
         const PendingImport &pendingImport, const VideoPoseData &poseData, const QString &orientation) const;
 
@@ -122,4 +126,5 @@ public:
 
 private:
     std::function<QDateTime()> m_now;
+    qint64 m_poseByteLimit;
 };

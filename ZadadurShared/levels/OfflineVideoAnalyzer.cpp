@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 const char *analysisErrorKindName(OfflineAnalysisError::Kind kind)
@@ -25,6 +26,9 @@ const char *analysisErrorKindName(OfflineAnalysisError::Kind kind)
     case OfflineAnalysisError::Kind::visionUnavailable: return "visionUnavailable";
     case OfflineAnalysisError::Kind::noPersonDetected: return "noPersonDetected";
     case OfflineAnalysisError::Kind::cancelled: return "cancelled";
+    case OfflineAnalysisError::Kind::videoTooLong: return "videoTooLong";
+    case OfflineAnalysisError::Kind::frameTooLarge: return "frameTooLarge";
+    case OfflineAnalysisError::Kind::incompleteVideo: return "incompleteVideo";
     }
     return "?";
 }
@@ -38,6 +42,20 @@ QString applicationVersion()
         return version;
 #endif
     return QStringLiteral("unknown");
+}
+
+// Normalized positions stay where they are; INTER_AREA keeps the detail a smaller picture can hold.
+cv::Mat scaledForAnalysis(const cv::Mat &frame)
+{
+    const int longSide = std::max(frame.cols, frame.rows);
+    if (longSide <= OfflineVideoAnalyzer::analysisLongSide)
+        return frame;
+    const double scale = double(OfflineVideoAnalyzer::analysisLongSide) / longSide;
+    cv::Mat scaled;
+    cv::resize(frame, scaled,
+        cv::Size(std::max(1, int(std::lround(frame.cols * scale))), std::max(1, int(std::lround(frame.rows * scale)))),
+        0, 0, cv::INTER_AREA);
+    return scaled;
 }
 
 cv::Mat toBgra(const cv::Mat &frame)
@@ -59,6 +77,13 @@ OfflineAnalysisError::OfflineAnalysisError(Kind kind, QString underlyingError)
     , m_kind(kind)
     , m_underlyingError(std::move(underlyingError))
 {
+}
+
+OfflineAnalysisError OfflineAnalysisError::videoTooLong(double longestSeconds)
+{
+    OfflineAnalysisError error(Kind::videoTooLong);
+    error.m_longestSeconds = longestSeconds;
+    return error;
 }
 
 // MARK: pure steps
@@ -115,20 +140,47 @@ std::optional<PoseDataRecord> OfflineVideoAnalyzer::largestPose(const std::vecto
     return best;
 }
 
-// MARK: the run
-
-std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(
-    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
+qint64 OfflineVideoAnalyzer::maximumFrames(qint64 poseByteLimit)
 {
-    return std::shared_ptr<OfflineVideoAnalyzer>(new OfflineVideoAnalyzer(videoURL, std::move(detector), context));
+    // Two documents that differ by one such frame: the difference is what a frame adds, indentation and
+    // separators included.
+    static const qint64 frameBytes = [] {
+        std::vector<LandmarkData> landmarks;
+        for (int joint = int(BodyJoint2D::root); joint <= int(BodyJoint2D::rightAnkle); ++joint)
+            landmarks.emplace_back(bodyJointKeyText(BodyJoint2D(joint)), -1.17549435e-38f, -1.17549435e-38f,
+                -1.17549435e-38f);
+        const FrameData frame(-1.2345678901234567e-300, std::numeric_limits<qint64>::min(),
+            { PoseDataRecord(landmarks, -1.17549435e-38f) });
+        const auto document = [&](qint64 count) {
+            return VideoPoseData(QString(), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC), 0, 0, 0,
+                std::vector<FrameData>(size_t(count), frame), QDateTime::fromMSecsSinceEpoch(0, Qt::UTC),
+                QString(), 1)
+                .toJson()
+                .size();
+        };
+        return qint64(document(2) - document(1));
+    }();
+    // Room for the document's own keys (the video's file name and the version are short).
+    constexpr qint64 documentRoom = 64 * 1024;
+    return std::max<qint64>(0, (poseByteLimit - documentRoom) / frameBytes);
 }
 
-OfflineVideoAnalyzer::OfflineVideoAnalyzer(
-    const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context)
+// MARK: the run
+
+std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(const QUrl &videoURL,
+    std::shared_ptr<BodyPoseDetecting> detector, QObject *context, qint64 poseByteLimit)
+{
+    return std::shared_ptr<OfflineVideoAnalyzer>(
+        new OfflineVideoAnalyzer(videoURL, std::move(detector), context, poseByteLimit));
+}
+
+OfflineVideoAnalyzer::OfflineVideoAnalyzer(const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector,
+    QObject *context, qint64 poseByteLimit)
     : m_videoURL(videoURL)
     , m_detector(std::move(detector))
     , m_context(context)
     , m_hasContext(context != nullptr)
+    , m_poseByteLimit(poseByteLimit)
 {
 }
 
@@ -210,6 +262,9 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     const std::optional<VideoGeometry> geometry = readVideoGeometry(capture);
     if (!geometry)
         throw OfflineAnalysisError(Kind::unreadableVideo);
+    const auto tooLarge = [](qint64 width, qint64 height) { return width * height > maxFramePixels; };
+    if (tooLarge(geometry->naturalWidth, geometry->naturalHeight))
+        throw OfflineAnalysisError(Kind::frameTooLarge);
     const QString orientation = layoutLabel(geometry->naturalWidth, geometry->naturalHeight, geometry->rotationDegrees);
 
     {
@@ -226,6 +281,14 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     double duration = 0;
     if (std::isfinite(frameCount) && frameCount > 0 && std::isfinite(fps) && fps > 0)
         duration = frameCount / fps;
+    // Refused before the long analysis when the stream says how long it is; counted while reading
+    // otherwise.
+    const qint64 maxFrames = maximumFrames(m_poseByteLimit);
+    const auto tooLong = [&] {
+        return OfflineAnalysisError::videoTooLong(double(maxFrames) / (std::isfinite(fps) && fps > 0 ? fps : 30.0));
+    };
+    if (std::isfinite(frameCount) && frameCount > double(maxFrames))
+        throw tooLong();
 
     std::vector<FrameData> frames;
     qint64 framesRead = 0;
@@ -238,10 +301,14 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     while (capture.read(decoded)) {
         const double timestamp = capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
 
+        if (tooLarge(decoded.cols, decoded.rows))
+            throw OfflineAnalysisError(Kind::frameTooLarge);
+        if (framesRead >= maxFrames)
+            throw tooLong();
         std::optional<PoseDataRecord> pose;
         if (!decoded.empty()) {
             VisionImage image;
-            image.bgra = toBgra(decoded);
+            image.bgra = toBgra(scaledForAnalysis(decoded));
             image.orientation = 1; // already upright
             if (!image.bgra.empty()) {
                 try {
@@ -273,6 +340,11 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
 
     if (isCancelled())
         throw OfflineAnalysisError(Kind::cancelled);
+    // A stream that announces its frames and gives less than half of them is a file cut short: its
+    // level would hold a fragment without a word.
+    if (std::isfinite(frameCount) && frameCount >= 2 && double(framesRead) < frameCount / 2)
+        throw OfflineAnalysisError(Kind::incompleteVideo,
+            QStringLiteral("%1 of %2 frames").arg(framesRead).arg(qint64(frameCount)));
     if (!personSeen)
         throw OfflineAnalysisError(Kind::noPersonDetected);
 

@@ -13,6 +13,7 @@
 // Units: times in seconds from the start of the video; landmarks normalized 0 to 1 in the upright frame,
 // origin at the lower left, y up; landmark names are the detector's joint key text
 // ("left_shoulder_1_joint", "root": bodyJointKeyText), which readers turn into unified keys.
+#include "levels/RecordFile.h"
 #include "levels/VideoPoseData.h"
 #include "threading/SerialQueue.h"
 #include "vision/VisionRequests.h"
@@ -39,17 +40,34 @@ struct OfflineAnalysisResult
 class OfflineAnalysisError : public std::runtime_error
 {
 public:
-    enum class Kind { diskWriteFailed, unknown, unreadableVideo, visionUnavailable, noPersonDetected, cancelled };
+    enum class Kind {
+        diskWriteFailed,
+        unknown,
+        unreadableVideo,
+        visionUnavailable,
+        noPersonDetected,
+        cancelled,
+        // More frames than a level's pose file can hold; see longestSeconds().
+        videoTooLong,
+        // Frames of more than OfflineVideoAnalyzer::maxFramePixels.
+        frameTooLarge,
+        // The file ends long before the frames its stream announces (a copy cut short).
+        incompleteVideo,
+    };
 
     explicit OfflineAnalysisError(Kind kind, QString underlyingError = {});
+    // videoTooLong: the longest video of this one's frame rate that a level takes.
+    static OfflineAnalysisError videoTooLong(double longestSeconds);
 
     Kind kind() const { return m_kind; }
     // The platform error behind diskWriteFailed and unknown.
     const QString &underlyingError() const { return m_underlyingError; }
+    double longestSeconds() const { return m_longestSeconds; }
 
 private:
     Kind m_kind;
     QString m_underlyingError;
+    double m_longestSeconds = 0;
 };
 
 using OfflineAnalysisOutcome = std::variant<OfflineAnalysisResult, OfflineAnalysisError>;
@@ -61,11 +79,21 @@ public:
     using Progress = std::function<void(double fraction, qint64 framesRead, qint64 totalFrames)>;
     using Completion = std::function<void(const OfflineAnalysisOutcome &outcome)>;
 
+    // Decoded frames of more pixels than this (4096 × 4096) are refused: their decoding alone takes
+    // hundreds of megabytes per frame. Larger sides than analysisLongSide are scaled down to it before
+    // detection, which works on far smaller pictures anyway.
+    static constexpr qint64 maxFramePixels = qint64(4096) * 4096;
+    static constexpr int analysisLongSide = 1920;
+
     // An idle analyser; nothing is opened yet. detector: the body detector, used on the worker thread
     // only (none: the run fails with visionUnavailable). context: an object of the main thread whose
     // end drops the reports still to come; none: reports are delivered as long as the application runs.
-    static std::shared_ptr<OfflineVideoAnalyzer> create(
-        const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context = nullptr);
+    // poseByteLimit: the size the level's pose file may reach (the limit its readers keep); a video of
+    // more frames than maximumFrames(poseByteLimit) fails with videoTooLong, before any detection when
+    // its stream announces its frame count.
+    static std::shared_ptr<OfflineVideoAnalyzer> create(const QUrl &videoURL,
+        std::shared_ptr<BodyPoseDetecting> detector, QObject *context = nullptr,
+        qint64 poseByteLimit = RecordFile::poseLimit);
     ~OfflineVideoAnalyzer();
 
     const QUrl &videoURL() const { return m_videoURL; }
@@ -86,11 +114,15 @@ public:
     static std::optional<PoseDataRecord> poseRecord(const BodyPoseObservation &observation);
     // The largest of the frame's poses; the first one reported wins a tie.
     static std::optional<PoseDataRecord> largestPose(const std::vector<BodyPoseObservation> &observations);
+    // The most frames whose recording surely fits poseByteLimit bytes: each frame counted at the size of
+    // one with a pose of every joint, written with the longest numbers.
+    static qint64 maximumFrames(qint64 poseByteLimit);
 
 private:
     enum class RunState { idle, starting, reading, cancelled, finished };
 
-    OfflineVideoAnalyzer(const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context);
+    OfflineVideoAnalyzer(const QUrl &videoURL, std::shared_ptr<BodyPoseDetecting> detector, QObject *context,
+        qint64 poseByteLimit);
 
     OfflineAnalysisResult analyze(const Progress &progress);
     bool isCancelled();
@@ -100,6 +132,7 @@ private:
     const std::shared_ptr<BodyPoseDetecting> m_detector;
     const QPointer<QObject> m_context;
     const bool m_hasContext;
+    const qint64 m_poseByteLimit;
 
     std::mutex m_stateLock; // guards m_state
     RunState m_state = RunState::idle;

@@ -137,8 +137,12 @@ struct CervicalDataStore::Writer {
 
         QSqlQuery query(database);
         const auto run = [&](const QString &sql) { return query.exec(sql); };
+        // Exclusive before the first access keeps the log's index in the heap instead of a shared map of
+        // the "-shm" file, whose write the kernel answers with SIGBUS once the file cannot grow (a full
+        // disk, a file made read-only): such a save then fails with an error. Only one instance runs.
         if (storeType == StoreType::sqlite
-            && !(run(u"PRAGMA journal_mode=WAL"_s) && run(u"PRAGMA synchronous=NORMAL"_s)))
+            && !(run(u"PRAGMA locking_mode=EXCLUSIVE"_s) && run(u"PRAGMA journal_mode=WAL"_s)
+                 && run(u"PRAGMA synchronous=NORMAL"_s)))
             return failureFrom(query.lastError());
         // A damaged page shows here rather than in the middle of the user's next save.
         if (!run(u"PRAGMA quick_check(1)"_s))

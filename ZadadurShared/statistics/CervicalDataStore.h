@@ -1,7 +1,8 @@
 #pragma once
 // The session database: one SQLite file, "CervicalMonitoring.sqlite" in the user's data folder, or a
 // transient in-memory database. It has one table, "CervicalSessionRecord" (unique sessionID, an index
-// for the most-recent query, dates as UTC milliseconds since 1970), WAL journal, schema version in
+// for the most-recent query, dates as UTC milliseconds since 1970), WAL journal in exclusive locking
+// mode (the store's one connection holds the file while it is open; no "-shm" file), schema version in
 // PRAGMA user_version.
 //
 // All database work runs on the store's own writer thread (a SerialQueue) with its one connection, in the order it was

@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 
+#include <algorithm>
 #include <exception>
 #include <optional>
 
@@ -45,6 +46,20 @@ public:
                                const QDateTime &startedAt, const QDateTime &lastUpdated) = 0;
     // The most recently started sessions first; a limit of 0 or less means all of them.
     virtual QList<CervicalSessionSummary> fetchRecentSessions(int limit) = 0;
+    // Every session started at `since` or later, and the `newest` most recently started ones even when
+    // older; most recently started first. This base version filters the whole list.
+    virtual QList<CervicalSessionSummary> fetchSessionsSince(const QDateTime &since, int newest)
+    {
+        QList<CervicalSessionSummary> sessions = fetchRecentSessions(0);
+        std::stable_sort(sessions.begin(), sessions.end(), [](const auto &a, const auto &b) {
+            return a.timestamp.isValid() != b.timestamp.isValid() ? a.timestamp.isValid() : a.timestamp > b.timestamp;
+        });
+        qsizetype index = 0;
+        sessions.removeIf([&](const CervicalSessionSummary &session) {
+            return index++ >= newest && !(session.timestamp.isValid() && session.timestamp >= since);
+        });
+        return sessions;
+    }
     // No row for the identifier is no error.
     virtual void deleteSession(const QString &sessionID) = 0;
     virtual void deleteAll() = 0;

@@ -4,7 +4,9 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <algorithm>
 #include <array>
+#include <limits>
 
 using namespace Qt::Literals::StringLiterals;
 
@@ -35,6 +37,13 @@ WHERE CervicalSessionRecord.lastUpdated IS NULL OR excluded.lastUpdated >= Cervi
 
 const QString kFetchRecent =
     u"SELECT "_s + kColumns + u" FROM CervicalSessionRecord ORDER BY timestamp DESC, rowid DESC LIMIT ?"_s;
+
+// One range of the start index: from `since`, or from the start of the newest-th session when that is
+// older (a few more when starts tie there).
+const QString kFetchSince = u"SELECT "_s + kColumns
+                            + uR"( FROM CervicalSessionRecord WHERE timestamp >= min(?, coalesce(
+    (SELECT timestamp FROM CervicalSessionRecord ORDER BY timestamp DESC, rowid DESC LIMIT ? OFFSET ?), ?))
+ORDER BY timestamp DESC, rowid DESC)"_s;
 
 [[noreturn]] void throwStatementFailure(const QSqlQuery &query)
 {
@@ -88,6 +97,35 @@ void CervicalSessionRepository::upsertSession(const QString &sessionID, const Ce
     });
 }
 
+namespace {
+QList<CervicalSessionSummary> readSummaries(QSqlQuery &query)
+{
+    QList<CervicalSessionSummary> summaries;
+    while (query.next()) {
+        CervicalSessionSummary summary;
+        summary.sessionID = query.value(0).toString();
+        summary.timestamp = dateFrom(query.value(1));
+        summary.duration = query.value(2).toDouble();
+        if (!query.isNull(3))
+            summary.lastUpdated = dateFrom(query.value(3));
+        summary.lookingUpTime = query.value(4).toDouble();
+        summary.lookingStraightTime = query.value(5).toDouble();
+        summary.lookingDownLessTenPercentTime = query.value(6).toDouble();
+        summary.lookingDownSlightlyTime = query.value(7).toDouble();
+        summary.cervicalSpineEmergencyTime = query.value(8).toDouble();
+        summary.lookingUpPercentage = query.value(9).toDouble();
+        summary.lookingStraightPercentage = query.value(10).toDouble();
+        summary.lookingDownLessTenPercentPercentage = query.value(11).toDouble();
+        summary.lookingDownSlightlyPercentage = query.value(12).toDouble();
+        summary.cervicalSpineEmergencyPercentage = query.value(13).toDouble();
+        summaries.append(std::move(summary));
+    }
+    if (query.lastError().isValid())
+        throwStatementFailure(query);
+    return summaries;
+}
+} // namespace
+
 QList<CervicalSessionSummary> CervicalSessionRepository::fetchRecentSessions(int limit)
 {
     return m_store->perform([&](QSqlDatabase &database) {
@@ -97,29 +135,25 @@ QList<CervicalSessionSummary> CervicalSessionRepository::fetchRecentSessions(int
             throwStatementFailure(query);
         query.addBindValue(limit > 0 ? limit : -1);
         execute(query);
-        QList<CervicalSessionSummary> summaries;
-        while (query.next()) {
-            CervicalSessionSummary summary;
-            summary.sessionID = query.value(0).toString();
-            summary.timestamp = dateFrom(query.value(1));
-            summary.duration = query.value(2).toDouble();
-            if (!query.isNull(3))
-                summary.lastUpdated = dateFrom(query.value(3));
-            summary.lookingUpTime = query.value(4).toDouble();
-            summary.lookingStraightTime = query.value(5).toDouble();
-            summary.lookingDownLessTenPercentTime = query.value(6).toDouble();
-            summary.lookingDownSlightlyTime = query.value(7).toDouble();
-            summary.cervicalSpineEmergencyTime = query.value(8).toDouble();
-            summary.lookingUpPercentage = query.value(9).toDouble();
-            summary.lookingStraightPercentage = query.value(10).toDouble();
-            summary.lookingDownLessTenPercentPercentage = query.value(11).toDouble();
-            summary.lookingDownSlightlyPercentage = query.value(12).toDouble();
-            summary.cervicalSpineEmergencyPercentage = query.value(13).toDouble();
-            summaries.append(std::move(summary));
-        }
-        if (query.lastError().isValid())
+        return readSummaries(query);
+    });
+}
+
+QList<CervicalSessionSummary> CervicalSessionRepository::fetchSessionsSince(const QDateTime &since, int newest)
+{
+    constexpr qint64 earliest = std::numeric_limits<qint64>::min();
+    return m_store->perform([&](QSqlDatabase &database) {
+        QSqlQuery query(database);
+        query.setForwardOnly(true);
+        if (!query.prepare(kFetchSince))
             throwStatementFailure(query);
-        return summaries;
+        query.addBindValue(since.isValid() ? since.toMSecsSinceEpoch() : earliest);
+        // Fewer sessions than `newest`: all of them; none asked for: the range starts at `since`.
+        query.addBindValue(newest > 0 ? 1 : 0);
+        query.addBindValue(std::max(newest, 1) - 1);
+        query.addBindValue(newest > 0 ? earliest : std::numeric_limits<qint64>::max());
+        execute(query);
+        return readSummaries(query);
     });
 }
 

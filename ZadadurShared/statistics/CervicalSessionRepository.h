@@ -18,6 +18,7 @@ public:
     void upsertSession(const QString &sessionID, const CervicalPostureTimeStats &stats, const QDateTime &startedAt,
                        const QDateTime &lastUpdated) override;
     QList<CervicalSessionSummary> fetchRecentSessions(int limit) override;
+    QList<CervicalSessionSummary> fetchSessionsSince(const QDateTime &since, int newest) override;
     void deleteSession(const QString &sessionID) override;
     void deleteAll() override;
     // The store's load error.

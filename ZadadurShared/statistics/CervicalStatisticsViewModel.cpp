@@ -21,10 +21,11 @@ struct CervicalStatisticsViewModel::State {
     // On the queue.
     CervicalStatisticsResult compute() const
     {
+        const CervicalStatisticsCalendar moment = calendar();
         QList<CervicalSessionSummary> summaries;
         std::optional<QString> loadError;
         try {
-            summaries = repository->fetchRecentSessions(sessionLimit);
+            summaries = repository->fetchSessionsSince(moment.now.addDays(-periodReachDays), sessionLimit);
         } catch (const CervicalDataStoreError &error) {
             loadError = error.localizedDescription();
         } catch (const std::exception &error) {
@@ -36,7 +37,10 @@ struct CervicalStatisticsViewModel::State {
             qWarning().noquote() << "[CervicalStatistics] fetch failed:" << *loadError;
             summaries.clear();
         }
-        CervicalStatisticsResult result = aggregateCervicalStatistics(displayModels(std::move(summaries)), calendar());
+        CervicalStatisticsResult result = aggregateCervicalStatistics(displayModels(std::move(summaries)), moment);
+        // The figures count every session read; the list shows the newest.
+        if (result.sessions.size() > sessionLimit)
+            result.sessions.resize(sessionLimit);
         result.loadError = std::move(loadError);
         return result;
     }

@@ -1,9 +1,10 @@
 #pragma once
-// The statistics' aggregation model: reads the most recent stored sessions through the repository and
-// aggregates them (aggregateCervicalStatistics) off the main thread, keeping the results of the last
-// finished load.
+// The statistics' aggregation model: reads the stored sessions through the repository and aggregates them
+// (aggregateCervicalStatistics) off the main thread, keeping the results of the last finished load.
 //
-// Each load fetches at most sessionLimit sessions and aggregates them with the calendar of that moment,
+// Each load reads every session of the last periodReachDays days (which hold today, the past 7 and 30
+// days, this week and this month) and at least the sessionLimit newest, aggregates them all with the
+// calendar of that moment and lists the sessionLimit newest,
 // on the model's one serial queue "CervicalStatistics": overlapping loads run one after the other, never
 // side by side. The whole result is then handed, by value, to the main thread, stored there and passed
 // to the load's completion. A fetch that fails is logged ("[CervicalStatistics] fetch failed: …") and
@@ -23,6 +24,8 @@ class CervicalStatisticsViewModel
 {
 public:
     static constexpr int sessionLimit = 200;
+    // The 30-day window and the month begin at most 31 local days back; two more cover any zone offset.
+    static constexpr int periodReachDays = 33;
     // Called on the queue at the start of every load's aggregation.
     using CalendarProvider = std::function<CervicalStatisticsCalendar()>;
 

@@ -236,5 +236,21 @@ Move either wrist into the circle and hold it to start</translation>
             <source>举臂</source>
             <translation>Arm Raises</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>The video is too long: at this video's frame rate, a custom level holds at most %lld minutes of video. Please shorten it and import it again.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>The video's picture is too large to analyse. Please use a video whose picture is at most 4096×4096 pixels.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>The video file is incomplete: only part of it can be read. Please use the complete video file.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Loading the level…</translation>
+        </message>
     </context>
 </TS>

@@ -240,5 +240,21 @@
             <source>举臂</source>
             <translation>رفع الذراعين</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>الفيديو طويل جدًا: بمعدل إطارات هذا الفيديو، يتسع المستوى المخصص لفيديو مدته %lld دقيقة على الأكثر. يُرجى تقصيره ثم استيراده مرة أخرى.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>صورة الفيديو كبيرة جدًا بحيث يتعذر تحليلها. يُرجى استخدام فيديو لا تتجاوز صورته 4096×4096 بكسل.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>ملف الفيديو غير مكتمل: لا يمكن قراءة سوى جزء منه. يُرجى استخدام ملف الفيديو الكامل.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>جارٍ تحميل المستوى…</translation>
+        </message>
     </context>
 </TS>

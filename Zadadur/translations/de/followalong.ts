@@ -236,5 +236,21 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
             <source>举臂</source>
             <translation>Armheben</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>Das Video ist zu lang: Bei der Bildrate dieses Videos fasst ein eigenes Level höchstens %lld Minuten Video. Bitte kürzen Sie es und importieren Sie es erneut.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>Das Bild des Videos ist zu groß für die Analyse. Bitte verwenden Sie ein Video mit höchstens 4096×4096 Pixeln.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>Die Videodatei ist unvollständig: Nur ein Teil davon kann gelesen werden. Bitte verwenden Sie die vollständige Videodatei.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Level wird geladen…</translation>
+        </message>
     </context>
 </TS>

@@ -236,5 +236,21 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
             <source>举臂</source>
             <translation>Elevaciones de brazos</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>El vídeo es demasiado largo: con la velocidad de fotogramas de este vídeo, un nivel personalizado admite como máximo %lld minutos de vídeo. Acórtalo e impórtalo de nuevo.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>La imagen del vídeo es demasiado grande para analizarla. Usa un vídeo de como máximo 4096×4096 píxeles.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>El archivo de vídeo está incompleto: solo se puede leer una parte. Usa el archivo de vídeo completo.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Cargando el nivel…</translation>
+        </message>
     </context>
 </TS>

@@ -236,5 +236,21 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
             <source>举臂</source>
             <translation>Élévations des bras</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>La vidéo est trop longue : à la fréquence d'images de cette vidéo, un niveau personnalisé contient au plus %lld minutes de vidéo. Raccourcissez-la puis importez-la à nouveau.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>L'image de la vidéo est trop grande pour être analysée. Utilisez une vidéo d'au plus 4096×4096 pixels.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>Le fichier vidéo est incomplet : seule une partie peut en être lue. Utilisez le fichier vidéo complet.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Chargement du niveau…</translation>
+        </message>
     </context>
 </TS>

@@ -236,5 +236,21 @@
             <source>举臂</source>
             <translation>बाँहें उठाना</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>वीडियो बहुत लंबा है: इस वीडियो की फ़्रेम दर पर, कस्टम लेवल में अधिकतम %lld मिनट का वीडियो आ सकता है। कृपया इसे छोटा करके फिर से इम्पोर्ट करें।</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>वीडियो की तस्वीर विश्लेषण के लिए बहुत बड़ी है। कृपया ऐसा वीडियो इस्तेमाल करें जिसकी तस्वीर अधिकतम 4096×4096 पिक्सेल की हो।</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>वीडियो फ़ाइल अधूरी है: इसका केवल एक हिस्सा पढ़ा जा सकता है। कृपया पूरी वीडियो फ़ाइल इस्तेमाल करें।</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>लेवल लोड हो रहा है…</translation>
+        </message>
     </context>
 </TS>

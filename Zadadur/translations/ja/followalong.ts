@@ -235,5 +235,21 @@
             <source>举臂</source>
             <translation>腕上げ</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>動画が長すぎます。この動画のフレームレートでは、カスタムレベルに入る動画は最長 %lld 分です。短くしてからもう一度読み込んでください。</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>動画の画面が大きすぎて分析できません。画面が 4096×4096 ピクセル以下の動画を使用してください。</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>動画ファイルが不完全です。一部しか読み込めません。完全な動画ファイルを使用してください。</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>レベルを読み込み中…</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,21 @@
             <source>举臂</source>
             <translation>팔 들어올리기</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>영상이 너무 깁니다. 이 영상의 프레임 속도로는 사용자 지정 레벨에 최대 %lld분 길이의 영상만 담을 수 있습니다. 영상을 줄인 뒤 다시 가져오세요.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>영상 화면이 너무 커서 분석할 수 없습니다. 화면이 4096×4096 픽셀 이하인 영상을 사용하세요.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>영상 파일이 불완전합니다. 일부만 읽을 수 있습니다. 완전한 영상 파일을 사용하세요.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>레벨을 불러오는 중…</translation>
+        </message>
     </context>
 </TS>

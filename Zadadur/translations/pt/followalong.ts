@@ -236,5 +236,21 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
             <source>举臂</source>
             <translation>Elevação dos braços</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>O vídeo é longo demais: na taxa de quadros deste vídeo, um nível personalizado comporta no máximo %lld minutos de vídeo. Encurte-o e importe-o novamente.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>A imagem do vídeo é grande demais para ser analisada. Use um vídeo com no máximo 4096×4096 pixels.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>O arquivo de vídeo está incompleto: só é possível ler parte dele. Use o arquivo de vídeo completo.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Carregando o nível…</translation>
+        </message>
     </context>
 </TS>

@@ -237,5 +237,21 @@
             <source>举臂</source>
             <translation>Подъёмы рук</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>Видео слишком длинное: при частоте кадров этого видео пользовательский уровень вмещает не более %lld мин видео. Сократите его и импортируйте снова.</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>Кадр видео слишком велик для анализа. Используйте видео с кадром не больше 4096×4096 пикселей.</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>Файл видео неполный: прочитать удаётся лишь его часть. Используйте полный файл видео.</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>Загрузка уровня…</translation>
+        </message>
     </context>
 </TS>

@@ -235,5 +235,21 @@
             <source>举臂</source>
             <translation>舉臂</translation>
         </message>
+        <message>
+            <source>视频太长：按此视频的帧率，自定义关卡最长可容纳 %lld 分钟的视频。请剪短后再导入。</source>
+            <translation>影片太長：以此影片的影格速率，自訂關卡最長可容納 %lld 分鐘的影片。請剪短後再匯入。</translation>
+        </message>
+        <message>
+            <source>视频画面太大，无法分析。请使用画面不超过 4096×4096 像素的视频。</source>
+            <translation>影片畫面太大，無法分析。請使用畫面不超過 4096×4096 像素的影片。</translation>
+        </message>
+        <message>
+            <source>视频文件不完整：只能读取其中的一部分。请使用完整的视频文件。</source>
+            <translation>影片檔案不完整：只能讀取其中的一部分。請使用完整的影片檔案。</translation>
+        </message>
+        <message>
+            <source>正在载入关卡…</source>
+            <translation>正在載入關卡…</translation>
+        </message>
     </context>
 </TS>

@@ -205,9 +205,16 @@ protected:
     {
         model->setOverlaySize(overlay);
         model->updateVideoContentRect();
+        startAndLoad();
+        calibrate(eyeY, ankleY);
+    }
+
+    // Starts the model and waits until its recording is read (in the background).
+    void startAndLoad()
+    {
         model->start();
         runPosted();
-        calibrate(eyeY, ankleY);
+        EXPECT_TRUE(waitUntil([&] { return !model->isLoadingPoseData(); }));
     }
 
     // Calibrates the started model with the standing body, its left wrist held in the circle (long

@@ -195,8 +195,7 @@ TEST_F(FollowAlongGameViewModelTest, LiveJointsAreDrawnMirroredOverTheCroppedCam
                          {"left_wrist_1"}));
         model->setOverlaySize(overlay);
         model->updateVideoContentRect();
-        model->start();
-        runPosted();
+        startAndLoad();
 
         // Calibrating: a square picture fills the 400 × 300 overlay as (0, -50, 400, 400).
         picture = QSize(480, 480);
@@ -283,8 +282,7 @@ TEST_F(FollowAlongGameViewModelTest, DanceCalibratesOnAnUnbrokenHoldWithTheWhole
         make(CustomLevelGame::dance, level(writeRecording(scoringRecording())));
         model->setOverlaySize(overlay);
         model->updateVideoContentRect();
-        model->start();
-        runPosted();
+        startAndLoad();
         model->setStartCircleCenter(calibrationLeftWrist() - QPointF(c.circleOffset, 0));
         for (const Step &step : c.steps) {
             now += step.after;
@@ -306,8 +304,7 @@ TEST_F(FollowAlongGameViewModelTest, DanceCalibratesOnAnUnbrokenHoldWithTheWhole
     make(CustomLevelGame::dance, level(writeRecording(scoringRecording())));
     model->setOverlaySize(overlay);
     model->updateVideoContentRect();
-    model->start();
-    runPosted();
+    startAndLoad();
     model->setStartCircleCenter(QPointF(overlay.width() * (1 - 0.3), overlay.height() * 0.5));
     deliver(standing);
     now += 0.7;
@@ -323,8 +320,7 @@ TEST_F(FollowAlongGameViewModelTest, KungFuAndWorkoutCalibrateOnTheFirstFrameWit
             make(game, level(writeRecording(scoringRecording())));
             model->setOverlaySize(overlay);
             model->updateVideoContentRect();
-            model->start();
-            runPosted();
+            startAndLoad();
             model->setStartCircleCenter(calibrationLeftWrist() + QPointF(0, offset));
             // Wrists alone: no whole body needed, and no height measured (unscaled).
             deliver({{"left_wrist_1", {0.7, 0.5}}, {"right_wrist_1", {0.3, 0.5}}});
@@ -380,8 +376,7 @@ TEST_F(FollowAlongGameViewModelTest, ScaleFactorIsThePerformersHeightOverThePlay
         }
         model->setOverlaySize(overlay);
         model->updateVideoContentRect();
-        model->start();
-        runPosted();
+        startAndLoad();
         model->setStartCircleCenter(calibrationLeftWrist());
         deliver(body);
         now += 0.7;
@@ -564,8 +559,7 @@ TEST_F(FollowAlongGameViewModelTest, StartRunsOneCameraOnceAccessIsGrantedAndSto
         grantsAccess = c.grants;
         accessRequests = 0;
         make(CustomLevelGame::kungFu, level(writeRecording(scoringRecording())));
-        model->start();
-        runPosted();
+        startAndLoad();
         EXPECT_EQ(model->authorizationStatus(), c.after);
         EXPECT_EQ(model->property("authorizationStatusName").toString(),
                   QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(c.after))));
@@ -587,8 +581,7 @@ TEST_F(FollowAlongGameViewModelTest, StartRunsOneCameraOnceAccessIsGrantedAndSto
     authorization = CameraAuthorizationStatus::authorized;
     grantsAccess = true;
     make(CustomLevelGame::dance, level(writeRecording(scoringRecording())));
-    model->start();
-    runPosted();
+    startAndLoad();
     const std::shared_ptr<VideoProcessingChain> firstChain = model->videoProcessingChain();
     const std::weak_ptr<VideoCapture> firstCapture = model->videoCapture();
     model->requestCameraAccess();
@@ -702,8 +695,7 @@ TEST_F(FollowAlongGameViewModelTest, ChainFailuresWriteOneLineNamingTheGame)
     };
     for (const auto &[game, line] : cases) {
         make(game, level(writeRecording(scoringRecording())));
-        model->start();
-        runPosted();
+        startAndLoad();
         testing::internal::CaptureStdout();
         model->videoProcessingChain(*model->videoProcessingChain(), VisionRequestError("model missing"));
         runPosted();
@@ -717,8 +709,7 @@ TEST_F(FollowAlongGameViewModelTest, TheSelectedCameraStaysWhilePluggedInAndTheB
     auto second = std::make_shared<ScriptedCamera>(CaptureDevicePosition::unspecified, "scripted:2");
     cameras = {CameraDeviceInfo(camera), CameraDeviceInfo(second)};
     make(CustomLevelGame::workout, level(writeRecording(scoringRecording())));
-    model->start();
-    runPosted();
+    startAndLoad();
     EXPECT_EQ(model->selectedCameraId(), "scripted:1");
 
     model->selectCamera("scripted:2");

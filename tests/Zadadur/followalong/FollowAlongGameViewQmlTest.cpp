@@ -48,6 +48,8 @@ protected:
         screen = harness->loadInline(qml, {{"viewModel", QVariant::fromValue<QObject *>(model.get())}}, size);
         ASSERT_NE(screen, nullptr);
         runPosted();
+        // The screen started the model, which reads its recording in the background.
+        ASSERT_TRUE(harness->waitFor([&] { return !model->isLoadingPoseData(); }));
         harness->settle();
     }
 
@@ -126,6 +128,20 @@ TEST_F(FollowAlongGameViewTest, CalibrationShowsTheMirroredCameraAndNeverThePane
     harness->settle();
     EXPECT_EQ(model->overlaySize(), QSizeF(1000, 500));
     EXPECT_EQ(model->startCircleCenter(), QPointF(500, 160));
+}
+
+// The recording is read off the main thread: until it is in, the screen says it is loading.
+TEST_F(FollowAlongGameViewTest, TheScreenShowsThatTheRecordingIsLoading)
+{
+    open(CustomLevelGame::dance, level(writeRecording(oneFrameRecording())));
+    EXPECT_FALSE(shows("poseLoading"));
+    model->loadPoseData();
+    EXPECT_TRUE(model->isLoadingPoseData());
+    EXPECT_TRUE(shows("poseLoading"));
+    EXPECT_EQ(text("poseLoadingText"), QStringLiteral("Loading the level…"));
+    ASSERT_TRUE(harness->waitFor([&] { return !model->isLoadingPoseData(); }));
+    EXPECT_FALSE(shows("poseLoading"));
+    EXPECT_TRUE(model->videoPoseData());
 }
 
 TEST_F(FollowAlongGameViewTest, GameplayShowsTheVideoAndThePanelWhenSwitchedOn)

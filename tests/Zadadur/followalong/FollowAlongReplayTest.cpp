@@ -62,8 +62,7 @@ protected:
         make(game, playable);
         model->setOverlaySize(overlay);
         model->updateVideoContentRect();
-        model->start();
-        runPosted();
+        startAndLoad();
 
         // Calibrate in the performer's tallest pose, so that the follower is drawn at the performer's size.
         std::optional<PoseDataRecord> tallest;

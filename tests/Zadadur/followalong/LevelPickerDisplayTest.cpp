@@ -115,6 +115,7 @@ TEST(LevelPickerDisplay, ABuiltInVideoImportedForWorkoutIsOnlyWorkoutsAndPlays)
     workout.playCustom(canonicalText(level.id));
     ASSERT_TRUE(workout.gameModel());
     workout.gameModel()->loadPoseData();
+    ASSERT_TRUE(waitUntil([&] { return !workout.gameModel()->isLoadingPoseData(); }));
     EXPECT_EQ(workout.gameModel()->errorText(), "");
     ASSERT_TRUE(workout.gameModel()->videoPoseData());
     EXPECT_FALSE(workout.gameModel()->videoPoseData()->frames().empty());

@@ -114,6 +114,15 @@ TEST_F(VideoImportAnalysisTest, EachAnalysisFailureHasItsTextAndOnlyWriteFailure
          "Vision analysis is not available.", false},
         {"nobody", [](auto &run, auto &) { run.completion(OfflineAnalysisError(Kind::noPersonDetected)); },
          "No person was found in the video. Please use a video that shows body movement.", false},
+        {"too long", [](auto &run, auto &) { run.completion(OfflineAnalysisError::videoTooLong(35.9 * 60)); },
+         "The video is too long: at this video's frame rate, a custom level holds at most 35 minutes of video. "
+         "Please shorten it and import it again.",
+         false},
+        {"too large", [](auto &run, auto &) { run.completion(OfflineAnalysisError(Kind::frameTooLarge)); },
+         "The video's picture is too large to analyse. Please use a video whose picture is at most 4096×4096 pixels.",
+         false},
+        {"incomplete", [](auto &run, auto &) { run.completion(OfflineAnalysisError(Kind::incompleteVideo, "1 of 9 frames")); },
+         "The video file is incomplete: only part of it can be read. Please use the complete video file.", false},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -14,17 +14,18 @@ TEST(GameWebViewConfiguration, TheFivePages)
         const char *pageUrl;
         int protocolVersion;
         const char *folder;
+        const char *logCategory;
     } pages[] = {
         {GameWebViewConfiguration::marathon(), "marathonHost", "MarathonRunner/marathon.html",
-         "zadadur-game://bundle/MarathonRunner/marathon.html", 2, "MarathonRunner"},
+         "zadadur-game://bundle/MarathonRunner/marathon.html", 2, "MarathonRunner", "zadadur.marathon.GameWebView"},
         {GameWebViewConfiguration::starship(), "starshipHost", "Starship/starship.html",
-         "zadadur-game://bundle/Starship/starship.html", 1, "Starship"},
+         "zadadur-game://bundle/Starship/starship.html", 1, "Starship", "zadadur.starship.GameWebView"},
         {GameWebViewConfiguration::ski(), "skiHost", "SkiGame/ski.html", "zadadur-game://bundle/SkiGame/ski.html", 1,
-         "SkiGame"},
+         "SkiGame", "zadadur.ski.GameWebView"},
         {GameWebViewConfiguration::vision3DDebug(), "vision3DDebugHost", "Vision3DDebug/vision3d-debug.html",
-         "zadadur-game://bundle/Vision3DDebug/vision3d-debug.html", 2, "Vision3DDebug"},
+         "zadadur-game://bundle/Vision3DDebug/vision3d-debug.html", 2, "Vision3DDebug", "zadadur.vision3d.GameWebView"},
         {GameWebViewConfiguration::vision2DDebug(), "vision2DDebugHost", "Vision2DDebug/vision2d-debug.html",
-         "zadadur-game://bundle/Vision2DDebug/vision2d-debug.html", 1, "Vision2DDebug"},
+         "zadadur-game://bundle/Vision2DDebug/vision2d-debug.html", 1, "Vision2DDebug", "zadadur.vision2d.GameWebView"},
     };
     for (const auto &page : pages) {
         EXPECT_EQ(page.configuration.handlerName(), page.handlerName);
@@ -33,6 +34,7 @@ TEST(GameWebViewConfiguration, TheFivePages)
         EXPECT_EQ(page.configuration.pageUrl().toString(), page.pageUrl);
         EXPECT_EQ(page.configuration.protocolVersion(), page.protocolVersion);
         EXPECT_EQ(page.configuration.pageFolder(), page.folder);
+        EXPECT_EQ(page.configuration.logCategory(), page.logCategory);
         EXPECT_EQ(page.configuration.trustedUrlPrefix(), QStringLiteral("zadadur-game://bundle/%1/").arg(page.folder));
         EXPECT_TRUE(page.configuration.isValid());
         // Every page lies in a folder of its own, so its own URL is trusted.
@@ -44,7 +46,7 @@ TEST(GameWebViewConfiguration, TheFivePages)
             EXPECT_EQ(&a.configuration == &b.configuration, a.configuration == b.configuration);
 }
 
-TEST(GameWebViewConfiguration, EqualityTakesEveryField)
+TEST(GameWebViewConfiguration, EqualityTakesEveryFieldButTheLogCategory)
 {
     EXPECT_EQ(GameWebViewConfiguration::starship(), GameWebViewConfiguration("starshipHost", "Starship/starship.html", 1));
     EXPECT_NE(GameWebViewConfiguration::starship(), GameWebViewConfiguration("starshipHost", "Starship/starship.html", 2));

@@ -4,10 +4,19 @@
 #include "QmlTestHarness.h"
 #include "gamehost/GameWebView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QQuickItem>
+#include <QScopeGuard>
+#include <QTemporaryDir>
 #include <csignal>
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -274,6 +283,54 @@ TEST_F(GameWebViewDisplayTest, ModuleImportsAndXmlHttpRequestLoadFromTheScheme)
     EXPECT_EQ(body.value("answer"), QJsonValue(42));
     EXPECT_EQ(body.value("status"), QJsonValue(200));
     EXPECT_EQ(body.value("data").toObject().value("items"), QJsonValue(QJsonArray{1, 2, 3}));
+}
+
+// A link out of the bundle and a FIFO in a page's folder are refused without holding the main thread,
+// and nothing but the bundle is reached: a request to a server on this machine never arrives.
+TEST_F(GameWebViewDisplayTest, OnlyRegularFilesOfTheBundleAreServedAndNothingElseIsReached)
+{
+    QTemporaryDir outside;
+    ASSERT_TRUE(outside.isValid());
+    QFile secret(outside.filePath("secret.json"));
+    ASSERT_TRUE(secret.open(QIODevice::WriteOnly));
+    secret.write("{\"secret\": true}");
+    secret.close();
+    const QDir pages(QStringLiteral(GAME_WEB_TEST_ROOT "/HostTest"));
+    const QString link = pages.filePath("outside-link.json");
+    const QString fifo = pages.filePath("pipe.json");
+    QFile::remove(link);
+    QFile::remove(fifo);
+    ASSERT_TRUE(QFile::link(secret.fileName(), link));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const auto removeThem = qScopeGuard([&] {
+        QFile::remove(link);
+        QFile::remove(fifo);
+    });
+    // A listening socket on this machine: a request that reached it would wait in its queue.
+    const int server = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+    ASSERT_GE(server, 0);
+    const auto closeServer = qScopeGuard([server] { ::close(server); });
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t length = sizeof address;
+    ASSERT_EQ(::bind(server, reinterpret_cast<sockaddr *>(&address), sizeof address), 0);
+    ASSERT_EQ(::listen(server, 4), 0);
+    ASSERT_EQ(::getsockname(server, reinterpret_cast<sockaddr *>(&address), &length), 0);
+
+    open(testPage("HostTest/host.html"));
+    ASSERT_EQ(m_host->loadPage(), std::nullopt);
+    ASSERT_TRUE(waitForMessage("ready"));
+    const QJsonValue statuses = evaluate(QStringLiteral(
+        "function get(url) { return new Promise(function (resolve) {"
+        " var request = new XMLHttpRequest(); request.open('GET', url);"
+        " request.onload = function () { resolve(request.status); };"
+        " request.onerror = function () { resolve('error'); }; request.send(); }); }"
+        "return Promise.all([get('outside-link.json'), get('pipe.json'), get('data.json'),"
+        " get('http://127.0.0.1:%1/x')]);").arg(ntohs(address.sin_port)));
+    EXPECT_EQ(statuses, QJsonValue(QJsonArray{"error", "error", 200, "error"}));
+    EXPECT_LT(::accept(server, nullptr, nullptr), 0);
+    EXPECT_EQ(errno, EAGAIN);
 }
 
 TEST_F(GameWebViewDisplayTest, ThreeJsDrawsWithWebGL2)

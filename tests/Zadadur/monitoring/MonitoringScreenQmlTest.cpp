@@ -58,6 +58,9 @@ TEST(MonitoringScreenQml, BindingsFollowTheModelAndOperationsRunFromQml)
 
 // Why sessions are not being stored shows on the monitoring view and on the floating card, and goes
 // with the first save that succeeds.
+// Below this, the card's first line runs into the panel's edge at the top of the screen.
+constexpr double kCardTopClearance = 7;
+
 TEST(MonitoringScreenQml, TheStorageIssueShowsOnTheMonitoringViewAndTheFloatingCard)
 {
     MonitoringScreenRig rig;
@@ -96,6 +99,12 @@ TEST(MonitoringScreenQml, TheStorageIssueShowsOnTheMonitoringViewAndTheFloatingC
         EXPECT_TRUE(view->property(name, "visible").toBool());
         EXPECT_EQ(view->property(name, "text").toString(), issue);
     }
+    // The card grows for the reason, shows it whole and keeps its padding above the title.
+    EXPECT_FALSE(panel.property(u"islandStorageIssue"_s, "truncated").toBool());
+    EXPECT_EQ(panel.property(u"islandBody"_s, "height").toDouble(), 166);
+    const double cardTop = panel.property(u"islandCard"_s, "y").toDouble();
+    EXPECT_GE(cardTop, kCardTopClearance) << cardTop;
+    EXPECT_LE(cardTop + panel.property(u"islandCard"_s, "height").toDouble(), 166 - kCardTopClearance);
 
     rig.repository->failure = nullptr;
     rig.model->sharedViewModel().saveSessionNow();

@@ -35,6 +35,13 @@ TEST_P(PanelExpansion, OpensByHandOrByAnAlertingPostureWhileMonitoring)
     const DynamicIslandPresentation presentation{c.posture, c.monitoring, c.manual};
     EXPECT_EQ(presentation.isExpanded(), c.expanded);
     EXPECT_EQ(presentation.panelSize(), c.expanded ? QSizeF(364, 136) : QSizeF(160, 36));
+    // The storage issue takes room of its own on the card, none on the pill.
+    DynamicIslandPresentation withIssue = presentation;
+    withIssue.sessionStorageIssueText = QStringLiteral("会话数据库操作失败：disk I/O error");
+    EXPECT_EQ(withIssue.panelSize(), c.expanded ? QSizeF(364, 166) : QSizeF(160, 36));
+    const QRectF screen(0, 0, 1000, 800);
+    EXPECT_EQ(dynamicIslandPanelFrame(screen, withIssue).size(), withIssue.panelSize());
+    EXPECT_EQ(dynamicIslandPanelFrame(screen, withIssue).topLeft(), dynamicIslandPanelFrame(screen, c.expanded).topLeft());
 }
 
 INSTANTIATE_TEST_SUITE_P(

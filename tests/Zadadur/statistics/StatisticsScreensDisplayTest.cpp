@@ -109,9 +109,8 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     harness.settle(300);
     EXPECT_EQ(visibleItems(stack, u"statisticsEmptyState"_s).size(), 1);
     EXPECT_TRUE(visibleItems(stack, u"statisticsSessionRow"_s).isEmpty());
-    // A store of its own over the same file finds nothing.
-    CervicalSessionRepository reader(std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::sqlite,
-                                                                         store->storePath()));
+    // The store holds its file exclusively while open: a repository of its own over it finds nothing.
+    CervicalSessionRepository reader(store);
     EXPECT_TRUE(reader.fetchRecentSessions(0).isEmpty());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }

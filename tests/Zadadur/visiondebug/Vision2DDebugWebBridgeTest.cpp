@@ -118,9 +118,14 @@ const std::vector<BridgeCase> bridgeCases = {
     {"ReadyWithoutVersionIsIgnored",
      [](BridgeRun &r) { r.bridge.attach(); r.post({}, {"protocolVersion"}); },
      Bridge2DState::loading(), {}, {}},
-    {"AFractionalVersionIsCutToOne",
-     [](BridgeRun &r) { r.bridge.attach(); r.post({{"protocolVersion", 1.9}}); },
-     Bridge2DState::ready(), {"setDisplay labels=true"}, {}},
+    {"AFractionalVersionIsIgnored",
+     [](BridgeRun &r) {
+         r.bridge.attach();
+         r.post({{"protocolVersion", 1.5}});
+         r.post({{"protocolVersion", 1.9}});
+         r.host->post(QJsonObject{{"type", "error"}, {"protocolVersion", 1.5}, {"stage", "s"}, {"message", "m"}});
+     },
+     Bridge2DState::loading(), {}, {}},
     {"AMessageWithoutTypeOrNotAnObjectIsIgnored",
      [](BridgeRun &r) {
          r.bridge.attach();

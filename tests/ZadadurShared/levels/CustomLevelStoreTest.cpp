@@ -441,6 +441,22 @@ TEST_F(CustomLevelStoreTest, FailedWritesLeaveTheLevelUnlistedUntilCancelled)
     EXPECT_EQ(storeErrorOf([&] { store.finalizeImport(nanPose, nanDuration, QStringLiteral("landscape")); }),
         CustomLevelStoreError::Kind::poseWriteFailed);
     EXPECT_EQ(QDir(nanPose.directory.toLocalFile()).entryList(QDir::Files | QDir::Hidden), QStringList { "video.mp4" });
+
+    // A recording larger than the readers take is refused before anything is written; one that fits is
+    // written and reads back.
+    const qint64 size = recording().toJson().size();
+    CustomLevelStore small(clock.function(), size - 1);
+    const PendingImport tooLarge
+        = small.stageImport(source(QStringLiteral("l.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    EXPECT_EQ(storeErrorOf([&] { small.finalizeImport(tooLarge, recording(), QStringLiteral("landscape")); }),
+        CustomLevelStoreError::Kind::poseWriteFailed);
+    EXPECT_EQ(QDir(tooLarge.directory.toLocalFile()).entryList(QDir::Files | QDir::Hidden), QStringList { "video.mp4" });
+    CustomLevelStore exact(clock.function(), size);
+    const PendingImport fits
+        = exact.stageImport(source(QStringLiteral("f.mp4")), CustomLevelGame::dance, std::nullopt, {});
+    const CustomLevel written = exact.finalizeImport(fits, recording(), QStringLiteral("landscape"));
+    EXPECT_EQ(VideoPoseData::fromFile(exact.poseURL(written)->toLocalFile()), recording());
+    EXPECT_EQ(CustomLevelStore().poseByteLimit(), RecordFile::poseLimit);
 }
 
 TEST_F(CustomLevelStoreTest, AForgedPendingImportTouchesNothing)

@@ -451,6 +451,91 @@ TEST_F(OfflineVideoAnalyzerTest, UnreadableFilesAndAMissingDetector)
     EXPECT_EQ(run.errorKind(), OfflineAnalysisError::Kind::visionUnavailable);
 }
 
+// The most frames a pose file of a given size holds: frames of every joint with the longest numbers
+// fit, and the readers' limit takes a video of half an hour at least.
+TEST(OfflineAnalysisSteps, MaximumFramesFitTheLimitOfThePoseFile)
+{
+    std::vector<LandmarkData> landmarks;
+    for (int joint = int(BodyJoint2D::root); joint <= int(BodyJoint2D::rightAnkle); ++joint)
+        landmarks.emplace_back(bodyJointKeyText(BodyJoint2D(joint)), -0.123456789f, -1.17549435e-38f, 0.987654321f);
+    const qint64 limit = 200000;
+    const qint64 count = OfflineVideoAnalyzer::maximumFrames(limit);
+    ASSERT_GT(count, 10);
+    std::vector<FrameData> frames;
+    for (qint64 i = 0; i < count; ++i)
+        frames.emplace_back(1234.5678901234567 + double(i), 1000000 + i, std::vector { PoseDataRecord(landmarks, -0.000123456f) });
+    const VideoPoseData data(QStringLiteral("a video with a name of some length.mp4"), QDateTime::currentDateTimeUtc(),
+        12345.678, 30, count, std::move(frames), QDateTime::currentDateTimeUtc(), QStringLiteral("1.0.0"), 1);
+    EXPECT_LE(data.toJson().size(), limit);
+    EXPECT_GE(OfflineVideoAnalyzer::maximumFrames(RecordFile::poseLimit), 30 * 60 * 30);
+    EXPECT_EQ(OfflineVideoAnalyzer::maximumFrames(0), 0);
+}
+
+// A video longer than its level's pose file can hold is refused before any frame is analysed, with the
+// longest video of its frame rate that fits.
+TEST_F(OfflineVideoAnalyzerTest, AVideoTooLongForItsPoseFileIsRefusedBeforeTheAnalysis)
+{
+    const qint64 limit = 100000;
+    const qint64 fitting = OfflineVideoAnalyzer::maximumFrames(limit);
+    detector->script.assign(size_t(fitting + 5), { smallBody });
+    const QUrl longVideo = clip(QStringLiteral("long.avi"), int(fitting + 1), 25);
+    auto analyzer = OfflineVideoAnalyzer::create(longVideo, detector, nullptr, limit);
+    AnalysisRun run;
+    run.start(*analyzer);
+    ASSERT_TRUE(run.waitForCompletion());
+    ASSERT_EQ(run.completions.size(), 1u);
+    ASSERT_EQ(run.errorKind(), OfflineAnalysisError::Kind::videoTooLong);
+    EXPECT_DOUBLE_EQ(std::get<OfflineAnalysisError>(run.completions[0]).longestSeconds(), double(fitting) / 25);
+    EXPECT_EQ(detector->callCount(), 0);
+
+    // One that fits is analysed and written within the limit.
+    const QUrl fits = clip(QStringLiteral("fits.avi"), int(fitting), 25);
+    AnalysisRun fitRun;
+    fitRun.start(*OfflineVideoAnalyzer::create(fits, detector, nullptr, limit));
+    ASSERT_TRUE(fitRun.waitForCompletion());
+    ASSERT_TRUE(fitRun.succeeded());
+    EXPECT_LE(fitRun.result().poseData.toJson().size(), limit);
+}
+
+// Frames beyond the pixel limit are refused before their analysis; large ones are scaled down first.
+TEST_F(OfflineVideoAnalyzerTest, LargeFramesAreScaledDownAndTooLargeOnesRefused)
+{
+    detector->script.assign(4, { smallBody });
+    const QUrl wide = clip(QStringLiteral("wide.avi"), 2, 10, { 2400, 1200 });
+    AnalysisRun run;
+    run.start(*OfflineVideoAnalyzer::create(wide, detector));
+    ASSERT_TRUE(run.waitForCompletion());
+    ASSERT_TRUE(run.succeeded());
+    ASSERT_EQ(detector->sizes.size(), 2u);
+    EXPECT_EQ(detector->sizes[0], cv::Size(1920, 960));
+
+    const QUrl huge = clip(QStringLiteral("huge.avi"), 1, 10, { 4104, 4104 });
+    AnalysisRun refused;
+    refused.start(*OfflineVideoAnalyzer::create(huge, detector));
+    ASSERT_TRUE(refused.waitForCompletion());
+    ASSERT_EQ(refused.completions.size(), 1u);
+    EXPECT_EQ(refused.errorKind(), OfflineAnalysisError::Kind::frameTooLarge);
+    EXPECT_EQ(detector->callCount(), 2);
+}
+
+// A copy cut short: the stream announces its frames, the file holds a few of them.
+TEST_F(OfflineVideoAnalyzerTest, AVideoCutShortIsReportedAsIncomplete)
+{
+    detector->script.assign(40, { smallBody });
+    const QString full = clip(QStringLiteral("full.avi"), 40, 10, { 320, 240 }).toLocalFile();
+    QFile source(full);
+    ASSERT_TRUE(source.open(QIODevice::ReadOnly));
+    QFile cut(folder.filePath(QStringLiteral("cut.avi")));
+    ASSERT_TRUE(cut.open(QIODevice::WriteOnly));
+    cut.write(source.read(source.size() / 4));
+    cut.close();
+    AnalysisRun run;
+    run.start(*OfflineVideoAnalyzer::create(QUrl::fromLocalFile(cut.fileName()), detector));
+    ASSERT_TRUE(run.waitForCompletion());
+    ASSERT_EQ(run.completions.size(), 1u);
+    EXPECT_EQ(run.errorKind(), OfflineAnalysisError::Kind::incompleteVideo);
+}
+
 TEST_F(OfflineVideoAnalyzerTest, CancelWhileReadingStopsAfterTheCurrentFrame)
 {
     const QUrl video = clip(QStringLiteral("cancel.avi"), 50, 25);

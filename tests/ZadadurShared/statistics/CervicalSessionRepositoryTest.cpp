@@ -15,6 +15,11 @@
 #include <cmath>
 #include <thread>
 
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
 namespace {
 using StoreType = CervicalDataStore::StoreType;
 
@@ -151,6 +156,40 @@ TEST_P(SessionRepository, FetchGivesTheMostRecentlyStartedFirstUpToTheLimit)
     EXPECT_EQ(ids(repository->fetchRecentSessions(0)), QStringList({"newest", "middle", "oldest"}));
     EXPECT_EQ(ids(repository->fetchRecentSessions(-1)), QStringList({"newest", "middle", "oldest"}));
     EXPECT_EQ(ids(repository->fetchRecentSessions(2)), QStringList({"newest", "middle"}));
+}
+
+// Five sessions ten seconds apart (s0 newest); the read from a moment keeps at least the newest few.
+// The interface's own filtering version must give the same as the query.
+TEST_P(SessionRepository, FetchSinceAMomentKeepsAtLeastTheNewest)
+{
+    for (int i = 4; i >= 0; --i)
+        repository->upsertSession(QString("s%1").arg(i), totals(0, 1, 0, 0, 0), kT0.addSecs(-10 * i), kT0);
+    const auto ids = [](const QList<CervicalSessionSummary> &rows) {
+        QStringList out;
+        for (const auto &row : rows)
+            out << row.sessionID;
+        return out;
+    };
+    struct Case {
+        qint64 sinceSeconds;
+        int newest;
+        QStringList expected;
+    };
+    const Case cases[] = {
+        {-15, 0, {"s0", "s1"}},
+        {-15, 1, {"s0", "s1"}},
+        {-15, 3, {"s0", "s1", "s2"}},
+        {-20, 2, {"s0", "s1", "s2"}},
+        {-100, 2, {"s0", "s1", "s2", "s3", "s4"}},
+        {100, 0, {}},
+        {100, 9, {"s0", "s1", "s2", "s3", "s4"}},
+    };
+    for (const Case &c : cases) {
+        const QDateTime since = kT0.addSecs(c.sinceSeconds);
+        EXPECT_EQ(ids(repository->fetchSessionsSince(since, c.newest)), c.expected) << c.sinceSeconds << " " << c.newest;
+        EXPECT_EQ(ids(repository->CervicalSessionPersisting::fetchSessionsSince(since, c.newest)), c.expected)
+            << c.sinceSeconds << " " << c.newest;
+    }
 }
 
 TEST_P(SessionRepository, DeleteOneOrAll)
@@ -412,6 +451,84 @@ TEST_F(SessionStoreFile, AFileLockedByAnotherConnectionIsWaitedFor)
     EXPECT_FALSE(store->loadError().has_value());
     EXPECT_FALSE(store->movedAsidePath().has_value());
     EXPECT_EQ(CervicalSessionRepository(store).fetchRecentSessions(0).value(0).sessionID, "KEPT");
+}
+
+// The immutable flag (chattr +i) through its ioctl: even root can then neither write nor grow the file,
+// nor create one in a folder that has it. Refused without CAP_LINUX_IMMUTABLE or where the file system
+// has no such flag.
+bool setImmutable(const QString &path, bool immutable)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    int flags = 0;
+    bool done = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
+    if (done) {
+        flags = immutable ? flags | FS_IMMUTABLE_FL : flags & ~FS_IMMUTABLE_FL;
+        done = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
+    }
+    ::close(fd);
+    return done;
+}
+
+void setImmutableFolder(const QString &folder, bool immutable)
+{
+    if (!immutable)
+        setImmutable(folder, false);
+    for (const QFileInfo &entry : QDir(folder).entryInfoList(QDir::Files | QDir::Hidden))
+        setImmutable(entry.filePath(), immutable);
+    if (immutable)
+        setImmutable(folder, true);
+}
+
+constexpr const char *kUnwritableFolderVariable = "ZADADUR_TEST_UNWRITABLE_STORE_FOLDER";
+
+// Runs in the child: exit status 0 when the save into unwritable files failed with the store's error and
+// the next save, once writable again, was stored.
+[[noreturn]] void saveWhileUnwritable(const QString &folder)
+{
+    auto store = std::make_shared<CervicalDataStore>(StoreType::sqlite, QDir(folder).filePath(CervicalDataStore::fileName));
+    CervicalSessionRepository repository(store);
+    repository.upsertSession("S", totals(0, 5, 0, 0, 0), kT0, kT0);
+    setImmutableFolder(folder, true);
+    int status = 0;
+    try {
+        repository.upsertSession("S", totals(0, 6, 0, 0, 0), kT0, kT0.addSecs(1));
+        status = 2;
+    } catch (const CervicalDataStoreError &) {
+    }
+    setImmutableFolder(folder, false);
+    repository.upsertSession("S", totals(0, 7, 0, 0, 0), kT0, kT0.addSecs(2));
+    if (status == 0 && repository.fetchRecentSessions(0).value(0).lookingStraightTime != 7)
+        status = 3;
+    std::_Exit(status);
+}
+
+// Files that can no longer be written in the middle of a session (a disk remounted read-only or full)
+// make the save fail as an error, never a crash, and the store takes the next save once they can. The
+// store's threads make this a child process of its own (GoogleTest's "threadsafe" death test runs this
+// test again from its start, finding the folder in the environment).
+TEST(SessionStoreUnwritable, ASaveIntoUnwritableFilesFailsAndALaterOneIsStored)
+{
+    const QString childFolder = qEnvironmentVariable(kUnwritableFolderVariable);
+    if (!childFolder.isEmpty())
+        saveWhileUnwritable(childFolder);
+
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString probe = folder.filePath("probe");
+    writeFile(probe, "probe");
+    if (!setImmutable(probe, true))
+        GTEST_SKIP() << "the immutable flag cannot be set here (needs CAP_LINUX_IMMUTABLE on ext4 or alike)";
+    ASSERT_TRUE(setImmutable(probe, false));
+    ASSERT_TRUE(QFile::remove(probe));
+
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    qputenv(kUnwritableFolderVariable, QFile::encodeName(folder.path()));
+    EXPECT_EXIT(saveWhileUnwritable(folder.path()), ::testing::ExitedWithCode(0), "");
+    qunsetenv(kUnwritableFolderVariable);
+    // Whatever became of the child, the folder can be removed.
+    setImmutableFolder(folder.path(), false);
 }
 
 } // namespace

@@ -60,16 +60,14 @@ std::function<void(const CervicalStatisticsResult &)> recordInto(Completions &co
     };
 }
 
-// 250 stored sessions, one every three hours back from now: only the 200 newest take part, and the day
-// cut in two by the limit shows only its sessions among them.
-TEST(CervicalStatisticsViewModel, LoadsTheTwoHundredNewestStoredSessions)
+// Stores one session of 100 s (80 % straight) every `spacing` back from a minute before now.
+void storeSessions(CervicalDataStore &store, int count, qint64 spacingSeconds)
 {
-    auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::inMemory);
-    store->perform([&](QSqlDatabase &database) {
+    store.perform([&](QSqlDatabase &database) {
         QSqlQuery insert(database);
         insert.prepare(u"INSERT INTO CervicalSessionRecord VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"_s);
-        for (int i = 0; i < 250; ++i) {
-            const qint64 start = kNow.addSecs(-qint64(i) * 3 * 3600 - 60).toMSecsSinceEpoch();
+        for (int i = 0; i < count; ++i) {
+            const qint64 start = kNow.addSecs(-qint64(i) * spacingSeconds - 60).toMSecsSinceEpoch();
             insert.addBindValue(u"s%1"_s.arg(i, 3, 10, QLatin1Char('0')));
             insert.addBindValue(start);
             insert.addBindValue(100.0);
@@ -79,26 +77,74 @@ TEST(CervicalStatisticsViewModel, LoadsTheTwoHundredNewestStoredSessions)
             ASSERT_TRUE(insert.exec());
         }
     });
-    CervicalStatisticsViewModel model(std::make_shared<CervicalSessionRepository>(store), fixedCalendar);
+}
+
+const CervicalStatisticsResult &loadOnce(CervicalStatisticsViewModel &model)
+{
     Completions completions;
     model.load(recordInto(completions));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 1; }));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return completions.count == 1; }));
     EXPECT_TRUE(completions.onMainThread);
+    return model.results();
+}
 
-    const CervicalStatisticsResult &results = model.results();
+// 250 stored sessions, one every three hours back from now: the list holds the 200 newest, the figures
+// count all 250 (they lie within the reach of the periods).
+TEST(CervicalStatisticsViewModel, ListsTheTwoHundredNewestAndCountsAllOfThePeriods)
+{
+    auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::inMemory);
+    storeSessions(*store, 250, 3 * 3600);
+    CervicalStatisticsViewModel model(std::make_shared<CervicalSessionRepository>(store), fixedCalendar);
+    const CervicalStatisticsResult &results = loadOnce(model);
+
     ASSERT_EQ(results.sessions.size(), 200);
     EXPECT_EQ(results.sessions.first().summary.sessionID, u"s000"_s);
     EXPECT_EQ(results.sessions.last().summary.sessionID, u"s199"_s);
-    // Eight sessions a day; the 200th falls on the oldest day that takes part.
-    const QDateTime oldest = results.sessions.last().summary.timestamp;
+    const QDateTime oldest = kNow.addSecs(-249 * 3 * 3600 - 60);
     const CervicalDailyStatistic &oldestDay = results.dailyStats.last();
     EXPECT_EQ(oldestDay.date, oldest.toTimeZone(kSantiago).date().startOfDay(kSantiago));
     qint64 counted = 0;
     for (const CervicalDailyStatistic &day : results.dailyStats)
         counted += day.sessionCount;
-    EXPECT_EQ(counted, 200);
-    EXPECT_LT(oldestDay.sessionCount, 8);
+    EXPECT_EQ(counted, 250);
     EXPECT_FALSE(results.loadError);
+}
+
+// 48 sessions a day for 40 days: today, the past 7 and 30 days and the month count every session of
+// theirs, far more than 200, while the list stays at 200 and what lies beyond the periods is not read.
+TEST(CervicalStatisticsViewModel, PeriodsCountEverySessionBeyondTheListedTwoHundred)
+{
+    auto store = std::make_shared<CervicalDataStore>(CervicalDataStore::StoreType::inMemory);
+    storeSessions(*store, 48 * 40, 1800);
+    CervicalStatisticsViewModel model(std::make_shared<CervicalSessionRepository>(store), fixedCalendar);
+    const CervicalStatisticsResult &results = loadOnce(model);
+
+    // The stored sessions whose local day is `first` or later (Santiago's clocks go forward on 8 September).
+    const auto storedFrom = [](QDate first) {
+        qint64 count = 0;
+        for (int i = 0; i < 48 * 40; ++i)
+            count += kNow.addSecs(-qint64(i) * 1800 - 60).toTimeZone(kSantiago).date() >= first;
+        return count;
+    };
+    const QDate today = kNow.date();
+    EXPECT_EQ(results.sessions.size(), 200);
+    ASSERT_TRUE(results.todayStatistic && results.past7DaysStatistic && results.past30DaysStatistic);
+    // Now is 12:00 and the first session starts at 11:59: 24 sessions today.
+    EXPECT_EQ(results.todayStatistic->sessionCount, 24);
+    EXPECT_EQ(results.past7DaysStatistic->sessionCount, 24 + 6 * 48);
+    EXPECT_DOUBLE_EQ(results.past7DaysStatistic->totalDuration, (24 + 6 * 48) * 100.0);
+    EXPECT_EQ(results.past30DaysStatistic->sessionCount, storedFrom(today.addDays(-29)));
+    for (const QList<DailyQualityScore> *scores :
+         {&results.past7DaysStatistic->dailyQualityScores, &results.past30DaysStatistic->dailyQualityScores})
+        for (const DailyQualityScore &day : *scores)
+            EXPECT_GT(day.score, 0) << day.date.toString(Qt::ISODate).toStdString();
+    // September's twenty days so far, each full but today.
+    ASSERT_FALSE(results.monthlyStats.isEmpty());
+    EXPECT_EQ(results.monthlyStats.first().sessionCount, storedFrom(QDate(2024, 9, 1)));
+    qint64 read = 0;
+    for (const CervicalDailyStatistic &day : results.dailyStats)
+        read += day.sessionCount;
+    EXPECT_LT(read, 48 * 40);
 }
 
 // A failing read is no empty store: the figures are those of one, the completion still comes once, and

@@ -1,0 +1,24 @@
+#include "gamehost/GameWebRequestInterceptor.h"
+
+#include "gamehost/GameWebSchemeHandler.h"
+
+GameWebRequestInterceptor::GameWebRequestInterceptor(const QLoggingCategory &log, QObject *parent)
+    : QWebEngineUrlRequestInterceptor(parent)
+    , m_log(log)
+{
+}
+
+bool GameWebRequestInterceptor::isAllowed(const QUrl &url)
+{
+    return url.isValid() && url.scheme() == QLatin1String(GameWebSchemeHandler::scheme)
+        && url.host() == QLatin1String(GameWebSchemeHandler::host) && url.userInfo().isEmpty() && url.port() == -1;
+}
+
+void GameWebRequestInterceptor::interceptRequest(QWebEngineUrlRequestInfo &info)
+{
+    if (isAllowed(info.requestUrl()))
+        return;
+    info.block(true);
+    qCCritical(m_log, "Blocked a request outside the bundle: %s",
+               qUtf8Printable(info.requestUrl().toString(QUrl::FullyEncoded)));
+}
