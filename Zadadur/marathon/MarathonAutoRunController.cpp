@@ -71,12 +71,12 @@ const char *phaseName(MarathonRunPhase phase)
     return "running";
 }
 
-// An optional action as the harness's log has always spelled it.
+// The action's name, or "none".
 std::string optionalActionDescription(std::optional<MarathonRunnerAction> action)
 {
     if (!action)
-        return "nil";
-    return "Optional(ZadadurShared.MarathonRunnerAction." + std::string(rawValue(*action)) + ")";
+        return "none";
+    return std::string(rawValue(*action));
 }
 
 template <typename... Args>

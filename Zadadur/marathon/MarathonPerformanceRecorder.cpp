@@ -1,5 +1,7 @@
 #include "MarathonPerformanceRecorder.h"
 
+#include "marathon/MarathonAutoRunController.h"
+#include "marathon/MarathonRunnerGameViewModel.h"
 #include "system/MediaClock.h"
 
 #include <QCoreApplication>
@@ -7,6 +9,7 @@
 #include <QLoggingCategory>
 
 #include <algorithm>
+#include <cmath>
 
 Q_LOGGING_CATEGORY(lcMarathonPerformance, "zadadur.marathon.performance", QtInfoMsg)
 
@@ -30,15 +33,23 @@ MarathonEvent eventOf(LatencyStage stage)
 MarathonPerformanceRecorder &MarathonPerformanceRecorder::shared()
 {
     // Without an application object there are no arguments to read (and Qt would warn).
-    static MarathonPerformanceRecorder recorder(QCoreApplication::instance()
-                                                    && isEnabledBy(QCoreApplication::arguments()),
-                                                defaultWindowSeconds, currentMediaTime(), currentMediaTime);
+    static MarathonPerformanceRecorder recorder(
+        QCoreApplication::instance() && isEnabledBy(QCoreApplication::arguments()),
+        QCoreApplication::instance() ? windowSecondsFor(QCoreApplication::arguments()) : defaultWindowSeconds,
+        currentMediaTime(), currentMediaTime);
     return recorder;
 }
 
 bool MarathonPerformanceRecorder::isEnabledBy(const QStringList &arguments)
 {
     return arguments.contains(enablingArgument);
+}
+
+double MarathonPerformanceRecorder::windowSecondsFor(const QStringList &arguments)
+{
+    if (!arguments.contains(MarathonRunnerGameViewModel::autoRunArgument))
+        return defaultWindowSeconds;
+    return MarathonAutoRunController::durationSeconds(arguments);
 }
 
 MarathonPerformanceRecorder::MarathonPerformanceRecorder(bool isEnabled, double windowSeconds, double startedAt,
@@ -78,6 +89,7 @@ void MarathonPerformanceRecorder::beginWindow(double at)
         return;
     const std::lock_guard lock(m_lock);
     m_window.begin(at);
+    m_renderedFrames.reset();
 }
 
 void MarathonPerformanceRecorder::endWindow(double at)
@@ -121,6 +133,33 @@ std::size_t MarathonPerformanceRecorder::pendingActionCommitCount() const
     return m_window.identifiedCommitCount();
 }
 
+void MarathonPerformanceRecorder::recordRenderedFrames(std::int64_t frameCount, double at)
+{
+    if (!m_isEnabled)
+        return;
+    const std::lock_guard lock(m_lock);
+    if (m_window.isOutside(at))
+        return;
+    if (!m_renderedFrames) {
+        m_renderedFrames = RenderedFrames{at, at, frameCount, 0};
+        return;
+    }
+    // A count that went down belongs to a reloaded page, which counts from 0 again.
+    m_renderedFrames->drawn += frameCount >= m_renderedFrames->lastFrameCount
+        ? frameCount - m_renderedFrames->lastFrameCount
+        : std::max<std::int64_t>(frameCount, 0);
+    m_renderedFrames->lastFrameCount = frameCount;
+    m_renderedFrames->lastPollAt = at;
+}
+
+std::optional<double> MarathonPerformanceRecorder::renderedFramesPerSecond() const
+{
+    const std::lock_guard lock(m_lock);
+    if (!m_renderedFrames || !(m_renderedFrames->lastPollAt > m_renderedFrames->firstPollAt))
+        return std::nullopt;
+    return double(m_renderedFrames->drawn) / (m_renderedFrames->lastPollAt - m_renderedFrames->firstPollAt);
+}
+
 std::shared_ptr<PipelineLatencyTracker> MarathonPerformanceRecorder::makeLatencyTracker()
 {
     return std::make_shared<PipelineLatencyTracker>(
@@ -130,7 +169,11 @@ std::shared_ptr<PipelineLatencyTracker> MarathonPerformanceRecorder::makeLatency
 std::optional<QByteArray> MarathonPerformanceRecorder::summaryJSONData() const
 {
     bool isFinite = true;
-    const QJsonObject report = gamePerformanceSummaryObject(summary(), isFinite);
+    QJsonObject report = gamePerformanceSummaryObject(summary(), isFinite);
+    if (const std::optional<double> fps = renderedFramesPerSecond()) {
+        report.insert(QStringLiteral("renderedFPS"), *fps);
+        isFinite = isFinite && std::isfinite(*fps);
+    }
     if (!isFinite)
         return std::nullopt;
     return QJsonDocument(report).toJson(QJsonDocument::Indented);

@@ -86,9 +86,12 @@ public:
     static inline const QString enablingArgument = QStringLiteral("-MarathonPerformance");
 
     // The process-wide recorder, made on first use: enabled exactly when the application's arguments
-    // hold "-MarathonPerformance", a 600 s window on the media clock opened then.
+    // hold "-MarathonPerformance", a window of windowSecondsFor(arguments) on the media clock opened then.
     static MarathonPerformanceRecorder &shared();
     static bool isEnabledBy(const QStringList &arguments);
+    // The soak harness's measurement length under "-MarathonAutoRun" (so the summary's window is the
+    // one measured), else 600 s.
+    static double windowSecondsFor(const QStringList &arguments);
 
     // The window opens at startedAt.
     MarathonPerformanceRecorder(bool isEnabled, double windowSeconds, double startedAt, Clock clock);
@@ -111,11 +114,27 @@ public:
     void markRenderedAck(std::optional<std::int64_t> actionID, double at);
     // Commit times kept for identified actions, for inspection.
     std::size_t pendingActionCommitCount() const;
+    // The page's count of frames drawn since it loaded, as a diagnostics poll reported it at `at`.
+    void recordRenderedFrames(std::int64_t frameCount, double at);
+    // Frames the page drew per second between the first and the last poll inside the window; nothing
+    // before two polls.
+    std::optional<double> renderedFramesPerSecond() const;
 
     // A tracker of 60 samples per stage whose samples come here.
     std::shared_ptr<PipelineLatencyTracker> makeLatencyTracker();
 
-    // Indented JSON, keys sorted; nothing when a number in it is not finite.
+    // Indented JSON, keys sorted, with "renderedFPS" once it is known; nothing when a number in it is
+    // not finite.
     std::optional<QByteArray> summaryJSONData() const;
+
+private:
+    struct RenderedFrames
+    {
+        double firstPollAt = 0;
+        double lastPollAt = 0;
+        std::int64_t lastFrameCount = 0;
+        std::int64_t drawn = 0;
+    };
+    std::optional<RenderedFrames> m_renderedFrames; // guarded by m_lock
 };
 

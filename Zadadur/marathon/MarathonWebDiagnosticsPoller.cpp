@@ -80,6 +80,7 @@ void MarathonWebDiagnosticsPoller::finishPoll(const MarathonDiagnosticsSource::D
     const MarathonDiagnosticsSource::Diagnostics &page = *result.diagnostics;
     const double now = m_clock();
     m_recorder.mark(MarathonPerformanceRecorder::Event::diagnosticsPolled, now);
+    m_recorder.recordRenderedFrames(page.frameCount, now);
     ++m_pollCount;
     m_lastResult = PollResult{.polledAt = now,
                               .sequence = page.sequence,

@@ -862,13 +862,16 @@ QString HeadControlledGameViewModel::cameraPermissionText(CameraAuthorizationSta
 
 void HeadControlledGameViewModel::startCameraTracking()
 {
-    if (m_isKeyboardDebugEnabled || !m_isSessionActive)
+    if (m_isKeyboardDebugEnabled || !m_isSessionActive || m_selectedControlSource != CervicalMonitoringSource::camera)
         return;
-    if (m_selectedControlSource != CervicalMonitoringSource::camera || m_isUserPaused || m_isGameOver
-        || !m_hostSuspensionReasons.empty())
-        return;
+    // Read even while held: the platform answers at once, and a stale "not determined" would keep the
+    // permission cover up after the host resumes.
     HeadGamePoseTracking &tracker = makeHeadTrackerIfNeeded();
     m_authorizationStatus = tracker.authorizationStatus();
+    if (m_isUserPaused || m_isGameOver || !m_hostSuspensionReasons.empty()) {
+        emit stateChanged();
+        return;
+    }
     if (m_authorizationStatus == CameraAuthorizationStatus::authorized) {
         if (m_availableCameras.isEmpty())
             refreshCameras();

@@ -350,6 +350,7 @@ void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &mes
     }
     if (m_state.kind != State::Kind::loading && m_state.kind != State::Kind::ready)
         return;
+    noteSignOfLife();
     if (!message.body.isObject())
         return;
     const QJsonObject body = message.body.toObject();
@@ -474,7 +475,10 @@ void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJ
     body += script;
     QPointer<StarshipWebSceneBridge> guard(this);
     m_webView.callPageFunction(body, arguments, [guard, call](const GameWebCallResult &result) {
-        if (!guard || call->isFinished)
+        if (!guard)
+            return;
+        guard->noteSignOfLife();
+        if (call->isFinished)
             return;
         call->isFinished = true;
         if (result.ok)
@@ -496,7 +500,8 @@ void StarshipWebSceneBridge::checkWatchdogs()
             qCDebug(lcStarshipBridge, "%s watchdog fired after the bridge moved on; dropping",
                     qUtf8Printable(call->operation));
             call->done(nullptr, Error{Error::Kind::callStale, {}});
-        } else if (watchdogNow() >= call->deadline) {
+        } else if (const double now = watchdogNow();
+                   now >= call->deadline && !(m_lastSignOfLifeAt && now < *m_lastSignOfLifeAt + call->watchdogSeconds)) {
             call->isFinished = true;
             const QString seconds = wholeSecondsText(call->watchdogSeconds);
             qCCritical(lcStarshipBridge, "%s watchdog: no response after %ss", qUtf8Printable(call->operation),
@@ -512,6 +517,11 @@ void StarshipWebSceneBridge::checkWatchdogs()
     std::erase_if(m_calls, [](const std::shared_ptr<PageCall> &call) { return call->isFinished; });
     if (m_calls.empty())
         m_watchdogTimer.stop();
+}
+
+void StarshipWebSceneBridge::noteSignOfLife()
+{
+    m_lastSignOfLifeAt = watchdogNow();
 }
 
 // MARK: syncing

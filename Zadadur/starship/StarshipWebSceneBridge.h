@@ -9,8 +9,10 @@
 // Page calls answer through completions: each runs exactly once, later on the main thread, except that
 // a call refused at once (wrong state, empty session) completes inside the call. Time-outs are measured
 // on the watchdog clock, the media clock less the time the watchdogs spent suspended, and checked every
-// 100 ms by a native timer. Every reset, failure and tear-down starts a new generation, and an answer of
-// an older generation is dropped.
+// 100 ms by a native timer. A slow page is not a dead one: a call times out only once the page has also
+// given no sign of life (a message, or an answer to any call) for the call's interval, so a page that is
+// still drawing or answering keeps its session. Every reset, failure and tear-down starts a new
+// generation, and an answer of an older generation is dropped.
 //
 // Logs: category "org.zadadur.starship.StarshipWebSceneBridge"; its debug lines (one per sync) are off
 // unless turned on. Main thread only; the host must outlive the bridge.
@@ -265,6 +267,7 @@ private:
     void callAsyncJavaScript(const QString &script, const QJsonObject &arguments, double watchdogSeconds,
                              const QString &operation, std::int64_t generation, CallCompletion done);
     void checkWatchdogs();
+    void noteSignOfLife();
     void finishReset(const QString &sessionId, std::int64_t generation, const QJsonValue *value,
                      const std::optional<Error> &error, const ResetCompletion &done);
     ResetResult overtakenReset(std::int64_t generation) const;
@@ -308,6 +311,8 @@ private:
     std::optional<std::int64_t> m_highestSeenVisualEventID;
     std::optional<double> m_watchdogSuspendedAt;
     double m_accumulatedWatchdogSuspension = 0;
+    // Watchdog-clock time of the page's latest message or answer.
+    std::optional<double> m_lastSignOfLifeAt;
 
     QTimer m_readyTimer;
     double m_readyWaitStartedAt = 0;

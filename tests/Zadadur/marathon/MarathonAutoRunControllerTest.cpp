@@ -109,13 +109,11 @@ TEST(MarathonAutoRunPieces, LogLines)
     EXPECT_EQ(Controller::gameOverMessage(1, 41.74), "game over -> restart #1 (last run 41.7s)");
     EXPECT_EQ(Controller::finishedMessage(3, 41.75), "finished: restarts=3 longestRun=41.8s");
     EXPECT_EQ(Controller::statusMessage(35.4, MarathonRunPhase::running, 120.6, 12.25, 2, 41.74, std::nullopt),
-              "t=35s phase=running distance=121m run=12.2s restarts=2 longest=41.7s action=nil");
+              "t=35s phase=running distance=121m run=12.2s restarts=2 longest=41.7s action=none");
     EXPECT_EQ(Controller::statusMessage(5, MarathonRunPhase::pausedForTrackingLoss, 0, 0, 0, 0, Action::jump),
-              "t=5s phase=pausedForTrackingLoss distance=0m run=0.0s restarts=0 longest=0.0s "
-              "action=Optional(ZadadurShared.MarathonRunnerAction.jump)");
+              "t=5s phase=pausedForTrackingLoss distance=0m run=0.0s restarts=0 longest=0.0s action=jump");
     EXPECT_EQ(Controller::statusMessage(10, MarathonRunPhase::offTrackFalling, 1, 1, 0, 0, Action::turnRight),
-              "t=10s phase=offTrackFalling distance=1m run=1.0s restarts=0 longest=0.0s "
-              "action=Optional(ZadadurShared.MarathonRunnerAction.turnRight)");
+              "t=10s phase=offTrackFalling distance=1m run=1.0s restarts=0 longest=0.0s action=turnRight");
 
     EXPECT_EQ(Controller::logLine(1765923456.5, "driving session started"), "[1765923456.5] driving session started\n");
     EXPECT_EQ(Controller::logLine(1765923456.123456, "x"), "[1765923456.123456] x\n");

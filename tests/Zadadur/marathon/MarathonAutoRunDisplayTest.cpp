@@ -105,7 +105,7 @@ TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSumm
     const qsizetype warmup = messages.indexOf("60 second warmup complete; measurement window started");
     ASSERT_GT(warmup, 0);
     static const QRegularExpression status(QStringLiteral(
-        R"(^t=\d+s phase=\w+ distance=-?\d+m run=\d+\.\ds restarts=\d+ longest=\d+\.\ds action=(nil|Optional\(ZadadurShared\.MarathonRunnerAction\.\w+\)))"));
+        R"(^t=\d+s phase=\w+ distance=-?\d+m run=\d+\.\ds restarts=\d+ longest=\d+\.\ds action=\w+$)"));
     static const QRegularExpression gameOver(QStringLiteral(R"(^game over -> restart #\d+ \(last run \d+\.\ds\)$)"));
     int statusLines = 0;
     for (qsizetype i = 1; i < messages.size() - 2; ++i) {
@@ -125,6 +125,8 @@ TEST(MarathonAutoRunDisplay, AThirtySecondRunLogsItsPhasesAndWritesAMeasuredSumm
     const QJsonObject root = QJsonDocument::fromJson(summaryFile.readAll()).object();
     EXPECT_EQ(root.value("enabled"), QJsonValue(true));
     EXPECT_TRUE(root.contains("endedAt"));
+    EXPECT_EQ(root.value("windowSeconds"), QJsonValue(30));
+    EXPECT_GT(root.value("renderedFPS").toDouble(), 0);
     const QJsonObject counts = root.value("counts").toObject();
     for (const char *event : {"engineTick", "payloadSubmitted", "renderedSequenceAck"})
         EXPECT_GT(counts.value(QLatin1String(event)).toInteger(), 0) << event;

@@ -149,6 +149,8 @@ TEST_F(MarathonPerformanceRecorderTest, ADisabledRecorderRecordsNothing)
     disabled->recordLatency(PipelineLatencyTracker::Stage::captureToVisionDone, 5);
     disabled->markActionCommit(1, 43);
     disabled->markRenderedAck(1, 44);
+    disabled->recordRenderedFrames(100, 43);
+    disabled->recordRenderedFrames(160, 44);
     disabled->beginWindow(50);
     disabled->endInterval(disabled->beginInterval(Event::payloadBuilt));
     for (const Event event : allCases<Event>())
@@ -162,6 +164,28 @@ TEST_F(MarathonPerformanceRecorderTest, ADisabledRecorderRecordsNothing)
                            {"startedAt", 42},
                            {"counts", QJsonObject()},
                            {"stats", QJsonObject()}}));
+}
+
+TEST_F(MarathonPerformanceRecorderTest, TheRenderedFrameRateCoversThePollsInsideTheWindow)
+{
+    recorder->beginWindow(100);
+    recorder->recordRenderedFrames(500, 99); // before the window
+    recorder->recordRenderedFrames(600, 100);
+    EXPECT_EQ(recorder->renderedFramesPerSecond(), std::nullopt);
+    now = 100;
+    EXPECT_FALSE(summaryOf(*recorder).contains("renderedFPS"));
+    recorder->recordRenderedFrames(660, 101);
+    recorder->recordRenderedFrames(20, 102); // a reloaded page counts from 0
+    recorder->recordRenderedFrames(80, 103);
+    recorder->endWindow(103);
+    recorder->recordRenderedFrames(1000, 104); // after the window
+    ASSERT_TRUE(recorder->renderedFramesPerSecond());
+    EXPECT_DOUBLE_EQ(*recorder->renderedFramesPerSecond(), (60 + 20 + 60) / 3.0);
+    now = 105;
+    EXPECT_DOUBLE_EQ(summaryOf(*recorder)["renderedFPS"].toDouble(), (60 + 20 + 60) / 3.0);
+    // A new window starts counting afresh.
+    recorder->beginWindow(200);
+    EXPECT_EQ(recorder->renderedFramesPerSecond(), std::nullopt);
 }
 
 TEST_F(MarathonPerformanceRecorderTest, EventsNeverRecordedStayOutOfTheSummary)
@@ -200,5 +224,15 @@ TEST(MarathonPerformanceRecorderSharedTest, EnabledOnlyByItsArgument)
     EXPECT_FALSE(Recorder::isEnabledBy({"zadadur", "-MarathonPerformanceX", "MarathonPerformance"}));
     EXPECT_FALSE(Recorder::shared().isEnabled());
     EXPECT_EQ(Recorder::shared().windowSeconds(), 600);
+}
+
+TEST(MarathonPerformanceRecorderSharedTest, UnderTheSoakHarnessTheWindowIsTheMeasuredOne)
+{
+    EXPECT_EQ(Recorder::windowSecondsFor({"zadadur", "-MarathonAutoRun", "-MarathonPerformance",
+                                          "-MarathonAutoRunSeconds", "120"}),
+              120);
+    EXPECT_EQ(Recorder::windowSecondsFor({"zadadur", "-MarathonAutoRun", "-MarathonAutoRunSeconds", "10"}), 30);
+    EXPECT_EQ(Recorder::windowSecondsFor({"zadadur", "-MarathonAutoRun"}), 600);
+    EXPECT_EQ(Recorder::windowSecondsFor({"zadadur", "-MarathonPerformance", "-MarathonAutoRunSeconds", "120"}), 600);
 }
 } // namespace

@@ -78,8 +78,12 @@ TEST_F(MarathonWebDiagnosticsPollerTest, PollsOneAtATimeAndKeepsTheLatestAnswer)
                                                         .contextLost = false,
                                                         .lastSyncAtMs = 900}));
     ASSERT_TRUE(waitForRequest(2)) << "the next poll follows the interval";
-    ASSERT_TRUE(source.answer(FakeDiagnosticsSource::page()));
+    now = 52;
+    FakeDiagnosticsSource::DiagnosticsResult later = FakeDiagnosticsSource::page();
+    later.diagnostics->frameCount = 240;
+    ASSERT_TRUE(source.answer(later));
     EXPECT_EQ(poller.lastResult()->longFrameCount, 0);
+    EXPECT_EQ(recorder.renderedFramesPerSecond(), std::optional(60.0)) << "the frames drawn between the polls";
 
     // A stop drops the reply in flight; a new start polls again at once.
     ASSERT_TRUE(waitForRequest(3));

@@ -300,6 +300,35 @@ TEST_F(GameModelTest, TwoSuspensionReasonsHoldTheRunUntilBothAreGone)
     EXPECT_NEAR(model->distanceTraveled() - before, 1000, 1e-6);
 }
 
+TEST_F(GameModelTest, ASessionStartedWhileTheWindowIsInactiveTakesThePlatformsCameraStatus)
+{
+    struct Case
+    {
+        const char *name;
+        CameraAuthorizationStatus platform;
+        bool needsPermission;
+        int startsAfterResume;
+    };
+    const Case cases[] = {
+        {"authorized", CameraAuthorizationStatus::authorized, false, 1},
+        {"denied", CameraAuthorizationStatus::denied, true, 0},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        trackerAuthorization = c.platform;
+        const auto model = makeModel(CervicalMonitoringSource::camera);
+        model->suspendHost(StarshipHostSuspensionReason::applicationInactive);
+        model->startSession();
+        ASSERT_NE(tracker, nullptr);
+        EXPECT_EQ(model->authorizationStatus(), c.platform);
+        EXPECT_EQ(model->needsCameraPermission(), c.needsPermission);
+        EXPECT_EQ(tracker->starts, 0);
+        model->resumeHost(StarshipHostSuspensionReason::applicationInactive);
+        EXPECT_EQ(tracker->starts, c.startsAfterResume);
+        EXPECT_EQ(tracker->authorizationRequests, 0);
+    }
+}
+
 TEST_F(GameModelTest, TrackingIsLostOnlyAfterMoreThanOneAndAHalfSecondsWithoutAPose)
 {
     const auto model = makeModel(CervicalMonitoringSource::camera);

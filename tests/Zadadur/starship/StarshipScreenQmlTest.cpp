@@ -193,16 +193,15 @@ TEST_F(StarshipScreenQml, TheControlColumnFollowsTheSourceAndTheKeyboard)
     const auto model = makeModel(CervicalMonitoringSource::camera);
     QmlTestHarness harness;
     ASSERT_TRUE(loadScreen(harness, *model));
-    EXPECT_TRUE(isItemShown(harness, u"permissionOverlay"_s)) << "an inactive application holds the camera, its access unknown";
-    // Without a window manager the application stays inactive until its window is activated.
+    // Without a window manager the application stays inactive until its window is activated; the
+    // session it started meanwhile already knows the platform's camera status (authorized): no cover.
+    ASSERT_TRUE(tracker);
+    EXPECT_FALSE(isItemShown(harness, u"permissionOverlay"_s)) << "an inactive application's camera status";
     harness.window()->requestActivate();
     ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
-    // A session started while the application was inactive never asked for the camera: start it again.
-    model->stopSession();
-    model->startSession();
     harness.settle();
-    ASSERT_TRUE(tracker);
     EXPECT_FALSE(isItemShown(harness, u"permissionOverlay"_s));
+    EXPECT_GT(tracker->starts, 0) << "the camera starts once the application is active";
     clickItem(harness, u"cameraModeButton"_s);
     EXPECT_EQ(model->cameraModeName(), u"cockpit"_s);
     const bool preview = model->showCameraPreview();

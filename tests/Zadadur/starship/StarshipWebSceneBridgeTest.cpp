@@ -460,6 +460,42 @@ TEST_F(StarshipWebSceneBridgeTest, TheFirstSyncOfASessionGetsTheResetWatchdog)
     EXPECT_EQ(bridge->sentCount(), 2);
 }
 
+TEST_F(StarshipWebSceneBridgeTest, ASlowPageThatStillDrawsOrAnswersKeepsItsSession)
+{
+    openSession("s1");
+    submit();
+    host.answer(syncCall, syncReply(0));
+    submit(); // sync 1, watched for 3 s from 100
+
+    // A frame drawn meanwhile: the page is slow, not dead.
+    now += 2.5;
+    host.post(QJsonObject{{"type", "renderedSequence"}, {"protocolVersion", 1}, {"sessionId", "s1"}, {"sequence", 0},
+                          {"syncReceivedAtMs", 1.0}, {"renderSubmittedAtMs", 2.0}});
+    now = 105.4;
+    runTimers();
+    EXPECT_EQ(bridge->state(), State{State::Kind::ready});
+
+    // A diagnostics answer meanwhile counts the same.
+    std::optional<Bridge::DiagnosticsResult> diagnostics;
+    bridge->diagnostics([&](const Bridge::DiagnosticsResult &r) { diagnostics = r; });
+    host.answer(diagnosticsCall, QJsonObject{{"protocolVersion", 1}, {"sessionId", "s1"}});
+    ASSERT_TRUE(diagnostics && diagnostics->diagnostics);
+    now = 108.3;
+    runTimers();
+    EXPECT_EQ(bridge->state(), State{State::Kind::ready});
+
+    // The late answer is taken and the session goes on.
+    host.answer(syncCall, syncReply(1));
+    submit();
+    EXPECT_EQ(bridge->sentCount(), 3);
+    EXPECT_EQ(bridge->state(), State{State::Kind::ready});
+
+    // Silent for the whole interval: dead.
+    now += 3;
+    ASSERT_TRUE(processUntil([&] { return bridge->state().kind == State::Kind::failed; }));
+    EXPECT_EQ(bridge->state(), State::failed("sync watchdog: no response after 3s"));
+}
+
 TEST_F(StarshipWebSceneBridgeTest, TearDownEndsEverythingAndKeepsTheFailureAndCounters)
 {
     openSession("s1");

@@ -327,6 +327,29 @@ TEST(Game3DLevels, LevelsEndWhenPlayedThrough)
     }
 }
 
+// The live plane moves through a recording at 2.5 of its frames a second, whatever the recording's
+// own rate: a 12 s recording of 30 frames a second (360 frames, the last targets at frame 355) ends
+// after about 143 s of play, not after 12 s.
+TEST(Game3DLevels, ATwelveSecondRecordingEndsAtThePlanesPaceNotItsOwn)
+{
+    Game3DFixture f({{QStringLiteral("twelve"), {QStringLiteral("nose")}, recordingWith(360, {{kNose}})}});
+    f.loadFirst();
+    f.finishIntro();
+    int ticks = 0;
+    while (f.model->isAnimating() && ticks < 200 * 30) {
+        f.tickAfter(1.0 / 30);
+        if (++ticks == 80 * 30)
+            EXPECT_TRUE(f.model->isAnimating()) << "still playing after 80 s";
+    }
+    EXPECT_FALSE(f.model->isAnimating());
+    EXPECT_NEAR(ticks / 30.0, (355 * Game3DGameViewModel::frameSpacing - Game3DGameViewModel::liveXYPlaneZBase)
+                                  / Game3DGameViewModel::playbackSpeed,
+                0.15);
+    EXPECT_EQ(f.model->levelNaturalDestroyedCount(), f.model->levelTotalTargetCount());
+    f.time.advance(3);
+    EXPECT_EQ(f.model->resultTitle(), QStringLiteral("第 1 关\n失败"));
+}
+
 TEST(Game3DLevels, OneJointSetCountsTheLevel)
 {
     // A stored selection wider than the level's joints: the level counts its own joints, 10 of 10.
