@@ -2,7 +2,8 @@
 // Faces with head angles: a full-range face detector finds the faces (down to about 5 % of the picture's
 // width: a person 2 m from a desk webcam), a face landmark model places 468 points on each, and a fit of
 // those points to the canonical face, seen through a pinhole camera of the set field of view, gives
-// yaw, pitch and roll (radians) in the camera's frame.
+// yaw, pitch and roll (radians) against the line of sight from the camera to the face: a face looking
+// into the lens reads 0 wherever it sits in the picture.
 //
 // Angle signs (see HeadPoseFit.h), for the picture as oriented:
 // - yaw > 0: the face turns towards the picture's right, which in a picture that is not mirrored (as a
@@ -42,8 +43,8 @@ public:
         float minimumScore = 0.5f;
         float minimumPresence = 0.5f;
         int detectionInterval = 10;
-        // Across the picture's diagonal, radians: what a desk webcam typically has. A face away from the
-        // picture's centre is seen from the side; this tells the fit by how much.
+        // Across the picture's diagonal, radians: what a desk webcam typically has. It tells the fit how
+        // strongly perspective shows in the face's own depth.
         double fieldOfView = 70 * 3.14159265358979323846 / 180;
     };
 

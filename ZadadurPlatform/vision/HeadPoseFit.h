@@ -46,8 +46,9 @@ struct PinholeCamera
 
 // The head angles of 468 face landmarks in picture pixels (x right, y down, z = depth in the same units,
 // smaller = nearer the camera, its origin anywhere), fitted to the canonical face with its weights. With a
-// camera, the landmarks are first lifted back along its rays (a face away from the picture's centre is
-// seen from the side), so the angles are the head's rotation in the camera's frame; without one the
+// camera, the landmarks are lifted back along its rays as if its axis ran through the head: the face is
+// read as it appears where it sits, so a face that looks into the lens reads 0 anywhere in the picture,
+// and a face in the picture's centre reads its rotation in the camera's frame. Without a camera the
 // picture is taken as an orthographic view.
 HeadAngles fitHeadAngles(const std::vector<cv::Point3f> &pictureLandmarks, const CanonicalFaceModel &face,
                          const std::optional<PinholeCamera> &camera = std::nullopt);

@@ -38,7 +38,8 @@ struct FaceObservation
     QRectF boundingBox; // normalized, origin lower left
     float confidence = 0;
     // Right-handed rotations of the head in the camera's frame (x right, y up, z towards the viewer),
-    // composed yaw, then pitch, then roll:
+    // composed yaw, then pitch, then roll, measured from the line of sight (a face looking into the lens
+    // has all three 0, wherever it sits in the picture):
     // - yaw about the vertical axis, positive when the face turns towards the picture's right: in a
     //   picture that is not mirrored, the person turning to their OWN LEFT;
     // - pitch positive when the head bends down;

@@ -48,27 +48,60 @@ std::vector<cv::Point3f> pictureLandmarks(const CanonicalFaceModel &model, const
     return out;
 }
 
-// What the landmark model reports of a face the camera sees: the face's points turned by `angles`,
-// centred on the ray through `pictureCentre` at `distance` cm, projected by the pinhole; depth relative
-// to the points' mean depth, scaled like x and y there.
-std::vector<cv::Point3f> projectedLandmarks(const CanonicalFaceModel &model, const HeadAngles &angles,
+// Where the head's centre is in the camera's frame when it sits on the ray through `pictureCentre`,
+// `distance` cm away along the optical axis.
+cv::Vec3d headCentre(const PinholeCamera &camera, cv::Point2d pictureCentre, double distance)
+{
+    const double f = camera.focalLength;
+    return {(pictureCentre.x - camera.principalPoint.x) / f * distance,
+            -(pictureCentre.y - camera.principalPoint.y) / f * distance, -distance};
+}
+
+// The rotation of an upright head at `centre` that looks into the lens: its face towards the camera,
+// its sideways axis level.
+cv::Matx33d facingTheLens(const cv::Vec3d &centre)
+{
+    const cv::Vec3d forward = cv::normalize(-centre);
+    const cv::Vec3d sideways = cv::normalize(cv::Vec3d(0, 1, 0).cross(forward));
+    const cv::Vec3d up = forward.cross(sideways);
+    return {sideways[0], up[0], forward[0], sideways[1], up[1], forward[1], sideways[2], up[2], forward[2]};
+}
+
+// What the landmark model reports of a face the camera sees: the face's points turned by `r`, centred
+// on the ray through `pictureCentre` at `distance` cm, projected by the pinhole; depth along the line of
+// sight to the head (the model reads the face from a crop around it), relative to the points' mean
+// depth, scaled like x and y there.
+std::vector<cv::Point3f> projectedLandmarks(const CanonicalFaceModel &model, const cv::Matx33d &r,
                                             const PinholeCamera &camera, cv::Point2d pictureCentre, double distance)
 {
-    const cv::Matx33d r = rotationFromHeadAngles(angles);
     const double f = camera.focalLength;
-    const cv::Vec3d centre((pictureCentre.x - camera.principalPoint.x) / f * distance,
-                           -(pictureCentre.y - camera.principalPoint.y) / f * distance, -distance);
-    std::vector<cv::Point3d> seen; // x, y in the picture, depth along the viewing axis
+    const cv::Vec3d centre = headCentre(camera, pictureCentre, distance);
+    const cv::Vec3d sight = cv::normalize(centre);
+    std::vector<cv::Point3d> seen; // x, y in the picture, depth along the line of sight
     double meanDepth = 0;
     for (const cv::Point3f &v : model.vertices) {
         const cv::Vec3d p = r * cv::Vec3d(v.x, v.y, v.z) + centre;
-        const double depth = -p[2];
-        seen.emplace_back(camera.principalPoint.x + f * p[0] / depth, camera.principalPoint.y - f * p[1] / depth, depth);
+        const double depth = p.dot(sight);
+        seen.emplace_back(camera.principalPoint.x - f * p[0] / p[2], camera.principalPoint.y + f * p[1] / p[2], depth);
         meanDepth += depth / model.vertices.size();
     }
     std::vector<cv::Point3f> out;
     for (const cv::Point3d &p : seen)
         out.emplace_back(static_cast<float>(p.x), static_cast<float>(p.y), static_cast<float>((p.z - meanDepth) * f / meanDepth));
+    return out;
+}
+
+// What the landmark model reports of the same face where it sits in the picture: it reads the face from
+// a crop around it, so the face looks as it would on the camera's axis, moved to `pictureCentre`.
+std::vector<cv::Point3f> landmarksWhereItSits(const CanonicalFaceModel &model, const cv::Matx33d &r,
+                                              const PinholeCamera &camera, cv::Point2d pictureCentre, double distance)
+{
+    std::vector<cv::Point3f> out = projectedLandmarks(model, r, camera, camera.principalPoint, distance);
+    const cv::Point2d shift = pictureCentre - camera.principalPoint;
+    for (cv::Point3f &p : out) {
+        p.x += static_cast<float>(shift.x);
+        p.y += static_cast<float>(shift.y);
+    }
     return out;
 }
 
@@ -180,7 +213,8 @@ TEST(HeadPoseFit, RecoversKnownRotations)
 }
 
 // The real canonical face seen by pinhole cameras of 50 to 90 degrees across a 1280 x 720 picture, in
-// the middle and towards the edges, near and far: the angles come back as the head was turned.
+// the middle and, as the landmark model reports it, towards the edges, near and far: the angles come
+// back as the head was turned.
 TEST(HeadPoseFit, RecoversTheHeadTurnSeenThroughAPinholeCamera)
 {
     const CanonicalFaceModel model = CanonicalFaceModel::load(
@@ -194,7 +228,7 @@ TEST(HeadPoseFit, RecoversTheHeadTurnSeenThroughAPinholeCamera)
     };
     const Case cases[] = {
         {{0, 0, 0}, {640, 360}, 70, 60},
-        {{0, 0, 0}, {640, 120}, 70, 60},       // above the axis, facing along it
+        {{0, 0, 0}, {640, 120}, 70, 60},
         {{0, 0, 0}, {1100, 360}, 90, 50},
         {{20, -10, 5}, {640, 360}, 50, 80},
         {{-30, 15, -10}, {250, 150}, 90, 45},
@@ -202,12 +236,13 @@ TEST(HeadPoseFit, RecoversTheHeadTurnSeenThroughAPinholeCamera)
         {{-15, -20, 15}, {130, 640}, 75, 100},
         {{35, 5, -5}, {1180, 620}, 85, 200},
         {{-5, 30, 20}, {900, 250}, 55, 150},
+        {{-25, 10, 5}, {640, 360}, 90, 40},
     };
     for (const Case &c : cases) {
         const HeadAngles truth{c.degrees.yaw * kDegree, c.degrees.pitch * kDegree, c.degrees.roll * kDegree};
         const PinholeCamera camera = PinholeCamera::fromDiagonalFieldOfView(1280, 720, c.fieldOfView * kDegree);
-        const HeadAngles fitted = fitHeadAngles(projectedLandmarks(model, truth, camera, c.pictureCentre, c.distance),
-                                                model, camera);
+        const HeadAngles fitted = fitHeadAngles(
+            landmarksWhereItSits(model, rotationFromHeadAngles(truth), camera, c.pictureCentre, c.distance), model, camera);
         const std::string label = "at " + std::to_string(c.pictureCentre.x) + ", " + std::to_string(c.pictureCentre.y)
                                   + " fov " + std::to_string(c.fieldOfView);
         EXPECT_NEAR(fitted.yaw, truth.yaw, 0.5 * kDegree) << label;
@@ -216,17 +251,31 @@ TEST(HeadPoseFit, RecoversTheHeadTurnSeenThroughAPinholeCamera)
     }
 }
 
-TEST(HeadPoseFit, AFaceLookingIntoTheLensFromAboveTheAxisIsBentDownTowardsIt)
+// A head seen through the pinhole itself, away from the axis: one that looks into the lens reads level
+// and straight wherever it sits, up to 30 degrees off the axis (the slanted view stretches the face
+// towards the picture's centre, which in the corners reads as a few degrees of roll, an angle the
+// posture rules do not read); one above the axis that looks along it, not at the lens, reads looking up
+// by its angle above the axis.
+TEST(HeadPoseFit, AnglesAreReadAgainstTheLineOfSight)
 {
     const CanonicalFaceModel model = CanonicalFaceModel::load(
         VisionModels::path(QStringLiteral("geometry_pipeline_metadata_landmarks.binarypb")));
     const PinholeCamera camera = PinholeCamera::fromDiagonalFieldOfView(1280, 720, 70 * kDegree);
-    // Above the axis by 20 degrees and turned (pitched down) to face the lens: the picture shows a
-    // frontal face, and the camera's frame reads the 20 degrees.
+    for (const double x : {100.0, 640.0, 1180.0}) {
+        for (const double y : {60.0, 360.0, 660.0}) {
+            const cv::Point2d centre(x, y);
+            const HeadAngles fitted = fitHeadAngles(
+                projectedLandmarks(model, facingTheLens(headCentre(camera, centre, 60)), camera, centre, 60), model, camera);
+            const std::string label = "at " + std::to_string(x) + ", " + std::to_string(y);
+            EXPECT_NEAR(fitted.yaw, 0, 2 * kDegree) << label;
+            EXPECT_NEAR(fitted.pitch, 0, 2 * kDegree) << label;
+            EXPECT_NEAR(fitted.roll, 0, 4 * kDegree) << label;
+        }
+    }
     const double above = 20 * kDegree;
     const cv::Point2d centre(640, 360 - camera.focalLength * std::tan(above));
-    const HeadAngles fitted = fitHeadAngles(projectedLandmarks(model, {0, above, 0}, camera, centre, 60), model, camera);
-    EXPECT_NEAR(fitted.pitch, above, 0.5 * kDegree);
+    const HeadAngles fitted = fitHeadAngles(projectedLandmarks(model, cv::Matx33d::eye(), camera, centre, 60), model, camera);
+    EXPECT_NEAR(fitted.pitch, -above, 1 * kDegree);
     EXPECT_NEAR(fitted.yaw, 0, 0.5 * kDegree);
 }
 

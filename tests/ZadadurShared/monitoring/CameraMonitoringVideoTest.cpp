@@ -2,11 +2,13 @@
 // camera by the capture source, and the real face detector looks at its frames.
 #include "camera/FileCaptureDevice.h"
 #include "monitoring/CervicalMonitoringService.h"
+#include "monitoring/CervicalPostureInference.h"
 #include "monitoring/PostureThresholds.h"
 #include "vision/FaceDetector.h"
 
 #include "fakes/CameraTestSupport.h"
 #include "TestData.h"
+#include "TestNumbers.h"
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
@@ -40,6 +42,34 @@ QString writeStillVideo(const QString &path, const cv::Mat &picture, int width, 
     writer.release();
     return path;
 }
+
+// The portrait, half as large again, in a 1280 × 720 frame with her face's centre at `face`.
+cv::Mat portraitInFrame(const cv::Mat &portrait, cv::Point2d face)
+{
+    const cv::Point2d portraitFace(225, 128); // in the 512-pixel portrait
+    constexpr double kScale = 1.5;
+    cv::Mat frame(720, 1280, CV_8UC3, cv::Scalar(40, 40, 40));
+    const cv::Matx23d toFrame(kScale, 0, face.x - kScale * portraitFace.x, 0, kScale, face.y - kScale * portraitFace.y);
+    cv::warpAffine(portrait, frame, cv::Mat(toFrame), frame.size(), cv::INTER_LINEAR, cv::BORDER_TRANSPARENT);
+    cv::Mat bgra;
+    cv::cvtColor(frame, bgra, cv::COLOR_BGR2BGRA);
+    return bgra;
+}
+
+// The real face detector, keeping what it answered for the test to read.
+class RecordingFaceDetector : public FaceRectanglesDetecting
+{
+public:
+    explicit RecordingFaceDetector(std::vector<FaceObservation> *answered) : m_answered(answered) {}
+    std::vector<FaceObservation> detectFaces(const VisionImage &image) override
+    {
+        return *m_answered = m_detector.detectFaces(image);
+    }
+
+private:
+    std::vector<FaceObservation> *m_answered;
+    FaceDetector m_detector;
+};
 
 class VideoObservations : public CervicalMonitoringServiceDelegate
 {
@@ -118,8 +148,8 @@ TEST_F(CameraMonitoringVideo, AFrontalPortraitLooksAheadAtMostOnceEveryThreeTent
     const std::optional<CervicalPostureState> expected = detectorReading(video, &face);
     ASSERT_TRUE(expected) << "the detector finds no face with angles in the portrait";
     // She faces the camera: no turn to either side, not looking up. The face detector reads her head as
-    // bent down by about 10° (right at the bound between the two mild "down" classes), so the class is
-    // taken from the detector's own reading rather than fixed here.
+    // bent down by about 8° (near the bound between the two mild "down" classes), so the class is taken
+    // from the detector's own reading rather than fixed here.
     EXPECT_LT(std::abs(*face.yaw), PostureThresholds::horizontalYaw);
     EXPECT_GT(*face.pitch, PostureThresholds::lookingUpPitch);
     EXPECT_LT(*face.pitch, PostureThresholds::severeDownPitch);
@@ -133,6 +163,39 @@ TEST_F(CameraMonitoringVideo, AFrontalPortraitLooksAheadAtMostOnceEveryThreeTent
     const size_t bound = static_cast<size_t>(std::floor(elapsed / 0.3)) + 1;
     EXPECT_LE(observations.states.size(), bound) << "in " << elapsed << " s";
     EXPECT_TRUE(observations.errors.isEmpty());
+}
+
+// She looks into the lens: wherever her face sits, from the frame's centre to its corners (up to about
+// 20° off the camera's axis), the angles read within 2° of each other and the posture is the same.
+TEST_F(CameraMonitoringVideo, AFrontalPortraitReadsTheSameWhereverItSitsInTheFrame)
+{
+    const cv::Point2d positions[] = {{640, 360}, {200, 130}, {640, 130}, {1080, 130}, {200, 360},
+                                     {1080, 360}, {200, 590}, {640, 590}, {1080, 590}};
+    std::optional<FaceObservation> centred;
+    std::optional<CervicalPostureState> centredState;
+    for (const cv::Point2d &position : positions) {
+        const std::string at = "face at " + std::to_string(position.x) + ", " + std::to_string(position.y);
+        std::vector<FaceObservation> faces;
+        CervicalPostureInference inference([&] { return std::make_unique<RecordingFaceDetector>(&faces); });
+        const std::optional<CervicalPostureInference::Result> result
+            = inference.infer(portraitInFrame(portrait, position), ImagePropertyOrientation::up, false);
+        ASSERT_TRUE(result) << at;
+        ASSERT_EQ(faces.size(), 1u) << at;
+        const FaceObservation &face = faces[0];
+        ASSERT_TRUE(face.yaw && face.pitch && face.roll) << at;
+        if (!centred) {
+            centred = face;
+            centredState = result->state;
+            continue;
+        }
+        EXPECT_NEAR(*face.yaw, *centred->yaw, 2 * kDegree) << at;
+        EXPECT_NEAR(*face.pitch, *centred->pitch, 2 * kDegree) << at;
+        EXPECT_NEAR(*face.roll, *centred->roll, 2 * kDegree) << at;
+        EXPECT_EQ(result->state, *centredState) << at << ": " << result->state.ordinal() << " instead of "
+                                                << centredState->ordinal();
+    }
+    // The fit reads her head as bent down by about 8°, a mild bend that never alerts.
+    EXPECT_FALSE(centredState->isAlerting()) << centredState->ordinal();
 }
 
 TEST_F(CameraMonitoringVideo, AVideoWithoutAPersonGivesNoHeadDetected)
