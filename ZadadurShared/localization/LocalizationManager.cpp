@@ -24,7 +24,7 @@ void LocalizationManager::setLanguage(AppLanguage language)
 {
     m_language = language;
     // Stored before it is published: Qt bindings re-evaluate during the signal, and every lookup they
-    // make reads the stored language.
+    // make follows the stored language.
     auto defaults = openStandardSettings();
     writeLanguage(*defaults, language, true);
     emit languageChanged();
@@ -49,4 +49,5 @@ void LocalizationManager::writeLanguage(QSettings &defaults, AppLanguage languag
     else
         defaults.setValue(kAppleLanguages, QStringList{language.id()});
     defaults.sync();
+    standardSettingsChanged();
 }

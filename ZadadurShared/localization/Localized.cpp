@@ -90,6 +90,59 @@ QString preferredFolder()
     return preferredTables().folder;
 }
 
+std::optional<QString> translationIn(const Catalog &catalog, const QString &key, std::optional<qint64> count)
+{
+    const QByteArray source = key.toUtf8();
+    const int n = count ? int(std::clamp<qint64>(*count, 0, std::numeric_limits<int>::max())) : -1;
+    for (const auto &translator : catalog) {
+        QString text = translator->translate(kContext, source.constData(), nullptr, n);
+        // A message without plural forms has one translation, which serves every count.
+        if (text.isEmpty() && count)
+            text = translator->translate(kContext, source.constData());
+        if (!text.isEmpty())
+            return text;
+    }
+    return std::nullopt;
+}
+
+// What the lookups need of the stored language: the language and the tables it resolves to (none when
+// no table fits).
+struct StoredLookup
+{
+    AppLanguage language;
+    std::shared_ptr<const Catalog> catalog;
+};
+
+// Read once, then again only when the settings' revision moves or the resources folder is pointed
+// elsewhere (tests do that through the environment; reading it touches no file).
+StoredLookup storedLookup()
+{
+    struct Kept
+    {
+        bool read = false;
+        quint64 revision = 0;
+        QByteArray resourcesOverride;
+        StoredLookup lookup;
+    };
+    static QMutex mutex;
+    static Kept kept;
+    const quint64 revision = standardSettingsRevision();
+    const QByteArray resourcesOverride = qgetenv("ZADADUR_RESOURCES_DIR");
+    QMutexLocker lock(&mutex);
+    if (!kept.read || kept.revision != revision || kept.resourcesOverride != resourcesOverride) {
+        const AppLanguage language = AppLanguage::stored(*openStandardSettings());
+        const LanguageBundle bundle = LanguageBundle::forLanguage(language);
+        const QString folder = bundle.isMain() ? preferredFolder() : bundle.folderPath();
+        kept = {true, revision, resourcesOverride, {language, folder.isEmpty() ? nullptr : catalogFor(folder)}};
+    }
+    return kept.lookup;
+}
+
+QString lookUp(const StoredLookup &lookup, const QString &key)
+{
+    return lookup.catalog ? translationIn(*lookup.catalog, key, std::nullopt).value_or(key) : key;
+}
+
 } // namespace
 
 LanguageBundle LanguageBundle::forLanguage(AppLanguage language)
@@ -109,17 +162,7 @@ std::optional<QString> LanguageBundle::translation(const QString &key, std::opti
     const QString folder = isMain() ? preferredFolder() : m_folderPath;
     if (folder.isEmpty())
         return std::nullopt;
-    const QByteArray source = key.toUtf8();
-    const int n = count ? int(std::clamp<qint64>(*count, 0, std::numeric_limits<int>::max())) : -1;
-    for (const auto &translator : *catalogFor(folder)) {
-        QString text = translator->translate(kContext, source.constData(), nullptr, n);
-        // A message without plural forms has one translation, which serves every count.
-        if (text.isEmpty() && count)
-            text = translator->translate(kContext, source.constData());
-        if (!text.isEmpty())
-            return text;
-    }
-    return std::nullopt;
+    return translationIn(*catalogFor(folder), key, count);
 }
 
 QLocale mainLookupLocale()
@@ -129,19 +172,18 @@ QLocale mainLookupLocale()
 
 QString localized(const QString &key)
 {
-    const AppLanguage language = AppLanguage::stored(*openStandardSettings());
-    return LanguageBundle::forLanguage(language).localizedString(key);
+    return lookUp(storedLookup(), key);
 }
 
 namespace {
 
 QString formatLookedUp(const QString &key, std::optional<qint64> count, const QList<FormatArgument> &arguments)
 {
-    const AppLanguage language = AppLanguage::stored(*openStandardSettings());
-    QString format = LanguageBundle::forLanguage(language).translation(key, count).value_or(key);
+    const StoredLookup lookup = storedLookup();
+    QString format = lookup.catalog ? translationIn(*lookup.catalog, key, count).value_or(key) : key;
     if (format != key && !placeholdersMatch(key, format))
         format = key;
-    return formatText(format, arguments, language.locale());
+    return formatText(format, arguments, lookup.language.locale());
 }
 
 } // namespace

@@ -1,7 +1,9 @@
 #pragma once
 // The one text lookup of both deliverables. Keys are the Chinese source texts; a key the chosen
-// language's table lacks comes back unchanged. Every call reads the stored language again, so a change
-// applies to the very next lookup. Safe from any thread.
+// language's table lacks comes back unchanged. The stored language is read at the first lookup and kept
+// (lookups run per frame and per list row, and reading the settings file is slow); storing a language
+// through LocalizationManager, or any write that calls standardSettingsChanged(), makes the very next
+// lookup read it again. Safe from any thread.
 #include "localization/AppLanguage.h"
 #include "localization/TextFormat.h"
 

@@ -1,5 +1,6 @@
 #pragma once
-// Stores the language as the settings screen does: the next localization lookup reads it.
+// Writes the language into the settings behind the settings screen's back (without publishing it): the
+// next localization lookup reads it.
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
 
@@ -10,4 +11,5 @@ inline void storeLanguage(const QString &identifier)
     auto defaults = openStandardSettings();
     defaults->setValue(LocalizationManager::storageKey, identifier);
     defaults->sync();
+    standardSettingsChanged();
 }

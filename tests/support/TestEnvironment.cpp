@@ -1,5 +1,7 @@
 #include "TestEnvironment.h"
 
+#include "system/StandardSettings.h"
+
 #include <QDir>
 #include <QSettings>
 #include <QTemporaryDir>
@@ -24,6 +26,7 @@ void isolate()
     qputenv("HOME", (base + QStringLiteral("/home")).toLocal8Bit());
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, base + QStringLiteral("/config"));
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, base + QStringLiteral("/config"));
+    standardSettingsChanged();
 }
 
 QString root()
@@ -37,5 +40,6 @@ void clearSettings()
                        QStringLiteral("Zadadur"));
     settings.clear();
     settings.sync();
+    standardSettingsChanged();
 }
 } // namespace TestEnvironment

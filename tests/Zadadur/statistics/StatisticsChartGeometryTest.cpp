@@ -2,6 +2,7 @@
 // gauge) and the summaries' rows and figures. Texts are read in Simplified Chinese, which has no table of
 // its own, so the keys show as they are.
 #include "fakes/StatisticsFakes.h"
+#include "StoredLanguage.h"
 #include "localization/DateTemplateFormat.h"
 #include "localization/LocalizationManager.h"
 #include "statistics/PostureSummaryRows.h"
@@ -26,12 +27,7 @@ const QSizeF kPlot(600, 200);
 class StatisticsChartGeometry : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto defaults = openStandardSettings();
-        defaults->setValue(LocalizationManager::storageKey, u"zh-Hans"_s);
-        defaults->sync();
-    }
+    void SetUp() override { storeLanguage(u"zh-Hans"_s); }
     void TearDown() override { TestEnvironment::clearSettings(); }
 };
 

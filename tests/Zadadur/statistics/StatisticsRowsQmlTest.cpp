@@ -1,6 +1,7 @@
 // The statistics rows as the screens show them, and the screen model as QML reads it: its typed lists of
 // sessions, its optional statistics and its timeframe. Texts are read in English.
 #include "fakes/StatisticsFakes.h"
+#include "StoredLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "QmlTestHarness.h"
 #include "shell/AppPalette.h"
@@ -26,12 +27,7 @@ const QDateTime kNow(QDate(2024, 3, 20), QTime(18, 0), kBerlin);
 class StatisticsViews : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto defaults = openStandardSettings();
-        defaults->setValue(LocalizationManager::storageKey, u"en"_s);
-        defaults->sync();
-    }
+    void SetUp() override { storeLanguage(u"en"_s); }
     void TearDown() override { TestEnvironment::clearSettings(); }
 };
 

@@ -1,5 +1,6 @@
 // The scenario catalogue, its order and starting scenario, scenario names, resource lookup and pose files.
 #include "TrainingBallTestSupport.h"
+#include "StoredLanguage.h"
 
 #include "TestEnvironment.h"
 #include "levels/RecordFile.h"
@@ -358,7 +359,7 @@ TEST(ScenarioPoseFile, AMissingFileIsCodeOneNamingTheFileAsWritten)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.language);
-        openStandardSettings()->setValue(QStringLiteral("Zadadur.language"), QString::fromLatin1(c.language));
+        storeLanguage(QString::fromLatin1(c.language));
         try {
             model->readScenarioPoseData(scenario(std::nullopt, 1, file));
             FAIL() << "a missing file must throw";

@@ -1,6 +1,7 @@
 // Dates from templates: the locale orders and words the fields and picks its clock, the zone decides
 // the day, and the stored language chooses the locale.
 #include "localization/DateTemplateFormat.h"
+#include "StoredLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
 #include "TestTime.h"
@@ -63,16 +64,11 @@ TEST(DateTemplateFormat, TheZoneDecidesTheDay)
 
 TEST(DateTemplateFormat, TheStoredLanguageChoosesTheLocale)
 {
-    const auto store = [](const QString &identifier) {
-        auto defaults = openStandardSettings();
-        defaults->setValue(LocalizationManager::storageKey, identifier);
-        defaults->sync();
-    };
-    store(u"de"_s);
+    storeLanguage(u"de"_s);
     EXPECT_EQ(localizedDateFromTemplate(kMoment, DateTemplate::monthDay, kBerlin), u"5. März"_s);
-    store(u"zh-Hans"_s);
+    storeLanguage(u"zh-Hans"_s);
     EXPECT_EQ(localizedDateFromTemplate(kMoment, DateTemplate::monthDay, kBerlin), u"3月5日"_s);
-    store(u"ja"_s);
+    storeLanguage(u"ja"_s);
     EXPECT_EQ(localizedDateFromTemplate(kMoment, DateTemplate::monthDay, kBerlin), u"3月5日"_s);
     TestEnvironment::clearSettings();
 }

@@ -1,5 +1,6 @@
 #include "localization/AppLanguage.h"
 #include "localization/DateTemplateFormat.h"
+#include "StoredLanguage.h"
 #include "localization/LocalizationManager.h"
 #include "localization/Localized.h"
 #include "system/StandardSettings.h"
@@ -22,12 +23,6 @@ protected:
     }
     void TearDown() override { qunsetenv("ZADADUR_RESOURCES_DIR"); }
 
-    static void store(const QString &identifier)
-    {
-        auto defaults = openStandardSettings();
-        defaults->setValue(LocalizationManager::storageKey, identifier);
-        defaults->sync();
-    }
     static QVariant storedValue(const QString &key) { return openStandardSettings()->value(key); }
 };
 
@@ -148,14 +143,33 @@ TEST_F(LocalizationTest, StartUpHandsTheStoredChoiceToAppleLanguages)
     EXPECT_EQ(defaults.value("Zadadur.language").toString(), "bogus");
 }
 
-TEST_F(LocalizationTest, LookupFollowsTheStoredLanguageAtEveryCall)
+TEST_F(LocalizationTest, LookupFollowsALanguageStoredBehindTheManager)
 {
-    store("en");
+    storeLanguage("en");
     EXPECT_EQ(localized("设置"), "Settings");
     EXPECT_EQ(localized("没有这个键"), "没有这个键");
-    store("zh-Hant");
+    storeLanguage("zh-Hant");
     EXPECT_EQ(localized("设置"), "設定");
     EXPECT_EQ(localized("跟随系统"), "跟随系统");
+}
+
+// The lookup keeps the stored language between calls; choosing another one is seen by the very next call.
+TEST_F(LocalizationTest, TheNextLookupSeesTheChosenLanguage)
+{
+    LocalizationManager &manager = LocalizationManager::shared();
+    manager.setLanguage(AppLanguage::english);
+    EXPECT_EQ(localized("设置"), "Settings");
+    EXPECT_EQ(localized("设置"), "Settings");
+    manager.setLanguageId("zh-Hant");
+    EXPECT_EQ(localized("设置"), "設定");
+    manager.setLanguage(AppLanguage::german);
+    EXPECT_EQ(localizedFormat("%.1f", 2.5), "2,5");
+    manager.setLanguage(AppLanguage::english);
+    EXPECT_EQ(localizedFormat("%.1f", 2.5), "2.5");
+    EXPECT_EQ(localized("设置"), "Settings");
+    // Clearing the settings forgets the choice.
+    TestEnvironment::clearSettings();
+    EXPECT_EQ(localized("设置"), LanguageBundle::main().localizedString("设置"));
 }
 
 TEST_F(LocalizationTest, EnglishUsesTheBaseFolder)
@@ -166,25 +180,25 @@ TEST_F(LocalizationTest, EnglishUsesTheBaseFolder)
 
 TEST_F(LocalizationTest, MissingLanguageFolderUsesTheMainLookup)
 {
-    store("es");
+    storeLanguage("es");
     EXPECT_TRUE(LanguageBundle::forLanguage(AppLanguage::spanish).isMain());
     EXPECT_EQ(localized("设置"), LanguageBundle::main().localizedString("设置"));
 }
 
 TEST_F(LocalizationTest, SystemDisplayNameFollowsTheStoredLanguage)
 {
-    store("en");
+    storeLanguage("en");
     EXPECT_EQ(AppLanguage(AppLanguage::system).displayName(), "Follow System");
-    store("zh-Hant");
+    storeLanguage("zh-Hant");
     EXPECT_EQ(AppLanguage(AppLanguage::system).displayName(), "跟随系统");
     EXPECT_EQ(AppLanguage(AppLanguage::german).displayName(), "Deutsch");
 }
 
 TEST_F(LocalizationTest, FormatUsesTheStoredLanguagesLocale)
 {
-    store("de");
+    storeLanguage("de");
     EXPECT_EQ(localizedFormat("%.1f", 2.5), "2,5");
-    store("en");
+    storeLanguage("en");
     EXPECT_EQ(localizedFormat("%.1f", 2.5), "2.5");
 }
 
@@ -196,7 +210,7 @@ struct FormatCase {
 
 TEST_F(LocalizationTest, TranslationsWhosePlaceholdersDifferAreNotUsedAsFormats)
 {
-    store("en");
+    storeLanguage("en");
     const FormatCase cases[] = {
         {"已监测 %d 分钟", {12}, "Monitored for 12 minutes"},
         {"进度 %.1f%%", {42.26}, "Progress 42.3%"},
