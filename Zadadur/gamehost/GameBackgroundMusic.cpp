@@ -41,12 +41,15 @@ private:
 } // namespace
 
 std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &relativePath, double volume,
-                                                          const QString &failurePrefix)
+                                                          const QString &failurePrefix, const QString &missingLine)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
     const QString path = ResourceLocator::resourcePath(relativePath);
-    if (!QFileInfo(path).isFile())
+    if (!QFileInfo(path).isFile()) {
+        if (!missingLine.isEmpty())
+            qInfo().noquote() << missingLine;
         return nullptr;
+    }
     return std::make_unique<LoopingMusic>(path, volume, failurePrefix);
 }
