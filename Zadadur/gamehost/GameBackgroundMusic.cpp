@@ -40,12 +40,15 @@ private:
 } // namespace
 
 std::unique_ptr<GameMusicPlaying> makeGameBackgroundMusic(const QString &name, double volume,
-                                                          const QString &failurePrefix)
+                                                          const QString &failurePrefix, const QString &missingLine)
 {
     if (QMediaDevices::audioOutputs().isEmpty())
         return nullptr;
     const std::optional<QString> path = SoundFiles::find(name);
-    if (!path)
+    if (!path) {
+        if (!missingLine.isEmpty())
+            qInfo().noquote() << missingLine;
         return nullptr;
+    }
     return std::make_unique<LoopingMusic>(*path, volume, failurePrefix);
 }

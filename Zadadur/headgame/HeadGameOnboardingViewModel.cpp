@@ -1,9 +1,7 @@
 #include "HeadGameOnboardingViewModel.h"
 
 #include "bluetooth/BluetoothAccess.h"
-#include "camera/CameraPreferences.h"
 #include "localization/Localized.h"
-#include "monitoring/CameraMenuEntries.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "system/PrivacySettingsPane.h"
@@ -63,12 +61,9 @@ HeadGameOnboardingViewModel::Environment HeadGameOnboardingViewModel::Environmen
 {
     Environment environment;
     environment.makeTracker = &HeadPoseTrackerGameAdapter::makeDefault;
-    environment.cameras = [] { return getAllVideoDevices(); };
     environment.playTick = makeTickPlayer();
     environment.makeAirPodsService = &HeadGameOnboardingViewModel::makeStandardAirPodsService;
     environment.gameTrackerFactory = &HeadPoseTrackerGameAdapter::makeDefault;
-    environment.gameEnvironment = &HeadControlledGameViewModel::Environment::standard;
-    environment.performanceRecorder = []() -> StarshipPerformanceRecorder & { return StarshipPerformanceRecorder::shared(); };
     return environment;
 }
 
@@ -78,24 +73,6 @@ std::unique_ptr<HeadGameAirPodsMonitoring> HeadGameOnboardingViewModel::makeStan
     return std::make_unique<AirPodsCervicalMonitoringService>(
         motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
         std::make_shared<SystemBluetoothAccess>(motionManager));
-}
-
-HeadGameOnboardingViewModel::Flavor HeadGameOnboardingViewModel::Flavor::starship()
-{
-    return {{HeadDirection::left, HeadDirection::right, HeadDirection::up},
-            HeadDirection::forward,
-            QStringLiteral("完成教学后，平视保持 1 秒即可开始"),
-            QStringLiteral("平视并保持 1 秒也可开始"),
-            QStringLiteral("检测到平视保持，正在启动..."),
-            QStringLiteral("校准完成，准备开始")};
-}
-
-HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
-                                                         HeadGameAirPodsCameraCorrection *airPodsCameraCorrection,
-                                                         Environment environment, QObject *parent)
-    : HeadGameOnboardingViewModel(airPodsService, airPodsCameraCorrection, std::move(environment), Flavor::starship(),
-                                  parent)
-{
 }
 
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
@@ -120,11 +97,6 @@ HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitori
     refreshTutorialSteps();
 }
 
-HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(QObject *parent)
-    : HeadGameOnboardingViewModel(makeStandardAirPodsService(), Environment::standard(), Flavor::starship(), parent)
-{
-}
-
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(std::unique_ptr<HeadGameAirPodsMonitoring> airPodsService,
                                                          Environment environment, Flavor flavor, QObject *parent)
     : HeadGameOnboardingViewModel(*airPodsService, nullptr, std::move(environment), std::move(flavor), parent)
@@ -134,8 +106,6 @@ HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(std::unique_ptr<HeadGam
 
 HeadGameOnboardingViewModel::~HeadGameOnboardingViewModel()
 {
-    // The game holds the services below; it goes first.
-    m_launchedGame.reset();
     if (m_tracker)
         m_tracker->setDelegate(nullptr);
     if (m_airPodsService.delegate() == this)
@@ -221,16 +191,6 @@ QUrl HeadGameOnboardingViewModel::loadBundleImage(const QString &resourceName, c
             return QUrl::fromLocalFile(path);
     }
     return {};
-}
-
-QString HeadGameOnboardingViewModel::introductionText()
-{
-    return localized(QStringLiteral(
-        "这是一款基于运动理念设计的颈部训练模块，在轻度颈部运动的同时完成专注和策略练习：\n\n"
-        "• 原理：通过头部转动来驾驶星舰穿越障碍物，引导颈椎进行屈伸、旋转等多方向的主动活动，激活颈部深层稳定肌群。\n"
-        "• 可能获益：有助于缓解长期低头、久坐办公或学习相关的颈肩酸胀、疲劳与不适感。\n"
-        "• 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。\n\n"
-        "本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。"));
 }
 
 // MARK: Stages
@@ -377,46 +337,6 @@ void HeadGameOnboardingViewModel::requestCameraPermission()
 {
     if (m_selectedControlSource == CervicalMonitoringSource::camera)
         makeTrackerIfNeeded().requestAuthorization();
-}
-
-void HeadGameOnboardingViewModel::applySelectedCameraToTracker()
-{
-    if (m_setupStage != HeadGameSetupStage::onboarding || m_selectedControlSource != CervicalMonitoringSource::camera
-        || m_authorizationStatus != CameraAuthorizationStatus::authorized || isTutorialDone() || m_isLaunchingGame
-        || !m_tracker)
-        return;
-    m_tracker->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : nullptr);
-}
-
-void HeadGameOnboardingViewModel::refreshCameras()
-{
-    m_availableCameras = m_environment.cameras();
-    emit stateChanged();
-    if (m_selectedCamera && m_availableCameras.contains(*m_selectedCamera))
-        return;
-    m_selectedCamera = resolvePreferredOrBestCamera(m_availableCameras);
-    applySelectedCameraToTracker();
-    emit stateChanged();
-}
-
-void HeadGameOnboardingViewModel::selectCamera(const CameraDeviceInfo &camera)
-{
-    m_selectedCamera = camera;
-    CameraPreferences::setPreferredUniqueID(camera.id);
-    const std::optional<HeadGameAirPodsCameraCorrection::CameraInput> &input = m_airPodsCameraCorrection->cameraInput();
-    if (input && input->capture)
-        input->capture->setPreferredCameraDevice(camera.device);
-    applySelectedCameraToTracker();
-    emit stateChanged();
-}
-
-void HeadGameOnboardingViewModel::selectCameraByID(const QString &cameraID)
-{
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        if (camera.id == cameraID) {
-            selectCamera(camera);
-            return;
-        }
 }
 
 // MARK: Readings
@@ -589,48 +509,6 @@ void HeadGameOnboardingViewModel::tearDown(std::function<void()> afterStopped)
     });
 }
 
-void HeadGameOnboardingViewModel::launch(bool keyboardDebug)
-{
-    if (m_isHandingOver || m_launchedGame)
-        return;
-    m_isHandingOver = true;
-    CervicalMonitoringSource::Value source = m_selectedControlSource;
-    AirPodsMonitoringStatus status = m_airPodsStatus;
-    if (keyboardDebug) {
-        // Not a launch of the onboarding: everything it runs stops.
-        m_isLaunchingGame = false;
-        source = CervicalMonitoringSource::camera;
-        status = AirPodsMonitoringStatus::idle;
-    }
-    onStartGame = nullptr;
-    tearDown([this, source, status, keyboardDebug] {
-        m_launchedGame = makeGame(source, status, keyboardDebug);
-        emit launchedGameChanged();
-    });
-}
-
-std::unique_ptr<HeadControlledGameViewModel> HeadGameOnboardingViewModel::makeGame(CervicalMonitoringSource::Value source,
-                                                                                   AirPodsMonitoringStatus status,
-                                                                                   bool keyboardDebug)
-{
-    std::unique_ptr<HeadControlledGameViewModel> game;
-    if (source == CervicalMonitoringSource::airPods && !keyboardDebug) {
-        game = std::make_unique<HeadControlledGameViewModel>(
-            CervicalMonitoringSource::airPods, m_airPodsService, status, m_airPodsCameraCorrection, std::nullopt,
-            m_environment.performanceRecorder(), nullptr, m_environment.gameTrackerFactory,
-            m_environment.gameEnvironment());
-    } else {
-        m_launchAirPodsService = m_environment.makeAirPodsService();
-        game = std::make_unique<HeadControlledGameViewModel>(
-            CervicalMonitoringSource::camera, *m_launchAirPodsService, AirPodsMonitoringStatus::idle, nullptr,
-            std::nullopt, m_environment.performanceRecorder(), nullptr, m_environment.gameTrackerFactory,
-            m_environment.gameEnvironment());
-    }
-    if (keyboardDebug)
-        game->setLaunchKeyboardPending(true);
-    return game;
-}
-
 // MARK: Tracker and service reports
 
 void HeadGameOnboardingViewModel::headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose)
@@ -723,14 +601,4 @@ QVariantList HeadGameOnboardingViewModel::tutorialStepList() const
                                 {QStringLiteral("state"), state}});
     }
     return rows;
-}
-
-QVariantList HeadGameOnboardingViewModel::availableCameraList() const
-{
-    return cameraMenuEntries(m_availableCameras);
-}
-
-QVariantMap HeadGameOnboardingViewModel::selectedCameraMap() const
-{
-    return cameraMenuEntry(m_selectedCamera);
 }

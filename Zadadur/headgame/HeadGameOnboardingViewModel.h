@@ -1,21 +1,18 @@
 #pragma once
-// The way into Starship: the player picks camera or earbuds, grants the camera or calibrates the earbuds,
-// learns the three head directions (left, right, up, one second each) and starts by looking straight
-// ahead for a second, or with the start button. The model never builds the game on its own: it asks
-// (gameStartRequested), and the screen then calls launch(), which tears the onboarding input down and,
-// once the onboarding camera has really stopped, makes the game model (launchedGame).
-//
-// An earbuds launch with the earbuds active hands this model's service and camera correction to the
-// game; every other launch gives the game a new service and lets it make its own correction.
+// The way into a head game: the player picks camera or earbuds, grants the camera or calibrates the
+// earbuds, learns the game's head directions (one second each) and starts with the game's start gesture,
+// or with the start button. The model never builds the game on its own: it records the launch (the input
+// and the earbuds status the game is handed) and asks (gameStartRequested); each game makes its own
+// model from there. tearDown() stops the onboarding inputs, keeping the earbuds running for an earbuds
+// launch with the earbuds active.
 //
 // Main thread only. Tracker and service reports are posted to the main thread again before they are
 // handled; status reports arriving on the main thread are handled at once.
 //
-// Other head games reuse the onboarding through the protected constructor: their own tutorial
+// Each head game builds its onboarding on this one through the protected constructors: its own tutorial
 // directions and hint texts, and overrides for reading camera poses and for the start gesture.
 #include "HeadGameAirPodsCameraCorrection.h"
 #include "HeadGameControlInterfaces.h"
-#include "starship/HeadControlledGameViewModel.h"
 
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
@@ -75,11 +72,7 @@ class HeadGameOnboardingViewModel : public QObject,
     Q_PROPERTY(QString airPodsPermissionActionTitle READ airPodsPermissionActionText NOTIFY stateChanged)
     // An AirPodsMonitoringStatus, for the calibration step.
     Q_PROPERTY(int airPodsStatus READ airPodsStatusValue NOTIFY stateChanged)
-    Q_PROPERTY(QVariantList availableCameras READ availableCameraList NOTIFY stateChanged)
-    Q_PROPERTY(QVariantMap selectedCamera READ selectedCameraMap NOTIFY stateChanged)
     Q_PROPERTY(HeadGameAirPodsCameraCorrection *airPodsCameraCorrection READ airPodsCameraCorrection CONSTANT)
-    // The game once launch() has handed over; null before.
-    Q_PROPERTY(HeadControlledGameViewModel *launchedGame READ launchedGame NOTIFY launchedGameChanged)
 
 public:
     static constexpr double forwardHoldDuration = 1.0;
@@ -89,27 +82,17 @@ public:
     {
         // The onboarding's camera head tracker (smoothing 0.25).
         std::function<std::unique_ptr<HeadGamePoseTracking>()> makeTracker;
-        std::function<QList<CameraDeviceInfo>()> cameras;
         // The tick of a completed step; restarts when it is still playing.
         std::function<void()> playTick;
         // A fresh earbuds service for a launch that does not pass this one on.
         std::function<std::unique_ptr<HeadGameAirPodsMonitoring>()> makeAirPodsService;
-        // What a launched game runs on.
-        HeadControlledGameViewModel::HeadTrackerFactory gameTrackerFactory;
-        std::function<HeadControlledGameViewModel::Environment()> gameEnvironment;
-        std::function<StarshipPerformanceRecorder &()> performanceRecorder;
+        // The camera tracker of a launched game.
+        std::function<std::unique_ptr<HeadGamePoseTracking>()> gameTrackerFactory;
 
-        // The real tracker, cameras, sound, earbuds service and game environment.
+        // The real tracker, sound and earbuds service.
         static Environment standard();
     };
 
-    // The earbuds service (and a given correction) must outlive the model. Without a correction the
-    // model makes one over the service, which must then take camera yaw.
-    HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
-                                HeadGameAirPodsCameraCorrection *airPodsCameraCorrection, Environment environment,
-                                QObject *parent = nullptr);
-    // The screen's model: its own earbuds service (threshold 25 degrees) and correction.
-    explicit HeadGameOnboardingViewModel(QObject *parent = nullptr);
     ~HeadGameOnboardingViewModel() override;
 
     // The earbuds service the screen's models use: pitch as measured, yaw in the camera's geometry,
@@ -128,20 +111,9 @@ public:
     Q_INVOKABLE void openAirPodsPermissionSettings();
     Q_INVOKABLE static void openCameraPrivacySettings();
     Q_INVOKABLE void recheckAirPodsPermissions();
-    Q_INVOKABLE void refreshCameras();
-    void selectCamera(const CameraDeviceInfo &camera);
-    Q_INVOKABLE void selectCameraByID(const QString &cameraID);
     Q_INVOKABLE void startGame();
     Q_INVOKABLE void restartTutorial();
     void launchGame();
-    // The screen's launch: the onboarding goes away (tearDown), then the game is made with the launch
-    // arguments of makeGame() and published as launchedGame. A keyboard launch stops the onboarding
-    // first and starts the game in keyboard control with the camera source.
-    Q_INVOKABLE void launch(bool keyboardDebug);
-    // The game for a launch: this model's earbuds service and correction for an earbuds launch with
-    // the earbuds active, else a new service and the game's own correction.
-    std::unique_ptr<HeadControlledGameViewModel> makeGame(CervicalMonitoringSource::Value source,
-                                                          AirPodsMonitoringStatus status, bool keyboardDebug);
 
     // Display values.
     bool isInputReady() const;
@@ -153,8 +125,6 @@ public:
     QString cameraPermissionMessage() const;
     HeadDirection currentTutorialDirection() const;
     static QString tutorialTitle(HeadDirection direction);
-    // The introduction of the tutorial page, looked up in the language of the moment.
-    Q_INVOKABLE static QString introductionText();
     // The file of a resource, looked up in the subfolder (when given), then at the resources' root; an
     // empty URL when neither has it.
     Q_INVOKABLE static QUrl loadBundleImage(const QString &resourceName, const QString &fileExtension,
@@ -171,8 +141,6 @@ public:
     bool isTutorialComplete() const { return m_isTutorialComplete; }
     CervicalMonitoringSource::Value selectedControlSource() const { return m_selectedControlSource; }
     AirPodsMonitoringStatus airPodsStatus() const { return m_airPodsStatus; }
-    const QList<CameraDeviceInfo> &availableCameras() const { return m_availableCameras; }
-    const std::optional<CameraDeviceInfo> &selectedCamera() const { return m_selectedCamera; }
     HeadGameAirPodsCameraCorrection *airPodsCameraCorrection() const { return m_airPodsCameraCorrection; }
     HeadGameAirPodsMonitoring &airPodsService() const { return m_airPodsService; }
     HeadGamePoseTracking *tracker() const { return m_tracker.get(); }
@@ -180,7 +148,6 @@ public:
     // What launchGame() recorded: the input and the earbuds status the game is handed.
     CervicalMonitoringSource::Value launchSource() const { return m_launchSource; }
     AirPodsMonitoringStatus launchAirPodsStatus() const { return m_launchAirPodsStatus; }
-    HeadControlledGameViewModel *launchedGame() const { return m_launchedGame.get(); }
 
     // Set by the screen; called once when the game is to start (besides gameStartRequested).
     std::function<void()> onStartGame;
@@ -192,13 +159,10 @@ public:
     QVariantList tutorialStepList() const;
     QString airPodsPermissionActionText() const { return airPodsPermissionActionTitle().value_or(QString()); }
     int airPodsStatusValue() const { return int(AirPodsMonitoringStatus::Value(m_airPodsStatus)); }
-    QVariantList availableCameraList() const;
-    QVariantMap selectedCameraMap() const;
 
 signals:
     void stateChanged();
     void gameStartRequested();
-    void launchedGameChanged();
 
 protected:
     // What one head game's onboarding has of its own; the texts are lookup keys.
@@ -211,8 +175,6 @@ protected:
         QString completedHint;
         QString launchingHint;
         QString calibratedStatus;
-
-        static Flavor starship();
     };
 
     HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
@@ -228,6 +190,10 @@ protected:
     virtual void handleStartGesture(HeadDirection direction, double timestamp);
     // Forgets a gesture in progress (the tutorial starts again).
     virtual void resetStartGesture();
+    // Points a running onboarding tracker at the game's chosen camera; none by default.
+    virtual void applySelectedCameraToTracker() {}
+    // A launch that is not the onboarding's (a keyboard launch): tearDown() then stops everything.
+    void forgetLaunch() { m_isLaunchingGame = false; }
     void setHeadControlHintText(const QString &text);
     const Environment &environment() const { return m_environment; }
     const Flavor &flavor() const { return m_flavor; }
@@ -254,12 +220,10 @@ private:
     void handleDirection(HeadDirection direction, const QString &statusText, double timestamp);
     void refreshTutorialSteps();
     void updateTutorialTexts();
-    void applySelectedCameraToTracker();
     void setDetectionStatus(const QString &text);
 
     // Declared first so that they go last: the correction and a launched game hold the service.
     std::unique_ptr<HeadGameAirPodsMonitoring> m_ownedAirPodsService;
-    std::unique_ptr<HeadGameAirPodsMonitoring> m_launchAirPodsService;
     std::unique_ptr<HeadGameAirPodsCameraCorrection> m_ownedCameraCorrection;
 
     CameraAuthorizationStatus m_authorizationStatus = CameraAuthorizationStatus::notDetermined;
@@ -272,8 +236,6 @@ private:
     CervicalMonitoringSource::Value m_selectedControlSource = CervicalMonitoringSource::camera;
     HeadGameSetupStage m_setupStage = HeadGameSetupStage::choosingControlSource;
     AirPodsMonitoringStatus m_airPodsStatus = AirPodsMonitoringStatus::idle;
-    QList<CameraDeviceInfo> m_availableCameras;
-    std::optional<CameraDeviceInfo> m_selectedCamera;
     HeadGameAirPodsCameraCorrection *m_airPodsCameraCorrection = nullptr;
     std::unique_ptr<HeadGamePoseTracking> m_tracker;
     HeadGameAirPodsMonitoring &m_airPodsService;
@@ -282,8 +244,6 @@ private:
     bool m_isLaunchingGame = false;
     CervicalMonitoringSource::Value m_launchSource = CervicalMonitoringSource::camera;
     AirPodsMonitoringStatus m_launchAirPodsStatus = AirPodsMonitoringStatus::idle;
-    bool m_isHandingOver = false;
     Flavor m_flavor;
     Environment m_environment;
-    std::unique_ptr<HeadControlledGameViewModel> m_launchedGame;
 };

@@ -4,7 +4,7 @@
 #include "localization/Localized.h"
 #include "marathon/MarathonRunnerGameViewModel.h"
 #include "ski/SkiGameViewModel.h"
-#include "headgame/HeadGameOnboardingViewModel.h"
+#include "starship/StarshipOnboardingViewModel.h"
 #include "zodiac2048/HeadGame2048OnboardingViewModel.h"
 #include "system/StandardSettings.h"
 #include "trainingball/Game3DOnboardingServices.h"
@@ -64,7 +64,7 @@ QList<AppFeature> buildCatalogue()
          localized(u"通过头部动作驾驶星舰穿越障碍，完成多方向颈部活动训练。"_s),
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"head-starship"_s},
          [](QQmlEngine &engine) {
-             return ownedModelView(engine, u"starship/HeadGameOnboardingView.qml"_s, new HeadGameOnboardingViewModel);
+             return ownedModelView(engine, u"starship/HeadGameOnboardingView.qml"_s, new StarshipOnboardingViewModel);
          }},
         {u"zodiac2048"_s, u"合成十二生肖"_s, u"基于头部方向控制棋盘滑动，融合认知与颈椎训练。"_s,
          {u"颈椎活动"_s}, {Icon::trainingAsset, u"zodiac-grid"_s},

@@ -13,18 +13,12 @@
 #include "motion/HeadphoneMotionManager.h"
 #include "system/MediaClock.h"
 #include "system/PrivacySettingsPane.h"
-#include "system/SoundFiles.h"
 #include "support/ProgramSounds.h"
 #include "threading/MainThread.h"
 
-#include <QAudioDevice>
-#include <QAudioOutput>
 #include <QCoreApplication>
-#include <QMediaDevices>
-#include <QMediaPlayer>
 #include <QRandomGenerator>
 #include <QUuid>
-#include <QtDebug>
 
 #include <cmath>
 
@@ -39,48 +33,6 @@ using HeldAction = SkiWebSceneBridge::HeldAction;
 const QString calibrateCameraKey = QStringLiteral("Face the camera and stand naturally with arms uncrossed to calibrate…");
 const QString keyboardDebugKey = QStringLiteral("Keyboard debug · Camera off");
 const QString airPodsCalibratedKey = QStringLiteral("AirPods calibrated");
-
-// The Ski music, looping at the run's volume.
-class SkiBackgroundMusic final : public SkiMusicPlaying
-{
-public:
-    explicit SkiBackgroundMusic(const QString &path)
-    {
-        m_output.setVolume(float(SkiGameViewModel::musicVolume));
-        m_player.setAudioOutput(&m_output);
-        m_player.setLoops(QMediaPlayer::Infinite);
-        QObject::connect(&m_player, &QMediaPlayer::errorOccurred, &m_player,
-                         [](QMediaPlayer::Error, const QString &message) {
-                             qInfo().noquote() << QStringLiteral("[SkiGame] Failed to load ski.mp3 background music: ")
-                                                      + message;
-                         });
-        m_player.setSource(QUrl::fromLocalFile(path));
-    }
-    void play() override { m_player.play(); }
-    void pause() override { m_player.pause(); }
-    void stopAndRewind() override
-    {
-        m_player.stop();
-        m_player.setPosition(0);
-    }
-
-private:
-    QAudioOutput m_output;
-    QMediaPlayer m_player;
-};
-
-std::unique_ptr<SkiMusicPlaying> makeStandardMusicPlayer()
-{
-    // A machine without an audio device plays nothing and says nothing about it.
-    if (QMediaDevices::audioOutputs().isEmpty())
-        return nullptr;
-    const std::optional<QString> path = SoundFiles::find(ProgramSounds::skiMusic);
-    if (!path) {
-        qInfo().noquote() << QStringLiteral("[SkiGame] Missing ski.mp3 background music");
-        return nullptr;
-    }
-    return std::make_unique<SkiBackgroundMusic>(*path);
-}
 
 std::vector<HeldAction> sorted(const std::set<HeldAction> &actions)
 {
@@ -132,7 +84,11 @@ SkiGameViewModel::Dependencies SkiGameViewModel::Dependencies::standard()
     d.mediaClock = [] { return currentMediaTime(); };
     d.randomSeed = [] { return QRandomGenerator::system()->generate(); };
     d.makeSessionId = [] { return QStringLiteral("ski-") + QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper(); };
-    d.makeMusicPlayer = makeStandardMusicPlayer;
+    d.makeMusicPlayer = [] {
+        return makeGameBackgroundMusic(ProgramSounds::skiMusic, musicVolume,
+                                       QStringLiteral("[SkiGame] Failed to load ski.mp3 background music: "),
+                                       QStringLiteral("[SkiGame] Missing ski.mp3 background music"));
+    };
     d.launchArguments = QCoreApplication::arguments();
     return d;
 }
@@ -145,23 +101,9 @@ SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
     , m_detectionStatus(localized(QStringLiteral("Waiting for control selection")))
 {
     m_launchKeyboardPending = m_dependencies.launchArguments.contains(keyboardDebugArgument);
-    // The restart's inputs are remembered so that a restart can wait for the last one's camera to close.
-    GameWristRestartController::InputFactory makeInput = m_dependencies.wristInputFactory;
-    if (!makeInput) {
-        makeInput = []() -> std::shared_ptr<GameRestartCameraInput> {
-            return std::make_shared<VisionWristRestartInput>(Vision2DDebugProcessingChain::DetectionMode::body);
-        };
-    }
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    m_wristRestart = new GameWristRestartController(
-        Vision2DDebugProcessingChain::DetectionMode::body, false,
-        [weakSelf, makeInput]() {
-            std::shared_ptr<GameRestartCameraInput> input = makeInput();
-            if (weakSelf)
-                weakSelf->m_lastWristInput = input;
-            return input;
-        },
-        m_dependencies.wristAuthorization, m_dependencies.wristClock, this);
+    m_wristRestart = new GameWristRestartController(Vision2DDebugProcessingChain::DetectionMode::body, false,
+                                                    m_cameraHandOver.rememberingInputs(m_dependencies.wristInputFactory),
+                                                    m_dependencies.wristAuthorization, m_dependencies.wristClock, this);
     m_crashRestartWebTarget = new SkiCrashRestartTarget(this);
 
     m_videoCapture = m_dependencies.videoCapture;
@@ -180,6 +122,7 @@ SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
     });
 
     m_chain->setDelegate(this);
+    const QPointer<SkiGameViewModel> weakSelf(this);
     if (m_dependencies.airPodsService)
         adoptAirPodsService(m_dependencies.airPodsService);
     if (auto *yaw = dynamic_cast<CameraHeadYawProviding *>(m_cameraYawService.get())) {
@@ -210,7 +153,7 @@ SkiGameViewModel::~SkiGameViewModel()
         if (m_loadedAirPodsService.monitoring->delegate() == this)
             m_loadedAirPodsService.monitoring->setDelegate(nullptr);
     }
-    m_afterCameraFree.clear();
+    m_cameraHandOver.clear();
 }
 
 // MARK: - Published values
@@ -498,7 +441,7 @@ void SkiGameViewModel::handleScreenDisappear()
 
 void SkiGameViewModel::stopControlInputs()
 {
-    disableWristRestart();
+    m_cameraHandOver.disableRestart(*m_wristRestart);
     stopTrackingWatchdog();
     stopBodyChain();
     if (m_cameraYawService)
@@ -515,35 +458,6 @@ void SkiGameViewModel::stopBodyChain()
     ++m_activeVisionGeneration;
     m_chain->stopProcessing();
     setBody2DFrame(std::nullopt);
-}
-
-void SkiGameViewModel::disableWristRestart()
-{
-    // The capture of the restart's last run, before the stop lets go of it.
-    std::shared_ptr<VideoCapture> closing;
-    if (const auto input = std::dynamic_pointer_cast<VisionWristRestartInput>(m_lastWristInput.lock()))
-        closing = input->capture();
-    m_wristRestart->disable();
-    m_lastWristInput.reset();
-    if (!closing)
-        return;
-    m_closingWristCapture = closing;
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    closing->performAfterPendingSessionOperations([weakSelf, closing] {
-        if (!weakSelf || weakSelf->m_closingWristCapture != closing)
-            return;
-        weakSelf->m_closingWristCapture.reset();
-        for (const auto &step : std::exchange(weakSelf->m_afterCameraFree, {}))
-            step();
-    });
-}
-
-void SkiGameViewModel::whenCameraFree(std::function<void()> step)
-{
-    if (m_closingWristCapture)
-        m_afterCameraFree.push_back(std::move(step));
-    else
-        step();
 }
 
 // MARK: - Sessions and readiness
@@ -654,7 +568,7 @@ void SkiGameViewModel::startCameraControl()
         m_cameraPreviewPreferenceInitialized = true;
         publish(m_showCameraPreview, true);
     }
-    whenCameraFree([this, generation] {
+    m_cameraHandOver.whenCameraFree([this, generation] {
         if (generation == m_activeVisionGeneration)
             m_chain->startProcessing(generation);
     });
@@ -762,7 +676,7 @@ void SkiGameViewModel::restartRun()
 {
     if (!m_isSessionActive)
         return;
-    disableWristRestart();
+    m_cameraHandOver.disableRestart(*m_wristRestart);
     stopMusic();
     releaseAllHeldActions();
     stopTrackingWatchdog();
@@ -1338,7 +1252,7 @@ void SkiGameViewModel::startCameraCorrection()
         return;
     }
     service.yawCorrection->setCameraYawCorrectionEnabled(true);
-    whenCameraFree([this] {
+    m_cameraHandOver.whenCameraFree([this] {
         if (m_isAirPodsCameraCorrectionEnabled && m_selectedControlSource == Source::airPods && !m_isGameOver)
             m_cameraYawService->start();
     });

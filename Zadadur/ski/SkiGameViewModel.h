@@ -21,9 +21,11 @@
 #include "camera/CameraAuthorization.h"
 #include "camera/CameraDeviceInfo.h"
 #include "gamehost/GameAirPodsMonitoring.h"
+#include "gamehost/GameBackgroundMusic.h"
 #include "gamehost/GameKeyboardMonitor.h"
 #include "gamehost/GameMotionSetupStage.h"
 #include "gamehost/GameRestartWebTarget.h"
+#include "gamehost/GameWristCameraHandOver.h"
 #include "gamehost/GameWristRestartController.h"
 #include "headtracking/HeadDirection.h"
 #include "monitoring/CameraHeadYawSample.h"
@@ -49,16 +51,6 @@
 
 class SkiGameViewModel;
 class VideoCapture;
-
-// The looping background music of the run.
-class SkiMusicPlaying
-{
-public:
-    virtual ~SkiMusicPlaying() = default;
-    virtual void play() = 0;
-    virtual void pause() = 0;
-    virtual void stopAndRewind() = 0;
-};
 
 // The page's crash restart button, asked of the model (its crashRestartTarget()); answers on a later turn.
 class SkiCrashRestartTarget final : public GameRestartWebTarget
@@ -157,7 +149,7 @@ public:
         std::function<QString()> makeSessionId; // "ski-" and a new UUID
         QTimer *watchdogTimer = nullptr; // the model sets it up (0.25 s, repeating); none: its own
         // None when there is nothing to play (the factory says why, where that is worth a line).
-        std::function<std::unique_ptr<SkiMusicPlaying>()> makeMusicPlayer;
+        std::function<std::unique_ptr<GameMusicPlaying>()> makeMusicPlayer;
         QStringList launchArguments;
 
         static Dependencies standard();
@@ -325,9 +317,6 @@ private:
     void pauseMusic();
     void stopMusic();
     void stopBodyChain();
-    void disableWristRestart();
-    // Runs now, or once the wrist restart's camera has closed.
-    void whenCameraFree(std::function<void()> step);
     GameAirPodsMonitoring &airPodsService();
     void adoptAirPodsService(const GameAirPodsMonitoring &service);
     void startCameraCorrection();
@@ -385,7 +374,7 @@ private:
     std::shared_ptr<Vision2DDebugProcessingChain> m_chain;
     GameAirPodsMonitoring m_loadedAirPodsService;
     std::shared_ptr<CervicalMonitoringServicing> m_cameraYawService;
-    std::unique_ptr<SkiMusicPlaying> m_musicPlayer;
+    std::unique_ptr<GameMusicPlaying> m_musicPlayer;
     double m_lastPoseTimestamp = 0;
     QPointer<QTimer> m_watchdogTimer;
     bool m_watchdogRunning = false;
@@ -393,9 +382,5 @@ private:
     int64_t m_activeVisionGeneration = 0;
     bool m_airPodsNeedsObservation = false;
     bool m_cameraPreviewPreferenceInitialized = false;
-    // The wrist restart's input of its last start, and the capture it was closing when the game took
-    // the camera back (steps wait for it in m_afterCameraFree).
-    std::weak_ptr<GameRestartCameraInput> m_lastWristInput;
-    std::shared_ptr<VideoCapture> m_closingWristCapture;
-    std::vector<std::function<void()>> m_afterCameraFree;
+    GameWristCameraHandOver m_cameraHandOver;
 };

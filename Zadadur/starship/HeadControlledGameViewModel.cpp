@@ -4,6 +4,7 @@
 
 #include "bluetooth/BluetoothAccess.h"
 #include "engineadapters/EngineAdapters.h"
+#include "gamehost/GameCameraList.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "localization/Localized.h"
@@ -1285,23 +1286,14 @@ QString HeadControlledGameViewModel::authorizationStatusName() const
         QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
 }
 
-static QVariantMap cameraEntry(const CameraDeviceInfo &camera)
-{
-    return {{QStringLiteral("id"), camera.id}, {QStringLiteral("name"), camera.name},
-            {QStringLiteral("isExternal"), camera.isExternal}};
-}
-
 QVariantList HeadControlledGameViewModel::availableCameraList() const
 {
-    QVariantList list;
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        list.append(cameraEntry(camera));
-    return list;
+    return gameCameraList(m_availableCameras);
 }
 
 QVariantMap HeadControlledGameViewModel::selectedCameraMap() const
 {
-    return m_selectedCamera ? cameraEntry(*m_selectedCamera) : QVariantMap();
+    return gameCameraMap(m_selectedCamera);
 }
 
 QVariant HeadControlledGameViewModel::bodyPreviewFrameValue() const

@@ -10,7 +10,7 @@ import Zadadur
 Item {
     id: root
 
-    required property HeadGameOnboardingViewModel viewModel
+    required property StarshipOnboardingViewModel viewModel
     // The game's page view; offscreen tests, which have no web engine, pass a plain item.
     property Component gameSceneComponent: null
     readonly property HeadControlledGameViewModel game: root.viewModel.launchedGame

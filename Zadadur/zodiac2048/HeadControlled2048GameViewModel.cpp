@@ -3,6 +3,7 @@
 #include "bluetooth/BluetoothAccess.h"
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
+#include "gamehost/GameCameraList.h"
 #include "localization/Localized.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
@@ -574,17 +575,7 @@ void HeadControlled2048GameViewModel::calibrateAirPods()
 
 void HeadControlled2048GameViewModel::openAirPodsPermissionSettings()
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::motionAnchor);
-        break;
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::bluetoothAnchor);
-        break;
-    default: break;
-    }
+    HeadGameAirPodsStatusActions::openPermissionSettings(m_airPodsStatus);
 }
 
 void HeadControlled2048GameViewModel::selectControlSourceValue(int source)
@@ -609,24 +600,14 @@ void HeadControlled2048GameViewModel::presentAirPodsCalibration()
     emit stateChanged();
 }
 
-static QVariantMap cameraMap(const CameraDeviceInfo &camera)
-{
-    return {{QStringLiteral("id"), camera.id},
-            {QStringLiteral("name"), camera.name},
-            {QStringLiteral("isExternal"), camera.isExternal}};
-}
-
 QVariantList HeadControlled2048GameViewModel::availableCameraList() const
 {
-    QVariantList list;
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        list.append(cameraMap(camera));
-    return list;
+    return gameCameraList(m_availableCameras);
 }
 
 QVariantMap HeadControlled2048GameViewModel::selectedCameraMap() const
 {
-    return m_selectedCamera ? cameraMap(*m_selectedCamera) : QVariantMap();
+    return gameCameraMap(m_selectedCamera);
 }
 
 QString HeadControlled2048GameViewModel::authorizationStatusName() const
@@ -644,14 +625,8 @@ void HeadControlled2048GameViewModel::recheckAirPodsPermissions()
 {
     if (!m_isSessionActive || m_selectedControlSource != CervicalMonitoringSource::airPods)
         return;
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted: m_airPodsService.start(); break;
-    default: break;
-    }
+    if (HeadGameAirPodsStatusActions::isRecheckedOnActivation(m_airPodsStatus))
+        m_airPodsService.start();
 }
 
 // MARK: Display values
@@ -671,21 +646,12 @@ bool HeadControlled2048GameViewModel::shouldShowAirPodsCalibration() const
 bool HeadControlled2048GameViewModel::canCalibrateAirPods() const
 {
     return m_isSessionActive && m_selectedControlSource == CervicalMonitoringSource::airPods && !m_isGameOver
-           && !m_isVictory
-           && (m_airPodsStatus == AirPodsMonitoringStatus::connected
-               || m_airPodsStatus == AirPodsMonitoringStatus::calibrationRequired
-               || m_airPodsStatus == AirPodsMonitoringStatus::active);
+           && !m_isVictory && HeadGameAirPodsStatusActions::allowsCalibration(m_airPodsStatus);
 }
 
 std::optional<QString> HeadControlled2048GameViewModel::airPodsPermissionActionTitle() const
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted: return localized(QStringLiteral("打开蓝牙设置"));
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted: return localized(QStringLiteral("打开隐私设置"));
-    default: return std::nullopt;
-    }
+    return HeadGameAirPodsStatusActions::permissionActionTitle(m_airPodsStatus);
 }
 
 QString HeadControlled2048GameViewModel::cameraPermissionMessage() const

@@ -1,8 +1,9 @@
 #pragma once
-// Stand-ins for the head games' controls: a tracker the test drives, a step timer it fires by hand and
-// cues that only count (the earbuds and camera-yaw services are the monitoring screen's).
+// Stand-ins for the head games' controls: a tracker the test drives, a camera correction over fakes and
+// an onboarding environment on them (the earbuds and camera-yaw services are the monitoring screen's).
+#include "headgame/HeadGameAirPodsCameraCorrection.h"
+#include "headgame/HeadGameControlInterfaces.h"
 #include "headgame/HeadGameOnboardingViewModel.h"
-#include "starship/HeadControlledGameViewModel.h"
 
 #include "camera/CaptureSession.h"
 #include "fakes/MonitoringScreenFakes.h"
@@ -55,31 +56,6 @@ public:
     std::vector<std::function<void()>> pendingStops;
 };
 
-class ManualStepTimer final : public HeadGameStepTimer
-{
-public:
-    void start(std::function<void()> newStep) override { step = std::move(newStep); }
-    void stop() override { step = nullptr; }
-    bool isActive() const override { return bool(step); }
-    void fire()
-    {
-        if (step)
-            step();
-    }
-    std::function<void()> step;
-};
-
-class CountingCues final : public HeadGameCuePlaying
-{
-public:
-    void play(Cue cue) override { played.push_back(cue); }
-    void stopAll() override { ++stops; }
-    std::vector<Cue> played;
-    int stops = 0;
-};
-
-#include "fakes/GameRestartFakes.h"
-
 // A correction over the earbuds whose camera is the fake camera-yaw service, with the camera allowed.
 inline std::unique_ptr<HeadGameAirPodsCameraCorrection> makeFakeCorrection(FakeAirPodsService &airPods,
                                                                            std::shared_ptr<FakeCameraService> yawService)
@@ -94,69 +70,11 @@ inline std::unique_ptr<HeadGameAirPodsCameraCorrection> makeFakeCorrection(FakeA
     return std::make_unique<HeadGameAirPodsCameraCorrection>(&airPods, environment);
 }
 
-
-// A game model over these fakes and the monitoring screen's: a clock the test sets, a step timer it
-// fires, a fake tracker (made when the model asks), earbuds, camera-yaw service and restart input.
-struct HeadGameModelRig
-{
-    std::unique_ptr<HeadControlledGameViewModel> makeModel(CervicalMonitoringSource::Value source,
-                                                           QStringList arguments = {},
-                                                           AirPodsMonitoringStatus status = AirPodsMonitoringStatus::idle)
-    {
-        HeadControlledGameViewModel::Environment environment;
-        environment.mediaClock = [this] { return now; };
-        environment.stepTimer = timer;
-        environment.cues = cues;
-        environment.arguments = arguments;
-        environment.cameras = [this] { return cameraList; };
-        environment.runSeed = 7;
-        correction = makeFakeCorrection(airPods, yawService);
-        restart = std::make_unique<GameWristRestartController>(
-            GameWristRestartController::DetectionMode::hands, true, [this] { return restartInput; },
-            [] { return CameraAuthorizationStatus::authorized; }, [this] { return now; });
-        return std::make_unique<HeadControlledGameViewModel>(
-            source, airPods, status, correction.get(), 42, recorder, restart.get(),
-            [this] {
-                auto made = std::make_unique<FakeHeadTracker>();
-                made->authorization = trackerAuthorization;
-                tracker = made.get();
-                return made;
-            },
-            environment);
-    }
-
-    double now = 1000;
-    // What the game finds when it lists the cameras.
-    QList<CameraDeviceInfo> cameraList;
-    // The camera permission the tracker finds when the model makes it.
-    CameraAuthorizationStatus trackerAuthorization = CameraAuthorizationStatus::authorized;
-    std::shared_ptr<ManualStepTimer> timer = std::make_shared<ManualStepTimer>();
-    std::shared_ptr<CountingCues> cues = std::make_shared<CountingCues>();
-    std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
-    std::shared_ptr<FakeRestartInput> restartInput = std::make_shared<FakeRestartInput>();
-    FakeAirPodsService airPods;
-    StarshipPerformanceRecorder recorder{false, 600, std::nullopt, [] { return 0.0; }};
-    std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
-    std::unique_ptr<GameWristRestartController> restart;
-    FakeHeadTracker *tracker = nullptr;
-    // What the trackers made from now on report as the platform's camera status.
-    CameraAuthorizationStatus trackerAuthorization = CameraAuthorizationStatus::authorized;
-};
-
-// An onboarding model over fakes: a fake tracker (made when the model asks), a fake earbuds service, a
-// correction over a fake camera-yaw service, a tick that only counts, and games made on fakes. The model
-// is reset as its screen would on showing it, and counts its start requests.
+// What an onboarding model runs on in a test: a fake tracker (made when the model asks), a fake earbuds
+// service, a correction over a fake camera-yaw service, a tick that only counts, and games on fake
+// trackers; each game's rig makes its model over it and counts its start requests.
 struct HeadGameOnboardingRig
 {
-    std::unique_ptr<HeadGameOnboardingViewModel> makeModel()
-    {
-        correction = makeFakeCorrection(airPods, yawService);
-        auto model = std::make_unique<HeadGameOnboardingViewModel>(airPods, correction.get(), onboardingEnvironment());
-        model->onStartGame = [this] { ++startRequests; };
-        model->resetForAppear();
-        return model;
-    }
-
     HeadGameOnboardingViewModel::Environment onboardingEnvironment()
     {
         HeadGameOnboardingViewModel::Environment environment;
@@ -165,7 +83,6 @@ struct HeadGameOnboardingRig
             tracker = made.get();
             return made;
         };
-        environment.cameras = [] { return QList<CameraDeviceInfo>{}; };
         environment.playTick = [this] { ++ticks; };
         environment.makeAirPodsService = [this] {
             auto made = std::make_unique<FakeAirPodsService>();
@@ -173,15 +90,6 @@ struct HeadGameOnboardingRig
             return made;
         };
         environment.gameTrackerFactory = [] { return std::make_unique<FakeHeadTracker>(); };
-        environment.gameEnvironment = [] {
-            HeadControlledGameViewModel::Environment game;
-            game.mediaClock = [] { return 0.0; };
-            game.stepTimer = std::make_shared<ManualStepTimer>();
-            game.cues = std::make_shared<CountingCues>();
-            game.cameras = [] { return QList<CameraDeviceInfo>{}; };
-            return game;
-        };
-        environment.performanceRecorder = [this]() -> StarshipPerformanceRecorder & { return recorder; };
         return environment;
     }
 
@@ -201,7 +109,6 @@ struct HeadGameOnboardingRig
     FakeAirPodsService *freshAirPods = nullptr;
     std::shared_ptr<FakeCameraService> yawService = std::make_shared<FakeCameraService>();
     std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
-    StarshipPerformanceRecorder recorder{false, 600, std::nullopt, [] { return 0.0; }};
     FakeHeadTracker *tracker = nullptr;
     int ticks = 0;
     int startRequests = 0;

@@ -12,7 +12,7 @@
 
 #include <map>
 
-class FakeMusic final : public SkiMusicPlaying
+class FakeMusic final : public GameMusicPlaying
 {
 public:
     explicit FakeMusic(QStringList *log) : m_log(log) {}

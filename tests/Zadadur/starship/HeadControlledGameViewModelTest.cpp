@@ -1,8 +1,8 @@
 // The Starship game model on fakes: a stepped media clock, a step timer fired by hand, a fake tracker,
 // earbuds service and restart input. Posted reports and scheduled calls run when the test drains the
 // event queue.
-#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
+#include "StarshipTestRigs.h"
 #include "StarshipTestSupport.h"
 
 #include "fakes/FakeSettingsProgram.h"

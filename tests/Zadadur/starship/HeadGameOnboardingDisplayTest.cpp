@@ -6,8 +6,8 @@
 #include "../headgame/HeadGameQmlTestSupport.h"
 
 #include "camera/CaptureSession.h"
-#include "headgame/HeadGameOnboardingViewModel.h"
 #include "headtracking/HeadGameTutorialController.h"
+#include "starship/StarshipOnboardingViewModel.h"
 #include "system/StandardSettings.h"
 
 #include <QFile>
@@ -28,7 +28,7 @@ class HeadGameOnboardingDisplay : public HeadGameDisplayFixture
 {
 protected:
     // The screen the catalogue makes, pushed onto a stack in an active window as the detail area does.
-    HeadGameOnboardingViewModel *open()
+    StarshipOnboardingViewModel *open()
     {
         harness = std::make_unique<QmlTestHarness>();
         QObject *host = harness->loadInline(R"(
@@ -55,7 +55,7 @@ protected:
         harness->settle(100);
         harness->waitFor([&] { return !harness->property(u"stack"_s, "busy").toBool(); });
         QObject *screen = harness->find(u"headGameOnboardingView"_s);
-        return screen ? screen->property("viewModel").value<HeadGameOnboardingViewModel *>() : nullptr;
+        return screen ? screen->property("viewModel").value<StarshipOnboardingViewModel *>() : nullptr;
     }
 
     void pop()
@@ -76,7 +76,7 @@ TEST_F(HeadGameOnboardingDisplay, WithTheTutorialDoneTheCameraStartsALiveRunAndL
 {
     playFaceAsCamera();
     HeadGameTutorialController::storeCompleted(*openStandardSettings(), true);
-    HeadGameOnboardingViewModel *model = open();
+    StarshipOnboardingViewModel *model = open();
     ASSERT_NE(model, nullptr);
     EXPECT_TRUE(isItemShown(*harness, u"headGameSourceChooser"_s));
 
@@ -100,7 +100,7 @@ TEST_F(HeadGameOnboardingDisplay, WithTheTutorialDoneTheCameraStartsALiveRunAndL
 
 TEST_F(HeadGameOnboardingDisplay, TheKeyboardStartFliesWithNoOnboardingInputRunning)
 {
-    HeadGameOnboardingViewModel *model = open();
+    StarshipOnboardingViewModel *model = open();
     ASSERT_NE(model, nullptr);
     clickItem(*harness, u"keyboardDebugButton"_s);
     ASSERT_TRUE(harness->waitFor([&] { return model->launchedGame() != nullptr; }, 10000));
@@ -140,7 +140,7 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
         }
     }
     qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
-    HeadGameOnboardingViewModel *model = open();
+    StarshipOnboardingViewModel *model = open();
     ASSERT_NE(model, nullptr);
     model->selectControlSourceValue(1);
     ASSERT_TRUE(harness->waitFor([&] { return model->canCalibrateAirPods(); }, 10000))

@@ -2,9 +2,9 @@
 // of the game's page: the page of each stage, the camera permission card by status, the tutorial rows
 // and animation, the start and review actions, and the keyboard start handing over to the game screen.
 #include "../headgame/HeadGameQmlTestSupport.h"
-#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
+#include "StarshipTestRigs.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
@@ -25,7 +25,7 @@ HeadGameOnboardingView {
 }
 )";
 
-class OnboardingScreenQml : public testing::Test, public HeadGameOnboardingRig
+class OnboardingScreenQml : public testing::Test, public StarshipOnboardingRig
 {
 protected:
     void SetUp() override

@@ -1,8 +1,8 @@
 // The head-game onboarding model on fakes: a fake tracker (made when the model asks), a fake earbuds
 // service, a correction over a fake camera-yaw service, and a tick that only counts. Posted reports run
 // when the test drains the event queue; the stored tutorial setting lives in the test's own settings.
-#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
+#include "StarshipTestRigs.h"
 #include "TestEnvironment.h"
 
 #include "localization/Localized.h"
@@ -19,7 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class OnboardingTest : public ::testing::Test, public HeadGameOnboardingRig
+class OnboardingTest : public ::testing::Test, public StarshipOnboardingRig
 {
 protected:
     void SetUp() override { TestEnvironment::clearSettings(); }

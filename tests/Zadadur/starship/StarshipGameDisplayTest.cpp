@@ -1,8 +1,8 @@
 // The Starship game model on the real head tracker with a picture played as the camera: the face makes
 // the control ready, the released renderer wait starts the run, and once the misses have drained the
 // fuel the raise-your-wrist restart takes over the same camera.
-#include "../headgame/HeadGameTestFakes.h"
 #include "PortraitVideo.h"
+#include "StarshipTestRigs.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 

@@ -4,9 +4,9 @@
 // minimising halts the run and restoring resumes it; with the debug keyboard, holding the supply's key
 // collects it.
 #include "../headgame/HeadGameQmlTestSupport.h"
-#include "../headgame/HeadGameTestFakes.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
+#include "StarshipTestRigs.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 

@@ -2,9 +2,9 @@
 // of the page (the web engine does not run offscreen): overlays by state, the wide and compact status
 // bar, the control column by control source and keyboard, and the camera preview's conditions.
 #include "../headgame/HeadGameQmlTestSupport.h"
-#include "../headgame/HeadGameTestFakes.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
+#include "StarshipTestRigs.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
