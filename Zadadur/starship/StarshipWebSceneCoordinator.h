@@ -107,6 +107,8 @@ public:
     std::optional<bool> lastWatchdogsSuspended() const { return m_lastWatchdogsSuspended; }
     const QHash<int, QString> &sessionIDs() const { return m_sessionIDs; }
     bool isGateArmed() const { return m_isGateArmed; }
+    // The page is being prepared: its ready message or failure has not been handled yet.
+    bool isPreparing() const { return m_isPreparing; }
     bool isTornDown() const { return m_isTornDown; }
     bool isFailed() const { return m_isFailed; }
     bool ownsPerformanceWindow() const { return m_ownsPerformanceWindow; }
