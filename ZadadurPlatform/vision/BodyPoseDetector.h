@@ -1,7 +1,8 @@
 #pragma once
 // Bodies in 2D (the nineteen joints) and 3D (the seventeen joints in metres), from one tracked pass of
-// the pose landmark model (PoseLandmarkRunner; joint conventions in BodyJointMapping.h). At most one
-// body per picture: the person being tracked, or the most confident one found when none is.
+// the pose landmark model (PoseLandmarkRunner; joint conventions in BodyJointMapping.h). Every body found,
+// up to the pass's `maximumBodies`, in the pass's order (those followed from the last picture first, then
+// new ones most confident first); the same bodies, in the same order, in 2D and 3D.
 //
 // Tracking makes an instance belong to one stream of pictures: give each chain its own detector, and
 // call resetTracking() when the stream jumps (another camera, another file). Constructing one loads

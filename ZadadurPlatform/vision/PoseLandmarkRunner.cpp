@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include <opencv2/imgproc.hpp>
+
 #include "vision/ModelRunner.h"
 
 namespace {
@@ -24,6 +26,11 @@ constexpr int kScalePoint = 34;
 // size and tilt.
 constexpr int kDetectedHips = 0;
 constexpr int kDetectedScale = 1;
+// A person found again whose hips lie this near a followed body's (in its region's widths) is that body:
+// two people side by side stand farther apart, while their body regions overlap too much to tell.
+constexpr double kSameHips = 0.1;
+// Two passes whose landmarks' boxes overlap this much found the same person.
+constexpr double kSameBodyOverlap = 0.5;
 
 double sigmoid(double x)
 {
@@ -57,7 +64,8 @@ PoseLandmarkRunner::~PoseLandmarkRunner() = default;
 
 void PoseLandmarkRunner::reset()
 {
-    m_tracked.reset();
+    m_tracked.clear();
+    m_picturesSinceDetection = 0;
 }
 
 RotatedRegion PoseLandmarkRunner::trackingRegion(cv::Point2d bodyCentre, cv::Point2d scalePoint)
@@ -100,26 +108,71 @@ void PoseLandmarkRunner::refineWithHeatmap(float *points, int landmarks, int str
     }
 }
 
-std::optional<PoseLandmarks> PoseLandmarkRunner::process(const OrientedImage &image)
+std::vector<PoseLandmarks> PoseLandmarkRunner::process(const OrientedImage &image)
 {
     const cv::Size size(image.width(), image.height());
-    if (m_tracked && m_trackedPictureSize == size) {
-        const RotatedRegion region = *m_tracked;
-        if (std::optional<PoseLandmarks> pose = landmarksIn(image, region))
-            return pose;
+    if (size != m_trackedPictureSize)
+        reset();
+    const size_t maximum = static_cast<size_t>(std::max(1, m_settings.maximumBodies));
+    const auto isKnown = [](const std::vector<Body> &bodies, const Body &body) {
+        return std::any_of(bodies.begin(), bodies.end(),
+                           [&](const Body &other) { return boxOverlap(other.bounds, body.bounds) > kSameBodyOverlap; });
+    };
+
+    std::vector<Body> bodies;
+    bool lost = false;
+    for (const RotatedRegion &region : m_tracked) {
+        std::optional<Body> body = landmarksIn(image, region);
+        // Two followed regions that drifted onto one person have lost the other.
+        if (!body || isKnown(bodies, *body))
+            lost = true;
+        else
+            bodies.push_back(std::move(*body));
     }
-    m_tracked.reset();
-    const std::vector<PictureDetection> detections = m_detector->detect(image);
-    if (detections.empty() || detections[0].keypoints.size() <= kDetectedScale)
-        return std::nullopt;
-    const PictureDetection &best = detections[0];
-    const RotatedRegion region = trackingRegion(best.keypoints[kDetectedHips], best.keypoints[kDetectedScale]);
-    return landmarksIn(image, region);
+
+    ++m_picturesSinceDetection;
+    if (bodies.empty() || lost || (bodies.size() < maximum && m_picturesSinceDetection >= m_settings.detectionInterval)) {
+        m_picturesSinceDetection = 0;
+        std::vector<std::pair<size_t, RotatedRegion>> found; // the detector's rank, the region
+        for (const PictureDetection &detection : m_detector->detect(image)) {
+            if (detection.keypoints.size() <= kDetectedScale)
+                continue;
+            const cv::Point2d hips = detection.keypoints[kDetectedHips];
+            const bool followed = std::any_of(bodies.begin(), bodies.end(), [&](const Body &body) {
+                return cv::norm(hips - body.centre) < kSameHips * body.next.width;
+            });
+            if (!followed)
+                found.emplace_back(found.size(), trackingRegion(hips, detection.keypoints[kDetectedScale]));
+        }
+        std::stable_sort(found.begin(), found.end(), [](const auto &a, const auto &b) { return a.second.width > b.second.width; });
+        std::vector<std::pair<size_t, Body>> added;
+        for (const auto &[rank, region] : found) {
+            if (bodies.size() + added.size() >= maximum)
+                break;
+            std::optional<Body> body = landmarksIn(image, region);
+            const bool seen = body && std::any_of(added.begin(), added.end(), [&](const auto &other) {
+                return boxOverlap(other.second.bounds, body->bounds) > kSameBodyOverlap;
+            });
+            if (body && !seen && !isKnown(bodies, *body))
+                added.emplace_back(rank, std::move(*body));
+        }
+        std::sort(added.begin(), added.end(), [](const auto &a, const auto &b) { return a.first < b.first; });
+        for (auto &[rank, body] : added)
+            bodies.push_back(std::move(body));
+    }
+
+    m_tracked.clear();
+    m_trackedPictureSize = size;
+    std::vector<PoseLandmarks> poses;
+    for (Body &body : bodies) {
+        m_tracked.push_back(body.next);
+        poses.push_back(std::move(body.pose));
+    }
+    return poses;
 }
 
-std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage &image, const RotatedRegion &region)
+std::optional<PoseLandmarkRunner::Body> PoseLandmarkRunner::landmarksIn(const OrientedImage &image, const RotatedRegion &region)
 {
-    m_tracked.reset();
     if (!(region.width >= 8 && region.height >= 8) || !std::isfinite(region.centerX + region.centerY + region.rotation))
         return std::nullopt;
     const int w = m_landmarks->inputWidth(), h = m_landmarks->inputHeight();
@@ -136,12 +189,17 @@ std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage
                       kHeatmapSize, kAllLandmarks);
     const float *world = m_landmarks->outputNamed(kWorldOutput, kAllLandmarks * 3);
 
-    PoseLandmarks pose;
+    Body body;
+    PoseLandmarks &pose = body.pose;
     pose.score = score;
     pose.pictureWidth = image.width();
     pose.pictureHeight = image.height();
     const double depthScale = region.width / w;
     const double c = std::cos(region.rotation), s = std::sin(region.rotation);
+    // What of the person the picture shows: two passes on one person half out of the picture guess
+    // the hidden half differently.
+    std::vector<cv::Point2f> points, shown;
+    const cv::Rect2d picture(0, 0, image.width(), image.height());
     for (int i = 0; i < PoseLandmarks::count; ++i) {
         const float *v = raw + i * kValuesPerLandmark;
         PoseLandmark &l = pose.landmarks[i];
@@ -149,13 +207,16 @@ std::optional<PoseLandmarks> PoseLandmarkRunner::landmarksIn(const OrientedImage
         l.depth = v[2] * depthScale;
         l.visibility = sigmoid(v[3]);
         l.presence = sigmoid(v[4]);
+        points.emplace_back(l.picture);
+        if (l.presence >= 0.5 && picture.contains(l.picture))
+            shown.emplace_back(l.picture);
         // The metric landmarks come in the region's axes; turn them back like the picture ones.
         const float *m = world + i * 3;
         pose.world[i] = {c * m[0] - s * m[1], s * m[0] + c * m[1], m[2]};
     }
-    const cv::Point2d centre = applyAffine(toPicture, {raw[kBodyCentre * kValuesPerLandmark], raw[kBodyCentre * kValuesPerLandmark + 1]});
+    body.centre = applyAffine(toPicture, {raw[kBodyCentre * kValuesPerLandmark], raw[kBodyCentre * kValuesPerLandmark + 1]});
     const cv::Point2d scale = applyAffine(toPicture, {raw[kScalePoint * kValuesPerLandmark], raw[kScalePoint * kValuesPerLandmark + 1]});
-    m_tracked = trackingRegion(centre, scale);
-    m_trackedPictureSize = cv::Size(image.width(), image.height());
-    return pose;
+    body.next = trackingRegion(body.centre, scale);
+    body.bounds = cv::boundingRect(shown.size() >= 2 ? shown : points);
+    return body;
 }

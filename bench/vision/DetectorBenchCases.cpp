@@ -35,6 +35,21 @@ cv::Mat smallFaceFrame()
     return frame;
 }
 
+// Two people: the player on the left of basketball1.png beside his mirror image with the shins hidden
+// (the body detector scores the picture's other player, cut off and seen from the side, too low).
+cv::Mat twoPlayersStill()
+{
+    const cv::Mat picture = bgraStill("basketball1.png");
+    if (picture.empty())
+        return {};
+    const cv::Mat player = picture(cv::Rect(0, 0, 300, 480));
+    cv::Mat mirrored, both;
+    cv::flip(player, mirrored, 1);
+    cv::hconcat(player, mirrored, both);
+    both(cv::Rect(300, 380, 300, 100)).setTo(cv::Scalar(128, 128, 128, 255));
+    return both;
+}
+
 // The frame as a camera hands it over (BGRA). A frame is converted the first time it comes (that run
 // pays about 0.2 ms for it) and reused after; stills are converted once, before any run, and taken in
 // turn, one per run.
@@ -91,11 +106,12 @@ std::vector<VisionBenchCase> detectorBenchCases()
         settings.threads = threads;
         return settings;
     };
-    const auto bodySettings = [](PoseLandmarkRunner::Model model) {
-        return [model](int threads) {
+    const auto bodySettings = [](PoseLandmarkRunner::Model model, int maximumBodies = PoseLandmarkRunner::Settings{}.maximumBodies) {
+        return [model, maximumBodies](int threads) {
             BodyPoseDetector::Settings settings;
             settings.pass.model = model;
             settings.pass.threads = threads;
+            settings.pass.maximumBodies = maximumBodies;
             return settings;
         };
     };
@@ -121,16 +137,24 @@ std::vector<VisionBenchCase> detectorBenchCases()
         d.resetTracking();
         return bodies2D(d, image);
     };
-    const auto hands = [](HandPoseDetector &d, const VisionImage &image) { return !d.detectHands(image, 2).empty(); };
-    const std::function<std::vector<cv::Mat>()> people = [] {
-        return std::vector<cv::Mat>{bgraStill("messi5.jpg"), bgraStill("basketball1.png")};
+    // Two people: a run finds what it looks for when it reports both.
+    const auto twoBodies = [](BodyPoseDetector &d, const VisionImage &image) { return d.detectBodies(image).size() == 2; };
+    const auto twoBodiesAfresh = [twoBodies](BodyPoseDetector &d, const VisionImage &image) {
+        d.resetTracking();
+        return twoBodies(d, image);
     };
+    const auto hands = [](HandPoseDetector &d, const VisionImage &image) { return !d.detectHands(image, 2).empty(); };
+
     const std::function<std::vector<cv::Mat>()> smallFace = [] { return std::vector<cv::Mat>{smallFaceFrame()}; };
     const std::function<std::vector<cv::Mat>()> emptyFrame = [] {
         return std::vector<cv::Mat>{cv::Mat(720, 1280, CV_8UC4, cv::Scalar(128, 128, 128, 255))};
     };
     const auto lite = bodySettings(PoseLandmarkRunner::Model::lite);
     const auto full = bodySettings(PoseLandmarkRunner::Model::full);
+    // One body at most: the pass as it was before it reported more, for comparison.
+    const auto liteOneBody = bodySettings(PoseLandmarkRunner::Model::lite, 1);
+    const std::function<std::vector<cv::Mat>()> onePerson = still("messi5.jpg");
+    const std::function<std::vector<cv::Mat>()> twoPeople = [] { return std::vector<cv::Mat>{twoPlayersStill()}; };
 
     return {
         detectorCase<FaceDetector>("detector_face", {}, faceSettings, faces),
@@ -141,9 +165,14 @@ std::vector<VisionBenchCase> detectorBenchCases()
         detectorCase<BodyPoseDetector>("detector_body2d", {}, lite, bodies2D),
         detectorCase<BodyPoseDetector>("detector_body3d", {}, lite, bodies3D),
         detectorCase<BodyPoseDetector>("detector_body2d_and_3d", {}, lite, bodiesBoth),
-        detectorCase<BodyPoseDetector>("detector_body2d_found", people, lite, bodiesAfresh),
-        detectorCase<BodyPoseDetector>("detector_body2d_full_found", people, full, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_found", onePerson, lite, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_found_one_body_at_most", onePerson, liteOneBody, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_found_two_people", twoPeople, lite, twoBodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_full_found", onePerson, full, bodiesAfresh),
+        detectorCase<BodyPoseDetector>("detector_body2d_full_found_two_people", twoPeople, full, twoBodiesAfresh),
         detectorCase<BodyPoseDetector>("detector_body2d_tracked", still("messi5.jpg"), lite, bodies2D),
+        detectorCase<BodyPoseDetector>("detector_body2d_tracked_one_body_at_most", onePerson, liteOneBody, bodies2D),
+        detectorCase<BodyPoseDetector>("detector_body2d_tracked_two_people", twoPeople, lite, twoBodies),
         detectorCase<BodyPoseDetector>("detector_body2d_full_tracked", still("messi5.jpg"), full, bodies2D),
         detectorCase<BodyPoseDetector>("detector_body3d_tracked", still("messi5.jpg"), lite, bodies3D),
         detectorCase<BodyPoseDetector>("detector_body2d_and_3d_tracked", still("messi5.jpg"), lite, bodiesBoth),

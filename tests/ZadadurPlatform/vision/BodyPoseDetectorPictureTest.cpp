@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -72,8 +73,9 @@ TEST(BodyPoseDetectorPicture, MessiLandmarksSitHalfAHeatmapCellFromCellCentreDec
     const cv::Mat picture = bgraPicture("messi5.jpg");
     ASSERT_FALSE(picture.empty());
     PoseLandmarkRunner runner(PoseLandmarkRunner::Settings{});
-    const std::optional<PoseLandmarks> pose = runner.process(OrientedImage(VisionImage{picture, 1}));
-    ASSERT_TRUE(pose.has_value());
+    const std::vector<PoseLandmarks> poses = runner.process(OrientedImage(VisionImage{picture, 1}));
+    ASSERT_FALSE(poses.empty());
+    const PoseLandmarks *pose = &poses.front();
     const RotatedRegion region{265.1207, 227.3378, 438.6972, 438.6972, -0.1888632};
     const double halfCell = region.width / 64 / 2;
     const cv::Point2d shift(-halfCell * (std::cos(region.rotation) - std::sin(region.rotation)),
@@ -134,6 +136,78 @@ TEST(BodyPoseDetectorPicture, MessiIn3DIsMetric)
     // The image points are the 2D joints.
     EXPECT_NEAR(body.joints.at(J::leftWrist).imagePoint.x(), at(bodies[0], BodyJoint2D::leftWrist).x(), 1e-6);
     EXPECT_NEAR(body.joints.at(J::leftWrist).imagePoint.y(), at(bodies[0], BodyJoint2D::leftWrist).y(), 1e-6);
+}
+
+// Two players: the one on the left of basketball1.png, full length, facing the camera, and beside him
+// his mirror image with the shins hidden. (The body detector, trained for the person in front, scores
+// the other player of that picture, cut off and seen from the side, too low to count.)
+cv::Mat twoPlayers()
+{
+    const cv::Mat picture = bgraPicture("basketball1.png");
+    if (picture.empty())
+        return {};
+    const cv::Mat player = picture(cv::Rect(0, 0, 300, 480));
+    cv::Mat both;
+    cv::hconcat(player, mirrored(player), both);
+    both(cv::Rect(300, 380, 300, 100)).setTo(cv::Scalar(128, 128, 128, 255));
+    return both;
+}
+
+TEST(BodyPoseDetectorPicture, BothPlayersAreFoundThenFollowedInTheirOrder)
+{
+    const cv::Mat picture = twoPlayers();
+    ASSERT_FALSE(picture.empty());
+    BodyPoseDetector detector;
+    std::vector<QPointF> foundNecks;
+    for (const char *pass : {"found", "followed", "followed again"}) {
+        const auto [bodies, bodies3D] = detector.detectBodiesIn2DAnd3D({picture, 1});
+        ASSERT_EQ(bodies.size(), 2u) << pass;
+        ASSERT_EQ(bodies3D.size(), 2u) << pass;
+        std::vector<QPointF> necks;
+        for (size_t i = 0; i < 2; ++i) {
+            EXPECT_GT(bodies[i].confidence, 0.5f) << pass;
+            necks.push_back(at(bodies[i], BodyJoint2D::neck));
+            // The 3D bodies are the same people in the same order.
+            EXPECT_FLOAT_EQ(bodies3D[i].confidence, bodies[i].confidence) << pass;
+            const QPointF wrist = at(bodies[i], BodyJoint2D::rightWrist);
+            EXPECT_NEAR(bodies3D[i].joints.at(BodyJoint3D::rightWrist).imagePoint.x(), wrist.x(), 1e-6) << pass;
+        }
+        EXPECT_GT(std::abs(necks[0].x() - necks[1].x()), 0.5) << pass;
+        // Each keeps its place and its position while followed.
+        if (foundNecks.empty())
+            foundNecks = necks;
+        for (size_t i = 0; i < 2; ++i)
+            EXPECT_LT(distance(necks[i], foundNecks[i]), 0.03) << pass << " " << i;
+    }
+}
+
+// The bound holds, and a player who was lost is looked for again within the detection interval while the
+// other stays followed.
+TEST(BodyPoseDetectorPicture, TheBoundHoldsAndALostPlayerIsFoundAgain)
+{
+    const cv::Mat picture = twoPlayers();
+    ASSERT_FALSE(picture.empty());
+    BodyPoseDetector::Settings oneBody;
+    oneBody.pass.maximumBodies = 1;
+    BodyPoseDetector single(oneBody);
+    for (int frame = 0; frame < 3; ++frame)
+        EXPECT_EQ(single.detectBodies({picture, 1}).size(), 1u) << frame;
+
+    BodyPoseDetector::Settings settings;
+    settings.pass.detectionInterval = 3;
+    BodyPoseDetector detector(settings);
+    ASSERT_EQ(detector.detectBodies({picture, 1}).size(), 2u);
+    // The left player is hidden: the right one stays followed.
+    cv::Mat hidden = picture.clone();
+    hidden(cv::Rect(0, 0, 300, picture.rows)).setTo(cv::Scalar(128, 128, 128, 255));
+    const std::vector<BodyPoseObservation> left = detector.detectBodies({hidden, 1});
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_GT(at(left[0], BodyJoint2D::neck).x(), 0.5);
+    // Back in the picture: found again at the next detection, three pictures later at most.
+    size_t seen = 0;
+    for (int frame = 0; frame < 3; ++frame)
+        seen = detector.detectBodies({picture, 1}).size();
+    EXPECT_EQ(seen, 2u);
 }
 
 TEST(BodyPoseDetectorPicture, NoBodyInAnEmptyPicture)

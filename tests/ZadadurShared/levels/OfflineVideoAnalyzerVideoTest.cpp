@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <opencv2/imgcodecs.hpp>
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
@@ -42,6 +43,17 @@ QString sampleClip(const QString &target)
             return {};
         writer.write(frame);
     }
+    return target;
+}
+
+// `frames` frames of one picture at 10 frames per second.
+QString stillClip(const QString &target, const cv::Mat &picture, int frames)
+{
+    cv::VideoWriter writer(target.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), 10, picture.size());
+    if (!writer.isOpened())
+        return {};
+    for (int i = 0; i < frames; ++i)
+        writer.write(picture);
     return target;
 }
 
@@ -124,6 +136,42 @@ TEST(OfflineVideoAnalyzerVideo, SampleStreetClipGivesARecordingOfItsPeople)
         }
     }
     EXPECT_GE(framesWithPeople, clipFrames / 2);
+}
+
+// Two players: the one on the left of basketball1.png, full length, and beside him his mirror image with
+// the legs hidden below the knees, so smaller. The detector reports both; every frame keeps the larger.
+TEST(OfflineVideoAnalyzerVideo, OfTwoPlayersTheLargerIsKeptInEveryFrame)
+{
+    ASSERT_TRUE(TestData::exists(QStringLiteral("basketball1.png")))
+        << TestData::missingMessage(QStringLiteral("basketball1.png")).toStdString();
+    const cv::Mat picture = cv::imread(TestData::path(QStringLiteral("basketball1.png")).toStdString(), cv::IMREAD_COLOR);
+    ASSERT_FALSE(picture.empty());
+    const cv::Mat player = picture(cv::Rect(0, 0, 300, 480));
+    cv::Mat mirroredPlayer, both, bgra;
+    cv::flip(player, mirroredPlayer, 1);
+    cv::hconcat(player, mirroredPlayer, both);
+    both(cv::Rect(300, 380, 300, 100)).setTo(cv::Scalar(128, 128, 128));
+    cv::cvtColor(both, bgra, cv::COLOR_BGR2BGRA);
+    const std::vector<BodyPoseObservation> found = BodyPoseDetector().detectBodies({bgra, 1});
+    ASSERT_EQ(found.size(), 2u);
+    std::vector<float> areas;
+    for (const BodyPoseObservation &body : found)
+        areas.push_back(OfflineVideoAnalyzer::poseRecord(body)->area());
+    const float larger = std::max(areas[0], areas[1]);
+    ASSERT_GT(larger, std::min(areas[0], areas[1]) + 0.02f);
+
+    QTemporaryDir folder;
+    const QString clip = stillClip(folder.filePath(QStringLiteral("players.avi")), both, 5);
+    ASSERT_FALSE(clip.isEmpty());
+    const std::optional<OfflineAnalysisOutcome> outcome = analyze(clip);
+    ASSERT_TRUE(outcome);
+    ASSERT_EQ(outcome->index(), 0u) << std::get<OfflineAnalysisError>(*outcome).what();
+    const VideoPoseData &data = std::get<OfflineAnalysisResult>(*outcome).poseData;
+    ASSERT_EQ(data.frames().size(), 5u);
+    for (const FrameData &frame : data.frames()) {
+        ASSERT_EQ(frame.poses().size(), 1u) << frame.frameIndex();
+        EXPECT_NEAR(frame.poses()[0].area(), larger, 0.01f) << frame.frameIndex();
+    }
 }
 
 TEST(OfflineVideoAnalyzerVideo, AClipWithoutPeopleFindsNobody)
