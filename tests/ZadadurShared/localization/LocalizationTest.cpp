@@ -227,12 +227,13 @@ TEST_F(LocalizationTest, TranslationsWhosePlaceholdersDifferAreNotUsedAsFormats)
 
 TEST_F(LocalizationTest, FollowingTheSystemDatesAndNumbersTakeTheLanguageOfTheTextsShown)
 {
-    store("system");
+    storeLanguage("system");
     const QDateTime moment(QDate(2026, 12, 17), QTime(4, 55), QTimeZone::utc());
     const auto prefer = [](const QString &tag) {
         auto defaults = openStandardSettings();
         defaults->setValue("AppleLanguages", QStringList{tag});
         defaults->sync();
+        standardSettingsChanged();
     };
     prefer("zh-Hant");
     EXPECT_EQ(localized("设置"), "設定");
@@ -271,11 +272,11 @@ TEST_F(LocalizationTest, CountedTextsTakeThePluralFormOfTheLanguage)
         {"en", "错了 %d 次", 4, "Wrong 4 times"},
     };
     for (const CountCase &c : cases) {
-        store(QString::fromUtf8(c.language));
+        storeLanguage(QString::fromUtf8(c.language));
         EXPECT_EQ(localizedCount(QString::fromUtf8(c.key), c.count), QString::fromUtf8(c.expected))
             << c.language << " " << c.count;
     }
-    store("en");
+    storeLanguage("en");
     EXPECT_EQ(localized("看了 %d 次"), "Watched %d time") << "without a count, the first form";
 }
 
