@@ -106,6 +106,8 @@ public:
     int lastSessionToken() const { return m_lastSessionToken; }
     std::optional<bool> lastWatchdogsSuspended() const { return m_lastWatchdogsSuspended; }
     const QHash<int, QString> &sessionIDs() const { return m_sessionIDs; }
+    // Between the page's load and the end of its preparation (the bridge ready, or failed).
+    bool isPreparing() const { return m_isPreparing; }
     bool isGateArmed() const { return m_isGateArmed; }
     bool isTornDown() const { return m_isTornDown; }
     bool isFailed() const { return m_isFailed; }

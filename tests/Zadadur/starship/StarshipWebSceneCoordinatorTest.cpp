@@ -77,7 +77,8 @@ struct CoordinatorRig
     {
         host.post(StarshipBridgeFixture::readyMessage());
         ASSERT_TRUE(processUntil([&] { return coordinator->bridge()->state().kind == Bridge::State::Kind::ready; }));
-        runTimers(60); // the prepare completion follows on a later turn
+        // The preparation ends on a later turn of the bridge's ready poll, which a loaded machine delays.
+        ASSERT_TRUE(processUntil([&] { return !coordinator->isPreparing(); }));
     }
 
     // The session id of the oldest waiting reset, after it arrived.
