@@ -139,8 +139,6 @@ struct HeadGameModelRig
     std::unique_ptr<HeadGameAirPodsCameraCorrection> correction;
     std::unique_ptr<GameWristRestartController> restart;
     FakeHeadTracker *tracker = nullptr;
-    // What the trackers made from now on report as the platform's camera status.
-    CameraAuthorizationStatus trackerAuthorization = CameraAuthorizationStatus::authorized;
 };
 
 // An onboarding model over fakes: a fake tracker (made when the model asks), a fake earbuds service, a
