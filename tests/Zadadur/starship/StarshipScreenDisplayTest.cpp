@@ -18,6 +18,7 @@
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QVideoSink>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
@@ -109,12 +110,18 @@ TEST_F(StarshipScreenDisplay, APageRunFliesSurvivesAKilledRendererAndHaltsWhileM
 
     // The face looks ahead, so the first supply (to the left) passes unclaimed.
     const int fuelBefore = model->fuel();
-    ASSERT_TRUE(harness->waitFor([&] { return model->missedSupplies() >= 1 || model->isGameOver(); }, 60000));
+    ASSERT_TRUE(harness->waitFor([&] { return model->missedSupplies() >= 1 || model->isGameOver(); }, 60000))
+        << model->statusMessage().toStdString() << " / " << model->detectionStatus().toStdString();
     EXPECT_EQ(model->collectedSupplies(), 0);
     EXPECT_LE(model->fuel(), fuelBefore - int(HeadControlledGameViewModel::supplyMissFuelPenalty));
 
-    // Scene, status bar and the camera preview in one picture.
-    ASSERT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"starshipCameraPreview"_s); }, 20000));
+    // Scene, status bar and the camera preview in one picture, once the preview shows the camera's picture:
+    // its loader is there (and visible) before the preview is, and a loaded machine draws the first picture late.
+    ASSERT_TRUE(harness->waitFor([&] {
+        const QVideoSink *sink = model->trackerPreviewSource()->videoSink();
+        return harness->property(u"starshipCameraPreview"_s, "item").value<QObject *>() != nullptr && sink
+               && sink->videoFrame().isValid();
+    }, 20000));
     const QImage picture = harness->grab();
     int lit = 0;
     for (int y = 0; y < picture.height(); y += 4)

@@ -264,7 +264,8 @@ TEST_F(Vision3DDebugViewQmlTest, BackPopsTheStackAndTheScreenStopsTearsDownAndGo
     ASSERT_NE(stack, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(stack, "open", Q_ARG(QVariant, QVariant::fromValue(model.get())),
                                           Q_ARG(QVariant, QVariant::fromValue(pageStandIn()))));
-    harness->settle(500);
+    // A stack takes no clicks while its push transition runs, which a loaded machine draws slowly.
+    ASSERT_TRUE(harness->waitFor([&] { return !stack->property("busy").toBool(); }));
     QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
     ASSERT_TRUE(screen);
     EXPECT_TRUE(model->isRunning());
@@ -272,9 +273,9 @@ TEST_F(Vision3DDebugViewQmlTest, BackPopsTheStackAndTheScreenStopsTearsDownAndGo
     EXPECT_EQ(text(u"legendNote"_s), "右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix");
 
     click(u"backButton"_s);
-    harness->settle(600);
-    EXPECT_FALSE(screen);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
+    // The screen goes once the pop transition has ended.
+    EXPECT_TRUE(harness->waitFor([&] { return !screen; }));
     EXPECT_FALSE(model->isRunning());
     EXPECT_EQ(model->statusText(), "已停止");
     EXPECT_EQ(host->tearDowns, 1);
