@@ -27,6 +27,7 @@
 #include <opencv2/imgproc.hpp>
 #include <opencv2/videoio.hpp>
 
+#include "FileCameraPacing.h"
 #include "PortraitVideo.h"
 
 using namespace Qt::StringLiterals;
@@ -69,6 +70,8 @@ TEST(ShellEndToEnd, MonitoringStartedFromThePanelShowsAPostureAndQuittingKeepsTh
     const QString video = writePortraitVideo(dir.filePath("portrait.avi"), portrait);
     ASSERT_FALSE(video.isEmpty());
     qputenv("ZADADUR_CAMERA_FILE", video.toLocal8Bit());
+    // Every picture reaches the monitoring however loaded the machine is.
+    const SteppingFileCamera stepping;
 
     // Any QML warning of the application's engine fails the test.
     QmlTestHarness harness;

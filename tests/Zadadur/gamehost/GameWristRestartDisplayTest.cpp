@@ -1,5 +1,6 @@
 // The shared game controls on a real display: the window activity of a minimised and restored window,
 // and the raise-your-wrist restart on a real picture played as the camera, with the hands model.
+#include "FileCameraPacing.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -40,13 +41,15 @@ TEST(GameWindowActivityDisplay, MinimisingReportsFalseAndRestoringTrue)
     const qsizetype shown = reports().size();
 
     harness.window()->showMinimized();
-    ASSERT_TRUE(harness.waitFor([&] { return reports().size() == shown + 1; }));
-    EXPECT_EQ(reports().constLast(), false);
+    ASSERT_TRUE(harness.waitFor([&] { return reports().size() > shown; }));
+    EXPECT_EQ(reports().at(shown), false);
     harness.window()->showNormal();
-    ASSERT_TRUE(harness.waitFor([&] { return reports().size() == shown + 2; }));
-    EXPECT_EQ(reports().constLast(), true);
-    harness.settle(200);
-    EXPECT_EQ(reports().size(), shown + 2) << "each change once";
+    ASSERT_TRUE(harness.waitFor([&] { return reports().size() > shown + 1; }));
+    EXPECT_EQ(reports().at(shown + 1), true);
+    // Minimising again fences the restore: a repeated report of it would come before this false.
+    harness.window()->showMinimized();
+    ASSERT_TRUE(harness.waitFor([&] { return reports().size() > shown + 2; }));
+    EXPECT_EQ(reports().at(shown + 2), false) << "each change once";
 }
 
 // messi5.jpg: both hands open, his right one raised to the picture's upper left.
@@ -61,6 +64,8 @@ TEST(GameWristRestartDisplay, HandsOfARealPictureBecomeCursorsOnTheirWrists)
     const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture reaches the hands model however loaded the machine is.
+    const SteppingFileCamera stepping;
     const CaptureDevicePointer camera = FileCaptureDevice::fromEnvironment();
     ASSERT_TRUE(camera);
 
@@ -82,12 +87,17 @@ TEST(GameWristRestartDisplay, HandsOfARealPictureBecomeCursorsOnTheirWrists)
     ASSERT_TRUE(input);
     auto *skeleton = qobject_cast<GameBody2DSkeletonCanvas *>(harness.find(u"gameBody2DSkeleton"_s));
     ASSERT_TRUE(skeleton);
-    // The cursors and the card's dots of one frame (both follow each frame at once).
+    // The cursors, the card's dots and the status of one frame (all follow each frame at once; a loaded
+    // machine may take long enough over the next frame for the screen to count the camera as stale).
     GameWristDwell::Cursors cursors;
     QVariantMap dots;
+    QString status;
+    bool cardShown = false;
     ASSERT_TRUE(harness.waitFor([&] {
         cursors = controller.dwell().cursors;
         dots = skeleton->jointPoints();
+        status = harness.property(u"restartStatusLine"_s, "text").toString();
+        cardShown = skeleton->isVisible();
         return cursors.size() == 2 && dots.contains(u"leftWrist"_s) && dots.contains(u"rightWrist"_s);
     }, 60000)) << "cursors: " << cursors.size() << ", dots: " << dots.size();
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/wrist-restart-messi.png"));
@@ -96,8 +106,8 @@ TEST(GameWristRestartDisplay, HandsOfARealPictureBecomeCursorsOnTheirWrists)
     EXPECT_GT(cursors.at(GameWristDwell::Wrist::left).y(), cursors.at(GameWristDwell::Wrist::right).y());
 
     // Each cursor lies where the card draws its wrist, in unit coordinates of the card.
-    EXPECT_TRUE(skeleton->isVisible());
-    EXPECT_EQ(harness.property(u"restartStatusLine"_s, "text").toString(), u"已检测到手部 · 移动手控制光标"_s);
+    EXPECT_TRUE(cardShown);
+    EXPECT_EQ(status, u"已检测到手部 · 移动手控制光标"_s);
     const QSizeF card(skeleton->width(), skeleton->height());
     ASSERT_GT(card.width(), 0);
     for (const auto &[wrist, joint] : {std::pair{GameWristDwell::Wrist::left, "leftWrist"},

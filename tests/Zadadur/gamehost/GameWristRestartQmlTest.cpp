@@ -114,11 +114,11 @@ TEST_F(GameWristRestartQml, StatusLinesAndInstructions)
     QmlTestHarness harness;
     ASSERT_TRUE(loadRunningOverlay(harness));
     auto status = [&] {
-        harness.settle(10);
+        harness.settle();
         return harness.property(u"restartStatusLine"_s, "text").toString();
     };
     auto instruction = [&] {
-        harness.settle(10);
+        harness.settle();
         return harness.property(u"restartInstructionText"_s, "text").toString();
     };
 
@@ -267,23 +267,23 @@ TEST(GameResizableCameraPreviewQml, DraggingTheHandleResizesWithAReadout)
     const QPoint start = handle->mapToScene(QPointF(22, 22)).toPoint();
     QTest::mousePress(harness.window(), Qt::LeftButton, {}, start);
     QTest::mouseMove(harness.window(), start + QPoint(-1, 0));
-    harness.settle(10);
+    harness.settle();
     EXPECT_TRUE(readout->isVisible());
     EXPECT_EQ(harness.property(QStringLiteral("cameraPreviewSizeReadoutText"), "text").toString(),
               QStringLiteral("302 × 226"));
     QTest::mouseMove(harness.window(), start + QPoint(-100, 0));
-    harness.settle(10);
+    harness.settle();
     EXPECT_DOUBLE_EQ(preview->property("previewWidth").toDouble(), 400.5);
     EXPECT_EQ(harness.property(QStringLiteral("cameraPreviewSizeReadoutText"), "text").toString(),
               QStringLiteral("401 × 300"));
     QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, start + QPoint(-100, 0));
-    harness.settle(10);
+    harness.settle();
     EXPECT_FALSE(readout->isVisible());
 
     // A card of 300.5 points reads 301 × 225.
     preview->setProperty("previewWidth", 300.5);
     QMetaObject::invokeMethod(preview, "drag", Q_ARG(QVariant, 0), Q_ARG(QVariant, 0));
-    harness.settle(10);
+    harness.settle();
     EXPECT_EQ(harness.property(QStringLiteral("cameraPreviewSizeReadoutText"), "text").toString(),
               QStringLiteral("301 × 225"));
 }

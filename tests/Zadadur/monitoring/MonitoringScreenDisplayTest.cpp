@@ -2,6 +2,7 @@
 // the camera, the source choice leads to the live screen, where starting from the side panel shows the
 // posture badge and durations that count up; with recorded head motion standing for earbuds, the
 // calibration step leads there too.
+#include "FileCameraPacing.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -38,6 +39,9 @@ QQuickItem *findItem(QQuickWindow *window, const char *name)
     return findItem(window->contentItem(), QString::fromLatin1(name));
 }
 
+// Image.Ready
+constexpr int imageReady = 1;
+
 bool isShown(QQuickItem *item)
 {
     return item && item->isVisible() && item->width() > 0 && item->height() > 0;
@@ -65,6 +69,8 @@ TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDu
     const QString video = writePortraitVideo(dir.filePath("portrait.avi"), portrait);
     ASSERT_FALSE(video.isEmpty());
     qputenv("ZADADUR_CAMERA_FILE", video.toLocal8Bit());
+    // Every picture reaches the monitoring however loaded the machine is.
+    const SteppingFileCamera stepping;
 
     QmlTestHarness harness;
     AppDelegate delegate;
@@ -106,6 +112,7 @@ TEST(MonitoringScreenDisplay, StartingFromTheSidePanelShowsTheBadgeAndCountingDu
     delegate.navigationModel()->setSelectedSectionRawValue(QStringLiteral("healthMonitoring"));
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupSourceChoice")); }, 10000));
     EXPECT_FALSE(findItem(window, "setupMonitoringView"));
+    qunsetenv("ZADADUR_CAMERA_FILE");
 }
 
 TEST(MonitoringScreenDisplay, EarbudsCalibrationLeadsToTheLiveScreen)
@@ -131,7 +138,12 @@ TEST(MonitoringScreenDisplay, EarbudsCalibrationLeadsToTheLiveScreen)
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupMonitoringView")); }, 10000))
         << model->airPodsStatusText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "postureBadge")); }, 10000));
-    QTest::qWait(500); // the posture picture's cross-fade
+    // The posture picture has cross-faded to its image.
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem *picture = findItem(window, "monitoringPicture");
+        QQuickItem *image = picture ? findItem(picture, QStringLiteral("postureImage")) : nullptr;
+        return image && image->opacity() == 1.0 && image->property("status").toInt() == imageReady;
+    }, 10000));
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-earbuds.png"));
 
     bool stopped = false;

@@ -47,7 +47,16 @@ TEST(MonitoringSetupDisplay, SourceChoiceSideBySideAndStacked)
         const QSize size(width, 1350);
         QObject *view = harness.load(u"monitoring/MarathonControlSourceSetupView.qml"_s, texts, size);
         ASSERT_NE(view, nullptr);
-        harness.settle(300);
+        // Laid out: both cards and their button bars have their sizes.
+        ASSERT_TRUE(harness.waitFor([&] {
+            for (const QString &name : {u"setupCameraCard"_s, u"setupAirPodsCard"_s}) {
+                auto *card = qobject_cast<QQuickItem *>(harness.find(name));
+                auto *bar = card ? card->findChild<QQuickItem *>(u"cardButtonBar"_s) : nullptr;
+                if (!bar || card->width() <= 0 || bar->width() <= 0 || bar->height() <= 0)
+                    return false;
+            }
+            return true;
+        }));
         EXPECT_EQ(view->property("sideBySide").toBool(), sideBySide);
         const QImage screenshot = harness.grab();
         const qreal ratio = harness.window()->devicePixelRatio();
@@ -85,7 +94,7 @@ TEST(MonitoringSetupDisplay, CameraPreviewFillsItsItemAsItChangesShape)
     const QString video = TestVideo::write(dir.filePath(u"camera.avi"_s), 64, 48, 30, 30);
     ASSERT_FALSE(video.isEmpty());
     const std::shared_ptr<VideoCapture> capture = VideoCapture::create(30, true);
-    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video));
+    capture->setPreferredCameraDevice(std::make_shared<FileCaptureDevice>(video, FileCaptureDevice::Pacing::stepping));
     CameraPreviewSource source;
     source.setCapture(capture);
 
@@ -117,20 +126,28 @@ TEST(MonitoringSetupDisplay, CameraPreviewFillsItsItemAsItChangesShape)
     for (const QSize shape : {QSize(320, 120), QSize(120, 320)}) {
         SCOPED_TRACE(shape.width());
         preview->setSize(shape);
-        harness.settle(300);
-        const QImage shot = harness.grab();
-        const QRect rect = sceneRect(preview, harness.window()->devicePixelRatio());
-        const int inset = 2;
-        ASSERT_FALSE(isMagenta(shot.pixelColor(rect.center()))) << "no picture drawn";
-        int bars = 0;
-        for (int x = rect.left() + inset; x <= rect.right() - inset; x += 4) {
-            bars += isMagenta(shot.pixelColor(x, rect.top() + inset));
-            bars += isMagenta(shot.pixelColor(x, rect.bottom() - inset));
-        }
-        for (int y = rect.top() + inset; y <= rect.bottom() - inset; y += 4) {
-            bars += isMagenta(shot.pixelColor(rect.left() + inset, y));
-            bars += isMagenta(shot.pixelColor(rect.right() - inset, y));
-        }
+        // The new shape is drawn on a later frame: wait until a picture fills the item without bars.
+        QImage shot;
+        QRect rect;
+        bool drawn = false;
+        int bars = -1;
+        harness.waitFor([&] {
+            shot = harness.grab();
+            rect = sceneRect(preview, harness.window()->devicePixelRatio());
+            const int inset = 2;
+            drawn = !isMagenta(shot.pixelColor(rect.center()));
+            bars = 0;
+            for (int x = rect.left() + inset; x <= rect.right() - inset; x += 4) {
+                bars += isMagenta(shot.pixelColor(x, rect.top() + inset));
+                bars += isMagenta(shot.pixelColor(x, rect.bottom() - inset));
+            }
+            for (int y = rect.top() + inset; y <= rect.bottom() - inset; y += 4) {
+                bars += isMagenta(shot.pixelColor(rect.left() + inset, y));
+                bars += isMagenta(shot.pixelColor(rect.right() - inset, y));
+            }
+            return drawn && bars == 0;
+        });
+        ASSERT_TRUE(drawn) << "no picture drawn";
         EXPECT_EQ(bars, 0);
         // And nothing of the picture spills outside the item.
         EXPECT_TRUE(isMagenta(shot.pixelColor(rect.left() - 4, rect.center().y())));

@@ -502,7 +502,7 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
         window->setProperty("refreshes", 0);
         QMetaObject::invokeMethod(window, "pushGame", Q_ARG(QVariant, immediate));
         ASSERT_TRUE(settled());
-        harness.settle(100);
+        harness.waitFor([&] { return slotItem() != nullptr && refreshes() >= 1; });
         QQuickItem *picker = slotItem();
         ASSERT_NE(picker, nullptr);
         EXPECT_EQ(picker->objectName(), u"game-camera-selector"_s);
@@ -514,8 +514,7 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
         window->setProperty("cameras", QVariantList{cameraEntry(u"a"_s, u"Camera A"_s, true),
                                                      cameraEntry(u"b"_s, u"Camera B"_s, false)});
         harness.grab();
-        harness.settle(100);
-        EXPECT_EQ(picker->property("availableCameras").toList().size(), 2);
+        EXPECT_TRUE(harness.waitFor([&] { return picker->property("availableCameras").toList().size() == 2; }));
         EXPECT_EQ(refreshes(), 1);
 
         // Covered by a screen without toolbar content, then shown again: one more refresh.
@@ -524,7 +523,7 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
         EXPECT_EQ(slotItem(), nullptr);
         QMetaObject::invokeMethod(window, "popScreen");
         ASSERT_TRUE(settled());
-        harness.settle(100);
+        harness.waitFor([&] { return slotItem() != nullptr && refreshes() >= 2; });
         ASSERT_NE(slotItem(), nullptr);
         EXPECT_EQ(slotItem()->objectName(), u"game-camera-selector"_s);
         EXPECT_EQ(refreshes(), 2);

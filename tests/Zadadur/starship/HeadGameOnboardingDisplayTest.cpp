@@ -1,16 +1,20 @@
-// The head-game onboarding as the training grid opens it, under Xvfb with the real services: replayed
-// earbuds calibrate, go through the tutorial and start the game on the same service; with the tutorial
-// done a face played as the camera starts a live run at once; the keyboard start runs the game with no
-// onboarding input left; taking the screen off the stack turns the camera off.
+// The head-game onboarding as the training grid opens it, under Xvfb with the real services: earbuds
+// replayed by the test calibrate, go through the tutorial and start the game on the same service; with
+// the tutorial done a face played as the camera starts a live run at once; the keyboard start runs the
+// game with no onboarding input left; taking the screen off the stack turns the camera off.
 #include "../headgame/HeadGameDisplayFixture.h"
 #include "../headgame/HeadGameQmlTestSupport.h"
 
+#include "FileCameraPacing.h"
+#include "PacedHeadphoneReplay.h"
+
+#include "bluetooth/BluetoothAccess.h"
 #include "camera/CaptureSession.h"
 #include "headtracking/HeadGameTutorialController.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "starship/StarshipOnboardingViewModel.h"
 #include "system/StandardSettings.h"
 
-#include <QFile>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -18,6 +22,7 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
+#include <limits>
 #include <numbers>
 
 namespace {
@@ -27,33 +32,44 @@ using namespace Qt::StringLiterals;
 class HeadGameOnboardingDisplay : public HeadGameDisplayFixture
 {
 protected:
-    // The screen the catalogue makes, pushed onto a stack in an active window as the detail area does.
-    StarshipOnboardingViewModel *open()
+    // The screen the catalogue makes (or one on the given model), pushed onto a stack in an active window
+    // as the detail area does.
+    StarshipOnboardingViewModel *open(StarshipOnboardingViewModel *onboarding = nullptr)
     {
+        if (onboarding)
+            QQmlEngine::setObjectOwnership(onboarding, QQmlEngine::CppOwnership);
         harness = std::make_unique<QmlTestHarness>();
         QObject *host = harness->loadInline(R"(
             import QtQuick
             import QtQuick.Controls
             import Zadadur
             Item {
+                id: host
+                property StarshipOnboardingViewModel onboarding
                 function popScreen() { stack.pop() }
+                Component {
+                    id: givenScreen
+                    HeadGameOnboardingView { viewModel: host.onboarding }
+                }
                 StackView {
                     id: stack
                     objectName: "stack"
                     anchors.fill: parent
                     initialItem: Item {}
-                    Component.onCompleted: stack.push(ShellCatalogue.createScreen("headGame"))
+                    Component.onCompleted: stack.push(host.onboarding ? givenScreen
+                                                                      : ShellCatalogue.createScreen("headGame"))
                 }
             }
-        )", {}, {1280, 800});
+        )", {{u"onboarding"_s, QVariant::fromValue(onboarding)}}, {1280, 800});
         if (!host)
             return nullptr;
         harness->window()->requestActivate();
         if (!QTest::qWaitForWindowActive(harness->window()))
             return nullptr;
         // The push transition has ended.
-        harness->settle(100);
-        harness->waitFor([&] { return !harness->property(u"stack"_s, "busy").toBool(); });
+        harness->waitFor([&] {
+            return harness->property(u"stack"_s, "depth").toInt() == 2 && !harness->property(u"stack"_s, "busy").toBool();
+        });
         QObject *screen = harness->find(u"headGameOnboardingView"_s);
         return screen ? screen->property("viewModel").value<StarshipOnboardingViewModel *>() : nullptr;
     }
@@ -61,7 +77,10 @@ protected:
     void pop()
     {
         QMetaObject::invokeMethod(harness->root(), "popScreen");
-        harness->settle(500);
+        // The pop transition has ended.
+        harness->waitFor([&] {
+            return harness->property(u"stack"_s, "depth").toInt() == 1 && !harness->property(u"stack"_s, "busy").toBool();
+        });
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
@@ -69,6 +88,12 @@ protected:
     {
         return harness->waitFor([&] { return game->isTracking() && !game->isRendererWaiting(); }, 90000);
     }
+
+    // Every picture of a face played as the camera reaches the tracker however loaded the machine is.
+    SteppingFileCamera stepping;
+    // A screen on the test's own earbuds (the service outlives the model, which outlives the screen).
+    std::unique_ptr<AirPodsCervicalMonitoringService> earbuds;
+    std::unique_ptr<StarshipOnboardingViewModel> onboarding;
 
 };
 
@@ -112,43 +137,57 @@ TEST_F(HeadGameOnboardingDisplay, TheKeyboardStartFliesWithNoOnboardingInputRunn
     EXPECT_TRUE(liveRun(game)) << game->statusMessage().toStdString();
 }
 
-// Recorded earbuds: still, then a look left, right, up and straight ahead.
+// Recorded earbuds: still, then a look left, right, up and straight ahead. The test plays them: still
+// until calibrated, then the rest at the recording's pace.
 TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndStartOnTheSameService)
 {
-    const QString path = dir.filePath("head-tutorial.motion");
+    QString text;
     {
-        QFile file(path);
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
-        QTextStream out(&file);
+        QTextStream out(&text);
         out << "connect 0\n";
         constexpr double degree = std::numbers::pi / 180;
-        // Time to calibrate while still, then 1.2 s for each of left, right and up, then straight ahead.
-        // The replay runs in real time: a loaded machine may calibrate late, so the head stays still
-        // for a long while first.
-        for (int i = 0; i <= 1000; ++i) {
+        // Still for the calibration, then 1.2 s for each of left, right and up, then straight ahead.
+        for (int i = 0; i <= 500; ++i) {
             const double t = i * 0.02;
             double pitch = 0, yaw = 0;
-            if (t >= 12.0 && t < 13.2)
+            if (t >= 1.0 && t < 2.2)
                 yaw = 40 * degree;
-            else if (t >= 13.2 && t < 14.4)
+            else if (t >= 2.2 && t < 3.4)
                 yaw = -40 * degree;
-            else if (t >= 14.4 && t < 15.6)
+            else if (t >= 3.4 && t < 4.6)
                 pitch = 25 * degree;
             const HeadphoneQuaternion q = HeadphoneAttitude::fromEulerAngles(pitch, 0, yaw).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
                        .arg(q.z, 0, 'g', 17).arg(q.w, 0, 'g', 17);
         }
     }
-    qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
-    StarshipOnboardingViewModel *model = open();
-    ASSERT_NE(model, nullptr);
+    QString error;
+    std::optional<HeadphoneMotionRecording> recording = HeadphoneMotionRecording::parse(text, &error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    PacedHeadphoneReplay replay(std::move(*recording));
+    // The screen's own earbuds service and model, on the test's recording.
+    earbuds = std::make_unique<AirPodsCervicalMonitoringService>(
+        replay.manager(), AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
+        std::make_shared<SystemBluetoothAccess>(replay.manager()));
+    const auto handled = [&] {
+        earbuds->waitForPendingWork();
+        QCoreApplication::processEvents();
+    };
+    onboarding = std::make_unique<StarshipOnboardingViewModel>(*earbuds, nullptr,
+                                                               StarshipOnboardingViewModel::Environment::standard());
+    replay.playTo(0, handled); // the earbuds connect
+    StarshipOnboardingViewModel *model = open(onboarding.get());
+    ASSERT_EQ(model, onboarding.get());
     model->selectControlSourceValue(1);
     ASSERT_TRUE(harness->waitFor([&] { return model->canCalibrateAirPods(); }, 10000))
         << model->detectionStatus().toStdString();
     EXPECT_TRUE(isItemShown(*harness, u"headGameAirPodsStep"_s));
+    ASSERT_TRUE(harness->waitFor([&] { return replay.manager()->isDeviceMotionActive(); }, 10000));
+    replay.playTo(0.5, handled);
     model->calibrateAirPods();
     ASSERT_TRUE(harness->waitFor([&] { return model->setupStage() == HeadGameSetupStage::onboarding; }, 10000));
 
+    replay.playAtRecordedPaceTo(std::numeric_limits<double>::infinity(), handled);
     ASSERT_TRUE(harness->waitFor([&] { return model->launchedGame() != nullptr; }, 30000))
         << model->tutorialInstructionText().toStdString() << " / " << model->detectionStatus().toStdString();
     EXPECT_TRUE(model->isTutorialComplete());

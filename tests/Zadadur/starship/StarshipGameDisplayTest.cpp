@@ -1,6 +1,7 @@
 // The Starship game model on the real head tracker with a picture played as the camera: the face makes
 // the control ready, the released renderer wait starts the run, and once the misses have drained the
 // fuel the raise-your-wrist restart takes over the same camera.
+#include "FileCameraPacing.h"
 #include "PortraitVideo.h"
 #include "StarshipTestRigs.h"
 #include "TestData.h"
@@ -28,8 +29,11 @@ TEST(StarshipGameDisplay, AFaceOnTheFileCameraPlaysARunAndHandsTheCameraToTheRes
     const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture reaches the tracker however loaded the machine is.
+    const SteppingFileCamera stepping;
     const CaptureDevicePointer camera = FileCaptureDevice::fromEnvironment();
     ASSERT_TRUE(camera);
+    EXPECT_EQ(std::static_pointer_cast<FileCaptureDevice>(camera)->pacing(), FileCaptureDevice::Pacing::stepping);
 
     FakeAirPodsService airPods;
     std::shared_ptr<VisionWristRestartInput> restartInput;

@@ -158,9 +158,12 @@ TEST_F(StarshipPageDisplayTest, ThePageDrawsTenSecondsOfSyncsAndReportsHealthyDi
     EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join("; ").toStdString();
 
     const Bridge::Diagnostics first = diagnostics();
-    m_harness->settle(500);
-    const Bridge::Diagnostics second = diagnostics();
-    EXPECT_GT(second.frameCount, first.frameCount);
+    // The page keeps drawing.
+    Bridge::Diagnostics second = first;
+    EXPECT_TRUE(m_harness->waitFor([&] {
+        second = diagnostics();
+        return second.frameCount > first.frameCount;
+    })) << "frames stayed at " << first.frameCount;
     EXPECT_EQ(second.contextLost, false);
     EXPECT_EQ(second.sessionId, "starship-1-TEST");
     EXPECT_EQ(second.sequence, 599);
@@ -186,10 +189,15 @@ TEST_F(StarshipPageDisplayTest, ThePageDrawsTenSecondsOfSyncsAndReportsHealthyDi
         return entities && entities->effects == 0;
     }, 10000));
     EXPECT_EQ(diagnostics().activeEntities, (Bridge::Diagnostics::ActiveEntities{1, 1, std::int64_t(still.hazards().size()), 0}));
-    m_harness->settle(200);
-    const QImage picture = m_harness->grab();
+    // The still scene reaches the window on a later frame.
+    QImage picture;
+    PictureCounts counts;
+    m_harness->waitFor([&] {
+        picture = m_harness->grab();
+        counts = countPixels(picture, energyColor);
+        return counts.lit > picture.width() * picture.height() / 200 && counts.nearColor > 20;
+    });
     picture.save(QStringLiteral(SCREENSHOT_DIR "/starship-page.png"));
-    const PictureCounts counts = countPixels(picture, energyColor);
     EXPECT_GT(counts.lit, picture.width() * picture.height() / 200) << "a blank picture";
     EXPECT_GT(counts.nearColor, 20) << "no supply in its colour";
 

@@ -4,6 +4,7 @@
 // minimising halts the run and restoring resumes it; with the debug keyboard, holding the supply's key
 // collects it.
 #include "../headgame/HeadGameQmlTestSupport.h"
+#include "FileCameraPacing.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "StarshipTestRigs.h"
@@ -62,7 +63,8 @@ protected:
         harness.reset();
         if (model)
             model->stopSession();
-        QTest::qWait(500);
+        // Stopping the session stops its camera.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !isAnyFileCameraStreaming(); }, 20000));
         model.reset();
         qunsetenv(FileCaptureDevice::environmentVariable);
     }

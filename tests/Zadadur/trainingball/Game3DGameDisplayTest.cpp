@@ -1,6 +1,7 @@
 // The training-ball screen drawing its scene under Xvfb: the floor grid, the live plane, the recorded
 // targets, bones and paths down the corridor, and the live skeleton on the plane. And the whole road: a
 // level recorded by our analyser, played against the real pose chain on the file camera.
+#include "FileCameraPacing.h"
 #include "Game3DGameTestSupport.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
@@ -65,23 +66,37 @@ TEST(Game3DGameDisplay, TheSceneDrawsTheCorridorAndTheLiveSkeleton)
     f.finishIntro();
     f.model->togglePlayback(); // hold still for the picture
     f.showPose(figure(0));
-    harness.settle(300);
-    const QImage picture = harness.grab();
-    ASSERT_FALSE(picture.isNull());
-    picture.save(QStringLiteral(SCREENSHOT_DIR "/training-ball-scene.png"));
-
     // Live joints and bones: green. Targets: red shoulders, orange wrists, blue ankles. The plane tints
     // the middle blue; the floor below has grid lines darker than the background.
-    const int green = countPixels(picture, [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; });
-    const int red = countPixels(picture, [](QColor c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; });
-    const int orange = countPixels(picture, [](QColor c) {
-        return c.red() > 150 && c.green() > 70 && c.green() < c.red() - 40 && c.blue() < c.green() - 20;
+    struct Colours
+    {
+        int green = 0, red = 0, orange = 0, blueTint = 0;
+        bool drawn() const { return green > 40 && red > 20 && orange > 20 && blueTint > 2000; }
+    };
+    const auto colours = [](const QImage &image) {
+        Colours found;
+        found.green = countPixels(image, [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; });
+        found.red = countPixels(image, [](QColor c) { return c.red() > c.green() + 80 && c.red() > c.blue() + 80; });
+        found.orange = countPixels(image, [](QColor c) {
+            return c.red() > 150 && c.green() > 70 && c.green() < c.red() - 40 && c.blue() < c.green() - 20;
+        });
+        found.blueTint = countPixels(image, [](QColor c) { return c.blue() > c.red() + 20 && c.blue() > c.green() + 5; });
+        return found;
+    };
+    // The scene draws the shown pose on a later frame.
+    QImage picture;
+    Colours seen;
+    harness.waitFor([&] {
+        picture = harness.grab();
+        seen = colours(picture);
+        return !picture.isNull() && seen.drawn();
     });
-    const int blueTint = countPixels(picture, [](QColor c) { return c.blue() > c.red() + 20 && c.blue() > c.green() + 5; });
-    EXPECT_GT(green, 40);
-    EXPECT_GT(red, 20);
-    EXPECT_GT(orange, 20);
-    EXPECT_GT(blueTint, 2000);
+    ASSERT_FALSE(picture.isNull());
+    picture.save(QStringLiteral(SCREENSHOT_DIR "/training-ball-scene.png"));
+    EXPECT_GT(seen.green, 40);
+    EXPECT_GT(seen.red, 20);
+    EXPECT_GT(seen.orange, 20);
+    EXPECT_GT(seen.blueTint, 2000);
     const QImage floor = picture.copy(0, picture.height() * 3 / 4, picture.width(), picture.height() / 4);
     const int gridLines = countPixels(floor, [](QColor c) {
         return std::abs(c.red() - c.green()) < 8 && std::abs(c.green() - c.blue()) < 8 && c.red() < 196 && c.red() > 120;
@@ -114,6 +129,8 @@ TEST(Game3DGameDisplay, APlayerMirroringTheRecordedPerformerHitsTheTargetsAndPas
     const VideoPoseData recording = std::get<OfflineAnalysisResult>(*outcome).poseData;
 
     qputenv(FileCaptureDevice::environmentVariable, playerVideo.toLocal8Bit());
+    // Every picture reaches the pose chain however loaded the machine is.
+    const SteppingFileCamera stepping;
     const CaptureDevicePointer camera = FileCaptureDevice::fromEnvironment();
     ASSERT_TRUE(camera);
     Game3DFixture f({{u"performer"_s, {}, recording}});

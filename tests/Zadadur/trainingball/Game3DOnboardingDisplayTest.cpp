@@ -2,6 +2,7 @@
 // playing a still picture: the intro, the tutorial's circles over the mirrored picture, the hand-over
 // of the camera from the tutorial to the game, and a returning player's start. And the hand-steered
 // ball's scene drawing the burst of a hit.
+#include "FileCameraPacing.h"
 #include "Game3DGameTestSupport.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
@@ -18,10 +19,13 @@
 #include "trainingball/TrainingBallGameViewModel.h"
 
 #include <QQuickItem>
+#include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+
+#include <atomic>
 
 using namespace Qt::StringLiterals;
 
@@ -39,7 +43,8 @@ protected:
     {
         harness.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(300);
+        // Closing the screen stops its camera.
+        EXPECT_TRUE(QTest::qWaitFor([] { return !isAnyFileCameraStreaming(); }, 20000));
         qunsetenv(FileCaptureDevice::environmentVariable);
         openStandardSettings()->remove(Game3DOnboardingSettings::tutorialCompletedKey);
     }
@@ -70,8 +75,9 @@ protected:
         )", {}, {1280, 900});
         if (!host)
             return nullptr;
-        harness->settle(100);
-        harness->waitFor([&] { return !harness->property(u"stack"_s, "busy").toBool(); });
+        harness->waitFor([&] {
+            return harness->property(u"stack"_s, "depth").toInt() == 2 && !harness->property(u"stack"_s, "busy").toBool();
+        });
         return harness->find(u"game3DOnboardingView"_s);
     }
 
@@ -92,8 +98,25 @@ protected:
     }
 
     QTemporaryDir dir;
+    // Every picture played as the camera reaches the pose chain however loaded the machine is.
+    SteppingFileCamera stepping;
     std::unique_ptr<QmlTestHarness> harness;
 };
+
+// Waits until the window has drawn two more frames: what changed before is on screen.
+bool waitForFramesDrawn(QmlTestHarness &harness)
+{
+    std::atomic<int> drawn = 0;
+    const QMetaObject::Connection counting =
+        QObject::connect(harness.window(), &QQuickWindow::frameSwapped, [&drawn] { ++drawn; });
+    harness.window()->update();
+    const bool done = harness.waitFor([&] {
+        harness.window()->update();
+        return drawn >= 2;
+    });
+    QObject::disconnect(counting);
+    return done;
+}
 
 // A pose that touches the given shown points with the given joints of the webcam's picture.
 Pose poseTouching(const std::map<BodyJoint2D, QPointF> &shown)
@@ -126,16 +149,22 @@ TEST_F(Game3DOnboardingDisplay, TheTutorialDrawsCirclesOverTheMirroredPictureAnd
     ASSERT_TRUE(harness->waitFor([&] { return tutorial->hasPoseInFrame(); }, 60000));
     EXPECT_EQ(tutorial->activeTargetNames(), QStringList{"leftTop"});
     ASSERT_TRUE(harness->waitFor([&] { return tutorial->previewSource()->layer()->lastShownFrame().isValid(); }, 30000));
-    harness->settle(300);
-    const QImage picture = harness->grab();
+    // The circle sits at the upper left (0.2, 0.3 of the picture from the top left), green; some of the
+    // camera's picture shows around it. Both reach the window on a later frame.
+    QImage picture;
+    int circle = 0, around = 0, circleArea = 0;
+    harness->waitFor([&] {
+        picture = harness->grab();
+        const QImage corner = picture.copy(int(picture.width() * 0.15), int(picture.height() * 0.25),
+                                           int(picture.width() * 0.1), int(picture.height() * 0.1));
+        circleArea = corner.width() * corner.height();
+        circle = countPixels(corner, [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; });
+        around = countPixels(picture, [](QColor c) { return c.red() > 60 && std::abs(c.red() - c.green()) > 15; });
+        return circle > circleArea / 8 && around > 2000;
+    });
     picture.save(QStringLiteral(SCREENSHOT_DIR "/training-ball-tutorial.png"));
-    // The circle sits at the upper left (0.2, 0.3 of the picture from the top left), green.
-    const QImage corner = picture.copy(int(picture.width() * 0.15), int(picture.height() * 0.25),
-                                       int(picture.width() * 0.1), int(picture.height() * 0.1));
-    EXPECT_GT(countPixels(corner, [](QColor c) { return c.green() > c.red() + 60 && c.green() > c.blue() + 40; }),
-              corner.width() * corner.height() / 8);
-    // Some of the camera's picture shows around it.
-    EXPECT_GT(countPixels(picture, [](QColor c) { return c.red() > 60 && std::abs(c.red() - c.green()) > 15; }), 2000);
+    EXPECT_GT(circle, circleArea / 8);
+    EXPECT_GT(around, 2000);
 
     // Six steps done (poses fed as the chain would), the round start button hands over.
     const std::shared_ptr<CaptureSession> tutorialSession = tutorial->videoCapture()->captureSession();
@@ -183,7 +212,7 @@ TEST_F(Game3DOnboardingDisplay, AReturningPlayerStartsStraightIntoTheFirstLevel)
     ASSERT_NE(game, nullptr);
     ASSERT_TRUE(harness->waitFor([&] { return game->showLevelIntro(); }, 60000));
     EXPECT_TRUE(game->levelIntroText().startsWith("第 1 关: ")) << game->levelIntroText().toStdString();
-    harness->settle(200);
+    harness->settle();
     harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/training-ball-first-level.png"));
 }
 
@@ -203,7 +232,7 @@ TEST_F(Game3DOnboardingDisplay, TheBallSceneShowsAYellowBurstWhereTheBallHits)
                               QSize(800, 800)));
     scene.placeBall({0, 0, 0}, float(TrainingBallGameViewModel::ballRadius));
     game.spawnTarget(); // the middle of every range: at the centre, on the ball
-    harness->settle(300);
+    ASSERT_TRUE(waitForFramesDrawn(*harness));
     const auto yellow = [](QColor c) { return c.red() > 180 && c.green() > 180 && c.blue() < 100; };
     EXPECT_EQ(countPixels(harness->grab(), yellow), 0) << "no burst before the hit";
 

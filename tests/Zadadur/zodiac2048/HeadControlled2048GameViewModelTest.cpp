@@ -2,6 +2,7 @@
 // file of its own, a fake tracker and earbuds service, and players that only record. Queued reports run
 // when the test drains the event queue.
 #include "../headgame/HeadGameTestFakes.h"
+#include "PacedHeadphoneReplay.h"
 #include "PostedEvents.h"
 #include "fakes/FakeSettingsProgram.h"
 #include "Zodiac2048TestFakes.h"
@@ -762,15 +763,23 @@ TEST_F(GameModelTest, MusicThatCannotBeDecodedFallsBackToTheUpperCaseFile)
     model->stop();
 }
 
-// End to end on the real earbuds service: a recording of a head turned left and held for 1.5 s.
+// End to end on the real earbuds service: a recording of a head held still, turned left and held for
+// 1.5 s, then straight again. The test plays it: still until calibrated, then the rest at its own pace.
 TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
 {
-    qputenv("ZADADUR_HEADPHONE_MOTION_FILE", QByteArray(TEST_SOURCE_DIR "/data/turn-left-and-hold.motion"));
-    const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
-    qunsetenv("ZADADUR_HEADPHONE_MOTION_FILE");
+    QString error;
+    std::optional<HeadphoneMotionRecording> recording =
+        HeadphoneMotionRecording::readFile(QStringLiteral(TEST_SOURCE_DIR "/data/turn-left-and-hold.motion"), &error);
+    ASSERT_TRUE(recording) << error.toStdString();
+    PacedHeadphoneReplay replay(std::move(*recording));
+    const std::shared_ptr<HeadphoneMotionManager> motionManager = replay.manager();
     AirPodsCervicalMonitoringService service(motionManager,
                                              AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
                                              std::make_shared<SystemBluetoothAccess>(motionManager));
+    const auto handled = [&] {
+        service.waitForPendingWork();
+        QCoreApplication::processEvents();
+    };
     writeSounds(allSounds);
     // Each tile goes to the last empty cell as a 4: the deal leaves [0, 0, 4, 4] in the bottom row.
     auto environment = this->environment();
@@ -782,11 +791,14 @@ TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
                                           nullptr, [] { return std::make_unique<FakeHeadTracker>(); }, environment);
     ASSERT_EQ(model.tiles()[3], (std::array<int, 4>{0, 0, 4, 4}));
 
+    replay.playTo(0, handled); // the earbuds connect
     model.start();
     EXPECT_TRUE(model.shouldShowAirPodsCalibration());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.canCalibrateAirPods(); }, 10000))
         << model.statusMessageText().toStdString();
-    // Calibrating needs a first attitude sample: the player presses again until it takes.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return replay.manager()->isDeviceMotionActive(); }, 10000));
+    // Calibrating needs a first attitude sample: the head is still, the player presses.
+    replay.playTo(0.1, handled);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             model.calibrateAirPods();
@@ -796,10 +808,16 @@ TEST_F(GameModelTest, ARecordedLeftTurnSlidesTheBoardLeftOnce)
         << model.statusMessageText().toStdString();
     EXPECT_FALSE(model.shouldShowAirPodsCalibration());
 
+    // Still until 6 s, turned left from 6.1 s to 7.5 s.
+    replay.playTo(6.0, handled);
+    EXPECT_EQ(model.currentScore(), 0);
+    replay.playAtRecordedPaceTo(7.5, handled);
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.currentScore() > 0; }, 15000))
         << model.statusMessageText().toStdString();
     EXPECT_EQ(model.currentDirection(), HeadDirection::left);
     // Held until the head is straight again: still the one move.
+    replay.playAtRecordedPaceTo(10.0, handled);
+    ASSERT_TRUE(replay.isFinished());
     ASSERT_TRUE(QTest::qWaitFor([&] { return model.currentDirection() == HeadDirection::forward; }, 10000));
     // The new tile comes 0.35 s after the move, on the main loop's timer.
     EXPECT_TRUE(QTest::qWaitFor([&] { return model.tiles()[3] == std::array<int, 4>{8, 0, 0, 4}; }, 5000))

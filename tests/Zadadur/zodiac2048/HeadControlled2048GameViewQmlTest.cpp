@@ -56,7 +56,7 @@ protected:
         ASSERT_TRUE(item) << name.toStdString();
         const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));
         QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
-        harness->settle(300);
+        harness->settle();
     }
 
     std::unique_ptr<FakeZodiac2048ScreenModel> model;
@@ -136,7 +136,8 @@ TEST_F(Zodiac2048ScreenTest, ControlsCallTheModel)
     EXPECT_EQ(dismissed.count(), 1);
 
     model->setProperty("isVictory", false);
-    harness->settle(400);
+    // The end-of-game cover has faded out.
+    ASSERT_TRUE(harness->waitFor([&] { return !shown("zodiacEndOfGame"); }));
     click("zodiacRestartButton");
     click("zodiacBackButton");
     EXPECT_EQ(dismissed.count(), 2);

@@ -5,6 +5,8 @@
 #include "../headgame/HeadGameDisplayFixture.h"
 #include "../headgame/HeadGameQmlTestSupport.h"
 
+#include "FileCameraPacing.h"
+
 #include "camera/CaptureSession.h"
 #include "headtracking/HeadGameTutorialController.h"
 #include "system/StandardSettings.h"
@@ -54,8 +56,9 @@ protected:
     HeadGame2048OnboardingViewModel *open()
     {
         QMetaObject::invokeMethod(harness->root(), "openZodiac");
-        harness->settle(100);
-        harness->waitFor([&] { return !harness->property(u"stack"_s, "busy").toBool(); });
+        harness->waitFor([&] {
+            return harness->property(u"stack"_s, "depth").toInt() == 2 && !harness->property(u"stack"_s, "busy").toBool();
+        });
         QObject *screen = harness->find(u"headGame2048OnboardingView"_s);
         return screen ? screen->property("viewModel").value<HeadGame2048OnboardingViewModel *>() : nullptr;
     }
@@ -71,6 +74,9 @@ protected:
             },
             30000);
     }
+
+    // Every picture of a face played as the camera reaches the tracker however loaded the machine is.
+    SteppingFileCamera stepping;
 
 };
 

@@ -30,6 +30,9 @@ QColor meanColour(const QImage &image, QRect area)
     return n ? QColor::fromRgbF(r / n, g / n, b / n) : QColor();
 }
 
+// Image.Ready
+constexpr int imageReady = 1;
+
 class Zodiac2048ScreenDisplay : public ::testing::Test
 {
 protected:
@@ -47,7 +50,17 @@ protected:
         ASSERT_NE(harness->load("zodiac2048/HeadControlled2048GameView.qml",
                                 {{"viewModel", QVariant::fromValue(static_cast<QObject *>(&model))}}, {1600, 1000}),
                   nullptr);
-        harness->settle(300);
+        // The board is laid out and its animals' pictures are loaded.
+        ASSERT_TRUE(harness->waitFor([&] {
+            for (int value = 0; value < 11; ++value) {
+                auto *tile = qobject_cast<QQuickItem *>(
+                    harness->find(QStringLiteral("tile_%1_%2").arg(value / 4).arg(value % 4)));
+                auto *image = tile ? tile->findChild<QQuickItem *>("tileImage") : nullptr;
+                if (!image || tile->width() <= 48 || image->property("status").toInt() != imageReady)
+                    return false;
+            }
+            return true;
+        }));
     }
     void TearDown() override
     {
@@ -113,9 +126,13 @@ TEST_F(Zodiac2048ScreenDisplay, TheRightColumnHoldsItsEnglishTextsWhole)
         SCOPED_TRACE(direction);
         model.currentDirection = direction;
         emit model.stateChanged();
-        harness->settle(300);
         auto *word = qobject_cast<QQuickItem *>(harness->find("directionWord"));
         ASSERT_NE(word, nullptr);
+        // The chip is laid out again around the new word.
+        harness->waitFor([&] {
+            return !word->property("truncated").toBool()
+                && word->property("contentWidth").toReal() <= word->width() + 0.5;
+        });
         EXPECT_FALSE(word->property("truncated").toBool()) << word->property("text").toString().toStdString();
         auto *chip = word->parentItem()->parentItem();
         const QRectF onChip = word->mapRectToItem(chip, QRectF(0, 0, word->width(), word->height()));
