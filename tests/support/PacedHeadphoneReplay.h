@@ -36,7 +36,9 @@ public:
 
     // Plays the events up to time `t` from now at the recording's pace: the first at once, each later
     // one no sooner than its distance in the recording after the first, and each handled before the next.
-    void playAtRecordedPaceTo(double t, const std::function<void()> &handled)
+    // Stops early once `reached` holds after an event.
+    void playAtRecordedPaceTo(double t, const std::function<void()> &handled,
+                              const std::function<bool()> &reached = {})
     {
         if (isFinished())
             return;
@@ -47,6 +49,8 @@ public:
             const qint64 due = qint64((m_times[m_next] - origin) * 1000);
             QTest::qWaitFor([&] { return clock.elapsed() >= due; }, int(due) + 1000);
             playNext(handled);
+            if (reached && reached())
+                return;
         }
     }
 

@@ -146,15 +146,16 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
         QTextStream out(&text);
         out << "connect 0\n";
         constexpr double degree = std::numbers::pi / 180;
-        // Still for the calibration, then 1.2 s for each of left, right and up, then straight ahead.
+        // Still for the calibration, then 2 s for each of left, right and up (held for 1 s once the
+        // smoothed direction has caught up), then straight ahead.
         for (int i = 0; i <= 500; ++i) {
             const double t = i * 0.02;
             double pitch = 0, yaw = 0;
-            if (t >= 1.0 && t < 2.2)
+            if (t >= 1.0 && t < 3.0)
                 yaw = 40 * degree;
-            else if (t >= 2.2 && t < 3.4)
+            else if (t >= 3.0 && t < 5.0)
                 yaw = -40 * degree;
-            else if (t >= 3.4 && t < 4.6)
+            else if (t >= 5.0 && t < 7.0)
                 pitch = 25 * degree;
             const HeadphoneQuaternion q = HeadphoneAttitude::fromEulerAngles(pitch, 0, yaw).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
@@ -187,7 +188,9 @@ TEST_F(HeadGameOnboardingDisplay, ReplayedEarbudsCalibrateFinishTheTutorialAndSt
     model->calibrateAirPods();
     ASSERT_TRUE(harness->waitFor([&] { return model->setupStage() == HeadGameSetupStage::onboarding; }, 10000));
 
-    replay.playAtRecordedPaceTo(std::numeric_limits<double>::infinity(), handled);
+    // Played until the game starts, which then holds the earbuds as they are.
+    replay.playAtRecordedPaceTo(std::numeric_limits<double>::infinity(), handled,
+                                [&] { return model->launchedGame() != nullptr; });
     ASSERT_TRUE(harness->waitFor([&] { return model->launchedGame() != nullptr; }, 30000))
         << model->tutorialInstructionText().toStdString() << " / " << model->detectionStatus().toStdString();
     EXPECT_TRUE(model->isTutorialComplete());
