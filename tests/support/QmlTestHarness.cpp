@@ -225,34 +225,49 @@ bool QmlTestHarness::waitForRendered(int timeoutMilliseconds)
     return waitForRendered(m_window, timeoutMilliseconds);
 }
 
+namespace {
+bool processEventsUntil(const QDeadlineTimer &deadline, const std::function<bool()> &condition)
+{
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Delivers what was posted, then waits until the window has rendered a frame; true at once for a window
+// that shows nothing (hidden, not exposed).
+bool renderFrame(const QPointer<QQuickWindow> &window, const QDeadlineTimer &deadline)
+{
+    QCoreApplication::sendPostedEvents();
+    if (!window || !window->isExposed())
+        return true;
+    std::atomic<bool> swapped = false; // the render thread may report it
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    window->update();
+    const bool rendered = processEventsUntil(deadline, [&] { return swapped.load() || !window; });
+    QObject::disconnect(connection);
+    return rendered;
+}
+} // namespace
+
 bool QmlTestHarness::waitForRendered(QQuickWindow *window, int timeoutMilliseconds)
 {
-    QDeadlineTimer deadline(timeoutMilliseconds);
-    const auto until = [&](const std::function<bool()> &condition) {
-        while (!condition()) {
-            if (deadline.hasExpired())
-                return false;
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        }
-        return true;
-    };
+    const QDeadlineTimer deadline(timeoutMilliseconds);
     const QPointer<QQuickWindow> shown(window);
     const auto atRest = [&] {
         QCoreApplication::sendPostedEvents();
         return !animationRunning() && !(shown && somethingLoading(shown->contentItem()));
     };
-    if (!until(atRest))
-        return false;
-    if (!shown || !shown->isExposed())
-        return true;
-    // A frame rendered after the view came to rest; rendering may start nothing new.
-    std::atomic<bool> swapped = false; // the render thread may report it
-    const QMetaObject::Connection connection = QObject::connect(
-        shown, &QQuickWindow::frameSwapped, shown, [&swapped] { swapped = true; }, Qt::DirectConnection);
-    shown->update();
-    const bool rendered = until([&] { return swapped.load() || !shown; });
-    QObject::disconnect(connection);
-    return rendered && until(atRest);
+    // Rendering the frame after the view came to rest may start nothing new.
+    return processEventsUntil(deadline, atRest) && renderFrame(shown, deadline) && processEventsUntil(deadline, atRest);
+}
+
+bool QmlTestHarness::waitForFrame(int timeoutMilliseconds)
+{
+    return renderFrame(m_window, QDeadlineTimer(timeoutMilliseconds));
 }
 
 QImage QmlTestHarness::grab()

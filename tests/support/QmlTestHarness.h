@@ -51,6 +51,9 @@ public:
     bool waitForRendered(int timeoutMilliseconds = 20000);
     // The same for a window of the application's own.
     static bool waitForRendered(QQuickWindow *window, int timeoutMilliseconds = 20000);
+    // Waits until the window has rendered a frame after what happened so far, animations or not: for
+    // screens that never rest (a game in play, a video), before a screenshot of their current state.
+    bool waitForFrame(int timeoutMilliseconds = 20000);
     // Waits until no animation (transition, Behavior, animator) is running.
     bool waitForAnimations(int timeoutMilliseconds = 20000);
     // Processes events until the predicate holds or the time runs out; returns whether it held. The

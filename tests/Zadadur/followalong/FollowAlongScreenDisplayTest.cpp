@@ -61,7 +61,7 @@ TEST(FollowAlongScreenDisplay, DanceInPlayShowsTargetsOnTheLetterBoxedVideo)
         QImage shot;
         JointPoints targets;
         ASSERT_TRUE(harness.waitFor([&] {
-            if (!harness.waitForRendered())
+            if (!harness.waitForFrame())
                 return false;
             targets = model->targetPoints();
             shot = harness.grab().convertToFormat(QImage::Format_RGB32);

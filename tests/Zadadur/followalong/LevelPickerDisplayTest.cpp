@@ -55,7 +55,7 @@ TEST(LevelPickerDisplay, TheWorkoutPickerOpensLevelOneWhichCalibratesAndScores)
     ASSERT_TRUE(harness.waitFor([&] { return !model->isCalibrating(); }, 60000))
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0 && !model->livePoints().isEmpty(); }, 30000));
-    ASSERT_TRUE(harness.waitForRendered());
+    ASSERT_TRUE(harness.waitForFrame());
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-workout-play.png"));
 
     // Leaving the game brings the grid back and lets go of the camera.
