@@ -1,12 +1,17 @@
 #include "QmlTestHarness.h"
 
 #include <QCoreApplication>
+#include <QDeadlineTimer>
 #include <QElapsedTimer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QtQml/qqmlextensionplugin.h>
+#include <QtCore/private/qabstractanimation_p.h>
+#include <QtQml/private/qabstractanimationjob_p.h>
 #include <gtest/gtest.h>
+
+#include <atomic>
 
 Q_IMPORT_QML_PLUGIN(ZadadurPlugin)
 
@@ -185,6 +190,84 @@ bool QmlTestHarness::waitFor(const std::function<bool()> &predicate, int timeout
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     return true;
+}
+
+namespace {
+// Animations of QML (Behaviors, transitions, the GUI thread's side of animators; pause phases count too)
+// run on the thread's QML animation timer; C++ ones (QPropertyAnimation) are counted by the unified timer.
+bool animationRunning()
+{
+    QQmlAnimationTimer *qml = QQmlAnimationTimer::instance(false);
+    QUnifiedTimer *all = QUnifiedTimer::instance(false);
+    return (qml && qml->runningAnimationCount() > 0) || (all && all->runningAnimationCount() > 0);
+}
+
+// Pictures (Image, AnimatedImage, BorderImage) and Loaders that have not finished loading.
+bool somethingLoading(QQuickItem *item)
+{
+    if (item->inherits("QQuickImageBase") || item->inherits("QQuickLoader")) {
+        const QVariant status = item->property("status");
+        if (status.isValid() && status.toInt() == 2) // Image.Loading and Loader.Loading are both 2
+            return true;
+    }
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), somethingLoading);
+}
+} // namespace
+
+bool QmlTestHarness::waitForAnimations(int timeoutMilliseconds)
+{
+    return waitFor([] { return !animationRunning(); }, timeoutMilliseconds);
+}
+
+bool QmlTestHarness::waitForRendered(int timeoutMilliseconds)
+{
+    return waitForRendered(m_window, timeoutMilliseconds);
+}
+
+namespace {
+bool processEventsUntil(const QDeadlineTimer &deadline, const std::function<bool()> &condition)
+{
+    while (!condition()) {
+        if (deadline.hasExpired())
+            return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    return true;
+}
+
+// Delivers what was posted, then waits until the window has rendered a frame; true at once for a window
+// that shows nothing (hidden, not exposed).
+bool renderFrame(const QPointer<QQuickWindow> &window, const QDeadlineTimer &deadline)
+{
+    QCoreApplication::sendPostedEvents();
+    if (!window || !window->isExposed())
+        return true;
+    std::atomic<bool> swapped = false; // the render thread may report it
+    const QMetaObject::Connection connection = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    window->update();
+    const bool rendered = processEventsUntil(deadline, [&] { return swapped.load() || !window; });
+    QObject::disconnect(connection);
+    return rendered;
+}
+} // namespace
+
+bool QmlTestHarness::waitForRendered(QQuickWindow *window, int timeoutMilliseconds)
+{
+    const QDeadlineTimer deadline(timeoutMilliseconds);
+    const QPointer<QQuickWindow> shown(window);
+    const auto atRest = [&] {
+        QCoreApplication::sendPostedEvents();
+        return !animationRunning() && !(shown && somethingLoading(shown->contentItem()));
+    };
+    // Rendering the frame after the view came to rest may start nothing new.
+    return processEventsUntil(deadline, atRest) && renderFrame(shown, deadline) && processEventsUntil(deadline, atRest);
+}
+
+bool QmlTestHarness::waitForFrame(int timeoutMilliseconds)
+{
+    return renderFrame(m_window, QDeadlineTimer(timeoutMilliseconds));
 }
 
 QImage QmlTestHarness::grab()

@@ -41,8 +41,21 @@ public:
     // The visible items of the window with this objectName, in the order they are laid out (repeated
     // delegates, tiles …).
     QList<QQuickItem *> visibleItems(const QString &objectName) const;
-    // Lets pending events, bindings and animations run for the given time.
+    // Lets pending events, bindings and animations run for the given time. Only for showing that nothing
+    // more happens; to wait for something, wait for it (waitFor, waitForRendered).
     void settle(int milliseconds = 50);
+    // Waits until the view has come to rest and the window has rendered it: no animation running (an
+    // endless one, such as a spinning busy indicator, never ends: wait for something else there), no
+    // picture or Loader still loading, and a frame rendered after that. A screenshot taken then shows the
+    // final state. Returns whether it came to rest in time.
+    bool waitForRendered(int timeoutMilliseconds = 20000);
+    // The same for a window of the application's own.
+    static bool waitForRendered(QQuickWindow *window, int timeoutMilliseconds = 20000);
+    // Waits until the window has rendered a frame after what happened so far, animations or not: for
+    // screens that never rest (a game in play, a video), before a screenshot of their current state.
+    bool waitForFrame(int timeoutMilliseconds = 20000);
+    // Waits until no animation (transition, Behavior, animator) is running.
+    bool waitForAnimations(int timeoutMilliseconds = 20000);
     // Processes events until the predicate holds or the time runs out; returns whether it held. The
     // default leaves room for a loaded 2-core machine: a wait that holds returns at once anyway.
     bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);

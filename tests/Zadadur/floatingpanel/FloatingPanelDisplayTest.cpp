@@ -1,6 +1,8 @@
 // The floating panel as a real window on an X display (Xvfb, no window manager), driven by the real
 // monitoring screen model over fake services, and the application delegate's launch paths.
 #include "fakes/MonitoringScreenFakes.h"
+#include "PostedEvents.h"
+#include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "marathon/MarathonAutoRunController.h"
@@ -27,10 +29,18 @@ namespace {
 
 using Posture = CervicalPostureState;
 
-void settle(int milliseconds = 50)
+// Counts the mouse-button releases a window receives.
+struct ReleaseCounter : QObject
 {
-    QTest::qWait(milliseconds);
-}
+    explicit ReleaseCounter(int *count) : count(count) {}
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::MouseButtonRelease)
+            ++*count;
+        return false;
+    }
+    int *count;
+};
 
 bool waitFor(const std::function<bool()> &predicate, int timeout = 15000)
 {
@@ -147,13 +157,13 @@ protected:
         manager.setUp(rig.model.get(), &navigation, [this] { ++reveals; }, &engine);
         ASSERT_NE(manager.panel(), nullptr);
         ASSERT_TRUE(waitFor([&] { return manager.panel()->isExposed(); }));
-        settle(DynamicIslandManager::fadeInDuration + 100);
+        ASSERT_TRUE(waitFor([&] { return manager.panel()->opacity() == 1.0; })) << "the panel fades in";
     }
 
     void clickPanel(QPoint position)
     {
         QTest::mouseClick(manager.panel(), Qt::LeftButton, {}, position);
-        settle();
+        drainPosted(3);
     }
     // A click on the item with this objectName, at its centre.
     void clickItem(const QString &name)
@@ -222,7 +232,7 @@ TEST_F(FloatingPanel, AClickOnThePillOpensTheCardAndAnOutsideClickClosesIt)
     EXPECT_TRUE(manager.hasOutsideClickMonitor());
     ASSERT_TRUE(waitFor([&] { return panel->contentGeometry() == QRect(778, -4, 364, 136); }))
         << "the card hangs 4 points above the screen";
-    settle(400);
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(panel));
     QQuickItem *card = find(panel, "islandCard");
     EXPECT_TRUE(card->isVisible());
     EXPECT_EQ(find(panel, "islandHeadline")->property("text").toString(), "Zadadur");
@@ -263,7 +273,7 @@ TEST_F(FloatingPanel, AnAlertingPostureOpensTheCardUntilThePostureChanges)
 
     const qsizetype before = changes.size();
     setPosture(Posture::lookingDownSlightly);
-    settle();
+    drainPosted(3); // reports reach the panel on the main thread
     EXPECT_EQ(changes.size(), before) << "the same posture again changes nothing";
 
     setPosture(Posture::lookingStraight(Posture::StraightDirection::left));
@@ -300,12 +310,22 @@ TEST_F(FloatingPanel, AClickInAnotherApplicationClosesTheCardAndAClickOnTheCardD
     clickItem("islandPill");
     ASSERT_TRUE(manager.isExpanded());
     ASSERT_TRUE(waitFor([&] { return manager.panel()->contentGeometry() == QRect(778, -4, 364, 136); }));
-    settle(300);
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
 
-    // On the card: the application's own window takes the click, the card stays open.
+    // On the card: the application's own window takes the click, the card stays open. The click has been
+    // handled once the panel has its release and a monitor of the test's own its press.
+    int releases = 0;
+    ReleaseCounter counter(&releases);
+    manager.panel()->installEventFilter(&counter);
+    int pressesSeen = 0;
+    GlobalMouseDownMonitor seen([&] { ++pressesSeen; });
+    ASSERT_TRUE(seen.isAvailable());
     const QPoint onCard = manager.panel()->mapToGlobal(centreOf("islandPicture"));
     ASSERT_TRUE(xdotool({"mousemove", QString::number(onCard.x()), QString::number(onCard.y()), "click", "1"}));
-    settle(300);
+    ASSERT_TRUE(waitFor([&] { return releases == 1 && pressesSeen == 1; }));
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    manager.panel()->removeEventFilter(&counter);
     EXPECT_TRUE(manager.isExpanded());
 
     // On the desktop, away from every window of the application.
@@ -331,7 +351,7 @@ TEST_F(FloatingPanel, ItsShadowLiesInAMarginThatClicksPassThrough)
     shadowed.setContentGeometry(QRect(200, 300, 160, 36));
     shadowed.show();
     ASSERT_TRUE(waitFor([&] { return shadowed.isExposed(); }));
-    settle(200);
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(&shadowed));
     EXPECT_EQ(shadowed.geometry(), QRect(200 - margin, 300, 160 + 2 * margin, 36 + margin));
     EXPECT_EQ(shadowed.contentGeometry(), QRect(200, 300, 160, 36));
     EXPECT_EQ(shadowed.contentRect(), QRect(margin, 0, 160, 36));
@@ -355,11 +375,11 @@ TEST_F(FloatingPanel, ItsShadowLiesInAMarginThatClicksPassThrough)
     shadowed.installEventFilter(&counter);
     const QPoint inMargin = shadowed.mapToGlobal(QPoint(margin / 2, 30));
     ASSERT_TRUE(xdotool({"mousemove", QString::number(inMargin.x()), QString::number(inMargin.y()), "click", "1"}));
-    settle(300);
-    EXPECT_EQ(presses, 0) << "the margin lets the click through";
     const QPoint onPill = shadowed.mapToGlobal(QPoint(margin + 80, 18));
     ASSERT_TRUE(xdotool({"mousemove", QString::number(onPill.x()), QString::number(onPill.y()), "click", "1"}));
     EXPECT_TRUE(waitFor([&] { return pillTaps == 1; }));
+    // The server delivers a window's input in order: a press in the margin would have come before the pill's.
+    EXPECT_EQ(presses, 1) << "the margin lets the click through";
     shadowed.removeEventFilter(&counter);
 }
 

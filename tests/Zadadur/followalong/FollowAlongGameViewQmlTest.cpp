@@ -192,7 +192,7 @@ TEST_F(FollowAlongGameViewTest, PanelMovesOnlyPastTheDragThresholdAndStaysInside
         QTest::mousePress(harness->window(), Qt::LeftButton, {}, start);
         for (int step = 1; step <= 10; ++step) {
             QTest::mouseMove(harness->window(), start + c.move * step / 10);
-            harness->settle(5);
+            harness->settle(0);
         }
         QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, start + c.move);
         harness->settle();

@@ -93,7 +93,7 @@ void FollowAlongRotatedVideoDisplay::showAndProbe(int degrees)
         ASSERT_TRUE(player);
         ASSERT_TRUE(harness.waitFor([&] { return player->position() > 300; }, 20000))
             << player->errorString().toStdString();
-        harness.settle(200);
+        ASSERT_TRUE(harness.waitForRendered());
 
         const QImage shot = harness.grab().convertToFormat(QImage::Format_RGB32);
         shot.save(QStringLiteral(SCREENSHOT_DIR "/followalong-turned-video-%1.png").arg(degrees));

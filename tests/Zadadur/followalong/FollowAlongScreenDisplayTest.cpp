@@ -57,15 +57,16 @@ TEST(FollowAlongScreenDisplay, DanceInPlayShowsTargetsOnTheLetterBoxedVideo)
         ASSERT_TRUE(harness.waitFor([&] { return player->position() > 500 && !model->livePoints().isEmpty(); }));
         // Paused, the targets hold still, so the picture and the model agree even on a loaded machine.
         player->pause();
+        ASSERT_TRUE(harness.waitFor([&] { return player->playbackState() == QMediaPlayer::PausedState; }));
         QImage shot;
         JointPoints targets;
-        for (int attempt = 0; attempt < 10; ++attempt) {
-            harness.settle(150);
+        ASSERT_TRUE(harness.waitFor([&] {
+            if (!harness.waitForFrame())
+                return false;
             targets = model->targetPoints();
             shot = harness.grab().convertToFormat(QImage::Format_RGB32);
-            if (model->targetPoints() == targets)
-                break;
-        }
+            return model->targetPoints() == targets;
+        }));
         const QRectF video = model->videoContentRect();
         const JointPoints live = model->livePoints();
         shot.save(QStringLiteral(SCREENSHOT_DIR "/followalong-dance-play.png"));

@@ -41,7 +41,7 @@ TEST(LevelPickerDisplay, TheWorkoutPickerOpensLevelOneWhichCalibratesAndScores)
     for (QQuickItem *label : harness.visibleItems("builtInLevelLabel"))
         titles << label->property("text").toString();
     EXPECT_EQ(titles, QStringList({"Jumping Jacks", "Squats", "Arm Raises"}));
-    harness.settle(100);
+    ASSERT_TRUE(harness.waitForRendered());
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-workout-picker.png"));
 
     QQuickItem *first = harness.visibleItems("builtInLevelTile").front();
@@ -55,7 +55,7 @@ TEST(LevelPickerDisplay, TheWorkoutPickerOpensLevelOneWhichCalibratesAndScores)
     ASSERT_TRUE(harness.waitFor([&] { return !model->isCalibrating(); }, 60000))
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0 && !model->livePoints().isEmpty(); }, 30000));
-    harness.settle(100);
+    ASSERT_TRUE(harness.waitForFrame());
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-workout-play.png"));
 
     // Leaving the game brings the grid back and lets go of the camera.

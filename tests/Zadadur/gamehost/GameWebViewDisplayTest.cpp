@@ -1,7 +1,9 @@
 // The game page view in the real engine, on the small pages in pages/ (copied beside the test with
 // three.js): loading and posting, host calls, the console relay, the trust rule, the policies, module
 // scripts, XMLHttpRequest and WebGL 2, and the render process's end.
+#include "PostedEvents.h"
 #include "QmlTestHarness.h"
+#include "SignalByName.h"
 #include "gamehost/GameWebView.h"
 
 #include <QDir>
@@ -166,7 +168,8 @@ TEST_F(GameWebViewDisplayTest, CallsComeBackAsValuePromiseAndThrowEachOnce)
     const auto notRun = call("return (;");
     EXPECT_FALSE(notRun->result.ok);
 
-    m_harness->settle(200);
+    // Answers come back in order: once a later call has ended, a second answer to any of these has come.
+    call("return true;");
     for (const auto &outcome : {value, promised, thrown, rejected, notRun})
         EXPECT_EQ(outcome->completions, 1);
 }
@@ -221,9 +224,13 @@ TEST_F(GameWebViewDisplayTest, OutsideLinksAndNewWindowsAreBlockedAndThePageStay
     ASSERT_EQ(m_host->loadPage(), std::nullopt);
     ASSERT_TRUE(waitForMessage("ready"));
 
+    const auto navigations = spyOnSignal(m_surface, "navigationRequested");
+    ASSERT_TRUE(navigations);
     evaluate("document.getElementById('outside').click(); return true;");
     EXPECT_EQ(evaluate("return window.open('https://outside.invalid/popup') === null;"), QJsonValue(true));
-    m_harness->settle(500);
+    // The view has decided on the link (its handler runs before the spy's).
+    ASSERT_TRUE(m_harness->waitFor([&] { return !navigations->isEmpty(); }));
+    drainPosted(3);
     EXPECT_EQ(evaluate("return location.href;"), QJsonValue("zadadur-game://bundle/HostTest/host.html"));
     EXPECT_EQ(m_surface->property("url").toUrl(), QUrl("zadadur-game://bundle/HostTest/host.html"));
     // A blocked navigation is a stopped load, not a failure.
@@ -246,14 +253,19 @@ TEST_F(GameWebViewDisplayTest, AfterTearDownThePoliciesStayAndNothingIsReported)
     ASSERT_TRUE(waitForMessage("ready"));
     m_host->tearDown();
 
+    const auto navigations = spyOnSignal(m_surface, "navigationRequested");
+    const auto terminations = spyOnSignal(m_surface, "renderProcessTerminated");
+    ASSERT_TRUE(navigations && terminations);
     m_surface->setProperty("url", QUrl("https://outside.invalid/"));
-    m_harness->settle(500);
+    ASSERT_TRUE(m_harness->waitFor([&] { return !navigations->isEmpty(); }));
+    drainPosted(3);
     EXPECT_EQ(m_surface->property("url").toUrl(), QUrl("zadadur-game://bundle/HostTest/host.html"));
 
     const qint64 pid = m_surface->property("renderProcessPid").toLongLong();
     ASSERT_GT(pid, 0);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
-    m_harness->settle(1000);
+    ASSERT_TRUE(m_harness->waitFor([&] { return !terminations->isEmpty(); }, 30000));
+    drainPosted(3);
     EXPECT_EQ(m_terminations, 0);
     EXPECT_TRUE(m_failures.isEmpty());
 }
@@ -371,10 +383,14 @@ TEST_F(GameWebViewDisplayTest, TheRenderProcessEndIsReportedOnceAndEndsPendingCa
         result = r;
         ++completions;
     });
-    m_harness->settle(100);
+    // Calls run in order: once a later one has ended, the page holds the first one unanswered.
+    EXPECT_EQ(evaluate("return true;"), QJsonValue(true));
+    ASSERT_EQ(completions, 0);
+    const auto terminations = spyOnSignal(m_surface, "renderProcessTerminated");
+    ASSERT_TRUE(terminations);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
-    ASSERT_TRUE(m_harness->waitFor([&] { return m_terminations > 0; }, 30000));
-    m_harness->settle(500);
+    ASSERT_TRUE(m_harness->waitFor([&] { return m_terminations > 0 && !terminations->isEmpty(); }, 30000));
+    drainPosted(3);
     EXPECT_EQ(m_terminations, 1);
     EXPECT_EQ(completions, 1);
     EXPECT_FALSE(result.ok);
@@ -386,7 +402,7 @@ TEST_F(GameWebViewDisplayTest, AMissingPageIsAnErrorAndLoadsNothing)
     open(testPage("HostTest/missing.html"));
     EXPECT_EQ(m_host->loadPage(), GameWebLoadError::missingRequiredFile("HostTest/missing.html"));
     EXPECT_TRUE(m_host->requestedUrl().isEmpty());
-    m_harness->settle(100);
+    drainPosted(3);
     EXPECT_TRUE(m_surface->property("url").toUrl().isEmpty());
     EXPECT_FALSE(m_surface->property("loading").toBool());
 }

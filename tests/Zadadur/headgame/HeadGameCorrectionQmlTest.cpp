@@ -78,8 +78,7 @@ TEST_F(HeadGameCorrectionQml, TheAlertShowsTheErrorAndClearsItWhenDismissed)
     EXPECT_FALSE(harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool());
     correction->activate();
     correction->toggle();
-    harness.settle(300);
-    ASSERT_TRUE(harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool());
+    ASSERT_TRUE(harness.waitFor([&] { return harness.property(u"headGameCameraCorrectionAlert"_s, "visible").toBool(); }));
     EXPECT_EQ(harness.property(u"cameraCorrectionAlertMessage"_s, "text").toString(),
               HeadGameAirPodsCameraCorrection::accessDeniedMessage);
     EXPECT_TRUE(isItemShown(harness, u"openCameraSettingsButton"_s));

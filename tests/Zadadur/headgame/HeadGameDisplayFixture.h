@@ -3,6 +3,7 @@
 // a folder for what a test writes, a face that can be played as the camera, and a harness whose
 // screens are gone (and the camera and earbuds files forgotten) when the test ends.
 #include "PortraitVideo.h"
+#include "ProcessThreads.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
@@ -31,7 +32,8 @@ protected:
     {
         harness.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QTest::qWait(300);
+        // The screens' file camera reads from this test's folder until its thread has ended.
+        EXPECT_TRUE(QTest::qWaitFor([] { return threadsNamed(FileCaptureDevice::threadName) == 0; }, 20000));
         qunsetenv(FileCaptureDevice::environmentVariable);
         qunsetenv(headphoneMotionFileVariable);
     }

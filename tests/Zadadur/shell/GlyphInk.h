@@ -57,9 +57,10 @@ inline double difference(const QImage &a, const QImage &b)
     return double(differing) / (a.width() * a.height());
 }
 
-// The window as shown: its picture over the white it is cleared to.
+// The window as shown once it has come to rest: its picture over the white it is cleared to.
 inline QImage screenshotOf(QmlTestHarness &harness)
 {
+    EXPECT_TRUE(harness.waitForRendered()) << "the view never came to rest";
     const QImage grabbed = harness.grab();
     QImage opaque(grabbed.size(), QImage::Format_RGB32);
     opaque.fill(Qt::white);
@@ -88,10 +89,9 @@ inline void expectGlyphsDrawn(QmlTestHarness &harness, QQuickItem *label)
     for (int i = 0; i < characters; ++i)
         missing += QString::fromUcs4(U"\U0010FFFD");
     label->setProperty("text", missing);
-    harness.settle(100);
     const QImage boxes = labelInk(harness, label, characters);
     label->setProperty("text", text);
-    harness.settle(100);
+    EXPECT_TRUE(harness.waitForRendered());
     ASSERT_FALSE(boxes.isNull()) << "the missing glyphs left no ink";
     EXPECT_GT(difference(glyphs, boxes), 0.2) << text.toStdString() << " looks like missing-glyph boxes";
 }

@@ -60,7 +60,7 @@ TEST(LanguageScreenshots, MainWindowSectionsInFourScripts)
         for (const QString section : {QStringLiteral("healthMonitoring"), QStringLiteral("statistics")}) {
             SCOPED_TRACE(section.toStdString());
             navigation.setSelectedSectionRawValue(section);
-            harness.settle(500);
+            ASSERT_TRUE(harness.waitForRendered());
             EXPECT_EQ(sidebar->mapToScene({0, 0}).x() > detail->mapToScene({0, 0}).x(), c.mirrored);
             ASSERT_TRUE(screenshotOf(harness).save(
                 QStringLiteral(SCREENSHOT_DIR "/window-%1-%2.png").arg(c.language.id(), section)));

@@ -428,17 +428,19 @@ TEST_F(ShellViews, AGameScreenFromTheGridGoesBackOffTheStackAndIsDestroyed)
     // Opening a card of the training grid pushes a new screen of that game.
     const QVariant dance = QVariantMap{{"id", "dance"}};
     QMetaObject::invokeMethod(harness.find("trainingSection"), "openFeature", Q_ARG(QVariant, dance));
-    harness.settle(500);
+    EXPECT_TRUE(harness.waitFor(
+        [&] { return stack->property("depth").toInt() == 2 && !stack->property("busy").toBool(); }));
     EXPECT_EQ(stack->property("depth").toInt(), 2);
     auto *screen = stack->property("currentItem").value<QQuickItem *>();
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(screen->property("navigationTitle").toString(), "Dance（视频跟练）");
     QPointer<QQuickItem> pushed = screen;
     click(harness, qobject_cast<QQuickItem *>(screen->findChild<QObject *>("backButton")));
-    harness.settle(500);
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(harness.waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !stack->property("busy").toBool() && pushed.isNull();
+    })) << "a screen taken off the stack is destroyed";
     EXPECT_EQ(stack->property("depth").toInt(), 1);
-    EXPECT_TRUE(pushed.isNull()) << "a screen taken off the stack is destroyed";
 }
 
 TEST_F(ShellViews, TheFollowAlongEntriesOpenTheirGamesLevelPickers)

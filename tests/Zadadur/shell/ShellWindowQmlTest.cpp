@@ -143,7 +143,7 @@ protected:
                                      size);
         if (auto *view = qobject_cast<QQuickItem *>(root))
             view->setSize(size);
-        harness.settle(100);
+        EXPECT_TRUE(harness.waitForRendered());
         return root;
     }
 
@@ -276,7 +276,7 @@ TEST_F(OpeningAGame, WithoutMonitoringTheScreenIsPushedAtOnce)
     EXPECT_EQ(model.lifecycleActionGeneration(), 1u) << "pending set-up steps are cancelled";
 
     // Another section shows that section's root: the game leaves the stack and is torn down at once.
-    harness.settle(500); // the push transition
+    ASSERT_TRUE(harness.waitFor([&] { return !harness.property("detailStack", "busy").toBool(); }));
     QPointer<QObject> game = harness.property("detailStack", "currentItem").value<QObject *>();
     ASSERT_NE(game, nullptr);
     EXPECT_EQ(game->objectName(), "headGameOnboardingView");
@@ -398,9 +398,8 @@ TEST_F(ShellWindowViews, ClosingTheMainWindowAsksAndHidesOrStays)
     EXPECT_NE(harness.find("MainToolbar"), nullptr);
 
     window->close();
-    harness.settle(300);
+    EXPECT_TRUE(harness.waitFor([&] { return harness.property("closeDialog", "opened").toBool(); }));
     EXPECT_TRUE(window->isVisible()) << "the window is never closed";
-    EXPECT_TRUE(harness.property("closeDialog", "opened").toBool());
     EXPECT_EQ(text(harness, "closeDialogMessage"), "关闭 Zadadur？");
     EXPECT_EQ(text(harness, "closeDialogInformative"), "你可以保留灵动岛在后台继续运行，或者完全退出应用。");
     EXPECT_EQ(text(harness, "keepPanelButton"), "保留灵动岛");
@@ -408,15 +407,13 @@ TEST_F(ShellWindowViews, ClosingTheMainWindowAsksAndHidesOrStays)
     EXPECT_EQ(text(harness, "cancelButton"), "取消");
 
     click(harness, item(harness, "cancelButton"));
-    harness.settle(300);
+    EXPECT_TRUE(harness.waitFor([&] { return !harness.property("closeDialog", "visible").toBool(); }));
     EXPECT_TRUE(window->isVisible());
-    EXPECT_FALSE(harness.property("closeDialog", "visible").toBool());
 
     window->close();
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitFor([&] { return harness.property("closeDialog", "opened").toBool(); }));
     click(harness, item(harness, "keepPanelButton"));
-    harness.settle(300);
-    EXPECT_FALSE(window->isVisible()) << "keeping the panel hides the window";
+    EXPECT_TRUE(harness.waitFor([&] { return !window->isVisible(); })) << "keeping the panel hides the window";
 
     LocalizationManager::shared().setLanguage(AppLanguage::english);
     harness.settle();

@@ -49,7 +49,7 @@ TEST(TrainingGridScreenshot, ShowsTheGamesInTwoAndThreeColumnsWithChineseGlyphs)
         layout->setSize(size);
         view->setParentItem(layout);
         view->setSize(size);
-        harness.settle(300);
+        ASSERT_TRUE(harness.waitForRendered());
 
         EXPECT_EQ(harness.property("featureGrid", "columns").toInt(), columns) << width;
         const QImage screenshot = screenshotOf(harness);

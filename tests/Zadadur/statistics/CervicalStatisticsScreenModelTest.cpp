@@ -1,6 +1,7 @@
 // The statistics screen model over a fake repository and a fixed calendar: its loading state, what it
 // publishes from a load, and its failures.
 #include "fakes/StatisticsFakes.h"
+#include "ProcessThreads.h"
 #include "statistics/CervicalDataStore.h"
 #include "statistics/CervicalStatisticsScreenModel.h"
 #include "TestTime.h"
@@ -57,8 +58,10 @@ TEST_F(StatisticsScreenModel, ANewModelIsLoadingAndHoldsNothing)
     EXPECT_FALSE(model->todayStatistic() || model->past7DaysStatistic() || model->past30DaysStatistic());
     EXPECT_FALSE(model->hasStatistics());
     EXPECT_FALSE(model->loadError());
-    QTest::qWait(20);
-    EXPECT_EQ(repository->started(), 0) << "creating the model reads nothing";
+    // Reads run one after the other: once a reload has completed, any read the creation asked for has run.
+    model->reloadStatistics();
+    ASSERT_TRUE(loaded(*model));
+    EXPECT_EQ(repository->started(), 1) << "creating the model reads nothing";
 }
 
 // 25 sessions: the list holds all of them newest first, the screen shows the 20 newest.
@@ -128,8 +131,6 @@ TEST_F(StatisticsScreenModel, AFailedReadPublishesItsError)
     QSignalSpy loadError(model.get(), &CervicalStatisticsScreenModel::loadErrorChanged);
     model->reloadStatistics();
     ASSERT_TRUE(loaded(*model));
-    QTest::qWait(50);
-    EXPECT_EQ(loading.count(), 2) << "one completion";
     EXPECT_EQ(loadError.count(), 1);
     EXPECT_EQ(model->loadError(), error.localizedDescription());
     EXPECT_EQ(model->property("loadError").toString(), error.localizedDescription());
@@ -138,6 +139,8 @@ TEST_F(StatisticsScreenModel, AFailedReadPublishesItsError)
     repository->setFailure(nullptr);
     model->reloadStatistics();
     ASSERT_TRUE(loaded(*model));
+    // Reloads complete in order: the failed one's completions have all arrived by now.
+    EXPECT_EQ(loading.count(), 4) << "one completion each";
     EXPECT_FALSE(model->loadError());
     EXPECT_EQ(model->property("loadError").toString(), QString());
     EXPECT_EQ(model->sessions().size(), 2);
@@ -165,7 +168,8 @@ TEST_F(StatisticsScreenModel, OverlappingReloadsAndAModelGoneBeforeItsCompletion
     model.reset();
     repository->release();
     EXPECT_TRUE(QTest::qWaitFor([&] { return repository->finished() == 3; }));
-    QTest::qWait(50);
+    // The load's last step, on the main thread, lets go of its queue: the queue's thread then ends.
+    EXPECT_TRUE(QTest::qWaitFor([] { return threadsNamed("CervicalStatistics") == 0; }));
 }
 
 TEST_F(StatisticsScreenModel, TheTimeframeIsTheUsersAndSurvivesReloads)

@@ -61,7 +61,7 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     auto *model = screen->property("screenModel").value<CervicalStatisticsScreenModel *>();
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitForRendered());
 
     const QList<std::pair<CervicalStatisticsScreenModel::Timeframe, QString>> pages{
         {CervicalStatisticsScreenModel::Timeframe::session, u"session"_s},
@@ -70,18 +70,18 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
         {CervicalStatisticsScreenModel::Timeframe::month, u"month"_s}};
     for (const auto &[timeframe, name] : pages) {
         model->setSelectedTimeframe(timeframe);
-        harness.settle(300);
+        ASSERT_TRUE(harness.waitForRendered());
         if (timeframe != CervicalStatisticsScreenModel::Timeframe::session)
             EXPECT_FALSE(visibleItems(stack, u"insightGridTitle"_s).isEmpty()) << name.toStdString();
         EXPECT_TRUE(harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-%1.png").arg(name)));
     }
 
     model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitForRendered());
     clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
     waitForStack(harness, stack);
     ASSERT_EQ(stack->property("depth").toInt(), 2);
-    harness.settle(1200);
+    ASSERT_TRUE(harness.waitForRendered());
     EXPECT_TRUE(harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/statistics-detail.png")));
     clickItem(harness, visibleItems(stack->property("currentItem").value<QQuickItem *>(), u"backButton"_s).value(0));
     waitForStack(harness, stack);
@@ -92,7 +92,7 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     storeSession(repository, u"only"_s, 0.1, 10, {0, 100, 0, 0, 0});
     model->reloadStatistics();
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitForRendered());
     clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
     waitForStack(harness, stack);
     auto *detail = stack->property("currentItem").value<QQuickItem *>();
@@ -101,12 +101,12 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     auto *flickable = visibleItems(detail, u"detailScroll"_s).value(0)->property("contentItem").value<QQuickItem *>();
     ASSERT_NE(flickable, nullptr);
     flickable->setProperty("contentY", flickable->property("contentHeight").toDouble() - flickable->height());
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitForRendered());
     clickItem(harness, visibleItems(detail, u"deleteButton"_s).value(0));
     clickInPopup(harness, detail, u"deleteConfirmation"_s, u"confirmDeleteButton"_s);
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
-    harness.settle(300);
+    ASSERT_TRUE(harness.waitForRendered());
     EXPECT_EQ(visibleItems(stack, u"statisticsEmptyState"_s).size(), 1);
     EXPECT_TRUE(visibleItems(stack, u"statisticsSessionRow"_s).isEmpty());
     // The store holds its file exclusively while open: a repository of its own over it finds nothing.

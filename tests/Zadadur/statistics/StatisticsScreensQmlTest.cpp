@@ -242,7 +242,7 @@ protected:
                                      {{u"summary"_s, QVariant::fromValue(summary)},
                                       {u"screenModel"_s, QVariant::fromValue(static_cast<QObject *>(&model))}},
                                      {800, 2400});
-        harness.settle(1200);
+        EXPECT_TRUE(harness.waitForRendered());
         return qobject_cast<QQuickItem *>(root);
     }
 };
@@ -354,7 +354,7 @@ TEST_F(StatisticsScreens, DeletingTheOnlySessionReturnsToTheEmptyList)
     EXPECT_EQ(deleted.count(), 1);
     EXPECT_EQ(root->property("depth").toInt(), 1);
     waitLoaded(harness, *model);
-    harness.settle(500);
+    ASSERT_TRUE(harness.waitForRendered());
     // One reload from the deletion; the return to the root asks for another.
     EXPECT_GE(repository->started(), fetchesBefore + 1);
     EXPECT_TRUE(repository->storedSessions().isEmpty());

@@ -32,13 +32,13 @@ inline QStringList itemTexts(const QList<QQuickItem *> &items)
     return list;
 }
 
-// A left click in the middle of the item, then `settle` milliseconds for transitions.
-inline void clickItem(QmlTestHarness &harness, QQuickItem *target, int settle = 300)
+// A left click in the middle of the item, then waits until the transitions it started have ended.
+inline void clickItem(QmlTestHarness &harness, QQuickItem *target)
 {
     ASSERT_NE(target, nullptr);
     const QPointF centre = target->mapToScene({target->width() / 2, target->height() / 2});
     QTest::mouseClick(harness.window(), Qt::LeftButton, {}, centre.toPoint());
-    harness.settle(settle);
+    EXPECT_TRUE(harness.waitForAnimations());
 }
 
 // Waits until the stack's transition has ended.

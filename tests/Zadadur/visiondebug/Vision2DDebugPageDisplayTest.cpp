@@ -7,7 +7,9 @@
 // popping it releases the model it owns.
 #include "DebugPageColours.h"
 #include "PortraitVideo.h"
+#include "PostedEvents.h"
 #include "QmlTestHarness.h"
+#include "SignalByName.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 #include "fakes/CameraTestSupport.h"
@@ -158,24 +160,22 @@ protected:
     }
 
     // The page draws every frame it is sent while the camera keeps streaming, and a frame of a still
-    // photo can miss a shoulder now and then: sample the newest drawn frame until both show, a while.
+    // photo can miss a shoulder now and then: sample the newest drawn frame until both show.
     bool shouldersShowOnPage(const std::function<std::optional<Vision2DDebugFrame>()> &latest)
     {
-        for (int attempt = 0; attempt < 40; ++attempt) {
-            if (attempt > 0)
-                harness->settle(250);
-            if (!sendsEverything())
-                continue;
-            const std::optional<Vision2DDebugFrame> frame = latest();
-            if (!frame)
-                continue;
-            const QRectF area = imageArea();
-            const std::vector<Rgb> seen
-                = pixels({jointAt(area, *frame, Joint::leftShoulder), jointAt(area, *frame, Joint::rightShoulder)});
-            if (seen.size() == 2 && near(seen[0], cyan) && near(seen[1], orange))
-                return true;
-        }
-        return false;
+        return harness->waitFor(
+            [&] {
+                if (!sendsEverything())
+                    return false;
+                const std::optional<Vision2DDebugFrame> frame = latest();
+                if (!frame)
+                    return false;
+                const QRectF area = imageArea();
+                const std::vector<Rgb> seen
+                    = pixels({jointAt(area, *frame, Joint::leftShoulder), jointAt(area, *frame, Joint::rightShoulder)});
+                return seen.size() == 2 && near(seen[0], cyan) && near(seen[1], orange);
+            },
+            60000);
     }
 
     std::vector<Rgb> pixels(const std::vector<QPointF> &points)
@@ -238,9 +238,9 @@ protected:
                 function close() { pop() }
             })",
                                     {}, {1600, 1000});
-        if (!stack || !QMetaObject::invokeMethod(stack, "open"))
+        if (!stack || !QMetaObject::invokeMethod(stack, "open")
+            || !harness->waitFor([&] { return !stack->property("busy").toBool(); }))
             return nullptr;
-        harness->settle(500);
         auto *screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
         screenModel = screen ? screen->property("model").value<Vision2DDebugViewModel *>() : nullptr;
         return screenModel ? screen : nullptr;
@@ -338,6 +338,8 @@ TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFra
 
     const qint64 pid = surface->property("renderProcessPid").toLongLong();
     ASSERT_GT(pid, 0);
+    const auto terminations = spyOnSignal(surface, "renderProcessTerminated");
+    ASSERT_TRUE(terminations);
     ASSERT_EQ(::kill(pid_t(pid), SIGKILL), 0);
     ASSERT_TRUE(harness->waitFor([&] { return bridge->state().kind == Vision2DDebugWebBridge::State::Kind::failed; },
                                  30000));
@@ -345,8 +347,10 @@ TEST_F(Vision2DDebugPageDisplayTest, AfterTheRenderProcessIsKilledAReloadGetsFra
     const QString failure = bridge->state().failure;
     EXPECT_TRUE(failure == QStringLiteral("2D 画布进程已终止") || failure.startsWith(QStringLiteral("2D 页面加载失败：")))
         << failure.toStdString();
-    // The dead page's last reports can trail the termination; a retry comes from the user, later.
-    harness->settle(1500);
+    // The dead page's last reports can trail the failure (a failed load, then the termination); a retry
+    // comes from the user, later.
+    ASSERT_TRUE(harness->waitFor([&] { return !terminations->isEmpty(); }, 30000));
+    drainPosted(3);
 
     EXPECT_TRUE(drawsAfterAttach());
 }
@@ -384,7 +388,7 @@ TEST_F(Vision2DDebugPageDisplayTest, APhotoPlayedAsTheCameraReachesThePageAsASke
         return model->frame() && shows(*model->frame(), Joint::leftShoulder) && shows(*model->frame(), Joint::rightShoulder)
             && model->controlDiagnostics().hipCenterX;
     }, 60000)) << "no body found: " << model->statusText().toStdString();
-    harness->settle(300);
+    ASSERT_TRUE(sendsEverything());
 
     const Vision2DDebugFrame frame = *model->frame();
     EXPECT_FALSE(frame.isMirrored);
@@ -427,7 +431,7 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
     ASSERT_TRUE(harness->waitFor([&] { return screenModel->statusText() == "2D 骨架可用 · 全身关键点可见"; }, 60000))
         << screenModel->statusText().toStdString();
     ASSERT_TRUE(harness->waitFor([&] { return screenModel->controlDiagnostics().hipCenterX.has_value(); }, 30000));
-    harness->settle(600);
+    ASSERT_TRUE(harness->waitForAnimations());
     EXPECT_EQ(harness->property("trackingTitle", "text").toString(), "2D 骨架可用 · 全身关键点可见");
     EXPECT_TRUE(harness->property("keypointText", "visible").toBool());
     EXPECT_TRUE(harness->property("keypointText", "text").toString().startsWith("2D 关键点 "));
@@ -439,6 +443,7 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
     const Vision2DDebugFrame frame = *screenModel->frame();
     const QRectF area = imageArea();
 
+    ASSERT_TRUE(harness->waitForRendered());
     const QImage shot = harness->grab();
     EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/vision2d-debug-screen.png")));
     // The camera reference shows the picture, not black.
@@ -452,8 +457,8 @@ TEST_F(Vision2DDebugPageDisplayTest, TheScreenShowsThePlayerOnThePageWithReadout
     ASSERT_NE(runButton, nullptr);
     const QPointF centre = runButton->mapToScene(QPointF(runButton->width() / 2, runButton->height() / 2));
     QTest::mouseClick(harness->window(), Qt::LeftButton, {}, centre.toPoint());
-    harness->settle(500);
-    EXPECT_FALSE(screenModel->isRunning());
+    EXPECT_TRUE(harness->waitFor([&] { return !screenModel->isRunning(); }));
+    ASSERT_TRUE(harness->waitForAnimations());
     EXPECT_FALSE(harness->property("keypointText", "visible").toBool());
     EXPECT_FALSE(harness->property("jointTableSlot", "visible").toBool());
     ASSERT_TRUE(sendsEverything());

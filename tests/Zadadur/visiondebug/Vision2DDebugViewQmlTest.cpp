@@ -106,7 +106,7 @@ TEST_F(Vision2DDebugViewQmlTest, ReadoutsStatusDotAndJointTableFollowTheFrame)
 
     deliver(twelveOfNineteen(1), 1);
     deliver(twelveOfNineteen(1.04), 1.04);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_TRUE(isVisible(u"keypointText"_s));
     EXPECT_EQ(text(u"keypointText"_s), "2D 关键点 12/19");
     EXPECT_EQ(text(u"confidenceText"_s), "置信度 64%");
@@ -128,17 +128,17 @@ TEST_F(Vision2DDebugViewQmlTest, ReadoutsStatusDotAndJointTableFollowTheFrame)
 
     // "坐标" off hides the table, on brings it back.
     click(u"coordinatesToggle"_s);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_FALSE(isVisible(u"jointTableSlot"_s));
     click(u"coordinatesToggle"_s);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_TRUE(isVisible(u"jointTableSlot"_s));
 
     // Pause: the read-outs and the table go, the page is cleared.
     const size_t before = host->calls.size();
     click(u"runButton"_s);
     handleReports();
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_FALSE(model->isRunning());
     EXPECT_FALSE(isVisible(u"keypointText"_s));
     EXPECT_FALSE(isVisible(u"jointTableSlot"_s));
@@ -158,7 +158,7 @@ TEST_F(Vision2DDebugViewQmlTest, TheHeaderFitsDownToTheMinimumWidth)
     answerCalls();
     deliver(twelveOfNineteen(1), 1);
     deliver(twelveOfNineteen(1.04), 1.04);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     expectTheHeaderFits(*harness, {{u"labelsToggle"_s, u"coordinatesToggle"_s, u"mirrorToggle"_s, u"cameraSelector"_s,
                                     u"runButton"_s},
                                    11, 9});
@@ -196,7 +196,7 @@ TEST_F(Vision2DDebugViewQmlTest, MirrorReferenceFlipsOnlyTheCameraPicture)
     make();
     ASSERT_NE(show(), nullptr);
     deliver(twelveOfNineteen(1), 1);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     QQuickItem *preview = item(u"referencePreview"_s);
     QQuickItem *reference = item(u"cameraReference"_s);
     QQuickItem *page = item(u"pageStandIn"_s);
@@ -314,15 +314,17 @@ TEST_F(Vision2DDebugViewQmlTest, BackPopsTheStackAndTheScreenStopsTearsDownAndGo
     ASSERT_NE(stack, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(stack, "open", Q_ARG(QVariant, QVariant::fromValue(model.get())),
                                           Q_ARG(QVariant, QVariant::fromValue(pageStandIn()))));
-    harness->settle(500);
+    ASSERT_TRUE(harness->waitFor([&] { return !stack->property("busy").toBool(); }));
     QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
     ASSERT_TRUE(screen);
     EXPECT_TRUE(model->isRunning());
     EXPECT_EQ(screen->property("navigationTitle").toString(), "2D Vision 调试");
 
     click(u"backButton"_s);
-    harness->settle(600);
-    EXPECT_FALSE(screen);
+    EXPECT_TRUE(harness->waitFor([&] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        return !screen && !stack->property("busy").toBool();
+    }));
     EXPECT_EQ(stack->property("depth").toInt(), 1);
     EXPECT_FALSE(model->isRunning());
     EXPECT_EQ(model->statusText(), "已停止");

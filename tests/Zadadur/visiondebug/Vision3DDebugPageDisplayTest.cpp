@@ -85,12 +85,13 @@ protected:
         EXPECT_TRUE(result->ok) << result->error.toStdString();
         return result->value;
     }
-    // A call through the bridge's own road, waited for.
+    // A call through the bridge's own road, waited for: the page runs calls in order and draws inside
+    // each one, so once a later call is answered the earlier ones are drawn.
     void send(const std::function<void()> &call)
     {
         call();
         ASSERT_TRUE(sendsEverything());
-        harness->settle(100);
+        EXPECT_TRUE(evaluate("return true;").toBool());
     }
 
     QPointF project(const Vector3d &point)
@@ -142,13 +143,16 @@ protected:
         auto *item = qobject_cast<QQuickItem *>(surface);
         ASSERT_NE(item, nullptr);
         const QPoint from = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        // The page gets input on a road of its own; the release comes after every move.
+        evaluate("window.testPointerUps = 0;"
+                 "window.addEventListener('pointerup', () => { window.testPointerUps += 1; }, true);");
         QTest::mousePress(harness->window(), Qt::LeftButton, {}, from);
         for (int step = 1; step <= 12; ++step) {
             QTest::mouseMove(harness->window(), from + QPoint(step * 10, step * 3));
-            harness->settle(20);
+            harness->settle(0);
         }
         QTest::mouseRelease(harness->window(), Qt::LeftButton, {}, from + QPoint(120, 36));
-        harness->settle(200);
+        EXPECT_TRUE(harness->waitFor([&] { return evaluate("return window.testPointerUps;").toInt() == 1; }));
     }
 
     std::unique_ptr<Vision3DDebugWebBridge> bridge;
@@ -227,7 +231,7 @@ TEST_F(Vision3DDebugPageDisplayTest, TheScreenShowsThePlayerWithTheGreenBadgeTab
                                 {}, {1600, 1000});
     ASSERT_NE(stack, nullptr);
     ASSERT_TRUE(QMetaObject::invokeMethod(stack, "open"));
-    harness->settle(500);
+    ASSERT_TRUE(harness->waitFor([&] { return !stack->property("busy").toBool(); }));
     QPointer<QQuickItem> screen = qobject_cast<QQuickItem *>(stack->property("currentItem").value<QObject *>());
     ASSERT_TRUE(screen);
     screenModel = screen->property("model").value<Vision3DDebugViewModel *>();
@@ -238,7 +242,7 @@ TEST_F(Vision3DDebugPageDisplayTest, TheScreenShowsThePlayerWithTheGreenBadgeTab
     ASSERT_TRUE(harness->waitFor([&] { return harness->property("framingText", "text").toString() == "全身已进入安全区域"; },
                                  90000))
         << screenModel->statusText().toStdString() << " / " << harness->property("framingText", "text").toString().toStdString();
-    harness->settle(600);
+    ASSERT_TRUE(harness->waitForAnimations());
     EXPECT_TRUE(harness->property("framingBadge", "visible").toBool());
     EXPECT_TRUE(harness->property("jointInspector", "visible").toBool());
     EXPECT_TRUE(harness->property("keypointText", "text").toString().startsWith("3D 关键点 "));
@@ -266,6 +270,7 @@ TEST_F(Vision3DDebugPageDisplayTest, TheScreenShowsThePlayerWithTheGreenBadgeTab
                                             + std::to_string(lastSeen[0].b));
     EXPECT_GT(evaluate("return window.vision3DDebug.diagnostics().joints;").toInt(), 10);
 
+    ASSERT_TRUE(harness->waitForRendered());
     const QImage shot = harness->grab();
     EXPECT_TRUE(shot.save(QStringLiteral(SCREENSHOT_DIR "/vision3d-debug-screen.png")));
 

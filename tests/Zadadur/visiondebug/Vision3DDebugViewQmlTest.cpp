@@ -123,7 +123,7 @@ TEST_F(Vision3DDebugViewQmlTest, ReadoutsBadgeAndJointTableFollowTheFrame)
         deliver(frame, time);
         deliver(frame, time + 0.04);
         time += 1;
-        harness->settle(400);
+        ASSERT_TRUE(harness->waitForRendered());
         EXPECT_EQ(text(u"keypointText"_s), c.keypoints);
         EXPECT_EQ(text(u"confidenceText"_s), "置信度 88%");
         EXPECT_TRUE(text(u"frameRateText"_s).endsWith(" FPS"));
@@ -154,11 +154,11 @@ TEST_F(Vision3DDebugViewQmlTest, ReadoutsBadgeAndJointTableFollowTheFrame)
     EXPECT_NEAR(tableRect.right(), pageRect.right() - 14, 0.5);
     EXPECT_EQ(table->width(), 304);
     click(u"coordinatesToggle"_s);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_FALSE(isVisible(u"jointInspector"_s));
     EXPECT_EQ(page->mapRectToScene(QRectF(0, 0, page->width(), page->height())), pageRect);
     click(u"coordinatesToggle"_s);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_TRUE(isVisible(u"jointInspector"_s));
 
     // The mirror flips only the camera picture; the badge stays.
@@ -174,7 +174,7 @@ TEST_F(Vision3DDebugViewQmlTest, ReadoutsBadgeAndJointTableFollowTheFrame)
     const size_t before = host->calls.size();
     click(u"runButton"_s);
     handleReports();
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     EXPECT_FALSE(model->isRunning());
     EXPECT_FALSE(isVisible(u"keypointText"_s));
     EXPECT_FALSE(isVisible(u"framingBadge"_s));
@@ -192,7 +192,7 @@ TEST_F(Vision3DDebugViewQmlTest, TheHeaderFitsDownToTheMinimumWidth)
     answerCalls();
     deliver(standingSkeleton(1), 1);
     deliver(standingSkeleton(1.04), 1.04);
-    harness->settle(400);
+    ASSERT_TRUE(harness->waitForRendered());
     expectTheHeaderFits(*harness, {{u"labelsToggle"_s, u"coordinatesToggle"_s, u"cameraOriginToggle"_s,
                                     u"mirrorToggle"_s, u"resetViewButton"_s, u"cameraSelector"_s, u"runButton"_s},
                                    10, 7});

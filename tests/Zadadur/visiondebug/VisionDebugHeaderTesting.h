@@ -27,7 +27,7 @@ inline void expectTheHeaderFits(QmlTestHarness &harness, const VisionDebugHeader
         SCOPED_TRACE(width);
         harness.window()->resize(width, 600);
         screen->setSize({qreal(width), 600});
-        harness.settle(100);
+        ASSERT_TRUE(harness.waitForRendered());
         QList<QRectF> frames;
         for (const QString &name : items) {
             QQuickItem *item = find(name);

@@ -1,5 +1,6 @@
 // The capture source: session rebuilds, publisher hand-over, frame flow and its console lines, with the
 // file-backed camera and with scripted cameras.
+#include "PostedEvents.h"
 #include "fakes/CameraTestSupport.h"
 #include "fakes/TestVideo.h"
 #include "camera/CameraDeviceInfo.h"
@@ -74,7 +75,7 @@ protected:
         bool done = false;
         capture.performAfterPendingSessionOperations([&] { done = true; });
         ASSERT_TRUE(waitFor([&] { return done; }));
-        spin(20);
+        drainPosted(3);
     }
 
     // The output lines printed while `work` runs and the session settles.
@@ -184,9 +185,10 @@ TEST_F(VideoCaptureTest, EveryDelegateAssignmentRebuildsAndOnlyTheNewestPublishe
     capture->setDelegate(&delegate); // the same delegate again: a full rebuild
     ASSERT_TRUE(waitFor([&] { return delegate.calls() == 2 && delegate.delivery(1).count() > 3; }));
     const size_t oldCount = delegate.delivery(0).count();
-    spin(100);
+    // While the new publisher gets more frames, the old one gets none.
+    const size_t newCount = delegate.delivery(1).count();
+    ASSERT_TRUE(waitFor([&] { return delegate.delivery(1).count() > newCount + 3; }));
     EXPECT_EQ(delegate.delivery(0).count(), oldCount);
-    EXPECT_GT(delegate.delivery(1).count(), 3u);
     EXPECT_EQ(camera->sourcesMade, 3); // the camera choice rebuilt too, with nobody to hand a publisher to
 }
 
@@ -282,7 +284,7 @@ TEST_F(VideoCaptureTest, ARebuildThatSucceededBeforeDisablingStillHandsOverItsPu
     capture->setPreferredCameraDevice(camera);
     capture->setDelegate(&delegate);
     // Wait for the second rebuild to start the session, without letting the main thread hand over yet.
-    QDeadlineTimer deadline(5000);
+    QDeadlineTimer deadline(20000);
     while (camera->sourcesMade < 2 || !capture->captureSession()->isRunning()) {
         ASSERT_FALSE(deadline.hasExpired());
         QThread::msleep(1);
@@ -394,7 +396,7 @@ TEST_F(VideoCaptureTest, APendingStopKeepsTheSourceAliveAndAGoneDelegateIsNotCal
     capture->stopSession();
     capture.reset();
     ASSERT_TRUE(waitFor([&] { return !session->isRunning(); }));
-    spin(50);
+    drainPosted(3); // the hand-over finds no delegate
 }
 
 } // namespace

@@ -96,16 +96,17 @@ protected:
         ASSERT_TRUE(answer);
         answer(newStatus == Status::authorized);
     }
-    // Pushes pictures until the face detector has seen `n` more and their reports arrived.
+    // Pushes pictures until the face detector has seen `n` more.
     bool analyse(int n = 1)
     {
         for (int i = 0; i < n; ++i) {
             if (!pushUntil([this] { return faces->script.calls(); }))
                 return false;
         }
-        settle(30);
         return true;
     }
+    // The same, then waits for the report the last picture gives; reports come in the pictures' order.
+    bool analyse(const std::function<bool()> &reported, int n = 1) { return analyse(n) && waitUntil(reported); }
 };
 
 TEST_F(HeadPoseTrackerTest, PermissionPromptThenTracking)
@@ -162,7 +163,7 @@ TEST_F(HeadPoseTrackerTest, CalibratesOnTheFirstFaceAndOnRequest)
     auto tracker = makeTracker();
     tracker->startTracking();
     faces->script.push({face(12, 5)});
-    ASSERT_TRUE(analyse());
+    ASSERT_TRUE(analyse([&] { return !recorder.poses.empty(); }));
     ASSERT_EQ(recorder.count("calibrated"), 1u);
     ASSERT_FALSE(recorder.poses.empty());
     EXPECT_EQ(recorder.poses[0].normalizedYaw, 0);
@@ -170,7 +171,7 @@ TEST_F(HeadPoseTrackerTest, CalibratesOnTheFirstFaceAndOnRequest)
     EXPECT_NEAR(recorder.poses[0].rawYaw, 12, 1e-4);
 
     faces->script.push({face(32, 5)});
-    ASSERT_TRUE(analyse());
+    ASSERT_TRUE(analyse([&] { return recorder.poses.size() >= 2; }));
     EXPECT_NEAR(recorder.poses.back().normalizedYaw, 20, 1e-4);
     EXPECT_NEAR(recorder.poses.back().smoothedYaw, 5, 1e-4);
     EXPECT_GT(recorder.poses.back().timestamp, recorder.poses.front().timestamp);
@@ -178,7 +179,7 @@ TEST_F(HeadPoseTrackerTest, CalibratesOnTheFirstFaceAndOnRequest)
     // Head still turned: the next pose is the new neutral, and the calibration report comes first.
     tracker->resetCalibration();
     recorder.events.clear();
-    ASSERT_TRUE(analyse());
+    ASSERT_TRUE(analyse([&] { return recorder.count("pose") >= 1; }));
     ASSERT_GE(recorder.events.size(), 2u);
     EXPECT_EQ(recorder.events[0], "calibrated");
     EXPECT_EQ(recorder.events[1], "pose");
@@ -192,11 +193,12 @@ TEST_F(HeadPoseTrackerTest, FaceLossIsReportedOnce)
     auto tracker = makeTracker();
     tracker->startTracking();
     faces->script.push({face(0)});
-    ASSERT_TRUE(analyse());
+    ASSERT_TRUE(analyse([&] { return recorder.count("pose") == 1; }));
     faces->script.push({});
-    ASSERT_TRUE(analyse(3));
+    ASSERT_TRUE(analyse([&] { return recorder.count("lost") >= 1; }, 3));
     faces->script.push({face(4)});
-    ASSERT_TRUE(analyse());
+    // Once the returned face is reported, every report of the pictures before it has come.
+    ASSERT_TRUE(analyse([&] { return recorder.count("pose") >= 2; }));
     EXPECT_EQ(recorder.count("lost"), 1u);
     EXPECT_EQ(recorder.count("calibrated"), 1u) << "no calibration on the face's return";
 }
@@ -232,7 +234,7 @@ TEST_F(HeadPoseTrackerTest, CameraThatCannotBeOpenedIsAnInputFailureAndIsRetried
     tracker->startTracking();
     ASSERT_TRUE(waitUntil([&] { return recorder.configured == 1; }));
     faces->script.push({face(0)});
-    EXPECT_TRUE(analyse());
+    EXPECT_TRUE(analyse([&] { return !recorder.poses.empty(); }));
     EXPECT_EQ(recorder.errors.size(), 1u);
 }
 

@@ -160,8 +160,6 @@ TEST(CervicalStatisticsViewModel, AFailedFetchCompletesOnceWithItsError)
     Completions completions;
     model.load(recordInto(completions));
     ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 1; }));
-    QTest::qWait(50);
-    EXPECT_EQ(completions.count, 1);
     EXPECT_EQ(completions.loadError, error.localizedDescription());
     EXPECT_EQ(completions.sessionCount, 0);
     EXPECT_FALSE(model.results().todayStatistic || model.results().bestDayInsight);
@@ -169,17 +167,20 @@ TEST(CervicalStatisticsViewModel, AFailedFetchCompletesOnceWithItsError)
     EXPECT_TRUE(warnings.messages().contains(u"[CervicalStatistics] fetch failed: "_s + error.localizedDescription()))
         << warnings.messages().join(u'\n').toStdString();
 
-    // Whatever else is thrown is described too.
+    // Whatever else is thrown is described too. Loads complete in order, so the first one's completions
+    // have all arrived once a later one's has.
+    Completions later;
     repository->setFailure([] { throw std::runtime_error("no table"); });
-    model.load(recordInto(completions));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 2; }));
-    EXPECT_EQ(completions.loadError, u"no table"_s);
+    model.load(recordInto(later));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.count == 1; }));
+    EXPECT_EQ(completions.count, 1) << "the failed load completes once";
+    EXPECT_EQ(later.loadError, u"no table"_s);
 
     repository->setFailure(nullptr);
-    model.load(recordInto(completions));
-    ASSERT_TRUE(QTest::qWaitFor([&] { return completions.count == 3; }));
-    EXPECT_FALSE(completions.loadError);
-    EXPECT_EQ(completions.sessionCount, 1);
+    model.load(recordInto(later));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return later.count == 2; }));
+    EXPECT_FALSE(later.loadError);
+    EXPECT_EQ(later.sessionCount, 1);
 }
 
 // Loads handed in while one runs wait for it; each completes once, in order; a model that goes away
@@ -195,7 +196,6 @@ TEST(CervicalStatisticsViewModel, OverlappingLoadsRunOneAfterTheOther)
             model.load([&order, i](const CervicalStatisticsResult &) { order << i; });
         ASSERT_TRUE(QTest::qWaitFor([&] { return repository->started() == 1; }));
     }
-    QTest::qWait(20);
     EXPECT_EQ(repository->started(), 1) << "the second load waits for the first";
     repository->release();
     ASSERT_TRUE(QTest::qWaitFor([&] { return order.size() == 3; }));
