@@ -2,6 +2,7 @@
 
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
+#include "gamehost/GameCameraList.h"
 #include "levels/VideoGeometry.h"
 #include "localization/Localized.h"
 #include "pose/PipelineLatencyTracker.h"
@@ -10,6 +11,7 @@
 #include "system/PrivacySettingsPane.h"
 #include "system/StandardSettings.h"
 #include "threading/MainThread.h"
+#include "support/AssignIfChanged.h"
 
 #include <QHash>
 #include <QMetaEnum>
@@ -187,26 +189,20 @@ FollowAlongGameViewModel::~FollowAlongGameViewModel()
 
 void FollowAlongGameViewModel::setShowCameraPreview(bool show)
 {
-    if (m_showCameraPreview == show)
-        return;
-    m_showCameraPreview = show;
-    emit stateChanged();
+    if (assignIfChanged(m_showCameraPreview, show))
+        emit stateChanged();
 }
 
 void FollowAlongGameViewModel::setStartCircleCenter(QPointF center)
 {
-    if (m_startCircleCenter == center)
-        return;
-    m_startCircleCenter = center;
-    emit pointsChanged();
+    if (assignIfChanged(m_startCircleCenter, center))
+        emit pointsChanged();
 }
 
 void FollowAlongGameViewModel::setOverlaySize(QSizeF size)
 {
-    if (m_overlaySize == size)
-        return;
-    m_overlaySize = size;
-    emit stateChanged();
+    if (assignIfChanged(m_overlaySize, size))
+        emit stateChanged();
 }
 
 void FollowAlongGameViewModel::start()
@@ -220,13 +216,8 @@ void FollowAlongGameViewModel::start()
 
 void FollowAlongGameViewModel::requestCameraAccess()
 {
-    const QPointer<FollowAlongGameViewModel> weakSelf(this);
-    m_dependencies.requestAccessHandler([weakSelf](bool granted) {
-        postToMainThread([weakSelf, granted] {
-            if (weakSelf)
-                weakSelf->handleAccessAnswer(granted);
-        });
-    });
+    CameraAuthorization::requestAccessFor(this, m_dependencies.requestAccessHandler,
+                                          [this](bool granted) { handleAccessAnswer(granted); });
 }
 
 void FollowAlongGameViewModel::handleAccessAnswer(bool granted)
@@ -349,8 +340,7 @@ void FollowAlongGameViewModel::refreshAvailableCameras()
 
 QString FollowAlongGameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(
-        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 void FollowAlongGameViewModel::openCameraPrivacySettings()
@@ -360,16 +350,14 @@ void FollowAlongGameViewModel::openCameraPrivacySettings()
 
 void FollowAlongGameViewModel::selectCamera(const QString &cameraId)
 {
-    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-        if (camera.id != cameraId)
-            continue;
-        m_selectedCamera = camera;
-        if (m_videoCapture)
-            m_videoCapture->setPreferredCameraDevice(camera.device);
-        CameraPreferences::setPreferredUniqueID(camera.id);
-        emit camerasChanged();
+    const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraId);
+    if (!camera)
         return;
-    }
+    m_selectedCamera = camera;
+    if (m_videoCapture)
+        m_videoCapture->setPreferredCameraDevice(camera->device);
+    CameraPreferences::setPreferredUniqueID(camera->id);
+    emit camerasChanged();
 }
 
 void FollowAlongGameViewModel::updateVideoContentRect()
@@ -733,10 +721,8 @@ void FollowAlongGameViewModel::setBanner(const QString &key)
 
 void FollowAlongGameViewModel::setProgress(double progress)
 {
-    if (m_startCircleProgress == progress)
-        return;
-    m_startCircleProgress = progress;
-    emit pointsChanged();
+    if (assignIfChanged(m_startCircleProgress, progress))
+        emit pointsChanged();
 }
 
 void FollowAlongGameViewModel::setErrorMessage(const QString &text)

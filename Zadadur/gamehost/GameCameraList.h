@@ -16,6 +16,15 @@ inline QVariantMap gameCameraMap(const std::optional<CameraDeviceInfo> &camera)
             {QStringLiteral("isExternal"), camera->isExternal}};
 }
 
+// The camera of the list with this id; none when the list has none.
+inline std::optional<CameraDeviceInfo> gameCameraWithId(const QList<CameraDeviceInfo> &cameras, const QString &id)
+{
+    for (const CameraDeviceInfo &camera : cameras)
+        if (camera.id == id)
+            return camera;
+    return std::nullopt;
+}
+
 inline QVariantList gameCameraList(const QList<CameraDeviceInfo> &cameras)
 {
     QVariantList list;

@@ -27,6 +27,23 @@ QStringList GameKeyboardFrame::heldNames() const
     return names;
 }
 
+bool GameKeyboardFrame::applyCommands(bool isRunning, const std::function<void()> &togglePause,
+                                      const std::function<void()> &restart) const
+{
+    if (lostFocus) {
+        if (isRunning)
+            togglePause();
+        return true;
+    }
+    if (pressed == GameDebugKey::restart)
+        restart();
+    else if (pressed == GameDebugKey::pause)
+        togglePause();
+    else
+        return false;
+    return true;
+}
+
 const std::map<quint32, GameDebugKey> &GameKeyboardMonitor::keyTable()
 {
     static const std::map<quint32, GameDebugKey> table{

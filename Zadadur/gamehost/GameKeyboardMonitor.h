@@ -53,6 +53,12 @@ public:
     QString pressedName() const { return pressed ? gameDebugKeyName(*pressed) : QString(); }
     Q_INVOKABLE bool isHeld(const QString &name) const { return heldNames().contains(name); }
 
+    // The keys every game reads alike: losing the focus pauses a running game, the restart key restarts,
+    // the pause key toggles the pause. True when the frame was one of these: the game's own keys then
+    // wait for the next frame.
+    bool applyCommands(bool isRunning, const std::function<void()> &togglePause,
+                       const std::function<void()> &restart) const;
+
     bool operator==(const GameKeyboardFrame &) const = default;
 };
 

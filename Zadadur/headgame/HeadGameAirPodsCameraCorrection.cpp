@@ -3,8 +3,10 @@
 #include "camera/VideoCapture.h"
 #include "monitoring/CervicalMonitoringService.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+#include "monitoring/airpods/HeadGameAirPodsMonitoring.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
+#include "support/AssignIfChanged.h"
 
 #include <QPointer>
 
@@ -37,6 +39,18 @@ HeadGameAirPodsCameraCorrection::~HeadGameAirPodsCameraCorrection()
         m_cameraInput->yawProvider->setOnCameraHeadYaw({});
     if (m_isRunning && m_cameraInput && m_cameraInput->service)
         m_cameraInput->service->stop();
+}
+
+HeadGameAirPodsCameraCorrection *HeadGameAirPodsCameraCorrection::givenOrOwn(
+    HeadGameAirPodsCameraCorrection *given, HeadGameAirPodsMonitoring &airPodsService,
+    std::unique_ptr<HeadGameAirPodsCameraCorrection> &owned)
+{
+    if (given)
+        return given;
+    auto *corrector = dynamic_cast<AirPodsYawCorrectionControlling *>(&airPodsService);
+    Q_ASSERT_X(corrector, "HeadGameAirPodsCameraCorrection", "the earbuds service must take camera yaw");
+    owned = std::make_unique<HeadGameAirPodsCameraCorrection>(corrector);
+    return owned.get();
 }
 
 void HeadGameAirPodsCameraCorrection::activate()
@@ -186,18 +200,14 @@ bool HeadGameAirPodsCameraCorrection::isCaptureSessionRunning() const
 
 void HeadGameAirPodsCameraCorrection::setEnabled(bool enabled)
 {
-    if (m_isEnabled == enabled)
-        return;
-    m_isEnabled = enabled;
-    emit isEnabledChanged();
+    if (assignIfChanged(m_isEnabled, enabled))
+        emit isEnabledChanged();
 }
 
 void HeadGameAirPodsCameraCorrection::setShowPreview(bool show)
 {
-    if (m_showPreview == show)
-        return;
-    m_showPreview = show;
-    emit showPreviewChanged();
+    if (assignIfChanged(m_showPreview, show))
+        emit showPreviewChanged();
 }
 
 void HeadGameAirPodsCameraCorrection::setErrorMessageText(const QString &text)
@@ -219,10 +229,8 @@ void HeadGameAirPodsCameraCorrection::setRunning(bool running)
 
 void HeadGameAirPodsCameraCorrection::setRequestingPermission(bool requesting)
 {
-    if (m_isRequestingPermission == requesting)
-        return;
-    m_isRequestingPermission = requesting;
-    emit isRequestingPermissionChanged();
+    if (assignIfChanged(m_isRequestingPermission, requesting))
+        emit isRequestingPermissionChanged();
 }
 
 void HeadGameAirPodsCameraCorrection::setError(std::optional<QString> message, bool canOpenSettings)

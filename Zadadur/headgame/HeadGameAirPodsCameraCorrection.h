@@ -25,6 +25,7 @@
 #include <optional>
 
 class AirPodsYawCorrectionControlling;
+class HeadGameAirPodsMonitoring;
 class VideoCapture;
 
 class HeadGameAirPodsCameraCorrection : public QObject
@@ -76,6 +77,12 @@ public:
                                              Environment environment = Environment::standard(),
                                              QObject *parent = nullptr);
     ~HeadGameAirPodsCameraCorrection() override;
+
+    // The correction a head game's model uses: `given`, or else one of its own, kept in `owned`, over the
+    // earbuds service (which must take camera yaw).
+    static HeadGameAirPodsCameraCorrection *givenOrOwn(HeadGameAirPodsCameraCorrection *given,
+                                                       HeadGameAirPodsMonitoring &airPodsService,
+                                                       std::unique_ptr<HeadGameAirPodsCameraCorrection> &owned);
 
     // A game session with earbuds control began or resumed: the switch works, and an enabled
     // correction starts.

@@ -1,6 +1,9 @@
 #include "HeadGameControlInterfaces.h"
 
+#include "bluetooth/BluetoothAccess.h"
 #include "headtracking/HeadPoseTracker.h"
+#include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
+#include "motion/HeadphoneMotionManager.h"
 #include "localization/Localized.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
@@ -107,36 +110,37 @@ void HeadPoseTrackerGameAdapter::setPreferredCameraDevice(const CaptureDevicePoi
     m_tracker->setPreferredCameraDevice(device);
 }
 
+HeadGamePoseTracking &headTrackerMadeOnce(std::unique_ptr<HeadGamePoseTracking> &tracker,
+                                          const std::function<std::unique_ptr<HeadGamePoseTracking>()> &factory,
+                                          HeadGamePoseTrackingDelegate *delegate, bool bodyPreviewEnabled)
+{
+    if (!tracker) {
+        tracker = factory();
+        tracker->setDelegate(delegate);
+        tracker->setBodyPreviewEnabled(bodyPreviewEnabled);
+    }
+    return *tracker;
+}
+
+std::unique_ptr<AirPodsCervicalMonitoringService> makeHeadGameAirPodsService()
+{
+    const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
+    return std::make_unique<AirPodsCervicalMonitoringService>(
+        motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
+        std::make_shared<SystemBluetoothAccess>(motionManager));
+}
+
 namespace HeadGameAirPodsStatusActions {
 
 std::optional<QString> permissionActionTitle(AirPodsMonitoringStatus status)
 {
-    switch (status) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        return localized(QStringLiteral("打开蓝牙设置"));
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        return localized(QStringLiteral("打开隐私设置"));
-    default:
-        return std::nullopt;
-    }
+    return status.permissionActionTitle();
 }
 
 void openPermissionSettings(AirPodsMonitoringStatus status)
 {
-    switch (status) {
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::motionAnchor);
-        break;
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        PrivacySettingsPane::open(PrivacySettingsPane::bluetoothAnchor);
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<QString> anchor = status.permissionSettingsAnchor())
+        PrivacySettingsPane::open(*anchor);
 }
 
 bool allowsCalibration(AirPodsMonitoringStatus status)
@@ -147,16 +151,7 @@ bool allowsCalibration(AirPodsMonitoringStatus status)
 
 bool isRecheckedOnActivation(AirPodsMonitoringStatus status)
 {
-    switch (status) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        return true;
-    default:
-        return false;
-    }
+    return status.isRecheckedOnActivation();
 }
 
 std::function<void(AirPodsMonitoringStatus)> mainThreadStatusHandler(QObject *owner,

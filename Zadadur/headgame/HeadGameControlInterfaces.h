@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+class AirPodsCervicalMonitoringService;
 class CaptureSession;
 class HeadPoseTracker;
 
@@ -78,6 +79,16 @@ private:
 };
 
 // What the head games' screens do with the earbuds' statuses.
+// A head game's camera head tracker, made by factory on first need: it reports to delegate and shows
+// the body preview as asked.
+HeadGamePoseTracking &headTrackerMadeOnce(std::unique_ptr<HeadGamePoseTracking> &tracker,
+                                          const std::function<std::unique_ptr<HeadGamePoseTracking>()> &factory,
+                                          HeadGamePoseTrackingDelegate *delegate, bool bodyPreviewEnabled);
+
+// The head games' earbuds service: pitch as measured, yaw in the camera's geometry; 25 degrees either
+// side count as straight.
+std::unique_ptr<AirPodsCervicalMonitoringService> makeHeadGameAirPodsService();
+
 namespace HeadGameAirPodsStatusActions {
 // The settings button's title for a missing earbuds permission (Bluetooth or motion), looked up; none
 // for every other status.

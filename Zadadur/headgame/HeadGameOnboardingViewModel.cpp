@@ -69,10 +69,7 @@ HeadGameOnboardingViewModel::Environment HeadGameOnboardingViewModel::Environmen
 
 std::unique_ptr<HeadGameAirPodsMonitoring> HeadGameOnboardingViewModel::makeStandardAirPodsService()
 {
-    const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
-    return std::make_unique<AirPodsCervicalMonitoringService>(
-        motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
-        std::make_shared<SystemBluetoothAccess>(motionManager));
+    return makeHeadGameAirPodsService();
 }
 
 HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitoring &airPodsService,
@@ -84,14 +81,8 @@ HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitori
       m_tutorialController(flavor.tutorialDirections, tutorialHoldDuration), m_flavor(std::move(flavor)),
       m_environment(std::move(environment))
 {
-    if (airPodsCameraCorrection) {
-        m_airPodsCameraCorrection = airPodsCameraCorrection;
-    } else {
-        auto *corrector = dynamic_cast<AirPodsYawCorrectionControlling *>(&airPodsService);
-        Q_ASSERT_X(corrector, "HeadGameOnboardingViewModel", "the earbuds service must take camera yaw");
-        m_ownedCameraCorrection = std::make_unique<HeadGameAirPodsCameraCorrection>(corrector);
-        m_airPodsCameraCorrection = m_ownedCameraCorrection.get();
-    }
+    m_airPodsCameraCorrection =
+        HeadGameAirPodsCameraCorrection::givenOrOwn(airPodsCameraCorrection, airPodsService, m_ownedCameraCorrection);
     if (isStoredTutorialCompleted())
         m_tutorialController.markAllCompleted();
     refreshTutorialSteps();
@@ -582,8 +573,7 @@ QString HeadGameOnboardingViewModel::setupStageName() const
 
 QString HeadGameOnboardingViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(
-        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 QVariantList HeadGameOnboardingViewModel::tutorialStepList() const

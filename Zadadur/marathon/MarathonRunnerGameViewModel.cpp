@@ -90,6 +90,7 @@ MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(QObject *parent)
 
 MarathonRunnerGameViewModel::MarathonRunnerGameViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
+    , GameAirPodsReportReceiver(this, m_loadedAirPodsService)
     , m_dependencies(std::move(dependencies))
     , m_engine(std::nullopt, m_dependencies.course)
     , m_detectionStatus(localized(waitingForPoseKey))
@@ -151,8 +152,7 @@ MarathonRunnerGameViewModel::~MarathonRunnerGameViewModel()
     m_isSessionActive = false;
     if (m_gameTimer)
         m_gameTimer->stop();
-    if (m_musicPlayer)
-        m_musicPlayer->stopAndRewind();
+    m_music.stopAndRewind();
     m_wristRestart->disable();
     if (m_videoProcessing)
         m_videoProcessing->stopProcessing();
@@ -311,9 +311,8 @@ void MarathonRunnerGameViewModel::beginTracking()
     publish(m_isTracking, true);
     m_lastUpdateTime = now();
     startGameTimer();
-    prepareBackgroundMusic();
-    if (m_musicPlayer)
-        m_musicPlayer->play();
+    m_music.prepare(m_dependencies.makeMusicPlayer);
+    m_music.play();
     if (m_statusMessage.isEmpty() || m_statusMessage == localized(QStringLiteral("已暂停")))
         setStatusMessage(localized(startRunningKey));
 }
@@ -327,7 +326,7 @@ void MarathonRunnerGameViewModel::suspendTracking(GameControlReadiness readiness
     publish(m_controlReadiness, readiness);
     publish(m_isTracking, false);
     stopGameTimer();
-    pauseMusic();
+    m_music.pause();
     publishSceneSnapshot();
 }
 
@@ -462,7 +461,7 @@ void MarathonRunnerGameViewModel::restartRun()
         return;
     }
     stopGameTimer();
-    stopMusic();
+    m_music.stopAndRewind();
     m_actionNeutralTimer->stop();
     clearHeldInputs();
     if (m_selectedControlSource == Source::camera)
@@ -538,7 +537,7 @@ void MarathonRunnerGameViewModel::stopSession()
     clearHeldInputs();
     m_actionNeutralTimer->stop();
     stopGameTimer();
-    stopMusic();
+    m_music.stopAndRewind();
     stopVideoProcessing();
     stopAirPodsCameraCorrection();
     if (m_loadedAirPodsService)
@@ -569,7 +568,7 @@ void MarathonRunnerGameViewModel::handleGameOver()
     publish(m_isTracking, false);
     clearHeldInputs();
     stopGameTimer();
-    stopMusic();
+    m_music.stopAndRewind();
     if (m_selectedControlSource == Source::airPods) {
         if (m_isAirPodsCameraCorrectionRunning && m_airPodsCameraCalibrationService)
             m_airPodsCameraCalibrationService->stop();
@@ -598,24 +597,4 @@ void MarathonRunnerGameViewModel::handleGameOver()
 void MarathonRunnerGameViewModel::turnOffWristRestart()
 {
     m_cameraHandOver.disableRestart(*m_wristRestart);
-}
-
-// MARK: - Music
-
-void MarathonRunnerGameViewModel::prepareBackgroundMusic()
-{
-    if (!m_musicPlayer && m_dependencies.makeMusicPlayer)
-        m_musicPlayer = m_dependencies.makeMusicPlayer();
-}
-
-void MarathonRunnerGameViewModel::pauseMusic()
-{
-    if (m_musicPlayer)
-        m_musicPlayer->pause();
-}
-
-void MarathonRunnerGameViewModel::stopMusic()
-{
-    if (m_musicPlayer)
-        m_musicPlayer->stopAndRewind();
 }

@@ -100,7 +100,7 @@ enum class MarathonAirPodsInputTransition { releasedHeldInputs, submittedJump };
 
 class MarathonRunnerGameViewModel : public QObject,
                                     public VideoProcessingChainDelegate,
-                                    public CervicalMonitoringServiceDelegate
+                                    public GameAirPodsReportReceiver
 {
     Q_OBJECT
     QML_ELEMENT
@@ -302,7 +302,7 @@ public:
 
     // Internal state, for tests.
     bool isGameTimerRunning() const { return m_gameTimer && m_gameTimer->isActive(); }
-    bool hasMusicPlayer() const { return bool(m_musicPlayer); }
+    bool hasMusicPlayer() const { return m_music.hasPlayer(); }
     std::optional<std::int64_t> pendingSceneActionID() const { return m_pendingSceneActionID; }
     std::int64_t lastSceneActionID() const { return m_lastSceneActionID; }
     std::optional<MarathonRunnerAction> heldPoseTurnAction() const { return m_heldPoseTurnAction; }
@@ -395,9 +395,9 @@ public:
 
     // Earbuds (the handlers run on the main thread).
     void startAirPodsControl(bool startingService);
-    void handleAirPodsStatus(AirPodsMonitoringStatus status);
-    void handleAirPodsObservation(const CervicalMonitoringObservation &observation);
-    void handleAirPodsServiceError(const QString &description);
+    void handleAirPodsStatus(AirPodsMonitoringStatus status) override;
+    void handleAirPodsObservation(const CervicalMonitoringObservation &observation) override;
+    void handleAirPodsServiceError(const QString &description) override;
     void applyAirPodsHeldAction(std::optional<MarathonRunnerAction> held);
     void enableAirPodsCameraCorrection();
     void startAirPodsCameraCorrection();
@@ -408,9 +408,6 @@ public:
     void videoProcessingChain(VideoProcessingChain &chain, const std::vector<Pose> &didDetect,
                               const VideoFrame &in) override;
     void videoProcessingChain(VideoProcessingChain &chain, const VisionRequestError &didFailWithError) override;
-    void cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                   const CervicalMonitoringObservation &observation) override;
-    void cervicalMonitoringService(CervicalMonitoringServicing &service, const CervicalMonitoringError &error) override;
 
 signals:
     void stateChanged();
@@ -422,17 +419,13 @@ signals:
 private:
     MarathonPerformanceRecorder &recorder() const;
     double now() const { return m_dependencies.mediaClock(); }
-    MarathonAirPodsMonitoring &airPodsService();
-    void adoptAirPodsService(const MarathonAirPodsMonitoring &service);
+    MarathonAirPodsMonitoring &airPodsService() { return airPodsServiceMadeBy(m_dependencies.airPodsServiceFactory); }
     void applyHeldActions();
     void stepKeyboardSpeed(double dt);
     void restartActionNeutralTimer();
     void handleActionNeutralTimeout();
     void startGameTimer();
     void stopGameTimer();
-    void prepareBackgroundMusic();
-    void pauseMusic();
-    void stopMusic();
     void clearHeldInputs();
     void stopVideoProcessing();
     void turnOffWristRestart();
@@ -489,7 +482,7 @@ private:
     MarathonAirPodsMonitoring m_loadedAirPodsService;
     std::shared_ptr<CervicalMonitoringServicing> m_airPodsCameraCalibrationService;
     std::shared_ptr<MarathonCameraAuthorizationProviding> m_cameraAuthorization;
-    std::unique_ptr<MarathonMusicPlaying> m_musicPlayer;
+    GameMusicSlot m_music;
     MarathonBodyPoseActionClassifier m_bodyPoseClassifier{MarathonBodyPoseActionTuning::runnerGame()};
     MarathonLocomotionEstimator m_locomotionEstimator;
     MarathonBodyPoseActionCooldown m_bodyPoseActionCooldown{bodyPoseActionInterval};

@@ -365,12 +365,8 @@ void MarathonRunnerGameViewModel::selectCamera(const CameraDeviceInfo &camera)
 
 void MarathonRunnerGameViewModel::selectCamera(const QString &cameraId)
 {
-    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-        if (camera.id == cameraId) {
-            selectCamera(camera);
-            return;
-        }
-    }
+    if (const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraId))
+        selectCamera(*camera);
 }
 
 bool MarathonRunnerGameViewModel::showsCameraPermissionPrompt() const

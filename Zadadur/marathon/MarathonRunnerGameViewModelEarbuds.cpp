@@ -23,46 +23,6 @@ constexpr double referenceDateOffset = 978307200;
 
 // MARK: - Earbuds
 
-MarathonAirPodsMonitoring &MarathonRunnerGameViewModel::airPodsService()
-{
-    if (!m_loadedAirPodsService && m_dependencies.airPodsServiceFactory)
-        adoptAirPodsService(m_dependencies.airPodsServiceFactory());
-    return m_loadedAirPodsService;
-}
-
-void MarathonRunnerGameViewModel::adoptAirPodsService(const MarathonAirPodsMonitoring &service)
-{
-    m_loadedAirPodsService = service;
-    service.monitoring->setDelegate(this);
-    const QPointer<MarathonRunnerGameViewModel> weakSelf(this);
-    service.status->onStatusChange = [weakSelf](AirPodsMonitoringStatus status) {
-        postToMainThread(weakSelf.data(), [weakSelf, status] {
-            if (weakSelf)
-                weakSelf->handleAirPodsStatus(status);
-        });
-    };
-}
-
-void MarathonRunnerGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                                            const CervicalMonitoringObservation &observation)
-{
-    const QPointer<MarathonRunnerGameViewModel> weakSelf(this);
-    postToMainThread(this, [weakSelf, service = &service, observation] {
-        if (weakSelf && service == weakSelf->m_loadedAirPodsService.monitoring.get())
-            weakSelf->handleAirPodsObservation(observation);
-    });
-}
-
-void MarathonRunnerGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                                            const CervicalMonitoringError &error)
-{
-    const QPointer<MarathonRunnerGameViewModel> weakSelf(this);
-    postToMainThread(this, [weakSelf, service = &service, description = error.localizedDescription()] {
-        if (weakSelf && service == weakSelf->m_loadedAirPodsService.monitoring.get())
-            weakSelf->handleAirPodsServiceError(description);
-    });
-}
-
 void MarathonRunnerGameViewModel::startAirPodsControl(bool startingService)
 {
     startAirPodsCameraCorrection();
@@ -216,51 +176,20 @@ void MarathonRunnerGameViewModel::recalibrateAirPods()
 
 std::optional<QString> MarathonRunnerGameViewModel::airPodsPermissionActionTitle() const
 {
-    switch (m_airPodsStatus) {
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-        return localized(QStringLiteral("打开蓝牙设置"));
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
-        return localized(QStringLiteral("打开隐私设置"));
-    default:
-        return std::nullopt;
-    }
+    return m_airPodsStatus.permissionActionTitle();
 }
 
 void MarathonRunnerGameViewModel::openAirPodsPrivacySettings()
 {
-    if (!m_dependencies.openPrivacySettings)
-        return;
-    switch (m_airPodsStatus) {
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-        m_dependencies.openPrivacySettings(PrivacySettingsPane::bluetoothAnchor);
-        break;
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
-        m_dependencies.openPrivacySettings(PrivacySettingsPane::motionAnchor);
-        break;
-    default:
-        break;
-    }
+    const std::optional<QString> anchor = m_airPodsStatus.permissionSettingsAnchor();
+    if (anchor && m_dependencies.openPrivacySettings)
+        m_dependencies.openPrivacySettings(*anchor);
 }
 
 void MarathonRunnerGameViewModel::handleApplicationDidBecomeActive()
 {
-    if (!isAirPodsSessionActive() || !m_loadedAirPodsService)
-        return;
-    switch (m_airPodsStatus) {
-    case Status::bluetoothAuthorizationNotDetermined:
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
+    if (isAirPodsSessionActive() && m_loadedAirPodsService && m_airPodsStatus.isRecheckedOnActivation())
         m_loadedAirPodsService.monitoring->start();
-        break;
-    default:
-        break;
-    }
 }
 
 // MARK: - Camera-assisted yaw correction

@@ -58,20 +58,8 @@ void MarathonRunnerGameViewModel::handleKeyboardFrame(const GameKeyboardFrame &f
     if (!m_isKeyboardDebugEnabled)
         return;
     m_keyboardHeld = frame.held;
-    if (frame.lostFocus) {
-        if (!m_isUserPaused && !m_isGameOver)
-            togglePause();
-        return;
-    }
-    if (frame.pressed == GameDebugKey::restart) {
-        restartRun();
-        return;
-    }
-    if (frame.pressed == GameDebugKey::pause) {
-        togglePause();
-        return;
-    }
-    if (m_isUserPaused || m_isGameOver)
+    const bool isRunning = !m_isUserPaused && !m_isGameOver;
+    if (frame.applyCommands(isRunning, [this] { togglePause(); }, [this] { restartRun(); }) || !isRunning)
         return;
     // Straight to the engine: the keyboard leaves no action id, recorder mark or status text.
     switch (frame.pressed.value_or(GameDebugKey::up)) {
@@ -102,7 +90,7 @@ void MarathonRunnerGameViewModel::togglePause()
     if (m_isUserPaused) {
         publish(m_isTracking, false);
         stopGameTimer();
-        pauseMusic();
+        m_music.pause();
     } else {
         beginTracking();
     }

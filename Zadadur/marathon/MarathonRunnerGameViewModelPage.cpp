@@ -72,7 +72,7 @@ QString MarathonRunnerGameViewModel::obstacleCountText() const
 
 QString MarathonRunnerGameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 QString MarathonRunnerGameViewModel::runStateTag(bool isUserPaused, MarathonRunPhase phase)

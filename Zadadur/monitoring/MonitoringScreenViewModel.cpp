@@ -9,6 +9,7 @@
 #include "monitoring/CameraMenuEntries.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+#include "support/AssignIfChanged.h"
 
 #include <QThread>
 
@@ -496,24 +497,18 @@ void MonitoringScreenViewModel::setSelectedCamera(const std::optional<CameraDevi
 
 void MonitoringScreenViewModel::setActiveMonitoringService(std::shared_ptr<CervicalMonitoringServicing> service)
 {
-    if (m_activeMonitoringService == service)
-        return;
-    m_activeMonitoringService = std::move(service);
-    emit stateChanged();
+    if (assignIfChanged(m_activeMonitoringService, std::move(service)))
+        emit stateChanged();
 }
 
 void MonitoringScreenViewModel::setIsCameraGivingNoPicture(bool value)
 {
-    if (m_isCameraGivingNoPicture == value)
-        return;
-    m_isCameraGivingNoPicture = value;
-    emit stateChanged();
+    if (assignIfChanged(m_isCameraGivingNoPicture, value))
+        emit stateChanged();
 }
 
 void MonitoringScreenViewModel::setIsAirPodsCameraCorrectionRunning(bool value)
 {
-    if (m_isAirPodsCameraCorrectionRunning == value)
-        return;
-    m_isAirPodsCameraCorrectionRunning = value;
-    emit stateChanged();
+    if (assignIfChanged(m_isAirPodsCameraCorrectionRunning, value))
+        emit stateChanged();
 }

@@ -85,12 +85,8 @@ void MonitoringScreenViewModel::requestCameraAccessOrOpenSettings()
         m_dependencies.openSettingsHandler();
         return;
     }
-    m_dependencies.requestAccessHandler([self = QPointer(this)](bool granted) {
-        postToMainThread([self, granted] {
-            if (self)
-                self->setCameraAuthorizationStatus(granted ? CameraAuthorizationStatus::authorized
-                                                           : CameraAuthorizationStatus::denied);
-        });
+    CameraAuthorization::requestAccessFor(this, m_dependencies.requestAccessHandler, [this](bool granted) {
+        setCameraAuthorizationStatus(granted ? CameraAuthorizationStatus::authorized : CameraAuthorizationStatus::denied);
     });
 }
 

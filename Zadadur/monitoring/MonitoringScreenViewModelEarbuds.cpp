@@ -7,6 +7,7 @@
 #include "localization/Localized.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
+#include "system/PrivacySettingsPane.h"
 
 #include <QTimer>
 
@@ -190,32 +191,16 @@ std::optional<QString> MonitoringScreenViewModel::airPodsIssueMessage() const
 
 std::optional<QString> MonitoringScreenViewModel::airPodsPermissionActionTitle() const
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-        return localized(u"打开蓝牙设置"_s);
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        return localized(u"打开隐私设置"_s);
-    default:
-        return std::nullopt;
-    }
+    return m_airPodsStatus.permissionActionTitle();
 }
 
 void MonitoringScreenViewModel::performAirPodsPermissionAction()
 {
-    switch (m_airPodsStatus) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
+    const std::optional<QString> anchor = m_airPodsStatus.permissionSettingsAnchor();
+    if (anchor == PrivacySettingsPane::bluetoothAnchor)
         m_dependencies.openBluetoothSettingsHandler();
-        break;
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
+    else if (anchor == PrivacySettingsPane::motionAnchor)
         m_dependencies.openMotionSettingsHandler();
-        break;
-    default:
-        break;
-    }
 }
 
 bool MonitoringScreenViewModel::isAirPodsCalibrationReady() const

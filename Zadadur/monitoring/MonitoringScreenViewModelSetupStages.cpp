@@ -9,24 +9,6 @@
 using namespace Qt::StringLiterals;
 using namespace MonitoringScreenParts;
 
-namespace {
-
-bool isPermissionProblem(AirPodsMonitoringStatus status)
-{
-    switch (status) {
-    case AirPodsMonitoringStatus::bluetoothAuthorizationNotDetermined:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationDenied:
-    case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
-    case AirPodsMonitoringStatus::authorizationDenied:
-    case AirPodsMonitoringStatus::authorizationRestricted:
-        return true;
-    default:
-        return false;
-    }
-}
-
-} // namespace
-
 void MonitoringScreenViewModel::chooseSource(CervicalMonitoringSource::Value source)
 {
     if (m_isMonitoring) {
@@ -120,7 +102,7 @@ void MonitoringScreenViewModel::resumeSetupAfterActivation()
         return;
     }
     if (m_setupStage == CervicalMonitoringSetupStage::calibratingAirPods && !m_isMonitoring
-        && isPermissionProblem(m_airPodsStatus))
+        && m_airPodsStatus.isRecheckedOnActivation())
         startAirPodsSession();
 }
 

@@ -107,7 +107,7 @@ QVariantList MonitoringViewRules::monitoringSourceOptions()
 
 QString MonitoringViewRules::cameraAuthorizationStatusName(CameraAuthorization::CameraAuthorizationStatus status)
 {
-    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(status)));
+    return CameraAuthorization::name(status);
 }
 
 CameraPermissionPresentation MonitoringViewRules::cameraPermission(const QString &statusName)

@@ -14,6 +14,7 @@
 #include "system/PrivacySettingsPane.h"
 #include "support/ProgramSounds.h"
 #include "threading/MainThread.h"
+#include "support/AssignIfChanged.h"
 
 #include <QCoreApplication>
 #include <QRandomGenerator>
@@ -83,6 +84,7 @@ SkiGameViewModel::SkiGameViewModel(QObject *parent) : SkiGameViewModel(Dependenc
 
 SkiGameViewModel::SkiGameViewModel(Dependencies dependencies, QObject *parent)
     : QObject(parent)
+    , GameAirPodsReportReceiver(this, m_loadedAirPodsService)
     , m_dependencies(std::move(dependencies))
     , m_detectionStatus(localized(QStringLiteral("Waiting for control selection")))
 {
@@ -127,8 +129,7 @@ SkiGameViewModel::~SkiGameViewModel()
 {
     // The screen is gone: a deferred disappear may never run, so stop here what it stops.
     m_isSessionActive = false;
-    if (m_musicPlayer)
-        m_musicPlayer->stopAndRewind();
+    m_music.stopAndRewind();
     stopControlInputs();
     if (m_chain->delegate() == this)
         m_chain->setDelegate(nullptr);
@@ -208,21 +209,16 @@ QString SkiGameViewModel::airPodsStatusText() const
 
 QString SkiGameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 QString SkiGameViewModel::airPodsPermissionActionTitle() const
 {
-    switch (m_airPodsStatus) {
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-        return QStringLiteral("Open Bluetooth Settings");
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
-        return QStringLiteral("Open Privacy Settings");
-    default:
+    const std::optional<QString> anchor = m_airPodsStatus.permissionSettingsAnchor();
+    if (!anchor)
         return {};
-    }
+    return *anchor == PrivacySettingsPane::bluetoothAnchor ? QStringLiteral("Open Bluetooth Settings")
+                                                            : QStringLiteral("Open Privacy Settings");
 }
 
 QVariantList SkiGameViewModel::availableCameraList() const
@@ -316,7 +312,7 @@ void SkiGameViewModel::handleScreenDisappear()
 {
     publish(m_isSessionActive, false);
     publish(m_wantsStarted, false);
-    stopMusic();
+    m_music.stopAndRewind();
     releaseAllHeldActions();
     stopControlInputs();
     m_sessionId.reset();
@@ -367,7 +363,7 @@ void SkiGameViewModel::pauseForControl(GameControlReadiness readiness, const QSt
     m_airPodsActionClassifier.reset();
     releaseAllHeldActions();
     sendPaused(true, reason);
-    pauseMusic();
+    m_music.pause();
 }
 
 void SkiGameViewModel::activateControls()
@@ -382,9 +378,8 @@ void SkiGameViewModel::activateControls()
             m_sceneBridge->start();
     }
     sendPaused(false);
-    prepareBackgroundMusic();
-    if (m_musicPlayer)
-        m_musicPlayer->play();
+    m_music.prepare(m_dependencies.makeMusicPlayer);
+    m_music.play();
     startTrackingWatchdog();
 }
 
@@ -483,7 +478,7 @@ void SkiGameViewModel::switchControlSource(CervicalMonitoringSource source)
     if (m_isGameOver || !m_isSessionActive || (source == m_selectedControlSource && !m_isKeyboardDebugEnabled))
         return;
     publish(m_isKeyboardDebugEnabled, false);
-    pauseMusic();
+    m_music.pause();
     releaseAllHeldActions();
     sendPaused(true, QStringLiteral("switchingControlSource"));
     stopControlInputs();
@@ -523,7 +518,7 @@ void SkiGameViewModel::toggleKeyboardDebug()
         setDetectionStatus(keyboardDebugKey);
         return;
     }
-    pauseMusic();
+    m_music.pause();
     releaseAllHeldActions();
     stopControlInputs();
     publish(m_isKeyboardDebugEnabled, false);
@@ -561,7 +556,7 @@ void SkiGameViewModel::restartRun()
     if (!m_isSessionActive)
         return;
     m_cameraHandOver.disableRestart(*m_wristRestart);
-    stopMusic();
+    m_music.stopAndRewind();
     releaseAllHeldActions();
     stopTrackingWatchdog();
     publish(m_isGameOver, false);
@@ -610,45 +605,16 @@ void SkiGameViewModel::checkTracking()
     }
 }
 
-void SkiGameViewModel::prepareBackgroundMusic()
-{
-    if (!m_musicPlayer && m_dependencies.makeMusicPlayer)
-        m_musicPlayer = m_dependencies.makeMusicPlayer();
-}
-
-void SkiGameViewModel::pauseMusic()
-{
-    if (m_musicPlayer)
-        m_musicPlayer->pause();
-}
-
-void SkiGameViewModel::stopMusic()
-{
-    if (m_musicPlayer)
-        m_musicPlayer->stopAndRewind();
-}
-
 // MARK: - Debug keyboard
 
 void SkiGameViewModel::handleKeyboard(const GameKeyboardFrame &frame)
 {
     if (!m_isKeyboardDebugEnabled)
         return;
-    if (frame.lostFocus) {
+    if (frame.lostFocus)
         releaseAllHeldActions();
-        if (!m_isUserPaused && !m_isGameOver)
-            togglePause();
-        return;
-    }
-    if (frame.pressed == GameDebugKey::restart) {
-        restartRun();
-        return;
-    }
-    if (frame.pressed == GameDebugKey::pause) {
-        togglePause();
-        return;
-    }
-    if (m_isUserPaused || m_isGameOver || m_isIncidentActive)
+    if (frame.applyCommands(!m_isUserPaused && !m_isGameOver, [this] { togglePause(); }, [this] { restartRun(); })
+        || m_isUserPaused || m_isGameOver || m_isIncidentActive)
         return;
     std::set<HeldAction> wanted;
     if (frame.held.contains(GameDebugKey::left))
@@ -671,8 +637,6 @@ void SkiGameViewModel::setDetectionStatus(const QString &key)
 
 void SkiGameViewModel::setBody2DFrame(std::optional<Vision2DDebugFrame> frame)
 {
-    if (m_body2DFrame == frame)
-        return;
-    m_body2DFrame = std::move(frame);
-    emit body2DFrameChanged();
+    if (assignIfChanged(m_body2DFrame, std::move(frame)))
+        emit body2DFrameChanged();
 }

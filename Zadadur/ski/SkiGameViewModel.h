@@ -67,7 +67,7 @@ private:
 
 class SkiGameViewModel : public QObject,
                          public Vision2DDebugProcessingChainDelegate,
-                         public CervicalMonitoringServiceDelegate
+                         public GameAirPodsReportReceiver
 {
     Q_OBJECT
     QML_ELEMENT
@@ -225,7 +225,7 @@ public:
     const std::shared_ptr<Vision2DDebugProcessingChain> &processingChain() const { return m_chain; }
     const std::shared_ptr<CervicalMonitoringServicing> &cameraYawService() const { return m_cameraYawService; }
     const GameAirPodsMonitoring &loadedAirPodsService() const { return m_loadedAirPodsService; }
-    bool hasMusicPlayer() const { return bool(m_musicPlayer); }
+    bool hasMusicPlayer() const { return m_music.hasPlayer(); }
 
     // The page view's coordinator: the bridge of a prepared page (held weakly), then a synchronize.
     void setSceneBridge(SkiWebSceneBridge *bridge) { m_sceneBridge = bridge; }
@@ -279,17 +279,15 @@ public:
                                       double presentationTime) override;
     void vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain, const VisionRequestError &didFailWithError,
                                       int64_t generation) override;
-    void cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                   const CervicalMonitoringObservation &observation) override;
-    void cervicalMonitoringService(CervicalMonitoringServicing &service, const CervicalMonitoringError &error) override;
     void handleCameraAccessResult(bool granted);
-    void handleAirPodsStatus(AirPodsMonitoringStatus status);
+    void handleAirPodsStatus(AirPodsMonitoringStatus status) override;
     void handleCameraHeadYaw(const std::optional<CameraHeadYawSample> &sample);
 
     // The input rules (also driven directly by tests).
     void handleBodyFrame(const std::optional<Vision2DDebugFrame> &frame, double timestamp);
     void applyBodyActions(const MarathonBodyPoseActionFrame &result);
-    void handleAirPodsObservation(const CervicalMonitoringObservation &observation);
+    void handleAirPodsObservation(const CervicalMonitoringObservation &observation) override;
+    void handleAirPodsServiceError(const QString &description) override;
     void applyAirPodsActions(const SkiAirPodsActionClassifier::Result &result);
     void applyHeldActions(const std::set<HeldAction> &wanted);
     void releaseAllHeldActions();
@@ -313,12 +311,8 @@ private:
     void startNewSession();
     void startTrackingWatchdog();
     void stopTrackingWatchdog();
-    void prepareBackgroundMusic();
-    void pauseMusic();
-    void stopMusic();
     void stopBodyChain();
-    GameAirPodsMonitoring &airPodsService();
-    void adoptAirPodsService(const GameAirPodsMonitoring &service);
+    GameAirPodsMonitoring &airPodsService() { return airPodsServiceMadeBy(m_dependencies.airPodsServiceFactory); }
     void startCameraCorrection();
     void disableCameraCorrection();
     void suspendCameraCorrection();
@@ -374,7 +368,7 @@ private:
     std::shared_ptr<Vision2DDebugProcessingChain> m_chain;
     GameAirPodsMonitoring m_loadedAirPodsService;
     std::shared_ptr<CervicalMonitoringServicing> m_cameraYawService;
-    std::unique_ptr<GameMusicPlaying> m_musicPlayer;
+    GameMusicSlot m_music;
     double m_lastPoseTimestamp = 0;
     QPointer<QTimer> m_watchdogTimer;
     bool m_watchdogRunning = false;

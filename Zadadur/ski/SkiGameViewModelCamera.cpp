@@ -7,6 +7,7 @@
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
 #include "engineadapters/EngineAdapters.h"
+#include "gamehost/GameCameraList.h"
 #include "localization/Localized.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
@@ -151,13 +152,8 @@ void SkiGameViewModel::requestCameraAccess()
 
 void SkiGameViewModel::requestVideoAccess()
 {
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    m_dependencies.requestAccessHandler([weakSelf](bool granted) {
-        postToMainThread(weakSelf.data(), [weakSelf, granted] {
-            if (weakSelf)
-                weakSelf->handleCameraAccessResult(granted);
-        });
-    });
+    CameraAuthorization::requestAccessFor(this, m_dependencies.requestAccessHandler,
+                                          [this](bool granted) { handleCameraAccessResult(granted); });
 }
 
 void SkiGameViewModel::handleCameraAccessResult(bool granted)
@@ -176,12 +172,8 @@ void SkiGameViewModel::refreshCameras()
 {
     m_availableCameras = m_dependencies.availableCamerasProvider();
     emit stateChanged();
-    if (m_selectedCamera) {
-        for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-            if (camera.id == m_selectedCamera->id)
-                return;
-        }
-    }
+    if (m_selectedCamera && gameCameraWithId(m_availableCameras, m_selectedCamera->id))
+        return;
     publish(m_selectedCamera, resolvePreferredOrBestCamera(m_availableCameras));
     m_videoCapture->setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : nullptr);
 }
@@ -197,12 +189,8 @@ void SkiGameViewModel::selectCamera(const CameraDeviceInfo &camera)
 
 void SkiGameViewModel::selectCamera(const QString &cameraId)
 {
-    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-        if (camera.id == cameraId) {
-            selectCamera(camera);
-            return;
-        }
-    }
+    if (const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraId))
+        selectCamera(*camera);
 }
 
 void SkiGameViewModel::toggleCameraPreview()

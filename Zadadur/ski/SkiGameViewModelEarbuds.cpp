@@ -10,32 +10,16 @@
 
 using namespace SkiGameParts;
 
-// MARK: - Entry points
-
-void SkiGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                                 const CervicalMonitoringObservation &observation)
-{
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    postToMainThread(this, [weakSelf, service = &service, observation] {
-        if (weakSelf && service == weakSelf->m_loadedAirPodsService.monitoring.get())
-            weakSelf->handleAirPodsObservation(observation);
-    });
-}
-
-void SkiGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
-                                                 const CervicalMonitoringError &error)
-{
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    postToMainThread(this, [weakSelf, service = &service, description = error.localizedDescription()] {
-        if (!weakSelf || service != weakSelf->m_loadedAirPodsService.monitoring.get() || weakSelf->m_isGameOver)
-            return;
-        weakSelf->m_airPodsNeedsObservation = true;
-        weakSelf->pauseForControl(Readiness::waitingForAirPods, QStringLiteral("airPodsError"));
-        weakSelf->publish(weakSelf->m_detectionStatus, localizedFormat(QStringLiteral("AirPods error: %@"), description));
-    });
-}
-
 // MARK: - Earbuds observations
+
+void SkiGameViewModel::handleAirPodsServiceError(const QString &description)
+{
+    if (m_isGameOver)
+        return;
+    m_airPodsNeedsObservation = true;
+    pauseForControl(Readiness::waitingForAirPods, QStringLiteral("airPodsError"));
+    publish(m_detectionStatus, localizedFormat(QStringLiteral("AirPods error: %@"), description));
+}
 
 void SkiGameViewModel::handleAirPodsObservation(const CervicalMonitoringObservation &observation)
 {
@@ -94,26 +78,6 @@ void SkiGameViewModel::applyAirPodsActions(const SkiAirPodsActionClassifier::Res
 
 // MARK: - Earbuds service
 
-GameAirPodsMonitoring &SkiGameViewModel::airPodsService()
-{
-    if (!m_loadedAirPodsService)
-        adoptAirPodsService(m_dependencies.airPodsServiceFactory());
-    return m_loadedAirPodsService;
-}
-
-void SkiGameViewModel::adoptAirPodsService(const GameAirPodsMonitoring &service)
-{
-    m_loadedAirPodsService = service;
-    service.monitoring->setDelegate(this);
-    const QPointer<SkiGameViewModel> weakSelf(this);
-    service.status->onStatusChange = [weakSelf](AirPodsMonitoringStatus status) {
-        postToMainThread(weakSelf.data(), [weakSelf, status] {
-            if (weakSelf)
-                weakSelf->handleAirPodsStatus(status);
-        });
-    };
-}
-
 void SkiGameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus status)
 {
     if (!m_isSessionActive || m_selectedControlSource != Source::airPods)
@@ -153,19 +117,9 @@ void SkiGameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus status)
 
 void SkiGameViewModel::handleApplicationDidBecomeActive()
 {
-    if (!m_isSessionActive || m_selectedControlSource != Source::airPods || !m_loadedAirPodsService)
-        return;
-    switch (m_airPodsStatus) {
-    case Status::bluetoothAuthorizationNotDetermined:
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
+    if (m_isSessionActive && m_selectedControlSource == Source::airPods && m_loadedAirPodsService
+        && m_airPodsStatus.isRecheckedOnActivation())
         m_loadedAirPodsService.monitoring->start();
-        break;
-    default:
-        break;
-    }
 }
 
 void SkiGameViewModel::calibrateAirPods()
@@ -184,16 +138,6 @@ void SkiGameViewModel::recalibrateAirPods()
 
 void SkiGameViewModel::openAirPodsPrivacySettings()
 {
-    switch (m_airPodsStatus) {
-    case Status::authorizationDenied:
-    case Status::authorizationRestricted:
-        m_dependencies.openPrivacySettings(PrivacySettingsPane::motionAnchor);
-        break;
-    case Status::bluetoothAuthorizationDenied:
-    case Status::bluetoothAuthorizationRestricted:
-        m_dependencies.openPrivacySettings(PrivacySettingsPane::bluetoothAnchor);
-        break;
-    default:
-        break;
-    }
+    if (const std::optional<QString> anchor = m_airPodsStatus.permissionSettingsAnchor())
+        m_dependencies.openPrivacySettings(*anchor);
 }

@@ -81,7 +81,7 @@ void SkiGameViewModel::handlePageState(const SkiWebGameState &state)
     publish(m_setupStage, Stage::playing);
     releaseAllHeldActions();
     stopTrackingWatchdog();
-    stopMusic();
+    m_music.stopAndRewind();
     if (m_selectedControlSource == Source::camera)
         stopBodyChain();
     else
@@ -102,7 +102,7 @@ void SkiGameViewModel::handleRendererFailure(const QString &reason)
     publish(m_webRendererFailureReason, std::optional<QString>(reason));
     releaseAllHeldActions();
     stopControlInputs();
-    stopMusic();
+    m_music.stopAndRewind();
 }
 
 void SkiGameViewModel::handlePageRestartRequest(const QString &sessionId)

@@ -130,14 +130,8 @@ HeadControlledGameViewModel::HeadControlledGameViewModel(
             GameWristRestartController::DetectionMode::hands, true);
         m_wristRestart = m_ownedWristRestart.get();
     }
-    if (cameraCorrection) {
-        m_airPodsCameraCorrection = cameraCorrection;
-    } else {
-        auto *corrector = dynamic_cast<AirPodsYawCorrectionControlling *>(&airPodsService);
-        Q_ASSERT_X(corrector, "HeadControlledGameViewModel", "the earbuds service must take camera yaw");
-        m_ownedCameraCorrection = std::make_unique<HeadGameAirPodsCameraCorrection>(corrector);
-        m_airPodsCameraCorrection = m_ownedCameraCorrection.get();
-    }
+    m_airPodsCameraCorrection =
+        HeadGameAirPodsCameraCorrection::givenOrOwn(cameraCorrection, airPodsService, m_ownedCameraCorrection);
     m_showCameraPreview = controlSource == CervicalMonitoringSource::camera;
     m_trackerPreviewSource = new CameraPreviewSource(this);
     connect(this, &HeadControlledGameViewModel::headTrackerSessionChanged, this,
@@ -146,15 +140,7 @@ HeadControlledGameViewModel::HeadControlledGameViewModel(
 }
 
 HeadControlledGameViewModel::HeadControlledGameViewModel(CervicalMonitoringSource::Value controlSource, QObject *parent)
-    : HeadControlledGameViewModel(
-          [] {
-              const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
-              // Pitch as measured, yaw in the camera's geometry; 25 degrees either side count as straight.
-              return std::make_unique<AirPodsCervicalMonitoringService>(
-                  motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
-                  std::make_shared<SystemBluetoothAccess>(motionManager));
-          }(),
-          controlSource, parent)
+    : HeadControlledGameViewModel(makeHeadGameAirPodsService(), controlSource, parent)
 {
 }
 

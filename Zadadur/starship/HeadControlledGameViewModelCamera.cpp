@@ -28,12 +28,7 @@ QString poseDirectionWord(HeadDirection direction)
 
 HeadGamePoseTracking &HeadControlledGameViewModel::makeHeadTrackerIfNeeded()
 {
-    if (!m_headTracker) {
-        m_headTracker = m_headTrackerFactory();
-        m_headTracker->setDelegate(this);
-        m_headTracker->setBodyPreviewEnabled(m_showCameraPreview);
-    }
-    return *m_headTracker;
+    return headTrackerMadeOnce(m_headTracker, m_headTrackerFactory, this, m_showCameraPreview);
 }
 
 QString HeadControlledGameViewModel::cameraPermissionText(CameraAuthorizationStatus status) const

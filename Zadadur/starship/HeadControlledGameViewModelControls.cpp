@@ -109,15 +109,8 @@ void HeadControlledGameViewModel::handleKeyboardFrame(const GameKeyboardFrame &f
     if (!m_isKeyboardDebugEnabled)
         return;
     m_keyboardHeld = frame.held;
-    if (frame.lostFocus) {
-        if (!m_isUserPaused && !m_isGameOver)
-            togglePause();
-        return;
-    }
-    if (frame.pressed == GameDebugKey::pause) {
-        togglePause();
-    } else if (frame.pressed == GameDebugKey::restart) {
+    frame.applyCommands(!m_isUserPaused && !m_isGameOver, [this] { togglePause(); }, [this] {
         m_keyboardHeld.clear();
         restartGame();
-    }
+    });
 }

@@ -82,8 +82,7 @@ QString HeadControlledGameViewModel::cameraModeName() const
 
 QString HeadControlledGameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(
-        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 QVariantList HeadControlledGameViewModel::availableCameraList() const
@@ -110,11 +109,8 @@ void HeadControlledGameViewModel::retryWebRenderer()
 
 void HeadControlledGameViewModel::selectCameraByID(const QString &cameraID)
 {
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        if (camera.id == cameraID) {
-            selectCamera(camera);
-            return;
-        }
+    if (const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraID))
+        selectCamera(*camera);
 }
 
 void HeadControlledGameViewModel::selectControlSourceValue(int source)

@@ -93,11 +93,8 @@ void StarshipOnboardingViewModel::selectCamera(const CameraDeviceInfo &camera)
 
 void StarshipOnboardingViewModel::selectCameraByID(const QString &cameraID)
 {
-    for (const CameraDeviceInfo &camera : m_availableCameras)
-        if (camera.id == cameraID) {
-            selectCamera(camera);
-            return;
-        }
+    if (const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraID))
+        selectCamera(*camera);
 }
 
 QVariantList StarshipOnboardingViewModel::availableCameraList() const

@@ -4,6 +4,7 @@
 
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
+#include "gamehost/GameCameraList.h"
 #include "localization/AppLanguage.h"
 #include "localization/Localized.h"
 #include "system/MediaClock.h"
@@ -96,8 +97,7 @@ void Game3DGameViewModel::after(double seconds, std::function<void()> action)
 
 QString Game3DGameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(
-        QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 void Game3DGameViewModel::setShowCameraPreview(bool shown)
@@ -109,7 +109,12 @@ void Game3DGameViewModel::setShowCameraPreview(bool shown)
 
 QLocale Game3DGameViewModel::collationLocale() const
 {
-    return AppLanguage::stored(*m_defaults).locale();
+    const quint64 revision = standardSettingsRevision();
+    if (!m_collationLocale || m_collationLocaleRevision != revision) {
+        m_collationLocale = AppLanguage::stored(*m_defaults).locale();
+        m_collationLocaleRevision = revision;
+    }
+    return *m_collationLocale;
 }
 
 PreRecordedScenarioConfig Game3DGameViewModel::install(PreRecordedCatalogue catalogue)
@@ -218,17 +223,15 @@ void Game3DGameViewModel::refreshCameras()
 
 void Game3DGameViewModel::selectCamera(const QString &cameraID)
 {
-    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-        if (camera.id != cameraID)
-            continue;
-        m_selectedCamera = camera;
-        if (m_videoCapture)
-            m_videoCapture->setPreferredCameraDevice(camera.device);
-        if (m_dependencies.storePreferredCamera)
-            m_dependencies.storePreferredCamera(camera.id);
-        emit stateChanged();
+    const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraID);
+    if (!camera)
         return;
-    }
+    m_selectedCamera = camera;
+    if (m_videoCapture)
+        m_videoCapture->setPreferredCameraDevice(camera->device);
+    if (m_dependencies.storePreferredCamera)
+        m_dependencies.storePreferredCamera(camera->id);
+    emit stateChanged();
 }
 
 QVariantList Game3DGameViewModel::availableCamerasList() const
@@ -263,16 +266,8 @@ void Game3DGameViewModel::requestCameraAccess()
 {
     if (!m_dependencies.requestAccessHandler)
         return;
-    QPointer<Game3DGameViewModel> self(this);
-    m_dependencies.requestAccessHandler([self](bool granted) {
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, granted] {
-                if (self)
-                    self->handleCameraAccessAnswer(granted);
-            },
-            Qt::QueuedConnection);
-    });
+    CameraAuthorization::requestAccessFor(this, m_dependencies.requestAccessHandler,
+                                          [this](bool granted) { handleCameraAccessAnswer(granted); });
 }
 
 void Game3DGameViewModel::handleCameraAccessAnswer(bool granted)

@@ -339,6 +339,9 @@ private:
 
     QString m_resourcesDirectory;
     std::unique_ptr<QSettings> m_defaults;
+    // The stored language's collation locale, read again once the settings' revision moves.
+    mutable std::optional<QLocale> m_collationLocale;
+    mutable quint64 m_collationLocaleRevision = 0;
     Dependencies m_dependencies;
 
     // Published.

@@ -73,7 +73,7 @@ QString Game3DOnboardingServices::cameraAuthorizationStatus() const
 {
     const CameraAuthorizationStatus status =
         m_dependencies.authorizationStatus ? m_dependencies.authorizationStatus() : CameraAuthorizationStatus::notDetermined;
-    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(status)));
+    return CameraAuthorization::name(status);
 }
 
 void Game3DOnboardingServices::requestCameraAccess()

@@ -5,6 +5,7 @@
 #include "camera/VideoCapture.h"
 #include "system/MediaClock.h"
 #include "threading/MainThread.h"
+#include "support/AssignIfChanged.h"
 
 #include <QDebug>
 #include <QTimer>
@@ -359,16 +360,12 @@ void TrainingBallGameViewModel::videoProcessingChain(VideoProcessingChain &, con
 
 void TrainingBallGameViewModel::setGameOver(bool gameOver)
 {
-    if (m_isGameOver == gameOver)
-        return;
-    m_isGameOver = gameOver;
-    emit stateChanged();
+    if (assignIfChanged(m_isGameOver, gameOver))
+        emit stateChanged();
 }
 
 void TrainingBallGameViewModel::setShowCameraPreview(bool shown)
 {
-    if (m_showCameraPreview == shown)
-        return;
-    m_showCameraPreview = shown;
-    emit stateChanged();
+    if (assignIfChanged(m_showCameraPreview, shown))
+        emit stateChanged();
 }

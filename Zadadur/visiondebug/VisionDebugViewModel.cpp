@@ -2,11 +2,13 @@
 
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
+#include "gamehost/GameCameraList.h"
 #include "localization/Localized.h"
 #include "monitoring/CameraMenuEntries.h"
 #include "system/PrivacySettingsPane.h"
 #include "threading/MainThread.h"
 #include "visiondebug/Vision2DDebugReadouts.h"
+#include "support/AssignIfChanged.h"
 
 #include <QPointer>
 
@@ -116,13 +118,8 @@ void VisionDebugViewModel::toggleRunning()
 
 void VisionDebugViewModel::requestCameraAccess()
 {
-    const QPointer<VisionDebugViewModel> weakSelf(this);
-    m_services.requestAccessHandler([weakSelf](bool granted) {
-        postToMainThread([weakSelf, granted] {
-            if (weakSelf)
-                weakSelf->handleCameraAccess(granted);
-        });
-    });
+    CameraAuthorization::requestAccessFor(this, m_services.requestAccessHandler,
+                                          [this](bool granted) { handleCameraAccess(granted); });
 }
 
 void VisionDebugViewModel::handleCameraAccess(bool granted)
@@ -164,12 +161,8 @@ void VisionDebugViewModel::selectCamera(const CameraDeviceInfo &camera)
 
 void VisionDebugViewModel::selectCamera(const QString &cameraID)
 {
-    for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-        if (camera.id == cameraID) {
-            selectCamera(camera);
-            return;
-        }
-    }
+    if (const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraID))
+        selectCamera(*camera);
 }
 
 void VisionDebugViewModel::openCameraPrivacySettings()
@@ -199,40 +192,30 @@ void VisionDebugViewModel::failRun(const QString &description)
 
 void VisionDebugViewModel::setStatusText(const QString &text)
 {
-    if (m_statusText == text)
-        return;
-    m_statusText = text;
-    emit statusTextChanged();
+    if (assignIfChanged(m_statusText, text))
+        emit statusTextChanged();
 }
 
 void VisionDebugViewModel::setRunning(bool running)
 {
-    if (m_isRunning == running)
-        return;
-    m_isRunning = running;
-    emit isRunningChanged();
+    if (assignIfChanged(m_isRunning, running))
+        emit isRunningChanged();
 }
 
 void VisionDebugViewModel::setEstimatedFPS(double fps)
 {
-    if (m_estimatedFPS == fps)
-        return;
-    m_estimatedFPS = fps;
-    emit estimatedFPSChanged();
+    if (assignIfChanged(m_estimatedFPS, fps))
+        emit estimatedFPSChanged();
 }
 
 void VisionDebugViewModel::setAuthorizationStatus(CameraAuthorizationStatus status)
 {
-    if (m_authorizationStatus == status)
-        return;
-    m_authorizationStatus = status;
-    emit authorizationStatusChanged();
+    if (assignIfChanged(m_authorizationStatus, status))
+        emit authorizationStatusChanged();
 }
 
 void VisionDebugViewModel::setSelectedCamera(std::optional<CameraDeviceInfo> camera)
 {
-    if (m_selectedCamera == camera)
-        return;
-    m_selectedCamera = std::move(camera);
-    emit selectedCameraChanged();
+    if (assignIfChanged(m_selectedCamera, std::move(camera)))
+        emit selectedCameraChanged();
 }

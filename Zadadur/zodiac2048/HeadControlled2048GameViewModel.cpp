@@ -52,14 +52,8 @@ HeadControlled2048GameViewModel::HeadControlled2048GameViewModel(
       m_airPodsStatus(airPodsStatus), m_headTrackerFactory(std::move(headTrackerFactory)),
       m_airPodsService(airPodsService)
 {
-    if (cameraCorrection) {
-        m_airPodsCameraCorrection = cameraCorrection;
-    } else {
-        auto *corrector = dynamic_cast<AirPodsYawCorrectionControlling *>(&airPodsService);
-        Q_ASSERT_X(corrector, "HeadControlled2048GameViewModel", "the earbuds service must take camera yaw");
-        m_ownedCameraCorrection = std::make_unique<HeadGameAirPodsCameraCorrection>(corrector);
-        m_airPodsCameraCorrection = m_ownedCameraCorrection.get();
-    }
+    m_airPodsCameraCorrection =
+        HeadGameAirPodsCameraCorrection::givenOrOwn(cameraCorrection, airPodsService, m_ownedCameraCorrection);
     m_trackerPreviewSource = new CameraPreviewSource(this);
     connect(this, &HeadControlled2048GameViewModel::headTrackerSessionChanged, this,
             [this] { m_trackerPreviewSource->setSession(headTrackerSession()); });
@@ -69,14 +63,7 @@ HeadControlled2048GameViewModel::HeadControlled2048GameViewModel(
 }
 
 HeadControlled2048GameViewModel::HeadControlled2048GameViewModel(QObject *parent)
-    : HeadControlled2048GameViewModel(
-          [] {
-              const std::shared_ptr<HeadphoneMotionManager> motionManager = createHeadphoneMotionManager();
-              return std::make_unique<AirPodsCervicalMonitoringService>(
-                  motionManager, AirPodsHeadPoseClassifier(AirPodsHeadPoseAxisMapping(1, -1), 25),
-                  std::make_shared<SystemBluetoothAccess>(motionManager));
-          }(),
-          parent)
+    : HeadControlled2048GameViewModel(makeHeadGameAirPodsService(), parent)
 {
 }
 
@@ -345,12 +332,7 @@ void HeadControlled2048GameViewModel::installAirPodsHandlers()
 
 HeadGamePoseTracking &HeadControlled2048GameViewModel::ensureHeadTracker()
 {
-    if (!m_headTracker) {
-        m_headTracker = m_headTrackerFactory();
-        m_headTracker->setDelegate(this);
-        m_headTracker->setBodyPreviewEnabled(m_showCameraPreview);
-    }
-    return *m_headTracker;
+    return headTrackerMadeOnce(m_headTracker, m_headTrackerFactory, this, m_showCameraPreview);
 }
 
 std::shared_ptr<CaptureSession> HeadControlled2048GameViewModel::headTrackerSession() const
@@ -405,12 +387,8 @@ void HeadControlled2048GameViewModel::refreshAvailableCameras()
     HeadGamePoseTracking &tracker = ensureHeadTracker();
     m_availableCameras = m_environment.cameras();
     emit stateChanged();
-    if (m_selectedCamera) {
-        for (const CameraDeviceInfo &camera : std::as_const(m_availableCameras)) {
-            if (camera.id == m_selectedCamera->id)
-                return;
-        }
-    }
+    if (m_selectedCamera && gameCameraWithId(m_availableCameras, m_selectedCamera->id))
+        return;
     m_selectedCamera = resolvePreferredOrBestCamera(m_availableCameras);
     tracker.setPreferredCameraDevice(m_selectedCamera ? m_selectedCamera->device : nullptr);
     emit stateChanged();
@@ -612,8 +590,7 @@ QVariantMap HeadControlled2048GameViewModel::selectedCameraMap() const
 
 QString HeadControlled2048GameViewModel::authorizationStatusName() const
 {
-    return QString::fromLatin1(
-        QMetaEnum::fromType<CameraAuthorization::CameraAuthorizationStatus>().valueToKey(int(m_authorizationStatus)));
+    return CameraAuthorization::name(m_authorizationStatus);
 }
 
 QVariant HeadControlled2048GameViewModel::bodyPreviewFrameValue() const

@@ -3,6 +3,7 @@
 #include "threading/MainThread.h"
 
 #include <QDir>
+#include <QMetaEnum>
 #include <QFile>
 
 #include <cerrno>
@@ -31,6 +32,22 @@ void requestAccess(std::function<void(bool granted)> completion)
         return;
     const bool granted = status() == CameraAuthorizationStatus::authorized;
     postToMainThread([completion = std::move(completion), granted] { completion(granted); });
+}
+
+QString name(CameraAuthorizationStatus status)
+{
+    return QString::fromLatin1(QMetaEnum::fromType<CameraAuthorizationStatus>().valueToKey(int(status)));
+}
+
+void requestAccessFor(QObject *owner, const std::function<void(std::function<void(bool granted)>)> &request,
+                      std::function<void(bool granted)> answer)
+{
+    request([owner = QPointer<QObject>(owner), answer = std::move(answer)](bool granted) {
+        postToMainThread([owner, answer, granted] {
+            if (owner)
+                answer(granted);
+        });
+    });
 }
 
 } // namespace CameraAuthorization

@@ -1,7 +1,6 @@
 #include "localization/DateTemplateFormat.h"
 
-#include "localization/AppLanguage.h"
-#include "system/StandardSettings.h"
+#include "localization/Localized.h"
 
 #include <QHash>
 
@@ -114,6 +113,5 @@ QString formatDateFromTemplate(const QDateTime &moment, const QString &dateTempl
 
 QString localizedDateFromTemplate(const QDateTime &moment, const QString &dateTemplate, const QTimeZone &timeZone)
 {
-    const QLocale locale = AppLanguage::stored(*openStandardSettings()).locale();
-    return formatDateFromTemplate(moment, dateTemplate, locale, timeZone);
+    return formatDateFromTemplate(moment, dateTemplate, storedLanguageLocale(), timeZone);
 }

@@ -110,6 +110,7 @@ std::optional<QString> translationIn(const Catalog &catalog, const QString &key,
 struct StoredLookup
 {
     AppLanguage language;
+    QLocale locale; // the language's, kept: the system language's asks the settings again
     std::shared_ptr<const Catalog> catalog;
 };
 
@@ -133,7 +134,8 @@ StoredLookup storedLookup()
         const AppLanguage language = AppLanguage::stored(*openStandardSettings());
         const LanguageBundle bundle = LanguageBundle::forLanguage(language);
         const QString folder = bundle.isMain() ? preferredFolder() : bundle.folderPath();
-        kept = {true, revision, resourcesOverride, {language, folder.isEmpty() ? nullptr : catalogFor(folder)}};
+        kept = {true, revision, resourcesOverride,
+                {language, language.locale(), folder.isEmpty() ? nullptr : catalogFor(folder)}};
     }
     return kept.lookup;
 }
@@ -165,6 +167,11 @@ std::optional<QString> LanguageBundle::translation(const QString &key, std::opti
     return translationIn(*catalogFor(folder), key, count);
 }
 
+QLocale storedLanguageLocale()
+{
+    return storedLookup().locale;
+}
+
 QLocale mainLookupLocale()
 {
     return preferredTables().locale;
@@ -183,7 +190,7 @@ QString formatLookedUp(const QString &key, std::optional<qint64> count, const QL
     QString format = lookup.catalog ? translationIn(*lookup.catalog, key, count).value_or(key) : key;
     if (format != key && !placeholdersMatch(key, format))
         format = key;
-    return formatText(format, arguments, lookup.language.locale());
+    return formatText(format, arguments, lookup.locale);
 }
 
 } // namespace

@@ -30,6 +30,10 @@ QString localizedFormat(const QString &key, const Args &...arguments)
 // source texts) when no table fits. Dates and numbers written with it match the texts around them.
 QLocale mainLookupLocale();
 
+// The stored language's locale (AppLanguage::locale()), kept like the lookups' language: no settings
+// read per call, and the next call after a stored change has the new one.
+QLocale storedLanguageLocale();
+
 // The string tables of one language ("bundle"): a resources/translations/<folder> directory, or the
 // main lookup, which follows the desktop's preferred languages.
 class LanguageBundle

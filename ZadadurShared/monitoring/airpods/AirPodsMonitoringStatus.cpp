@@ -1,6 +1,7 @@
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
 
 #include "localization/Localized.h"
+#include "system/PrivacySettingsPane.h"
 
 using namespace Qt::StringLiterals;
 
@@ -55,4 +56,31 @@ bool AirPodsMonitoringStatus::isTerminal() const
     default:
         return false;
     }
+}
+
+std::optional<QString> AirPodsMonitoringStatus::permissionSettingsAnchor() const
+{
+    switch (m_value) {
+    case bluetoothAuthorizationDenied:
+    case bluetoothAuthorizationRestricted:
+        return PrivacySettingsPane::bluetoothAnchor;
+    case authorizationDenied:
+    case authorizationRestricted:
+        return PrivacySettingsPane::motionAnchor;
+    default:
+        return std::nullopt;
+    }
+}
+
+std::optional<QString> AirPodsMonitoringStatus::permissionActionTitle() const
+{
+    const std::optional<QString> anchor = permissionSettingsAnchor();
+    if (!anchor)
+        return std::nullopt;
+    return localized(*anchor == PrivacySettingsPane::bluetoothAnchor ? u"打开蓝牙设置"_s : u"打开隐私设置"_s);
+}
+
+bool AirPodsMonitoringStatus::isRecheckedOnActivation() const
+{
+    return m_value == bluetoothAuthorizationNotDetermined || permissionSettingsAnchor().has_value();
 }

@@ -8,6 +8,7 @@
 #include <QString>
 
 #include <array>
+#include <optional>
 
 class AirPodsMonitoringStatus
 {
@@ -42,6 +43,14 @@ public:
     // True for the states in which a start attempt has ended (missing permissions, no sensor); motion
     // permission not yet decided is not one of them: the service goes on.
     bool isTerminal() const;
+
+    // A missing Bluetooth or motion permission (denied or restricted): the desktop settings page that
+    // grants it (a PrivacySettingsPane anchor) and the looked-up title of the button that opens it; none
+    // for every other state.
+    std::optional<QString> permissionSettingsAnchor() const;
+    std::optional<QString> permissionActionTitle() const;
+    // A permission state that the service reads again when the user comes back to the program.
+    bool isRecheckedOnActivation() const;
 
 private:
     Value m_value;

@@ -73,6 +73,29 @@ TEST(DateTemplateFormat, TheStoredLanguageChoosesTheLocale)
     TestEnvironment::clearSettings();
 }
 
+// The locale is kept between calls; every way of changing the language still reaches the next call.
+TEST(DateTemplateFormat, AKeptLocaleFollowsEveryLanguageChange)
+{
+    const auto prefer = [](const QString &tag) {
+        auto defaults = openStandardSettings();
+        defaults->setValue(u"AppleLanguages"_s, QStringList{tag});
+        defaults->sync();
+        standardSettingsChanged();
+    };
+    const auto monthDay = [] { return localizedDateFromTemplate(kMoment, DateTemplate::monthDay, kBerlin); };
+    LocalizationManager::shared().setLanguage(AppLanguage::german);
+    EXPECT_EQ(monthDay(), u"5. März"_s);
+    EXPECT_EQ(monthDay(), u"5. März"_s) << "kept";
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    EXPECT_EQ(monthDay(), u"Mar 5"_s) << "through the language setting";
+    LocalizationManager::shared().setLanguage(AppLanguage::system);
+    prefer(u"de"_s);
+    EXPECT_EQ(monthDay(), u"5. März"_s) << "following the system";
+    prefer(u"en"_s);
+    EXPECT_EQ(monthDay(), u"Mar 5"_s) << "a new system preference";
+    TestEnvironment::clearSettings();
+}
+
 // One formatter serves every thread; calls take turns.
 TEST(DateTemplateFormat, ThreadsShareTheFormatters)
 {

@@ -2,6 +2,7 @@
 // English.
 #include "localization/LocalizationManager.h"
 #include "monitoring/airpods/AirPodsMonitoringStatus.h"
+#include "system/PrivacySettingsPane.h"
 
 #include "EnglishOnlyTables.h"
 #include "TestEnvironment.h"
@@ -80,6 +81,41 @@ TEST_F(AirPodsStatusTexts, MessagesFollowTheChosenLanguage)
     // A language without a table shows the Chinese text.
     const EnglishOnlyTables englishOnly;
     EXPECT_EQ(Status(Status::active).userMessage(), QStringLiteral("正在使用 AirPods 监测头部姿态"));
+}
+
+// A missing Bluetooth or motion permission names its settings page and button; only a missing
+// permission, or a Bluetooth one still undecided, is read again on return to the program.
+TEST_F(AirPodsStatusTexts, MissingPermissionsNameTheirSettingsAndAreReadAgain)
+{
+    struct Row
+    {
+        Status status;
+        std::optional<QString> anchor;
+        std::optional<QString> title;
+        bool rechecked;
+    };
+    const QString bluetooth = PrivacySettingsPane::bluetoothAnchor;
+    const QString motion = PrivacySettingsPane::motionAnchor;
+    const QString bluetoothTitle = QStringLiteral("Open Bluetooth Settings");
+    const QString motionTitle = QStringLiteral("Open Privacy Settings");
+    const Row rows[] = {
+        {Status::bluetoothAuthorizationNotDetermined, std::nullopt, std::nullopt, true},
+        {Status::bluetoothAuthorizationDenied, bluetooth, bluetoothTitle, true},
+        {Status::bluetoothAuthorizationRestricted, bluetooth, bluetoothTitle, true},
+        {Status::authorizationDenied, motion, motionTitle, true},
+        {Status::authorizationRestricted, motion, motionTitle, true},
+    };
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    for (const Status status : Status::allCases()) {
+        const auto row = std::find_if(std::begin(rows), std::end(rows), [&](const Row &r) { return r.status == status; });
+        const Row expected = row != std::end(rows) ? *row : Row{status, std::nullopt, std::nullopt, false};
+        SCOPED_TRACE(status.userMessageKey().toStdString());
+        EXPECT_EQ(status.permissionSettingsAnchor(), expected.anchor);
+        EXPECT_EQ(status.permissionActionTitle(), expected.title);
+        EXPECT_EQ(status.isRecheckedOnActivation(), expected.rechecked);
+    }
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    EXPECT_EQ(Status(Status::authorizationDenied).permissionActionTitle(), QStringLiteral("打开隐私设置"));
 }
 
 } // namespace
