@@ -145,3 +145,12 @@ private:
     std::string m_text; // appended to character by character: std::string's are inline
     std::vector<Scope> m_scopes;
 };
+
+// Fields "x", "y" and "z", in that order, with either writer: every scene object has its place.
+template <typename Writer, typename Item>
+void writePosition(Writer &out, const Item &item)
+{
+    out.number("x", item.x);
+    out.number("y", item.y);
+    out.number("z", item.z);
+}

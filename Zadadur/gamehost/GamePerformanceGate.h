@@ -37,6 +37,44 @@ struct Verdict
 void check(Verdict &verdict, const QString &key, const QString &name, double measured, double required,
            Comparator comparator);
 
+// The checks of one evaluation, in order; verdict() settles `passed`.
+class Checks
+{
+public:
+    void operator()(const QString &key, const QString &name, double measured, double required, Comparator comparator)
+    {
+        check(m_verdict, key, name, measured, required, comparator);
+    }
+    // A fixed key and a fixed UTF-8 name.
+    void operator()(const char *key, const char *name, double measured, double required, Comparator comparator)
+    {
+        check(m_verdict, QLatin1String(key), QString::fromUtf8(name), measured, required, comparator);
+    }
+    Verdict verdict() const
+    {
+        Verdict verdict = m_verdict;
+        verdict.passed = verdict.failingCriteria.empty();
+        return verdict;
+    }
+
+private:
+    Verdict m_verdict;
+};
+
+// The frame figures every game checks first: measured values, or the required ones.
+struct FrameFigures
+{
+    double steadyFPS = 0;
+    double lowFPS = 0;
+    double presentedFrameP95Millis = 0;
+    double longFrameRatio = 0;
+    double syncHz = 0;
+};
+// Steady and 1 % low frame rates (at least), the frame time p95 and the long-frame ratio (at most) and
+// the page sync rate (at least), in that order; the long-frame check's name is the game's own.
+void checkFrames(Checks &check, const FrameFigures &measured, const FrameFigures &required,
+                 const char *longFrameRatioName);
+
 } // namespace GamePerformanceGate
 
 template <>

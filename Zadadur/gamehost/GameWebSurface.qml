@@ -35,6 +35,7 @@ WebEngineView {
     }
 
     onUrlChanged: view.host.reportPageUrl(view.url)
+    onRenderProcessPidChanged: view.host.reportRenderProcessPid(view.renderProcessPid)
 
     onNavigationRequested: function(request) {
         if (!view.host.acceptsNavigation(request.url))

@@ -323,6 +323,32 @@ void GameWebView::reportConsoleMessage(const QString &message, int lineNumber, c
     qCDebug(m_log, "page console: %s (%s:%d)", qUtf8Printable(message), qUtf8Printable(sourceId), lineNumber);
 }
 
+void GameWebView::reportRenderProcessPid(qint64 pid)
+{
+    m_renderProcessPid = pid;
+}
+
+std::optional<double> GameWebView::heldBackSeconds() const
+{
+    // The second figure of a thread's schedstat: nanoseconds spent runnable but waiting for a processor.
+    const auto waitedSeconds = [](const QString &path) -> std::optional<double> {
+        QFile file(path);
+        if (!file.open(QIODevice::ReadOnly))
+            return std::nullopt;
+        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
+        bool ok = false;
+        const qulonglong nanoseconds = fields.size() >= 2 ? fields.at(1).toULongLong(&ok) : 0;
+        return ok ? std::optional(double(nanoseconds) / 1e9) : std::nullopt;
+    };
+    if (m_renderProcessPid <= 0)
+        return std::nullopt;
+    const std::optional<double> page = waitedSeconds(QStringLiteral("/proc/%1/schedstat").arg(m_renderProcessPid));
+    const std::optional<double> host = waitedSeconds(QStringLiteral("/proc/thread-self/schedstat"));
+    if (!page || !host)
+        return std::nullopt;
+    return *page + *host;
+}
+
 void GameWebView::reportRenderProcessTerminated(int exitCode)
 {
     if (m_tornDown)

@@ -82,6 +82,8 @@ public:
     bool isTrustedScriptMessage(const GameWebScriptMessage &message) const override;
     void callPageFunction(const QString &functionBody, const QJsonValue &argument, CallCompletion completion) override;
     void tearDown() override;
+    // From the scheduler's counters of the render process's main thread and of this thread (Linux).
+    std::optional<double> heldBackSeconds() const override;
 
     // The surface's side: decisions and reports.
     Q_INVOKABLE bool acceptsNavigation(const QUrl &url);
@@ -93,6 +95,7 @@ public:
     Q_INVOKABLE void reportLoadStopped();
     Q_INVOKABLE void reportLoadFailed(const QString &errorString);
     Q_INVOKABLE void reportRenderProcessTerminated(int exitCode);
+    Q_INVOKABLE void reportRenderProcessPid(qint64 pid);
     Q_INVOKABLE void reportConsoleMessage(const QString &message, int lineNumber, const QString &sourceId);
     // resultText: what runJavaScript gave for a call's script ("" when it gave no text).
     Q_INVOKABLE void finishScript(qint64 callId, const QString &resultText);
@@ -127,5 +130,6 @@ private:
     QHash<QString, MessageHandler> m_handlers;
     QHash<qint64, CallCompletion> m_pendingCalls;
     qint64 m_lastCallId = 0;
+    qint64 m_renderProcessPid = 0;
     bool m_tornDown = false;
 };

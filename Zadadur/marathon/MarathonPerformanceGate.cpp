@@ -23,26 +23,16 @@ Measurement Measurement::failingSample()
 
 Verdict evaluate(const Measurement &m, const Criteria &c)
 {
-    Verdict verdict;
-    const auto check = [&](const QString &key, const QString &name, double measured, double required,
-                           Comparator comparator) {
-        GamePerformanceGate::check(verdict, key, name, measured, required, comparator);
-    };
-    const auto fixed = [&](const char *key, const char *name, double measured, double required,
-                           Comparator comparator) {
-        check(QLatin1String(key), QString::fromUtf8(name), measured, required, comparator);
-    };
+    GamePerformanceGate::Checks check;
     using enum Comparator;
-    fixed("steadyFPS", "持续帧率 (FPS)", m.steadyFPS, c.minSteadyFPS, atLeast);
-    fixed("lowFPS", "1% Low 帧率 (FPS)", m.lowFPS, c.minLowFPS, atLeast);
-    fixed("frameP95", "呈现帧耗时 p95 (ms)", m.presentedFrameP95Millis, c.maxPresentedFrameP95Millis, atMost);
-    fixed("longFrameRatio", "长帧 (>33ms) 占比", m.longFrameRatio, c.maxLongFrameRatio, atMost);
-    fixed("syncHz", "JS 同步频率 (Hz)", m.syncHz, c.minSyncHz, atLeast);
-    fixed("ackP95", "动作→rendered ack 上界 p95 (ms)", m.ackP95Millis, c.maxAckP95Millis, atMost);
-    fixed("memoryGrowth", "末 5 分钟内存增长 (MB)", m.memoryGrowthLast5MinMB, c.maxMemoryGrowthLast5MinMB, atMost);
-    fixed("extraMemory", "对比基线额外内存 (MB)", m.extraMemoryMB, c.maxExtraMemoryMB, atMost);
-    fixed("cpuFactor", "CPU 相对基线倍数", m.cpuFactor, c.maxCPUFactor, atMost);
-    fixed("visionOutputRatio", "Vision 输出频率相对基线", m.visionOutputRatio, c.minVisionOutputRatio, atLeast);
+    GamePerformanceGate::checkFrames(
+        check, {m.steadyFPS, m.lowFPS, m.presentedFrameP95Millis, m.longFrameRatio, m.syncHz},
+        {c.minSteadyFPS, c.minLowFPS, c.maxPresentedFrameP95Millis, c.maxLongFrameRatio, c.minSyncHz}, "长帧 (>33ms) 占比");
+    check("ackP95", "动作→rendered ack 上界 p95 (ms)", m.ackP95Millis, c.maxAckP95Millis, atMost);
+    check("memoryGrowth", "末 5 分钟内存增长 (MB)", m.memoryGrowthLast5MinMB, c.maxMemoryGrowthLast5MinMB, atMost);
+    check("extraMemory", "对比基线额外内存 (MB)", m.extraMemoryMB, c.maxExtraMemoryMB, atMost);
+    check("cpuFactor", "CPU 相对基线倍数", m.cpuFactor, c.maxCPUFactor, atMost);
+    check("visionOutputRatio", "Vision 输出频率相对基线", m.visionOutputRatio, c.minVisionOutputRatio, atLeast);
     for (const QString &name : c.requiredVisionStageNames) {
         const auto count = std::count_if(m.visionStages.begin(), m.visionStages.end(),
                                          [&](const VisionStage &stage) { return stage.name == name; });
@@ -52,24 +42,23 @@ Verdict evaluate(const Measurement &m, const Criteria &c)
     for (const VisionStage &stage : m.visionStages)
         check(QStringLiteral("vision.%1").arg(stage.name), QStringLiteral("Vision %1 p95 (ms)").arg(stage.name),
               stage.webP95, stage.allowedP95(), atMost);
-    fixed("webGLContextLost", "WebGL 上下文丢失次数", double(m.webGLContextLost), double(c.maxWebGLContextLost),
+    check("webGLContextLost", "WebGL 上下文丢失次数", double(m.webGLContextLost), double(c.maxWebGLContextLost),
           atMost);
-    fixed("restarts", "渲染器重启次数", double(m.restarts), double(c.maxRestarts), atMost);
-    fixed("resourceLoadFailures", "必需资源加载失败次数", double(m.resourceLoadFailures),
+    check("restarts", "渲染器重启次数", double(m.restarts), double(c.maxRestarts), atMost);
+    check("resourceLoadFailures", "必需资源加载失败次数", double(m.resourceLoadFailures),
           double(c.maxResourceLoadFailures), atMost);
-    fixed("blackFrames", "黑屏检测次数", double(m.blackFrames), double(c.maxBlackFrames), atMost);
-    fixed("bridgeQueueDepth", "桥接 pending 队列深度", double(m.maxBridgeQueueDepth), double(c.maxBridgeQueueDepth),
+    check("blackFrames", "黑屏检测次数", double(m.blackFrames), double(c.maxBlackFrames), atMost);
+    check("bridgeQueueDepth", "桥接 pending 队列深度", double(m.maxBridgeQueueDepth), double(c.maxBridgeQueueDepth),
           atMost);
     // Yes/no outcomes are reported with fixed figures.
     if (m.enteredSeriousOrCriticalThermalState)
-        fixed("thermalState", "严重或临界热状态", 1, 0, atMost);
+        check("thermalState", "严重或临界热状态", 1, 0, atMost);
     if (!m.deterministicReplayPassed)
-        fixed("deterministicReplay", "确定性规则回放", 0, 1, atLeast);
+        check("deterministicReplay", "确定性规则回放", 0, 1, atLeast);
     if (!m.lifecycleValidationPassed)
-        fixed("lifecycle", "退出与重复进入生命周期验证", 0, 1, atLeast);
-    fixed("stableSeconds", "稳定运行时长 (s)", m.stableSeconds, c.minStableSeconds, atLeast);
-    verdict.passed = verdict.failingCriteria.empty();
-    return verdict;
+        check("lifecycle", "退出与重复进入生命周期验证", 0, 1, atLeast);
+    check("stableSeconds", "稳定运行时长 (s)", m.stableSeconds, c.minStableSeconds, atLeast);
+    return check.verdict();
 }
 
 } // namespace MarathonPerformanceGate

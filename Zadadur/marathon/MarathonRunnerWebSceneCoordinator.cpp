@@ -1,13 +1,12 @@
 #include "marathon/MarathonRunnerWebSceneCoordinator.h"
 
+#include "gamehost/GameWebPageViews.h"
 #include "gamehost/GameWebResourceLoader.h"
 #include "gamehost/GameWebViewConfiguration.h"
 #include "threading/MainThread.h"
 
 #include <QCoreApplication>
 #include <QLoggingCategory>
-#include <QQmlEngine>
-#include <QUuid>
 
 Q_LOGGING_CATEGORY(lcMarathonCoordinator, "zadadur.marathon.WebSceneCoordinator", QtInfoMsg)
 
@@ -139,18 +138,8 @@ GameWebView *MarathonRunnerWebSceneCoordinator::makeWebView()
         return webView();
     m_page = m_dependencies.makePage();
     const QPointer<MarathonRunnerWebSceneCoordinator> self(this);
-    if (auto *view = dynamic_cast<GameWebView *>(m_page.get())) {
-        // Handed to QML by an invokable, it would otherwise become the script engine's to delete.
-        QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-        view->onWebContentTerminated = [self] {
-            if (self)
-                self->reportRendererFailure(GameWebView::renderProcessTerminatedMessage);
-        };
-        view->onNavigationFailure = [self](const QString &error) {
-            if (self)
-                self->reportRendererFailure(QStringLiteral("navigation failed: ") + error);
-        };
-    }
+    GameWebPageViews::watch(m_page.get(), this, GameWebView::renderProcessTerminatedMessage,
+                            [this](const QString &failure) { reportRendererFailure(failure); });
 
     m_bridge = m_dependencies.makeBridge(m_page, marathonWebSyncRateArgument(m_dependencies.arguments));
     m_bridge->setCallbacks({
@@ -262,11 +251,7 @@ void MarathonRunnerWebSceneCoordinator::resetSession(qint64 token, MarathonScene
         completion(std::nullopt);
         return;
     }
-    auto id = m_sessionIDs.constFind(token);
-    if (id == m_sessionIDs.constEnd())
-        id = m_sessionIDs.insert(token, QStringLiteral("run-%1-%2").arg(token).arg(
-                                            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
-    m_bridge->reset(*id, std::move(completion));
+    m_bridge->reset(GameWebPageViews::sessionId(m_sessionIDs, token, QStringLiteral("run")), std::move(completion));
 }
 
 bool MarathonRunnerWebSceneCoordinator::isBridgeReady() const
@@ -339,9 +324,6 @@ void MarathonRunnerWebSceneCoordinator::tearDown()
         m_bridge->tearDown();
         m_bridge.reset();
     }
-    // The page's surface, a sibling in the same view, still shows this host until it is destroyed
-    // itself: the host goes on a later turn.
-    if (std::shared_ptr<GameWebPageHosting> page = std::exchange(m_page, nullptr))
-        postToMainThread([page] {});
+    GameWebPageViews::releaseLater(m_page);
     emit webViewChanged();
 }

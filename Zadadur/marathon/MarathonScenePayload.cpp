@@ -22,9 +22,7 @@ int typeIndex(const QString &text)
 template <typename Out>
 void writePlayer(Out &out, const MarathonScenePayload::Player &player)
 {
-    out.number("x", player.x);
-    out.number("y", player.y);
-    out.number("z", player.z);
+    writePosition(out, player);
     out.number("heading", player.heading);
     out.boolean("jumping", player.jumping);
     out.boolean("crouching", player.crouching);
@@ -42,9 +40,7 @@ void writeSegment(Out &out, const MarathonScenePayload::Segment &segment)
 {
     out.integer("id", segment.id);
     out.text("type", segment.type);
-    out.number("x", segment.x);
-    out.number("y", segment.y);
-    out.number("z", segment.z);
+    writePosition(out, segment);
     out.number("heading", segment.heading);
     out.number("length", segment.length);
     out.number("width", segment.width);
@@ -57,9 +53,7 @@ void writeObstacle(Out &out, const MarathonScenePayload::Obstacle &obstacle)
 {
     out.integer("id", obstacle.id);
     out.text("type", obstacle.type);
-    out.number("x", obstacle.x);
-    out.number("y", obstacle.y);
-    out.number("z", obstacle.z);
+    writePosition(out, obstacle);
     out.number("heading", obstacle.heading);
     out.boolean("active", obstacle.active);
     if (obstacle.width)

@@ -1,5 +1,6 @@
 #include "MarathonWebDiagnosticsPoller.h"
 
+#include "gamehost/GameRendererPoll.h"
 #include "system/MediaClock.h"
 
 #include <QLoggingCategory>
@@ -82,15 +83,10 @@ void MarathonWebDiagnosticsPoller::finishPoll(const MarathonDiagnosticsSource::D
     m_recorder.mark(MarathonPerformanceRecorder::Event::diagnosticsPolled, now);
     m_recorder.recordRenderedFrames(page.frameCount, now);
     ++m_pollCount;
-    m_lastResult = PollResult{.polledAt = now,
-                              .sequence = page.sequence,
-                              .rendererPhase = page.rendererPhase,
-                              .running = page.running,
-                              .frameCount = page.frameCount,
-                              .frameIntervalMillis = page.frameIntervalMillis,
-                              .longFrameCount = page.longFrameCount.value_or(0),
-                              .contextLost = page.webGLContextLost.value_or(false),
-                              .lastSyncAtMs = page.lastSyncAtMs};
+    PollResult poll;
+    poll.running = page.running;
+    GameRendererPoll::fill(poll, page, now, page.webGLContextLost.value_or(false));
+    m_lastResult = poll;
     qCDebug(lcMarathonPoller,
             "diagnostics polled at %.3f: sequence=%lld rendererPhase=%s frameCount=%lld frameIntervalMillis=%.3f "
             "longFrameCount=%lld contextLost=%s",

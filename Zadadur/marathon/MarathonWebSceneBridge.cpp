@@ -3,6 +3,7 @@
 #include "MarathonScenePayload.h"
 
 #include "gamehost/GamePageMessageTypes.h"
+#include "gamehost/GamePageProtocol.h"
 #include "gamehost/GamePageValues.h"
 #include "system/MediaClock.h"
 #include "threading/MainThread.h"
@@ -23,10 +24,7 @@ using Error = MarathonWebSceneBridge::Error;
 using MarathonEvent = MarathonPerformanceRecorder::Event;
 namespace Values = GamePageValues;
 
-using GamePageMessageTypes::readyType;
-using GamePageMessageTypes::errorType;
 using GamePageMessageTypes::renderedSequenceType;
-using GamePageMessageTypes::consoleLogType;
 const QString interactionType = QStringLiteral("interaction");
 
 QString quoted(const QString &caseName, const QString &text)
@@ -50,36 +48,22 @@ Error bridgeError(Error::Kind kind, const QString &message = {})
     return {kind, message, std::nullopt};
 }
 
-bool isStaleStage(const QString &stage)
-{
-    return stage == QLatin1String("stale-session") || stage == QLatin1String("stale-sequence");
-}
 } // namespace
 
 QString MarathonWebSceneBridge::State::text() const
 {
-    switch (kind) {
-    case Kind::idle: return QStringLiteral("idle");
-    case Kind::loading: return QStringLiteral("loading");
-    case Kind::ready: return QStringLiteral("ready");
-    case Kind::failed: return quoted(QStringLiteral("failed"), message);
-    }
-    return {};
+    return GamePageProtocol::bridgeStateText(kind, message);
 }
 
 QString MarathonWebSceneBridge::Error::description() const
 {
-    switch (kind) {
-    case Kind::invalidState: return quoted(QStringLiteral("invalidState"), message);
-    case Kind::invalidSession: return quoted(QStringLiteral("invalidSession"), message);
-    case Kind::pageFailed: return quoted(QStringLiteral("pageFailed"), message);
-    case Kind::protocolViolation: return quoted(QStringLiteral("protocolViolation"), message);
-    case Kind::timeout: return QStringLiteral("timeout");
-    case Kind::pageLoad: return loadError ? loadErrorDescription(*loadError) : message;
-    case Kind::pageCall: return message;
-    }
+    if (const auto common = GamePageProtocol::commonError(kind))
+        return GamePageProtocol::commonErrorText(*common, message);
+    if (kind == Kind::pageLoad && loadError)
+        return loadErrorDescription(*loadError);
     return message;
 }
+static_assert(int(MarathonWebSceneBridge::Error::Kind::timeout) == int(GamePageProtocol::CommonError::timeout));
 
 // One prepare waiting for the page's ready message.
 struct MarathonWebSceneBridge::PrepareWait
@@ -449,24 +433,15 @@ void MarathonWebSceneBridge::diagnostics(DiagnosticsCompletion completion)
                                 completion({std::nullopt, result.error});
                                 return;
                             }
-                            if (!result.value.isObject()) {
-                                violation(QStringLiteral("diagnostics result was not an object"));
+                            if (const std::optional<QString> wrong = GamePageProtocol::diagnosticsViolation(
+                                    result.value, protocolVersion, m_sessionId)) {
+                                violation(*wrong);
                                 return;
                             }
                             const QJsonObject reply = result.value.toObject();
-                            const std::int64_t version = Values::integer(reply, QLatin1String("protocolVersion")).value_or(-1);
-                            if (version != protocolVersion) {
-                                violation(QStringLiteral("unsupported diagnostics protocolVersion %1").arg(version));
-                                return;
-                            }
-                            const std::optional<QString> session = Values::string(reply, QLatin1String("sessionId"));
-                            if (m_sessionId && session != m_sessionId) {
-                                violation(QStringLiteral("diagnostics session did not match current session"));
-                                return;
-                            }
                             completion({Diagnostics{
-                                            .protocolVersion = version,
-                                            .sessionId = session,
+                                            .protocolVersion = protocolVersion,
+                                            .sessionId = Values::string(reply, QLatin1String("sessionId")),
                                             .sequence = Values::integer(reply, QLatin1String("sequence")),
                                             .rendererPhase = Values::string(reply, QLatin1String("rendererPhase")),
                                             .running = Values::boolean(reply, QLatin1String("running")),
@@ -487,72 +462,25 @@ void MarathonWebSceneBridge::diagnostics(DiagnosticsCompletion completion)
 
 void MarathonWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &message)
 {
-    if (!m_webView->isTrustedScriptMessage(message)) {
-        qCCritical(lcMarathonBridge, "rejected script message from an unexpected webview, subframe, or frame URL");
-        return;
-    }
-    if (m_state.kind != Kind::loading && m_state.kind != Kind::ready)
-        return;
-    if (!message.body.isObject())
-        return;
-    const QJsonObject body = message.body.toObject();
-    const std::optional<QString> type = Values::string(body, QLatin1String("type"));
-    if (!type)
-        return;
-    if (*type != readyType && *type != errorType && *type != renderedSequenceType && *type != consoleLogType
-        && *type != interactionType) {
-        qCCritical(lcMarathonBridge, "ignored unknown page message type %s", qUtf8Printable(*type));
-        return;
-    }
-    if (Values::integer(body, QLatin1String("protocolVersion")) != protocolVersion) {
-        if (*type == readyType)
-            fail(QStringLiteral("ready message used an unsupported protocolVersion"));
-        else
-            qCCritical(lcMarathonBridge, "ignored %s with an unsupported protocolVersion", qUtf8Printable(*type));
-        return;
-    }
-    if (*type == readyType)
-        handleReady(body);
-    else if (*type == errorType)
-        handlePageError(body);
-    else if (*type == renderedSequenceType)
-        handleRenderedSequence(body);
-    else if (*type == consoleLogType)
-        handleConsoleLog(body);
-    else
-        handleInteraction(body);
-}
-
-void MarathonWebSceneBridge::handleReady(const QJsonObject &body)
-{
-    if (m_state.kind == Kind::loading && Values::string(body, QLatin1String("renderer")) == QLatin1String("webgl")
-        && Values::string(body, QLatin1String("resourceStatus")) == QLatin1String("ready")) {
-        setState({Kind::ready}, true);
-        return;
-    }
-    fail(QStringLiteral("ready message did not confirm WebGL and required resources"));
-}
-
-void MarathonWebSceneBridge::handlePageError(const QJsonObject &body)
-{
-    const std::optional<QString> session = Values::string(body, QLatin1String("sessionId"));
-    if (session && m_sessionId && *session != *m_sessionId) {
-        qCDebug(lcMarathonBridge, "ignored error from stale session %s", qUtf8Printable(*session));
-        return;
-    }
-    const std::optional<QString> stage = Values::string(body, QLatin1String("stage"));
-    const std::optional<QString> text = Values::string(body, QLatin1String("message"));
-    if (!stage || !text) {
-        qCCritical(lcMarathonBridge, "ignored malformed page error");
-        return;
-    }
-    QJsonObject details = body;
-    for (const char *key : {"type", "protocolVersion", "stage", "message"})
-        details.remove(QLatin1String(key));
-    if (onPageError)
-        onPageError(*stage, *text, details.isEmpty() ? std::nullopt : std::optional(details));
-    if (!isStaleStage(*stage))
-        fail(QStringLiteral("page error [%1]: %2").arg(*stage, *text));
+    GamePageProtocol::dispatch(
+        {.log = lcMarathonBridge,
+         .protocolVersion = protocolVersion,
+         .isLoading = m_state.kind == Kind::loading,
+         .isReady = m_state.kind == Kind::ready,
+         .sessionId = m_sessionId,
+         .fail = [this](const QString &failure) { fail(failure); },
+         .becomeReady = [this] { setState({Kind::ready}, true); },
+         .reportError =
+             [this](const GamePageProtocol::PageError &error) {
+                 if (onPageError)
+                     onPageError(error.stage, error.message, error.details);
+                 return true;
+             },
+         .onLive = nullptr,
+         .consoleTextKeys = {QStringLiteral("text")},
+         .others = {{renderedSequenceType, [this](const QJsonObject &body) { handleRenderedSequence(body); }},
+                    {interactionType, [this](const QJsonObject &body) { handleInteraction(body); }}}},
+        *m_webView, message);
 }
 
 void MarathonWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
@@ -591,18 +519,6 @@ void MarathonWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
     if (onRenderedSequence)
         onRenderedSequence({*m_sessionId, *sequence, *actionID,
                             Values::integer(body, QLatin1String("frameCount")).value_or(0), *receivedAt, *submittedAt});
-}
-
-void MarathonWebSceneBridge::handleConsoleLog(const QJsonObject &body)
-{
-    const QString level = Values::string(body, QLatin1String("level")).value_or(QStringLiteral("log"));
-    const QString text = Values::string(body, QLatin1String("text")).value_or(QString());
-    if (level == QLatin1String("error"))
-        qCCritical(lcMarathonBridge, "page: %s", qUtf8Printable(text));
-    else if (level == QLatin1String("warn"))
-        qCWarning(lcMarathonBridge, "page: %s", qUtf8Printable(text));
-    else
-        qCInfo(lcMarathonBridge, "page: %s", qUtf8Printable(text));
 }
 
 void MarathonWebSceneBridge::handleInteraction(const QJsonObject &body)

@@ -20,6 +20,7 @@
 #include "MarathonPerformanceRecorder.h"
 #include "MarathonRenderLifecycleState.h"
 
+#include "gamehost/GamePageProtocol.h"
 #include "gamehost/GameWebPageHosting.h"
 #include "marathon/MarathonRunModel.h"
 
@@ -79,7 +80,7 @@ class MarathonWebSceneBridge : public QObject, public MarathonDiagnosticsSource
 public:
     struct State
     {
-        enum class Kind : std::uint8_t { idle, loading, ready, failed };
+        using Kind = GamePageProtocol::BridgeKind;
         Kind kind = Kind::idle;
         QString message{}; // failed only
 
@@ -211,10 +212,7 @@ private:
     std::int64_t endSessionWork();
     void fail(const QString &message);
 
-    void handleReady(const QJsonObject &body);
-    void handlePageError(const QJsonObject &body);
     void handleRenderedSequence(const QJsonObject &body);
-    void handleConsoleLog(const QJsonObject &body);
     void handleInteraction(const QJsonObject &body);
 
     State m_state;

@@ -41,24 +41,12 @@ QString SkiWebSceneBridge::BridgeError::description() const
 
 QString SkiWebSceneBridge::heldActionRawValue(HeldAction action)
 {
-    switch (action) {
-    case HeldAction::steerLeft:
-        return QStringLiteral("steerLeft");
-    case HeldAction::steerRight:
-        return QStringLiteral("steerRight");
-    case HeldAction::tuck:
-        return QStringLiteral("tuck");
-    }
-    return {};
+    return rawValueText(action);
 }
 
-std::optional<SkiWebSceneBridge::HeldAction> SkiWebSceneBridge::heldActionFromRawValue(const QString &rawValue)
+std::optional<SkiWebSceneBridge::HeldAction> SkiWebSceneBridge::heldActionFromRawValue(const QString &text)
 {
-    for (HeldAction action : allHeldActions()) {
-        if (heldActionRawValue(action) == rawValue)
-            return action;
-    }
-    return std::nullopt;
+    return fromRawValue<HeldAction>(text.toStdString());
 }
 
 std::optional<double> SkiWebSceneBridge::number(const QJsonValue &value)

@@ -12,6 +12,7 @@
 // are dropped, and no callback runs any more.
 //
 // Main thread only.
+#include "gamehost/GameRawValueText.h"
 #include "gamehost/GameWebPageHosting.h"
 #include "ski/SkiWebGameState.h"
 
@@ -198,4 +199,10 @@ private:
     quint64 m_commandGeneration = 0;
     PrepareCompletion m_prepareCompletion;
     double m_prepareDeadline = 0;
+};
+
+template <>
+struct EngineRawValues<SkiWebSceneBridge::HeldAction>
+{
+    static constexpr std::array<std::string_view, 3> values{"steerLeft", "steerRight", "tuck"};
 };

@@ -1,9 +1,9 @@
 #include "ski/SkiWebSceneViewCoordinator.h"
 
+#include "gamehost/GameWebPageViews.h"
 #include "threading/MainThread.h"
 
 #include <QLoggingCategory>
-#include <QQmlEngine>
 
 Q_LOGGING_CATEGORY(lcSkiWebSceneView, "org.zadadur.ski.SkiWebSceneView", QtInfoMsg)
 
@@ -54,18 +54,8 @@ GameWebView *SkiWebSceneViewCoordinator::makeWebView()
         return webView();
     m_page = m_dependencies.makePage(m_dependencies.resourceLoader);
     const QPointer<SkiWebSceneViewCoordinator> weakSelf(this);
-    if (auto *view = dynamic_cast<GameWebView *>(m_page.get())) {
-        // Handed to QML by an invokable, it would otherwise become the script engine's to delete.
-        QQmlEngine::setObjectOwnership(view, QQmlEngine::CppOwnership);
-        view->onWebContentTerminated = [weakSelf] {
-            if (weakSelf)
-                weakSelf->reportWebContentTerminated();
-        };
-        view->onNavigationFailure = [weakSelf](const QString &error) {
-            if (weakSelf)
-                weakSelf->reportNavigationFailure(error);
-        };
-    }
+    GameWebPageViews::watch(m_page.get(), this, renderProcessTerminated,
+                            [this](const QString &failure) { reportFailure(failure); });
 
     m_bridge = std::make_unique<SkiWebSceneBridge>(m_page, m_dependencies.bridgeTiming);
     m_bridge->onStateChange = [weakSelf](const SkiWebSceneBridge::State &state) {
@@ -129,10 +119,7 @@ void SkiWebSceneViewCoordinator::tearDown()
     if (m_bridge)
         m_bridge->tearDown();
     m_bridge.reset();
-    // The page's surface, a sibling in the same view, still shows this host until it is destroyed
-    // itself: the host goes on a later turn.
-    if (std::shared_ptr<GameWebPageHosting> page = std::exchange(m_page, nullptr))
-        postToMainThread([page] {});
+    GameWebPageViews::releaseLater(m_page);
     emit webViewChanged();
 }
 

@@ -27,9 +27,7 @@ using JsonWriter = GamePayloadObjectWriter;
 QJsonObject shipObject(const StarshipScenePayload::Ship &ship)
 {
     JsonWriter out("ship");
-    out.number("x", ship.x);
-    out.number("y", ship.y);
-    out.number("z", ship.z);
+    writePosition(out, ship);
     out.number("targetX", ship.targetX);
     out.number("targetY", ship.targetY);
     out.boolean("maneuvering", ship.maneuvering);
@@ -41,9 +39,7 @@ QJsonObject supplyObject(const StarshipScenePayload::Supply &supply)
     JsonWriter out("supply");
     out.text("id", supply.id);
     out.text("kind", supply.kind);
-    out.number("x", supply.x);
-    out.number("y", supply.y);
-    out.number("z", supply.z);
+    writePosition(out, supply);
     out.boolean("visible", supply.visible);
     return out.take();
 }
@@ -51,9 +47,7 @@ QJsonObject supplyObject(const StarshipScenePayload::Supply &supply)
 void writeHazard(JsonWriter &out, const StarshipScenePayload::Hazard &hazard)
 {
     out.text("id", hazard.id);
-    out.number("x", hazard.x);
-    out.number("y", hazard.y);
-    out.number("z", hazard.z);
+    writePosition(out, hazard);
     out.number("radius", hazard.radius);
     out.number("danger", hazard.danger);
     out.boolean("visible", hazard.visible);
@@ -63,9 +57,7 @@ void writeVisualEvent(JsonWriter &out, const StarshipScenePayload::VisualEvent &
 {
     out.integer("id", event.id);
     out.text("type", event.type);
-    out.number("x", event.x);
-    out.number("y", event.y);
-    out.number("z", event.z);
+    writePosition(out, event);
     if (event.kind)
         out.text("kind", *event.kind);
     if (event.scoreDelta)

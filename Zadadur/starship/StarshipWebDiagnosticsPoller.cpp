@@ -1,5 +1,6 @@
 #include "StarshipWebDiagnosticsPoller.h"
 
+#include "gamehost/GameRendererPoll.h"
 #include "system/MediaClock.h"
 
 #include <QPointer>
@@ -93,15 +94,9 @@ void StarshipWebDiagnosticsPoller::finishPoll(std::uint64_t loop, const Starship
     if (result.diagnostics) {
         const StarshipWebSceneBridge::Diagnostics &page = *result.diagnostics;
         ++m_pollCount;
-        PollResult poll{.polledAt = m_mediaClock(),
-                        .sequence = page.sequence,
-                        .rendererPhase = page.rendererPhase,
-                        .cameraMode = page.cameraMode,
-                        .frameCount = page.frameCount,
-                        .frameIntervalMillis = page.frameIntervalMillis,
-                        .longFrameCount = page.longFrameCount.value_or(0),
-                        .contextLost = page.contextLost.value_or(false),
-                        .lastSyncAtMs = page.lastSyncAtMs};
+        PollResult poll;
+        poll.cameraMode = page.cameraMode;
+        GameRendererPoll::fill(poll, page, m_mediaClock(), page.contextLost.value_or(false));
         if (page.camera)
             poll.cameraPose = CameraPose{page.camera->mode, page.camera->x, page.camera->y, page.camera->z};
         m_lastResult = poll;

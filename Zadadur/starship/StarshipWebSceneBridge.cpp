@@ -1,6 +1,7 @@
 #include "StarshipWebSceneBridge.h"
 
 #include "gamehost/GamePageMessageTypes.h"
+#include "gamehost/GamePageProtocol.h"
 #include "gamehost/GamePageValues.h"
 #include "gamehost/GameWebPageScripts.h"
 #include "system/MediaClock.h"
@@ -28,10 +29,7 @@ QString wholeSecondsText(double seconds)
     return QString::number(static_cast<qint64>(seconds));
 }
 
-using GamePageMessageTypes::readyType;
-using GamePageMessageTypes::errorType;
 using GamePageMessageTypes::renderedSequenceType;
-using GamePageMessageTypes::consoleLogType;
 } // namespace
 
 struct StarshipWebSceneBridge::PageCall
@@ -47,45 +45,26 @@ struct StarshipWebSceneBridge::PageCall
 
 QString StarshipWebSceneBridge::State::description() const
 {
-    switch (kind) {
-    case Kind::idle:
-        return QStringLiteral("idle");
-    case Kind::loading:
-        return QStringLiteral("loading");
-    case Kind::ready:
-        return QStringLiteral("ready");
-    case Kind::failed:
-        break;
-    }
-    return QStringLiteral("failed(\"%1\")").arg(failureMessage);
+    return GamePageProtocol::bridgeStateText(kind, failureMessage);
 }
 
 QString StarshipWebSceneBridge::Error::description() const
 {
-    const auto named = [this](const char *name) { return QStringLiteral("%1(\"%2\")").arg(QLatin1String(name), message); };
+    if (const auto common = GamePageProtocol::commonError(kind))
+        return GamePageProtocol::commonErrorText(*common, message);
     switch (kind) {
-    case Kind::invalidState:
-        return named("invalidState");
-    case Kind::invalidSession:
-        return named("invalidSession");
-    case Kind::pageFailed:
-        return named("pageFailed");
-    case Kind::protocolViolation:
-        return named("protocolViolation");
-    case Kind::timeout:
-        return QStringLiteral("timeout");
     case Kind::callTimedOut:
         return QStringLiteral("timedOut");
     case Kind::callStale:
         return QStringLiteral("stale");
     case Kind::cancelled:
         return QStringLiteral("cancelled");
-    case Kind::loadFailed:
-    case Kind::pageError:
-        break;
+    default:
+        break; // the load error's and the page's texts as they are
     }
     return message;
 }
+static_assert(int(StarshipWebSceneBridge::Error::Kind::timeout) == int(GamePageProtocol::CommonError::timeout));
 
 StarshipWebSceneBridge::StarshipWebSceneBridge(GameWebPageHosting &webView, double resetWatchdogInterval,
                                                double syncWatchdogInterval, Clock mediaClock,
@@ -105,13 +84,28 @@ StarshipWebSceneBridge::StarshipWebSceneBridge(GameWebPageHosting &webView, doub
 
 StarshipWebSceneBridge::~StarshipWebSceneBridge() = default;
 
-double StarshipWebSceneBridge::watchdogNow() const
+double StarshipWebSceneBridge::unsuspendedNow() const
 {
     const double now = m_mediaClock();
     double suspended = m_accumulatedWatchdogSuspension;
     if (m_watchdogSuspendedAt)
         suspended += now - *m_watchdogSuspendedAt;
     return now - suspended;
+}
+
+double StarshipWebSceneBridge::watchdogNow() const
+{
+    return unsuspendedNow() - m_heldBackTime;
+}
+
+void StarshipWebSceneBridge::sampleHeldBackTime(bool counts)
+{
+    const std::optional<double> reading = m_webView.heldBackSeconds();
+    const double at = unsuspendedNow();
+    if (counts && reading && m_lastHeldBackReading)
+        m_heldBackTime += std::clamp(*reading - *m_lastHeldBackReading, 0.0, std::max(0.0, at - m_lastHeldBackReadingAt));
+    m_lastHeldBackReading = reading;
+    m_lastHeldBackReadingAt = at;
 }
 
 std::vector<std::int64_t> StarshipWebSceneBridge::visualEventOutboxIDs() const
@@ -344,77 +338,29 @@ void StarshipWebSceneBridge::tearDown()
 
 void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &message)
 {
-    if (!m_webView.isTrustedScriptMessage(message)) {
-        qCCritical(lcStarshipBridge, "rejected script message from an unexpected webview, subframe, or frame URL");
-        return;
-    }
-    if (m_state.kind != State::Kind::loading && m_state.kind != State::Kind::ready)
-        return;
-    noteSignOfLife();
-    if (!message.body.isObject())
-        return;
-    const QJsonObject body = message.body.toObject();
-    const std::optional<QString> type = GamePageValues::string(body.value(QLatin1String("type")));
-    if (!type)
-        return;
-    if (*type != readyType && *type != errorType && *type != renderedSequenceType && *type != consoleLogType) {
-        qCCritical(lcStarshipBridge, "ignored unknown page message type %s", qUtf8Printable(*type));
-        return;
-    }
-    if (!isProtocolVersionOne(body)) {
-        if (*type == readyType)
-            fail(QStringLiteral("ready message used an unsupported protocolVersion"));
-        else
-            qCCritical(lcStarshipBridge, "ignored %s with an unsupported protocolVersion", qUtf8Printable(*type));
-        return;
-    }
-    if (*type == readyType)
-        handleReady(body);
-    else if (*type == errorType)
-        handlePageError(body);
-    else if (*type == renderedSequenceType)
-        handleRenderedSequence(body);
-    else
-        handleConsoleLog(body);
-}
-
-void StarshipWebSceneBridge::handleReady(const QJsonObject &body)
-{
-    if (m_state.kind == State::Kind::loading && !body.isEmpty()
-        && GamePageValues::string(body.value(QLatin1String("renderer"))) == QLatin1String("webgl")
-        && GamePageValues::string(body.value(QLatin1String("resourceStatus"))) == QLatin1String("ready")) {
-        setState({State::Kind::ready});
-        return;
-    }
-    fail(QStringLiteral("ready message did not confirm WebGL and required resources"));
-}
-
-void StarshipWebSceneBridge::handlePageError(const QJsonObject &body)
-{
-    const std::optional<QString> errorSession = GamePageValues::string(body.value(QLatin1String("sessionId")));
-    if (errorSession && m_sessionId && *errorSession != *m_sessionId) {
-        qCDebug(lcStarshipBridge, "ignored error from stale session %s", qUtf8Printable(*errorSession));
-        return;
-    }
-    const std::optional<QString> stage = GamePageValues::string(body.value(QLatin1String("stage")));
-    const std::optional<QString> message = GamePageValues::string(body.value(QLatin1String("message")));
-    if (!stage || !message) {
-        qCCritical(lcStarshipBridge, "ignored malformed page error");
-        return;
-    }
-    QJsonObject details = body;
-    for (const char *key : {"type", "protocolVersion", "stage", "message"})
-        details.remove(QLatin1String(key));
-    QPointer<StarshipWebSceneBridge> guard(this);
-    if (onPageError)
-        onPageError(*stage, *message, details.isEmpty() ? std::nullopt : std::optional(details));
-    if (!guard)
-        return;
-    if (*stage == QLatin1String("resource-load"))
-        m_recorder.recordResourceLoadFailure(m_recorder.now());
-    if (*stage == QLatin1String("stale-session") || *stage == QLatin1String("stale-sequence"))
-        return;
-    fail(QStringLiteral("page error [%1]: %2").arg(*stage, *message));
+    GamePageProtocol::dispatch(
+        {.log = lcStarshipBridge,
+         .protocolVersion = 1,
+         .isLoading = m_state.kind == State::Kind::loading,
+         .isReady = m_state.kind == State::Kind::ready,
+         .sessionId = m_sessionId,
+         .fail = [this](const QString &failure) { fail(failure); },
+         .becomeReady = [this] { setState({State::Kind::ready}); },
+         .reportError =
+             [this](const GamePageProtocol::PageError &error) {
+                 QPointer<StarshipWebSceneBridge> guard(this);
+                 if (onPageError)
+                     onPageError(error.stage, error.message, error.details);
+                 if (!guard)
+                     return false;
+                 if (error.stage == QLatin1String("resource-load"))
+                     m_recorder.recordResourceLoadFailure(m_recorder.now());
+                 return true;
+             },
+         .onLive = [this] { noteSignOfLife(); },
+         .consoleTextKeys = {QStringLiteral("message"), QStringLiteral("text")},
+         .others = {{renderedSequenceType, [this](const QJsonObject &body) { handleRenderedSequence(body); }}}},
+        m_webView, message);
 }
 
 void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
@@ -438,20 +384,6 @@ void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
         onRenderedSequence(info);
 }
 
-void StarshipWebSceneBridge::handleConsoleLog(const QJsonObject &body)
-{
-    const QString level = GamePageValues::string(body.value(QLatin1String("level"))).value_or(QStringLiteral("log"));
-    const QString text = GamePageValues::string(body.value(QLatin1String("message")))
-                             .value_or(GamePageValues::string(body.value(QLatin1String("text"))).value_or(QString()));
-    // Page text is an argument, never the format.
-    if (level == QLatin1String("error"))
-        qCCritical(lcStarshipBridge, "page: %s", qUtf8Printable(text));
-    else if (level == QLatin1String("warn"))
-        qCWarning(lcStarshipBridge, "page: %s", qUtf8Printable(text));
-    else
-        qCInfo(lcStarshipBridge, "page: %s", qUtf8Printable(text));
-}
-
 // MARK: calling the page
 
 void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJsonObject &arguments,
@@ -465,8 +397,11 @@ void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJ
     call->generation = generation;
     call->done = std::move(done);
     m_calls.push_back(call);
-    if (!m_watchdogTimer.isActive())
+    if (!m_watchdogTimer.isActive()) {
+        // While no call was watched, the held-back time counted for nothing.
+        sampleHeldBackTime(false);
         m_watchdogTimer.start();
+    }
 
     // The host passes one value: the arguments object, unpacked into the names the script uses.
     QString body;
@@ -490,6 +425,7 @@ void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJ
 
 void StarshipWebSceneBridge::checkWatchdogs()
 {
+    sampleHeldBackTime(true);
     QPointer<StarshipWebSceneBridge> guard(this);
     const std::vector<std::shared_ptr<PageCall>> calls = m_calls;
     for (const std::shared_ptr<PageCall> &call : calls) {
@@ -705,17 +641,11 @@ void StarshipWebSceneBridge::diagnostics(DiagnosticsCompletion done)
 std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::parseDiagnostics(const QJsonValue &value,
                                                                                       Diagnostics &out) const
 {
-    const auto violation = [](const QString &message) { return Error{Error::Kind::protocolViolation, message}; };
-    if (!value.isObject())
-        return violation(QStringLiteral("diagnostics result was not an object"));
+    if (const std::optional<QString> wrong = GamePageProtocol::diagnosticsViolation(value, 1, m_sessionId))
+        return Error{Error::Kind::protocolViolation, *wrong};
     const QJsonObject object = value.toObject();
     const auto field = [&object](const char *key) { return object.value(QLatin1String(key)); };
-    const std::int64_t version = GamePageValues::integer(field("protocolVersion")).value_or(-1);
-    if (version != 1)
-        return violation(QStringLiteral("unsupported diagnostics protocolVersion %1").arg(version));
     out.sessionId = GamePageValues::string(field("sessionId"));
-    if (m_sessionId && out.sessionId != m_sessionId)
-        return violation(QStringLiteral("diagnostics session did not match current session"));
 
     out.protocolVersion = 1;
     out.sequence = GamePageValues::integer(field("sequence"));

@@ -8,8 +8,10 @@
 //
 // Page calls answer through completions: each runs exactly once, later on the main thread, except that
 // a call refused at once (wrong state, empty session) completes inside the call. Time-outs are measured
-// on the watchdog clock, the media clock less the time the watchdogs spent suspended, and checked every
-// 100 ms by a native timer. A slow page is not a dead one: a call times out only once the page has also
+// on the watchdog clock, the media clock less the time the watchdogs spent suspended and less the time
+// the machine's load held the page back (its host's heldBackSeconds(), while calls are watched), and
+// checked every 100 ms by a native timer: a page starved of processor time is not a hung one, while a
+// page that hangs, spinning or blocked, still runs out of time. A slow page is not a dead one: a call times out only once the page has also
 // given no sign of life (a message, or an answer to any call) for the call's interval, so a page that is
 // still drawing or answering keeps its session. Every reset, failure and tear-down starts a new
 // generation, and an answer of an older generation is dropped.
@@ -20,6 +22,7 @@
 #include "StarshipRenderLifecycleState.h"
 #include "StarshipScenePayload.h"
 
+#include "gamehost/GamePageProtocol.h"
 #include "gamehost/GameWebPageHosting.h"
 #include "starship/StarshipWorldState.h"
 
@@ -52,7 +55,7 @@ public:
 
     struct State
     {
-        enum class Kind : std::uint8_t { idle, loading, ready, failed };
+        using Kind = GamePageProtocol::BridgeKind;
         Kind kind = Kind::idle;
         QString failureMessage{}; // only for failed
 
@@ -228,7 +231,7 @@ public:
     std::vector<std::int64_t> visualEventOutboxIDs() const;
     GameWebPageHosting &webView() const { return m_webView; }
     const QString &handlerName() const { return m_webView.configuration().handlerName(); }
-    // The media clock less the suspended time.
+    // The media clock less the suspended and the held-back time.
     double watchdogNow() const;
 
     std::function<void(const State &)> onStateChange;
@@ -258,15 +261,16 @@ private:
     void finishPrepare(const std::optional<Error> &error);
 
     void handleScriptMessage(const GameWebScriptMessage &message);
-    void handleReady(const QJsonObject &body);
-    void handlePageError(const QJsonObject &body);
     void handleRenderedSequence(const QJsonObject &body);
-    void handleConsoleLog(const QJsonObject &body);
 
     // Runs "var <name> = argument.<name>;" for each argument, then the script; value is null on an error.
     void callAsyncJavaScript(const QString &script, const QJsonObject &arguments, double watchdogSeconds,
                              const QString &operation, std::int64_t generation, CallCompletion done);
     void checkWatchdogs();
+    // Reads the host's held-back time; with counts, what grew since the last reading (at most the
+    // unsuspended time between them) stops the watchdog clock.
+    void sampleHeldBackTime(bool counts);
+    double unsuspendedNow() const;
     void noteSignOfLife();
     void finishReset(const QString &sessionId, std::int64_t generation, const QJsonValue *value,
                      const std::optional<Error> &error, const ResetCompletion &done);
@@ -311,6 +315,9 @@ private:
     std::optional<std::int64_t> m_highestSeenVisualEventID;
     std::optional<double> m_watchdogSuspendedAt;
     double m_accumulatedWatchdogSuspension = 0;
+    double m_heldBackTime = 0;
+    std::optional<double> m_lastHeldBackReading;
+    double m_lastHeldBackReadingAt = 0;
     // Watchdog-clock time of the page's latest message or answer.
     std::optional<double> m_lastSignOfLifeAt;
 

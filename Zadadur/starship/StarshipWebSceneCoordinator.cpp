@@ -1,5 +1,6 @@
 #include "StarshipWebSceneCoordinator.h"
 
+#include "gamehost/GameWebPageViews.h"
 #include "gamehost/GameWebResourceLoader.h"
 #include "gamehost/GameWebViewConfiguration.h"
 
@@ -7,7 +8,6 @@
 #include <QLoggingCategory>
 #include <QPainter>
 #include <QSaveFile>
-#include <QUuid>
 
 #include <algorithm>
 
@@ -70,16 +70,8 @@ GameWebView *StarshipWebSceneCoordinator::makeWebView()
     m_ownedWebView = std::make_unique<GameWebView>(
         std::make_shared<GameWebResourceLoader>(GameWebResourceLoader::fromResources()),
         GameWebViewConfiguration::starship());
-    m_webView = m_ownedWebView.get();
-    QPointer<StarshipWebSceneCoordinator> self(this);
-    m_webView->onWebContentTerminated = [self] {
-        if (self)
-            self->handleWebContentTerminated();
-    };
-    m_webView->onNavigationFailure = [self](const QString &description) {
-        if (self)
-            self->handleNavigationFailure(description);
-    };
+    m_webView = GameWebPageViews::watch(m_ownedWebView.get(), this, webContentTerminatedMessage,
+                                        [this](const QString &failure) { failPage(failure); });
     attachHost(*m_webView);
     emit webViewChanged();
     return m_webView;
@@ -177,11 +169,7 @@ void StarshipWebSceneCoordinator::resetSession(int token, ResetOrigin origin, st
 {
     if (!m_bridge)
         return;
-    auto id = m_sessionIDs.constFind(token);
-    if (id == m_sessionIDs.constEnd())
-        id = m_sessionIDs.insert(token, QStringLiteral("starship-%1-%2").arg(token).arg(
-                                            QUuid::createUuid().toString(QUuid::WithoutBraces).toUpper()));
-    const QString sessionID = *id;
+    const QString sessionID = GameWebPageViews::sessionId(m_sessionIDs, token, QStringLiteral("starship"));
     QPointer<StarshipWebSceneCoordinator> self(this);
     m_bridge->reset(sessionID, [self, token, sessionID, origin, task](const StarshipWebSceneBridge::ResetResult &result) {
         if (!self)

@@ -38,17 +38,7 @@ const std::vector<TutorialTargetID> &Game3DTutorialViewModel::allTargetIDs()
 
 QString Game3DTutorialViewModel::targetName(TutorialTargetID id)
 {
-    switch (id) {
-    case TutorialTargetID::leftTop:
-        return QStringLiteral("leftTop");
-    case TutorialTargetID::rightTop:
-        return QStringLiteral("rightTop");
-    case TutorialTargetID::rightBottom:
-        return QStringLiteral("rightBottom");
-    case TutorialTargetID::leftBottom:
-        return QStringLiteral("leftBottom");
-    }
-    return {};
+    return rawValueText(id);
 }
 
 Game3DTutorialViewModel::Game3DTutorialViewModel(QObject *parent)

@@ -22,6 +22,8 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include "gamehost/GameRawValueText.h"
+
 #include <functional>
 #include <map>
 #include <memory>
@@ -31,6 +33,12 @@
 class VideoCapture;
 
 enum class TutorialTargetID { leftTop, rightTop, rightBottom, leftBottom };
+
+template <>
+struct EngineRawValues<TutorialTargetID>
+{
+    static constexpr std::array<std::string_view, 4> values{"leftTop", "rightTop", "rightBottom", "leftBottom"};
+};
 
 struct TutorialTarget
 {

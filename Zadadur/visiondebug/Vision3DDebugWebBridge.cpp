@@ -35,15 +35,7 @@ Vision3DFramingStatus vision3DFramingStatus(const SkiVision3DFrame &frame)
 
 QString vision3DFramingStatusName(Vision3DFramingStatus status)
 {
-    switch (status) {
-    case Vision3DFramingStatus::fullBody:
-        return QStringLiteral("fullBody");
-    case Vision3DFramingStatus::edgeRisk:
-        return QStringLiteral("edgeRisk");
-    case Vision3DFramingStatus::unavailable:
-        break;
-    }
-    return QStringLiteral("unavailable");
+    return rawValueText(status);
 }
 
 std::optional<std::array<double, 16>> vision3DCameraOriginMatrixValues(const QMatrix4x4 &matrix)

@@ -9,6 +9,7 @@
 // and the pelvis in camera space. Non-finite joints are left out.
 //
 // Main thread only.
+#include "gamehost/GameRawValueText.h"
 #include "pose/SkiVision3DFrame.h"
 #include "visiondebug/VisionDebugWebBridge.h"
 
@@ -22,6 +23,12 @@
 
 // Whether the top of the head, both wrists and both ankles project inside the picture's safe area.
 enum class Vision3DFramingStatus { fullBody, edgeRisk, unavailable };
+
+template <>
+struct EngineRawValues<Vision3DFramingStatus>
+{
+    static constexpr std::array<std::string_view, 3> values{"fullBody", "edgeRisk", "unavailable"};
+};
 
 // The inclusive range of normalized image coordinates that counts as inside.
 inline constexpr double vision3DFramingMinimum = 0.04;

@@ -496,6 +496,34 @@ TEST_F(StarshipWebSceneBridgeTest, ASlowPageThatStillDrawsOrAnswersKeepsItsSessi
     EXPECT_EQ(bridge->state(), State::failed("sync watchdog: no response after 3s"));
 }
 
+TEST_F(StarshipWebSceneBridgeTest, TimeTheMachineHeldThePageBackDoesNotCountButAHungPageStillTimesOut)
+{
+    host.heldBack = 0.0;
+    openSession("s1");
+    submit();
+    host.answer(syncCall, syncReply(0));
+    submit(); // sync 1, watched for 3 s
+
+    // Two seconds in which the machine kept the page from running, then 2.9 s of its own.
+    now += 2;
+    host.heldBack = 2.0;
+    runTimers();
+    now += 2.9;
+    runTimers();
+    EXPECT_EQ(bridge->state(), State{State::Kind::ready});
+
+    // More held back than time passed counts only the time that passed.
+    host.heldBack = 50.0;
+    now += 0.05;
+    runTimers();
+    EXPECT_EQ(bridge->state(), State{State::Kind::ready});
+
+    // A page that gets its time and stays silent is hung.
+    now += 0.2;
+    ASSERT_TRUE(processUntil([&] { return bridge->state().kind == State::Kind::failed; }));
+    EXPECT_EQ(bridge->state(), State::failed("sync watchdog: no response after 3s"));
+}
+
 TEST_F(StarshipWebSceneBridgeTest, TearDownEndsEverythingAndKeepsTheFailureAndCounters)
 {
     openSession("s1");

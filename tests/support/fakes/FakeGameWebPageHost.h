@@ -47,6 +47,7 @@ public:
             return;
         calls.push_back({functionBody, argument, std::move(completion)});
     }
+    std::optional<double> heldBackSeconds() const override { return heldBack; }
     void tearDown() override
     {
         tornDown = true;
@@ -82,6 +83,8 @@ public:
     void throwError(const QString &function, const QString &error) { take(function).completion({false, {}, error}); }
 
     std::optional<GameWebLoadError> loadError;
+    // What the machine's load held the page back, in all; none: not known.
+    std::optional<double> heldBack;
     QHash<QString, MessageHandler> handlers;
     std::deque<Call> calls;
     int loadCount = 0;
