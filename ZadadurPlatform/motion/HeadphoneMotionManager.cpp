@@ -14,7 +14,7 @@ namespace {
 
 struct CreatedReplays {
     std::mutex mutex;
-    std::vector<std::weak_ptr<const HeadphoneMotionManager>> sources;
+    std::vector<std::weak_ptr<ReplayHeadphoneMotionManager>> sources;
 };
 
 CreatedReplays &createdReplays()
@@ -74,9 +74,12 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager()
     if (path.isEmpty())
         return std::make_shared<UnavailableHeadphoneMotionManager>();
     // Read in the background: the program's start never waits for the file.
-    const bool stepping = qEnvironmentVariable(headphoneMotionPacingVariable) == QLatin1String("stepping");
-    auto replay = std::make_shared<ReplayHeadphoneMotionManager>(
-        path, stepping ? ReplayHeadphoneMotionManager::Pacing::stepping : ReplayHeadphoneMotionManager::Pacing::realTime);
+    const QString pacingName = qEnvironmentVariable(headphoneMotionPacingVariable);
+    using Pacing = ReplayHeadphoneMotionManager::Pacing;
+    const Pacing pacing = pacingName == QLatin1String("stepping") ? Pacing::stepping
+                          : pacingName == QLatin1String("manual") ? Pacing::manual
+                                                                   : Pacing::realTime;
+    auto replay = std::make_shared<ReplayHeadphoneMotionManager>(path, pacing);
     CreatedReplays &replays = createdReplays();
     std::lock_guard lock(replays.mutex);
     std::erase_if(replays.sources, [](const auto &source) { return source.expired(); });
@@ -84,18 +87,22 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager()
     return replay;
 }
 
-bool isAnyCreatedHeadphoneReplayConnected()
+std::vector<std::shared_ptr<ReplayHeadphoneMotionManager>> createdHeadphoneReplays()
 {
     CreatedReplays &replays = createdReplays();
-    std::vector<std::shared_ptr<const HeadphoneMotionManager>> live;
-    {
-        std::lock_guard lock(replays.mutex);
-        for (const auto &source : replays.sources) {
-            if (auto locked = source.lock())
-                live.push_back(std::move(locked));
-        }
+    std::vector<std::shared_ptr<ReplayHeadphoneMotionManager>> live;
+    std::lock_guard lock(replays.mutex);
+    for (const auto &source : replays.sources) {
+        if (auto locked = source.lock())
+            live.push_back(std::move(locked));
     }
+    return live;
+}
+
+bool isAnyCreatedHeadphoneReplayConnected()
+{
     // Asked outside the registry's lock: each source takes its own.
+    const std::vector<std::shared_ptr<ReplayHeadphoneMotionManager>> live = createdHeadphoneReplays();
     return std::any_of(live.cbegin(), live.cend(), [](const auto &source) {
         const std::optional<SimulatedHeadphones> headphones = source->simulatedHeadphones();
         return headphones && headphones->connected;

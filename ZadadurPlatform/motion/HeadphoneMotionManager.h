@@ -20,6 +20,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 enum class HeadphoneMotionAuthorizationStatus { notDetermined, restricted, denied, authorized };
 
@@ -108,7 +109,8 @@ public:
 
 // The environment variable that names a recording to replay instead of the system source.
 inline constexpr char headphoneMotionFileVariable[] = "ZADADUR_HEADPHONE_MOTION_FILE";
-// "stepping" replays that recording paced by its consumer instead of in real time (for tests).
+// "stepping" replays that recording paced by its consumer instead of in real time, "manual" only as far
+// as a test advances it (see createdHeadphoneReplays()); both for tests.
 inline constexpr char headphoneMotionPacingVariable[] = "ZADADUR_HEADPHONE_MOTION_PACING";
 
 // The source the application uses: a replay of the file named by ZADADUR_HEADPHONE_MOTION_FILE when the
@@ -122,3 +124,8 @@ std::shared_ptr<HeadphoneMotionManager> createHeadphoneMotionManager();
 // Each part of the program (the monitoring, a game) plays the recording in a source of its own, but
 // they all stand for one pair of earbuds: connected for one is connected for all.
 bool isAnyCreatedHeadphoneReplayConnected();
+
+class ReplayHeadphoneMotionManager;
+// The replays made by createHeadphoneMotionManager() that are still in use, oldest first: a test reaches
+// the replay that a part of the program made for itself, to advance a manual one.
+std::vector<std::shared_ptr<ReplayHeadphoneMotionManager>> createdHeadphoneReplays();

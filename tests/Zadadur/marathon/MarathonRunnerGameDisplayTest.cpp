@@ -12,6 +12,7 @@
 #include "marathon/MarathonRunnerGameViewModel.h"
 #include "motion/HeadphoneMotionManager.h"
 #include "motion/HeadphoneMotionRecording.h"
+#include "motion/ReplayHeadphoneMotionManager.h"
 #include "system/MediaClock.h"
 
 #include <QFile>
@@ -54,6 +55,8 @@ TEST(MarathonRunnerGameDisplay, APersonLeavingThePicturePausesTheRun)
     const QString video = writeSceneVideo(dir.filePath("runner.avi"), {{person, 60}, {emptyScene, 600}}, 15);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture analysed, however loaded the machine.
+    qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
 
     MarathonPerformanceRecorder recorder(true, 600, 0, [] { return currentMediaTime(); });
     MarathonRunnerGameViewModel::Dependencies d = standardWithoutMusic(recorder);
@@ -112,10 +115,11 @@ TEST(MarathonRunnerGameDisplay, APersonLeavingThePicturePausesTheRun)
     EXPECT_TRUE(waitUntil([&] { return stopped; }));
     EXPECT_FALSE(capture->captureSession() && capture->captureSession()->isRunning());
     qunsetenv(FileCaptureDevice::environmentVariable);
+    qunsetenv(FileCaptureDevice::pacingEnvironmentVariable);
 }
 
-// Real earbuds recorded: connected, then (after time for the calibration, ample on a loaded machine since
-// the replay runs in real time) a look up and back.
+// Real earbuds recorded, played as far as the test says (manual pacing): connected and held straight
+// while the player calibrates, then a look up and back.
 TEST(MarathonRunnerGameDisplay, ReplayedEarbudsCalibrateAndJumpOnce)
 {
     TestEnvironment::clearSettings();
@@ -127,36 +131,51 @@ TEST(MarathonRunnerGameDisplay, ReplayedEarbudsCalibrateAndJumpOnce)
         ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Text));
         QTextStream out(&file);
         out << "connect 0\n";
-        for (int i = 0; i <= 700; ++i) {
+        for (int i = 1; i <= 350; ++i) {
             const double t = i * 0.02;
             // The sensor counts a look up positive.
-            const double pitch = t >= 10 && t < 11 ? 25 * std::numbers::pi / 180 : 0;
+            const double pitch = t >= 5 && t < 6 ? 25 * std::numbers::pi / 180 : 0;
             const HeadphoneQuaternion q = HeadphoneAttitude::fromEulerAngles(pitch, 0, 0).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
                        .arg(q.z, 0, 'g', 17).arg(q.w, 0, 'g', 17);
         }
     }
     qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
+    qputenv(headphoneMotionPacingVariable, "manual");
     MarathonPerformanceRecorder recorder(true, 600, 0, [] { return currentMediaTime(); });
     auto model = std::make_unique<MarathonRunnerGameViewModel>(standardWithoutMusic(recorder));
     model->prepareForControlChoice();
     model->chooseControlSource(CervicalMonitoringSource(CervicalMonitoringSource::airPods));
     qunsetenv(headphoneMotionFileVariable);
-    ASSERT_TRUE(waitUntil([&] { return model->canCalibrateAirPods(); })) << model->detectionStatus().toStdString();
+    qunsetenv(headphoneMotionPacingVariable);
+    // The replay the earbuds service made: it listens before the earbuds connect.
+    const std::vector<std::shared_ptr<ReplayHeadphoneMotionManager>> replays = createdHeadphoneReplays();
+    ASSERT_FALSE(replays.empty());
+    ReplayHeadphoneMotionManager &replay = *replays.back();
+    ASSERT_TRUE(waitUntil([&] { return replay.isDeviceMotionActive(); }));
+    replay.advanceTo(1);
+    ASSERT_TRUE(waitUntil([&] {
+        return model->airPodsStatus() == AirPodsMonitoringStatus::calibrationRequired && model->canCalibrateAirPods();
+    })) << model->detectionStatus().toStdString();
     EXPECT_EQ(model->setupStage(), GameMotionSetupStage::calibratingAirPods);
     EXPECT_FALSE(model->isTracking());
 
     model->calibrateAirPods();
+    // The head stays still until the run tracks it.
+    replay.advanceTo(4.98);
     ASSERT_TRUE(waitUntil([&] { return model->isTracking(); })) << model->detectionStatus().toStdString();
     EXPECT_EQ(model->setupStage(), GameMotionSetupStage::playing);
     EXPECT_EQ(model->statusMessage(), "AirPods 已校准");
 
-    ASSERT_TRUE(waitUntil([&] { return model->lastSceneActionID() > 0; })) << model->detectionStatus().toStdString();
+    replay.advanceTo(7);
+    // Until the look up has ended: its jump went in and the head looks straight again.
+    ASSERT_TRUE(waitUntil([&] {
+        return model->lastSceneActionID() > 0 && model->currentDirection() == HeadDirection::forward;
+    })) << model->detectionStatus().toStdString();
     EXPECT_EQ(model->lastCommittedAction(), MarathonRunnerAction::jump);
-    settle(1500); // the look up ends, the head looks straight again
     EXPECT_EQ(model->lastSceneActionID(), 1);
     EXPECT_EQ(recorder.count(MarathonPerformanceEvent::nativeActionCommit), 1);
-    EXPECT_GT(model->engine().snapshot().distanceMeters, 0) << "the earbuds run cruises";
+    EXPECT_TRUE(waitUntil([&] { return model->engine().snapshot().distanceMeters > 0; })) << "the earbuds run cruises";
 }
 
 } // namespace

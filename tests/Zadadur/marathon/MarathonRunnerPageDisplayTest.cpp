@@ -75,6 +75,17 @@ protected:
         }, 10000));
     }
 
+    // Until the page's own clock has run this long past the call: whatever a timer the page set before
+    // for at most that long posted has arrived (timers fire in order, messages come in order).
+    void waitOnThePagesClock(int milliseconds)
+    {
+        std::optional<GameWebCallResult> passed;
+        m_host->callPageFunction(QStringLiteral("return new Promise((resolve) => setTimeout(resolve, argument));"),
+                                 QJsonValue(milliseconds), [&](const GameWebCallResult &result) { passed = result; });
+        ASSERT_TRUE(m_harness->waitFor([&] { return passed.has_value(); }, milliseconds + 30000));
+        ASSERT_TRUE(passed->ok) << passed->error.toStdString();
+    }
+
     std::optional<Bridge::Diagnostics> diagnostics()
     {
         std::optional<Bridge::DiagnosticsResult> result;
@@ -148,7 +159,6 @@ TEST_F(MarathonRunnerPageDisplayTest, TwentySecondsOfARealRunOnEachCourseAreDraw
             EXPECT_GT(engine.snapshot().distanceMeters, 1000) << "the inspection ran";
         }
 
-        m_harness->settle(300);
         const auto page = diagnostics();
         ASSERT_TRUE(page);
         EXPECT_EQ(page->sessionId, QString::fromLatin1(run.session));
@@ -177,10 +187,8 @@ TEST_F(MarathonRunnerPageDisplayTest, AFailedRunEndsItsRescueWithinFourSecondsAn
         engine.tick(1.0 / 30);
     ASSERT_EQ(engine.snapshot().phase, MarathonRunPhase::gameOver);
     showAndWait(engine.snapshot(), gameOverLifecycle());
-    EXPECT_TRUE(m_harness->waitFor([&] { return m_interactions.contains(QStringLiteral("rescueEnd")); }, 15000))
-        << m_interactions.join(", ").toStdString();
-    m_harness->settle(500);
-    EXPECT_EQ(m_interactions.count(QStringLiteral("rescueEnd")), 1);
+    waitOnThePagesClock(4000);
+    EXPECT_EQ(m_interactions.count(QStringLiteral("rescueEnd")), 1) << m_interactions.join(", ").toStdString();
 
     // A finished city run shows the arch and confetti: no rescue.
     m_interactions.clear();
@@ -190,7 +198,7 @@ TEST_F(MarathonRunnerPageDisplayTest, AFailedRunEndsItsRescueWithinFourSecondsAn
     finished.completed = true;
     finished.distanceMeters = 42195;
     showAndWait(finished, gameOverLifecycle());
-    m_harness->settle(4500);
+    waitOnThePagesClock(4000);
     EXPECT_FALSE(m_interactions.contains(QStringLiteral("rescueEnd")));
     EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join("; ").toStdString();
 }
@@ -267,12 +275,18 @@ TEST_F(MarathonRunnerPageDisplayTest, ThePictureShowsTheRoadItsRailsTheRunnerAnd
     }
     ASSERT_TRUE(hurdleAhead);
     showAndWait(engine.snapshot(), playingLifecycle());
-    // The eased runner settles on the synced position.
-    m_harness->settle(800);
-    const QImage picture = m_harness->grab();
+    // Until the eased runner has settled on the synced position: all of it in the picture.
+    QImage picture;
+    TrackPixels counts;
+    int area = 0;
+    m_harness->waitFor([&] {
+        picture = m_harness->grab();
+        counts = countTrackPixels(picture);
+        area = picture.width() * picture.height();
+        return counts.road > area / 20 && counts.rail > area / 400 && counts.runner > area / 2000
+               && counts.hurdle > area / 2000;
+    });
     picture.save(QStringLiteral(SCREENSHOT_DIR "/marathon-runner-page.png"));
-    const TrackPixels counts = countTrackPixels(picture);
-    const int area = picture.width() * picture.height();
     EXPECT_GT(counts.road, area / 20) << "no road";
     EXPECT_GT(counts.rail, area / 400) << "no rails";
     EXPECT_GT(counts.runner, area / 2000) << "no runner";

@@ -45,7 +45,7 @@ public:
         if (!content)
             return nullptr;
         content->setSize({1400, 900});
-        harness.settle(100);
+        harness.settle();
         QMetaObject::invokeMethod(harness.find("detail"), "openTrainingFeature",
                                   Q_ARG(QVariant, QVariant(QVariantMap{{"id", "marathonRunner"}})));
         if (!harness.waitFor([&] { return harness.find("marathonRunnerGameView") != nullptr; }))
@@ -67,6 +67,23 @@ public:
                && model->scenePublisher().sink() == c->sceneSink();
     }
 
+    // Until the page has drawn a few more frames: what it shows now is in the picture.
+    bool pageDrawsOn(int frames = 10)
+    {
+        const auto frameCount = [&]() -> std::optional<std::int64_t> {
+            MarathonRunnerWebSceneCoordinator *c = coordinator();
+            if (!c || !c->bridge())
+                return std::nullopt;
+            std::optional<MarathonDiagnosticsSource::DiagnosticsResult> result;
+            c->bridge()->diagnostics([&](const MarathonDiagnosticsSource::DiagnosticsResult &r) { result = r; });
+            if (!harness.waitFor([&] { return result.has_value(); }, 10000) || !result->diagnostics)
+                return std::nullopt;
+            return result->diagnostics->frameCount;
+        };
+        const std::optional<std::int64_t> from = frameCount();
+        return from && harness.waitFor([&] { return frameCount().value_or(0) >= *from + frames; });
+    }
+
     AppNavigationModel navigation{AppSection::training};
     MonitoringScreenRig rig;
     QmlTestHarness harness;
@@ -81,6 +98,8 @@ TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeaving
     const QString video = writePortraitVideo(dir.filePath("runner.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture analysed, however loaded the machine.
+    qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
 
     MarathonRunnerGameViewModel *model = openFromTheGrid();
     ASSERT_NE(model, nullptr);
@@ -101,7 +120,9 @@ TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeaving
         return preview && preview->isVisible();
     }));
     EXPECT_TRUE(harness.find("marathonHudPanel")->property("visible").toBool());
-    harness.settle(1500);
+    // The preview shows an analysed picture and the page its run.
+    EXPECT_TRUE(harness.waitFor([&] { return model->bodyPreviewFrame().has_value(); }, 60000));
+    EXPECT_TRUE(pageDrawsOn());
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/marathon-runner-screen.png"));
 
     // A killed render process: the failure overlay with its reason; Retry brings a fresh page.
@@ -116,8 +137,7 @@ TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeaving
     const QString failure = model->webRendererFailureText();
     EXPECT_TRUE(failure == GameWebView::renderProcessTerminatedMessage || failure.startsWith("navigation failed: "))
         << failure.toStdString();
-    harness.settle(300);
-    EXPECT_TRUE(harness.find("marathonFailureOverlay")->property("visible").toBool());
+    EXPECT_TRUE(harness.waitFor([&] { return harness.property("marathonFailureOverlay", "visible").toBool(); }));
     EXPECT_EQ(harness.property("failureReason", "text").toString(), failure);
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/marathon-runner-failure.png"));
 
@@ -140,6 +160,7 @@ TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeaving
     EXPECT_TRUE(harness.waitFor([&] { return !capture->captureSession() || !capture->captureSession()->isRunning(); },
                                 30000));
     qunsetenv(FileCaptureDevice::environmentVariable);
+    qunsetenv(FileCaptureDevice::pacingEnvironmentVariable);
 }
 
 // Launched with "-GameKeyboardDebug" (AppMarathonKeyboardDisplayTest): the grid's runner starts in keyboard
@@ -157,7 +178,7 @@ TEST_F(MarathonRunnerScreenDisplay, KeyboardDebugRunsFromTheGrid)
     EXPECT_EQ(harness.property("marathonRunStateTag", "text").toString(), "RUN");
 
     harness.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window(), 20000));
     constexpr quint32 upArrow = 111;
     QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, {}, upArrow, 0, 0, QString());
     QCoreApplication::sendEvent(harness.window(), &press);

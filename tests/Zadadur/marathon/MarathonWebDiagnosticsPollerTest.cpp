@@ -1,6 +1,7 @@
 #include "marathon/MarathonWebDiagnosticsPoller.h"
 
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -50,7 +51,15 @@ public:
 class MarathonWebDiagnosticsPollerTest : public testing::Test
 {
 protected:
-    bool waitForRequest(int count) { return QTest::qWaitFor([&] { return source.requests >= count; }, 2000); }
+    bool waitForRequest(int count) { return QTest::qWaitFor([&] { return source.requests >= count; }, 20000); }
+    // Runs the main thread until a timer started now for a few poll intervals has fired: a poll planned
+    // meanwhile, due earlier, would have come before it.
+    bool letPollIntervalsPass()
+    {
+        bool passed = false;
+        QTimer::singleShot(int(3 * poller.intervalSeconds() * 1000), Qt::PreciseTimer, [&passed] { passed = true; });
+        return QTest::qWaitFor([&] { return passed; }, 20000);
+    }
 
     double now = 50;
     MarathonPerformanceRecorder recorder{true, 600, 0, [this] { return now; }};
@@ -63,7 +72,7 @@ TEST_F(MarathonWebDiagnosticsPollerTest, PollsOneAtATimeAndKeepsTheLatestAnswer)
     poller.start();
     poller.start();
     ASSERT_TRUE(waitForRequest(1));
-    QTest::qWait(30);
+    ASSERT_TRUE(letPollIntervalsPass());
     EXPECT_EQ(source.requests, 1) << "no poll while one is in flight";
     ASSERT_TRUE(source.answer(FakeDiagnosticsSource::page(std::nullopt, 3)));
     EXPECT_EQ(poller.pollCount(), 1);
@@ -90,7 +99,7 @@ TEST_F(MarathonWebDiagnosticsPollerTest, PollsOneAtATimeAndKeepsTheLatestAnswer)
     poller.stop();
     ASSERT_TRUE(source.answer(FakeDiagnosticsSource::page()));
     EXPECT_EQ(poller.pollCount(), 2);
-    QTest::qWait(30);
+    ASSERT_TRUE(letPollIntervalsPass());
     EXPECT_EQ(source.requests, 3);
     poller.start();
     ASSERT_TRUE(waitForRequest(4));
@@ -140,7 +149,7 @@ TEST_F(MarathonWebDiagnosticsPollerTest, DestroyingThePollerEndsItsLoop)
     ASSERT_TRUE(waitForRequest(1));
     shortLived.reset();
     EXPECT_TRUE(source.answer(FakeDiagnosticsSource::page(true)));
-    QTest::qWait(30);
+    ASSERT_TRUE(letPollIntervalsPass());
     EXPECT_EQ(source.requests, 1);
 }
 } // namespace

@@ -77,7 +77,7 @@ public:
         std::optional<std::optional<Error>> outcome;
         bridge->prepare(30, [&](const std::optional<Error> &error) { outcome = error; });
         page->postReady();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 2000));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
         ASSERT_EQ(*outcome, std::nullopt);
         ASSERT_EQ(bridge->state().kind, Kind::ready);
     }
@@ -141,7 +141,7 @@ TEST_F(MarathonWebSceneBridgeTest, PrepareLoadsWaitsForReadyAndIsNotRepeated)
     EXPECT_EQ(whileLoading, (Error{Error::Kind::invalidState, "prepare called while already loading"}));
 
     page->postReady();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
     EXPECT_EQ(*outcome, std::nullopt);
     EXPECT_EQ(states, (std::vector<State>{{Kind::loading}, {Kind::ready}}));
 
@@ -175,7 +175,7 @@ TEST_F(MarathonWebSceneBridgeTest, EveryFailureOfThePage)
          [](MarathonWebSceneBridgeTest &t) {
              std::optional<std::optional<Error>> outcome;
              t.bridge->prepare(0.2, [&](const std::optional<Error> &e) { outcome = e; });
-             ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 5000));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
              EXPECT_EQ(*outcome, (Error{Error::Kind::timeout}));
              EXPECT_EQ((*outcome)->description(), "timeout");
          },
@@ -185,7 +185,7 @@ TEST_F(MarathonWebSceneBridgeTest, EveryFailureOfThePage)
              std::optional<std::optional<Error>> outcome;
              t.bridge->prepare(30, [&](const std::optional<Error> &e) { outcome = e; });
              t.page->post({{"type", "ready"}, {"protocolVersion", 2.5}, {"renderer", "webgl"}, {"resourceStatus", "ready"}});
-             ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 2000));
+             ASSERT_TRUE(QTest::qWaitFor([&] { return outcome.has_value(); }, 20000));
              EXPECT_EQ((*outcome)->description(), "pageFailed(\"ready message used an unsupported protocolVersion\")");
          },
          "ready message used an unsupported protocolVersion"},
@@ -421,7 +421,7 @@ TEST_F(MarathonWebSceneBridgeTest, TheRateLimitWaitsTheRestOfTheInterval)
     EXPECT_EQ(bridge->throttledDropCount(), 1);
 
     now = 200.04;
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->sentCount() == 2; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->sentCount() == 2; }, 20000));
     const std::vector<QJsonObject> payloads = page->pendingPayloads();
     ASSERT_EQ(payloads.size(), 1u);
     EXPECT_EQ(payloads[0]["sequence"], 2);
@@ -492,7 +492,7 @@ TEST_F(MarathonWebSceneBridgeTest, LateRepliesOfAnOlderSessionChangeNothing)
     EXPECT_TRUE(page->handlers.empty());
     EXPECT_TRUE(page->calls.back().body.contains("window.marathonScene?.stopSoundEffects?.();"));
     resetCall.completion({false, {}, "Error: gone"});
-    ASSERT_TRUE(QTest::qWaitFor([&] { return third.has_value(); }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return third.has_value(); }, 20000));
     EXPECT_EQ(*third, std::nullopt);
     EXPECT_EQ(bridge->state().kind, Kind::idle);
 }
@@ -504,7 +504,7 @@ TEST_F(MarathonWebSceneBridgeTest, ResetAndDiagnosticsRefuseWithoutAReadyPage)
     bridge->prepare(30, [](const std::optional<Error> &) {});
     bridge->diagnostics([&](const Bridge::DiagnosticsResult &result) { errors.push_back(result.errorDescription); });
     page->postReady();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->state().kind == Kind::ready; }, 2000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return bridge->state().kind == Kind::ready; }, 20000));
     bridge->reset("", [&](const std::optional<Error> &error) { errors.push_back(error->description()); });
     EXPECT_EQ(errors, (std::vector<QString>{"invalidState(\"reset requires ready state, got idle\")",
                                             "invalidState(\"diagnostics requires ready state, got loading\")",

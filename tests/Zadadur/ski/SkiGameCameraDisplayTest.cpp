@@ -35,6 +35,8 @@ TEST(SkiGameCameraDisplay, CameraRunCrashHandOverAndRestartOnARealPicture)
     const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture analysed, however loaded the machine.
+    qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
 
     SkiGameViewModel::Dependencies d = SkiGameViewModel::Dependencies::standard();
     d.authorizationStatusProvider = [] { return CameraAuthorizationStatus::authorized; };
@@ -81,6 +83,7 @@ TEST(SkiGameCameraDisplay, CameraRunCrashHandOverAndRestartOnARealPicture)
     EXPECT_TRUE(waitUntil([&] { return stopped; }));
     EXPECT_FALSE(capture->captureSession() && capture->captureSession()->isRunning());
     qunsetenv(FileCaptureDevice::environmentVariable);
+    qunsetenv(FileCaptureDevice::pacingEnvironmentVariable);
 }
 
 } // namespace

@@ -94,7 +94,7 @@ protected:
     {
         QKeyEvent event(type, Qt::Key_unknown, {}, code, 0, 0, QString());
         QCoreApplication::sendEvent(harness->window(), &event);
-        harness->settle(10);
+        harness->settle();
     }
 
     // The page's reports, on top of the coordinator's handling.
@@ -121,6 +121,19 @@ protected:
         return result.value_or(SkiWebSceneBridge::Diagnostics{});
     }
 
+    // Until the page has drawn a few more frames: what it shows now is in the picture.
+    bool pageDrawsOn(SkiGameViewModel *m, int frames = 10)
+    {
+        const qint64 from = diagnostics(m).frameCount;
+        return harness->waitFor([&] { return diagnostics(m).frameCount >= from + frames; });
+    }
+
+    bool isShown(const char *objectName)
+    {
+        QObject *item = harness->find(objectName);
+        return item && item->property("visible").toBool();
+    }
+
     void save(const char *name) { harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + name); }
 
     std::unique_ptr<SkiGameViewModel> model;
@@ -141,7 +154,7 @@ TEST_F(SkiGameScreenDisplay, KeyboardDebugSkisAndARetryAfterAKilledRendererReset
     ASSERT_TRUE(pageReady(m)) << m->webRendererFailureText().toStdString();
     recordReports(m);
     harness->window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness->window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness->window(), 20000));
     ASSERT_TRUE(harness->waitFor([&] { return !reports.isEmpty() && reports.last().phase == "Running"; }, 20000));
     const QString session = m->sessionId().value_or("");
     EXPECT_EQ(reports.last().sessionId, session);
@@ -158,7 +171,8 @@ TEST_F(SkiGameScreenDisplay, KeyboardDebugSkisAndARetryAfterAKilledRendererReset
     const qsizetype sequenceBeforeJump = m->sceneBridge()->lastSentSequence();
     key(QEvent::KeyPress, space);
     key(QEvent::KeyRelease, space);
-    EXPECT_GT(m->sceneBridge()->lastSentSequence(), sequenceBeforeJump) << "the jump went out";
+    EXPECT_TRUE(harness->waitFor([&] { return m->sceneBridge()->lastSentSequence() > sequenceBeforeJump; }))
+        << "the jump went out";
     const double distance = reports.last().distance;
     ASSERT_TRUE(harness->waitFor([&] { return reports.last().distance > distance + 5; }, 20000));
     save("ski-screen-play.png");
@@ -179,7 +193,7 @@ TEST_F(SkiGameScreenDisplay, KeyboardDebugSkisAndARetryAfterAKilledRendererReset
             }
             return *found;
         }, 10000));
-        harness->settle(1500);
+        EXPECT_TRUE(pageDrawsOn(m, 30));
         save("ski-screen-crash.png");
     }
     key(QEvent::KeyRelease, leftArrow);
@@ -194,17 +208,16 @@ TEST_F(SkiGameScreenDisplay, KeyboardDebugSkisAndARetryAfterAKilledRendererReset
     const QString failure = m->webRendererFailureText();
     EXPECT_TRUE(failure == "Web render process terminated" || failure.startsWith("navigation failed: "))
         << failure.toStdString();
-    harness->settle(300);
-    EXPECT_TRUE(harness->find("skiRendererFailure")->property("visible").toBool());
+    EXPECT_TRUE(harness->waitFor([&] { return isShown("skiRendererFailure"); }));
     save("ski-screen-renderer-failure.png");
-    harness->settle(1200);
+    // Every report of the lost process is in before the retry.
+    EXPECT_TRUE(harness->waitFor([&] { return surface->property("renderProcessPid").toLongLong() == 0; }));
 
     auto *retry = qobject_cast<QQuickItem *>(harness->find("retryButton"));
     ASSERT_NE(retry, nullptr);
     QTest::mouseClick(harness->window(), Qt::LeftButton, {},
                       retry->mapToScene(QPointF(retry->width() / 2, retry->height() / 2)).toPoint());
-    harness->settle(100);
-    EXPECT_FALSE(m->hasWebRendererFailure());
+    EXPECT_TRUE(harness->waitFor([&] { return !m->hasWebRendererFailure(); }));
     reports.clear();
     ASSERT_TRUE(pageReady(m)) << m->webRendererFailureText().toStdString();
     recordReports(m);
@@ -224,24 +237,26 @@ TEST_F(SkiGameScreenDisplay, TheChooserOverTheSlopeAndTheFullBodyPromptOnAPlayed
     const QString video = writePortraitVideo(dir.filePath("messi.avi"), picture);
     ASSERT_FALSE(video.isEmpty());
     qputenv(FileCaptureDevice::environmentVariable, video.toLocal8Bit());
+    // Every picture analysed, however loaded the machine.
+    qputenv(FileCaptureDevice::pacingEnvironmentVariable, "stepping");
 
     SkiGameViewModel *m = openPlain();
     ASSERT_NE(m, nullptr);
     ASSERT_TRUE(pageReady(m)) << m->webRendererFailureText().toStdString();
-    harness->settle(1500);
-    EXPECT_TRUE(harness->find("skiSourceChooser")->property("visible").toBool());
+    EXPECT_TRUE(harness->waitFor([&] { return isShown("skiSourceChooser"); }));
+    EXPECT_TRUE(pageDrawsOn(m));
     save("ski-screen-chooser.png");
 
     m->chooseControlSource("camera");
     ASSERT_TRUE(harness->waitFor([&] { return m->body2DFrame().has_value(); }, 60000))
         << m->detectionStatus().toStdString();
-    harness->settle(500);
     if (m->isAwaitingCameraCalibration()) {
-        EXPECT_TRUE(harness->find("skiFullBodyPrompt")->property("visible").toBool());
+        EXPECT_TRUE(isShown("skiFullBodyPrompt"));
     }
     save("ski-screen-full-body-prompt.png");
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
     qunsetenv(FileCaptureDevice::environmentVariable);
+    qunsetenv(FileCaptureDevice::pacingEnvironmentVariable);
 }
 
 // Replayed earbuds, connected and held straight: the calibration step with its button enabled.
@@ -267,9 +282,9 @@ TEST_F(SkiGameScreenDisplay, TheEarbudsStepOnReplayedMotion)
     qunsetenv(headphoneMotionPacingVariable);
     ASSERT_TRUE(harness->waitFor([&] { return m->canCalibrateAirPods(); }, 20000))
         << m->detectionStatus().toStdString();
-    harness->settle(500);
-    EXPECT_TRUE(harness->find("skiAirPodsCalibration")->property("visible").toBool());
-    EXPECT_TRUE(harness->find("calibrateButton")->property("enabled").toBool());
+    EXPECT_TRUE(harness->waitFor([&] {
+        return isShown("skiAirPodsCalibration") && harness->find("calibrateButton")->property("enabled").toBool();
+    }));
     save("ski-screen-earbuds-step.png");
     EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
 }

@@ -13,6 +13,7 @@
 #include "fakes/ScriptedCamera.h"
 #include "fakes/ScriptedDetectors.h"
 #include "motion/HeadphoneMotionManager.h"
+#include "motion/ReplayHeadphoneMotionManager.h"
 #include "localization/LocalizationManager.h"
 #include "localization/Localized.h"
 #include "ski/SkiGameViewModel.h"
@@ -881,8 +882,8 @@ TEST_F(SkiGameViewModelTest, EarbudsServiceIsMadeOnFirstNeedWhenNoneWasGiven)
     EXPECT_TRUE(model->canCalibrateAirPods());
 }
 
-// A recording of real earbuds: connected, then (after 20 s for the calibration: the replay runs in real
-// time, and a loaded machine may calibrate late) a tilt of the head to the right and a look up, each
+// A recording of real earbuds, played as far as the test says (manual pacing): connected and held
+// straight while the player calibrates, then a tilt of the head to the right and a look up, each
 // followed by a straight look.
 TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
 {
@@ -894,13 +895,13 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
         QTextStream out(&file);
         out << "connect 0\n";
         const auto pose = [](double t) {
-            if (t >= 20 && t < 21)
+            if (t >= 5 && t < 6)
                 return HeadphoneAttitude::fromEulerAngles(0, radians(18), 0);
-            if (t >= 21.5 && t < 22.5)
+            if (t >= 6.5 && t < 7.5)
                 return HeadphoneAttitude::fromEulerAngles(radians(25), 0, 0); // the sensor counts a look up positive
             return HeadphoneAttitude::fromEulerAngles(0, 0, 0);
         };
-        for (int i = 0; i <= 1200; ++i) {
+        for (int i = 1; i <= 450; ++i) {
             const double t = i * 0.02;
             const HeadphoneQuaternion q = pose(t).quaternion;
             out << QString("motion %1 %2 %3 %4 %5 0 0 0\n").arg(t).arg(q.x, 0, 'g', 17).arg(q.y, 0, 'g', 17)
@@ -908,31 +909,38 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
         }
     }
     qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
+    qputenv(headphoneMotionPacingVariable, "manual");
     standardEarbuds = true;
     make({}, false);
     attachPage();
     // The service (and its replay) is made at the first need.
     model->chooseControlSource(CervicalMonitoringSource::airPods);
     qunsetenv(headphoneMotionFileVariable);
+    qunsetenv(headphoneMotionPacingVariable);
+    ASSERT_FALSE(createdHeadphoneReplays().empty());
+    const std::shared_ptr<ReplayHeadphoneMotionManager> replay = createdHeadphoneReplays().back();
+    // The service listens before the earbuds connect, and takes the first straight readings.
+    ASSERT_TRUE(waitUntil([&] { return replay->isDeviceMotionActive(); }));
+    replay->advanceTo(1);
     ASSERT_TRUE(waitUntil([&] {
         pump();
-        return model->canCalibrateAirPods();
+        return model->airPodsStatus() == Status::calibrationRequired && model->canCalibrateAirPods();
     })) << model->detectionStatus().toStdString();
     model->calibrateAirPods();
+    // The head stays still until the controls are ready.
+    replay->advanceTo(4.98);
     ASSERT_TRUE(waitUntil([&] {
         pump();
-        // Pressed before the first reading reached a loaded machine, calibrating asks for another press,
-        // as a user would give while the head stays still.
-        if (model->airPodsStatus() == Status::calibrationRequired && model->canCalibrateAirPods())
-            model->calibrateAirPods();
         return model->airPodsStatus() == Status::active && model->controlReadiness() == Readiness::ready;
-    }, 30000)) << model->detectionStatus().toStdString();
+    })) << model->detectionStatus().toStdString();
     commands();
+    replay->advanceTo(9);
     QStringList sent;
+    // Until the look up has ended: its jump went out and the head is straight again.
     ASSERT_TRUE(waitUntil([&] {
         sent << commands();
-        return sent.contains("jump");
-    }, 40000)) << sent.join(", ").toStdString();
+        return sent.contains("jump") && model->currentDirection() == HeadDirection::forward;
+    })) << sent.join(", ").toStdString();
     EXPECT_EQ(sent.count("setHeld steerRight on"), 1);
     EXPECT_EQ(sent.count("jump"), 1);
     EXPECT_LT(sent.indexOf("setHeld steerRight on"), sent.indexOf("setHeld steerRight off"));

@@ -164,9 +164,10 @@ TEST_F(SkiPageDisplayTest, ARunDrivenThroughTheBridgeCrashesAndItsButtonAsksForA
     m_bridge->triggerJump();
     ASSERT_TRUE(m_harness->waitFor([&] { return lastReport() && lastReport()->sessionId == "ski-display-2"; }, 10000));
     EXPECT_EQ(lastReport()->phase, "Ready");
-    m_harness->settle(300);
+    EXPECT_TRUE(m_harness->waitFor([&] {
+        return !m_bridge->isCommandInFlight() && m_bridge->queuedCommandCount() == 0;
+    })) << "the jump was answered";
     EXPECT_EQ(m_bridge->state(), State::ready());
-    EXPECT_FALSE(m_bridge->isCommandInFlight());
 }
 
 TEST_F(SkiPageDisplayTest, ALostWebGLContextFailsTheBridge)

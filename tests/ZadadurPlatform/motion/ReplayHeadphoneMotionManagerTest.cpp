@@ -11,6 +11,7 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <condition_variable>
 #include <cstdlib>
 #include <thread>
@@ -294,11 +295,14 @@ TEST(CreateHeadphoneMotionManager, FollowsTheEnvironmentVariable)
     EXPECT_TRUE(replay->isDeviceMotionAvailable());
 
     EXPECT_EQ(replay->pacing(), ReplayHeadphoneMotionManager::Pacing::realTime);
-    qputenv(headphoneMotionPacingVariable, "stepping");
-    replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
-    qunsetenv(headphoneMotionPacingVariable);
-    ASSERT_TRUE(replay);
-    EXPECT_EQ(replay->pacing(), ReplayHeadphoneMotionManager::Pacing::stepping);
+    for (const auto &[name, pacing] : {std::pair {"stepping", ReplayHeadphoneMotionManager::Pacing::stepping},
+                                       std::pair {"manual", ReplayHeadphoneMotionManager::Pacing::manual}}) {
+        qputenv(headphoneMotionPacingVariable, name);
+        replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
+        qunsetenv(headphoneMotionPacingVariable);
+        ASSERT_TRUE(replay);
+        EXPECT_EQ(replay->pacing(), pacing) << name;
+    }
 
     qputenv(headphoneMotionFileVariable, bad.toUtf8());
     replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(createHeadphoneMotionManager());
@@ -307,6 +311,50 @@ TEST(CreateHeadphoneMotionManager, FollowsTheEnvironmentVariable)
     EXPECT_EQ(error, bad + QStringLiteral(": line 2: unknown keyword \"nod\""));
     EXPECT_FALSE(replay->isDeviceMotionAvailable());
     qunsetenv(headphoneMotionFileVariable);
+}
+
+// A test reaches the replays the program made for itself while they are in use, and plays a manual one
+// as far as it likes.
+TEST(CreateHeadphoneMotionManager, ListsTheReplaysStillInUse)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("buds.motion"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("connect 0\nmotion 1 0 0 0 1 0 0 0\nmotion 2 0 0 0 1 0 0 0\n");
+    file.close();
+    const auto isListed = [](const std::shared_ptr<HeadphoneMotionManager> &source) {
+        const auto replays = createdHeadphoneReplays();
+        return std::find(replays.begin(), replays.end(), source) != replays.end();
+    };
+
+    qunsetenv(headphoneMotionFileVariable);
+    const std::shared_ptr<HeadphoneMotionManager> system = createHeadphoneMotionManager();
+    EXPECT_FALSE(isListed(system));
+    qputenv(headphoneMotionFileVariable, path.toUtf8());
+    qputenv(headphoneMotionPacingVariable, "manual");
+    std::shared_ptr<HeadphoneMotionManager> first = createHeadphoneMotionManager();
+    const std::shared_ptr<HeadphoneMotionManager> second = createHeadphoneMotionManager();
+    qunsetenv(headphoneMotionPacingVariable);
+    qunsetenv(headphoneMotionFileVariable);
+    ASSERT_TRUE(isListed(first));
+    ASSERT_TRUE(isListed(second));
+    EXPECT_EQ(createdHeadphoneReplays().back(), second) << "the newest last";
+
+    const std::shared_ptr<ReplayHeadphoneMotionManager> replay = createdHeadphoneReplays().back();
+    auto collected = std::make_shared<Collected>();
+    replay->startConnectionStatusUpdates();
+    startCollecting(*replay, collected);
+    EXPECT_FALSE(replay->simulatedHeadphones()->connected) << "nothing plays by itself";
+    replay->advanceTo(1);
+    EXPECT_TRUE(replay->simulatedHeadphones()->connected);
+    EXPECT_EQ(collected->motionTimes, std::vector<double> {1});
+    EXPECT_FALSE(replay->isFinished());
+
+    const std::weak_ptr<HeadphoneMotionManager> gone = first;
+    first.reset();
+    EXPECT_TRUE(gone.expired()) << "the list keeps no replay alive";
+    EXPECT_TRUE(isListed(second));
 }
 
 // Made from a path, the replay reads the file in the background: not connected until it is read, then
