@@ -105,6 +105,14 @@ AppDelegate::~AppDelegate()
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     delete m_mainWindow.data();
+    // What the screens' teardown leaves for a later turn goes now, while the engine and the web engine
+    // are whole: the event loop has ended, and what is still queued would otherwise go in the
+    // application object's end. A turn's deletions post the next turn's work (a screen's deletion posts
+    // its web page's host release, which ends the page's profile), hence a few turns.
+    for (int turn = 0; turn < 3; ++turn) {
+        QCoreApplication::sendPostedEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }
 
 bool AppDelegate::isMarathonAutoRun(const QStringList &arguments)

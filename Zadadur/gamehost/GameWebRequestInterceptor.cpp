@@ -2,9 +2,10 @@
 
 #include "gamehost/GameWebSchemeHandler.h"
 
-GameWebRequestInterceptor::GameWebRequestInterceptor(const QLoggingCategory &log, QObject *parent)
+GameWebRequestInterceptor::GameWebRequestInterceptor(QByteArray logCategory, QObject *parent)
     : QWebEngineUrlRequestInterceptor(parent)
-    , m_log(log)
+    , m_logCategory(std::move(logCategory))
+    , m_log(m_logCategory.constData())
 {
 }
 

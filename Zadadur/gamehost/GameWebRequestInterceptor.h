@@ -11,13 +11,15 @@ class GameWebRequestInterceptor : public QWebEngineUrlRequestInterceptor
 {
     Q_OBJECT
 public:
-    // log: the page view's category, which outlives the interceptor.
-    explicit GameWebRequestInterceptor(const QLoggingCategory &log, QObject *parent = nullptr);
+    // logCategory: the page view's category name; the interceptor may outlive the page view.
+    explicit GameWebRequestInterceptor(QByteArray logCategory, QObject *parent = nullptr);
 
     static bool isAllowed(const QUrl &url);
 
     void interceptRequest(QWebEngineUrlRequestInfo &info) override;
 
 private:
-    const QLoggingCategory &m_log;
+    const QByteArray m_logCategory;
+    // Names itself by m_logCategory's text.
+    QLoggingCategory m_log;
 };

@@ -3,14 +3,21 @@ import QtWebEngine
 import Zadadur
 
 // The web view of one game page: everything it decides is asked of its host (GameWebView), which
-// also asks it to evaluate scripts and to stop.
+// also asks it to evaluate scripts and to stop. The profile and channel come through the link, which
+// keeps them when the host goes first (the deletion of a loader's surface waits for the event loop):
+// then nothing is reported and every navigation is refused.
 WebEngineView {
     id: view
 
     required property GameWebView host
 
-    profile: view.host.profile
-    webChannel: view.host.webChannel
+    GameWebSurfaceLink {
+        id: link
+        host: view.host
+    }
+
+    profile: link.profile
+    webChannel: link.webChannel
     zoomFactor: 1.0
 
     settings.javascriptCanOpenWindows: false
@@ -20,7 +27,7 @@ WebEngineView {
     settings.pluginsEnabled: false
     // WebRTC, should a page start it, offers no local address.
     settings.webRTCPublicInterfacesOnly: true
-    settings.playbackRequiresUserGesture: view.host.playbackRequiresUserGesture
+    settings.playbackRequiresUserGesture: link.playbackRequiresUserGesture
 
     // The scripts are in place before the first load.
     Component.onCompleted: {
@@ -34,24 +41,32 @@ WebEngineView {
             view.url = view.host.requestedUrl
     }
 
-    onUrlChanged: view.host.reportPageUrl(view.url)
-    onRenderProcessPidChanged: view.host.reportRenderProcessPid(view.renderProcessPid)
+    onUrlChanged: {
+        if (view.host)
+            view.host.reportPageUrl(view.url)
+    }
+    onRenderProcessPidChanged: {
+        if (view.host)
+            view.host.reportRenderProcessPid(view.renderProcessPid)
+    }
 
     onNavigationRequested: function(request) {
-        if (!view.host.acceptsNavigation(request.url))
+        if (!view.host || !view.host.acceptsNavigation(request.url))
             request.reject()
     }
 
     // Left unanswered, the request opens nothing.
     onNewWindowRequested: function(request) {
-        view.host.blockNewWindow(request.requestedUrl)
+        if (view.host)
+            view.host.blockNewWindow(request.requestedUrl)
     }
 
     onFeaturePermissionRequested: function(securityOrigin, feature) {
         const mediaCapture = feature === WebEngineView.MediaAudioCapture
                           || feature === WebEngineView.MediaVideoCapture
                           || feature === WebEngineView.MediaAudioVideoCapture
-        view.host.denyFeature(securityOrigin, feature, mediaCapture)
+        if (view.host)
+            view.host.denyFeature(securityOrigin, feature, mediaCapture)
         view.grantFeaturePermission(securityOrigin, feature, false)
     }
 
@@ -66,6 +81,8 @@ WebEngineView {
     }
 
     onLoadingChanged: function(loadingInfo) {
+        if (!view.host)
+            return
         if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
             view.host.reportLoadSucceeded()
         else if (loadingInfo.status === WebEngineView.LoadStoppedStatus)
@@ -76,11 +93,13 @@ WebEngineView {
 
     // The page's own console reaches its bridge through the relay; here it is only a debug line.
     onJavaScriptConsoleMessage: function(level, message, lineNumber, sourceID) {
-        view.host.reportConsoleMessage(message, lineNumber, sourceID)
+        if (view.host)
+            view.host.reportConsoleMessage(message, lineNumber, sourceID)
     }
 
     onRenderProcessTerminated: function(terminationStatus, exitCode) {
-        view.host.reportRenderProcessTerminated(exitCode)
+        if (view.host)
+            view.host.reportRenderProcessTerminated(exitCode)
     }
 
     Connections {
@@ -106,10 +125,11 @@ WebEngineView {
     }
 
     Connections {
-        target: view.host.profile
+        target: link.profile
 
         function onDownloadRequested(download) {
-            view.host.blockDownload(download.url)
+            if (view.host)
+                view.host.blockDownload(download.url)
             download.cancel()
         }
     }

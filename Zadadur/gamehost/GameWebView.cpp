@@ -59,14 +59,20 @@ GameWebView::GameWebView(std::shared_ptr<const GameWebResourceLoader> resourceLo
     , m_configuration(std::move(configuration))
     , m_log(m_configuration.logCategory().constData())
 {
-    m_schemeHandler = new GameWebSchemeHandler(m_resourceLoader, this);
     // Without a storage name the profile is off the record: cookies, storage and caches live in memory.
+    // What the profile and the channel use are their children, so that they can go to a surface link whole.
     m_profile = new QQuickWebEngineProfile(this);
+    m_schemeHandler = new GameWebSchemeHandler(m_resourceLoader, m_profile);
     m_profile->installUrlSchemeHandler(GameWebSchemeHandler::scheme, m_schemeHandler);
-    m_profile->setUrlRequestInterceptor(new GameWebRequestInterceptor(m_log, this));
-    m_endpoint = new GameWebChannelEndpoint(
-        [this](const QString &handlerName, const QString &jsonText) { receive(handlerName, jsonText); }, this);
+    m_profile->setUrlRequestInterceptor(new GameWebRequestInterceptor(m_configuration.logCategory(), m_profile));
     m_channel = new QQmlWebChannel(this);
+    // A page may still post after this host has gone and its surface holds the channel.
+    m_endpoint = new GameWebChannelEndpoint(
+        [self = QPointer<GameWebView>(this)](const QString &handlerName, const QString &jsonText) {
+            if (self)
+                self->receive(handlerName, jsonText);
+        },
+        m_channel);
     m_channel->registerObject(QString::fromLatin1(GameWebPageScripts::channelObjectName), m_endpoint);
     m_userScripts = makeUserScripts();
     m_loadTimer.setSingleShot(true);
@@ -77,7 +83,11 @@ GameWebView::GameWebView(std::shared_ptr<const GameWebResourceLoader> resourceLo
     });
 }
 
-GameWebView::~GameWebView() = default;
+GameWebView::~GameWebView()
+{
+    if (m_surfaceLink)
+        m_surfaceLink->keepParts();
+}
 
 QVariantList GameWebView::makeUserScripts() const
 {
@@ -357,4 +367,31 @@ void GameWebView::reportRenderProcessTerminated(int exitCode)
     failPendingCalls(renderProcessTerminatedMessage);
     if (onWebContentTerminated)
         onWebContentTerminated();
+}
+
+GameWebSurfaceLink::GameWebSurfaceLink(QObject *parent) : QObject(parent) {}
+
+void GameWebSurfaceLink::setHost(GameWebView *host)
+{
+    if (host == m_host)
+        return;
+    // The web view keeps the profile it started with: only the first host gives the parts.
+    if (host && !m_profile) {
+        m_profile = host->profile();
+        m_channel = host->webChannel();
+        m_playbackRequiresUserGesture = host->playbackRequiresUserGesture();
+        if (!host->m_surfaceLink)
+            host->m_surfaceLink = this;
+        emit partsChanged();
+    }
+    m_host = host;
+    emit hostChanged();
+}
+
+void GameWebSurfaceLink::keepParts()
+{
+    if (m_profile)
+        m_profile->setParent(this);
+    if (m_channel)
+        m_channel->setParent(this);
 }

@@ -8,9 +8,15 @@
 // configuration, the resource loader, the profile with the scheme handler, the channel and its one
 // endpoint, the injected scripts, every policy decision, the trust rule and the host calls;
 // gamehost/GameWebSurface.qml (a WebEngineView) binds them, forwards the view's signals here and runs
-// the scripts asked for by scriptRequested (runJavaScript exists only there). The host outlives its
-// surface. After tearDown() the policies stay in force (they are the surface's handlers), but no
-// failure, process end or call reply is reported any more, until a page is loaded again.
+// the scripts asked for by scriptRequested (runJavaScript exists only there). After tearDown() the
+// policies stay in force (they are the surface's handlers), but no failure, process end or call reply
+// is reported any more, until a page is loaded again.
+//
+// The surface holds what its web view uses (profile, channel) through a GameWebSurfaceLink: a host
+// that goes while its surface still stands (the surface's own deletion is often deferred, the host's
+// release may come first) hands them to the link, so they end after the view that uses them and the
+// surface's bindings never see them go. From then on the surface refuses every navigation and reports
+// to no one.
 //
 // Main thread only.
 #include "gamehost/GameWebPageHosting.h"
@@ -19,6 +25,7 @@
 #include <QHash>
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <QTimer>
 #include <QUrl>
 #include <QVariantList>
@@ -29,6 +36,7 @@
 
 class GameWebChannelEndpoint;
 class GameWebSchemeHandler;
+class GameWebSurfaceLink;
 
 class GameWebView : public QObject, public GameWebPageHosting
 {
@@ -107,6 +115,8 @@ signals:
     void stopRequested();
 
 private:
+    friend class GameWebSurfaceLink;
+
     void receive(const QString &handlerName, const QString &jsonText);
     void completeCall(qint64 callId, const GameWebCallResult &result);
     void failPendingCalls(const QString &error);
@@ -132,4 +142,41 @@ private:
     qint64 m_lastCallId = 0;
     qint64 m_renderProcessPid = 0;
     bool m_tornDown = false;
+    QPointer<GameWebSurfaceLink> m_surfaceLink;
+};
+
+// The surface's hold on its host: it gives the surface the host's profile, channel and playback rule
+// and keeps the profile and channel once the host has gone, until the surface itself goes (they are
+// then its children). It takes the first host it is given; setting null only lets go of the host.
+class GameWebSurfaceLink : public QObject
+{
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(GameWebView *host READ host WRITE setHost NOTIFY hostChanged)
+    Q_PROPERTY(QQuickWebEngineProfile *profile READ profile NOTIFY partsChanged)
+    Q_PROPERTY(QQmlWebChannel *webChannel READ webChannel NOTIFY partsChanged)
+    Q_PROPERTY(bool playbackRequiresUserGesture READ playbackRequiresUserGesture NOTIFY partsChanged)
+
+public:
+    explicit GameWebSurfaceLink(QObject *parent = nullptr);
+
+    GameWebView *host() const { return m_host; }
+    void setHost(GameWebView *host);
+    QQuickWebEngineProfile *profile() const { return m_profile; }
+    QQmlWebChannel *webChannel() const { return m_channel; }
+    bool playbackRequiresUserGesture() const { return m_playbackRequiresUserGesture; }
+
+signals:
+    void hostChanged();
+    void partsChanged();
+
+private:
+    friend class GameWebView;
+    // Called by the host as it goes: its profile and channel become this link's.
+    void keepParts();
+
+    QPointer<GameWebView> m_host;
+    QPointer<QQuickWebEngineProfile> m_profile;
+    QPointer<QQmlWebChannel> m_channel;
+    bool m_playbackRequiresUserGesture = true;
 };

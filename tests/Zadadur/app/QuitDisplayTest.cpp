@@ -31,7 +31,9 @@
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
 
+#include <algorithm>
 #include <cstdio>
+#include <optional>
 #include <functional>
 #include <vector>
 
@@ -40,6 +42,8 @@ using namespace Qt::StringLiterals;
 namespace {
 
 constexpr char childVariable[] = "ZADADUR_QUIT_TEST_CHILD";
+// The child's data folder, given by the parent, which reads the saved session there after the child ended.
+constexpr char childDataVariable[] = "ZADADUR_QUIT_TEST_DATA";
 
 // A portrait video played as the camera, stepping through its frames.
 QString playPortraitAsCamera(const QTemporaryDir &folder)
@@ -112,19 +116,30 @@ TEST(QuitDisplay, ChildApplication)
         GTEST_SKIP() << "run by QuitDisplay.CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved";
     QTemporaryDir folder;
     ASSERT_FALSE(playPortraitAsCamera(folder).isEmpty());
-    AppDelegate delegate;
+    qputenv("XDG_DATA_HOME", qgetenv(childDataVariable));
+    std::optional<AppDelegate> delegateHolder(std::in_place);
+    AppDelegate &delegate = *delegateHolder;
     QObject::connect(qApp, &QCoreApplication::aboutToQuit, &delegate, &AppDelegate::applicationWillTerminate);
     delegate.finishLaunching({"zadadur"});
     MonitoringScreenViewModel *monitoring = delegate.monitoringViewModel();
     QObject *stack = nullptr;
     const auto depth = [&] { return stack ? stack->property("depth").toInt() : 0; };
     const auto settled = [&] { return stack && !stack->property("busy").toBool(); };
+    // A click on the game's card of the training section, scrolled into view first.
     const auto open = [&](const QString &id) {
         return Step {[&] { return settled() && depth() == 1; },
                      [&, id] {
-                         QQuickItem *section = visibleBelow(delegate.mainWindow()->contentItem(), u"trainingSection"_s);
-                         const QVariant feature = QVariantMap {{u"id"_s, id}};
-                         QMetaObject::invokeMethod(section, "openFeature", Q_ARG(QVariant, feature));
+                         QQuickItem *content = delegate.mainWindow()->contentItem();
+                         QQuickItem *cell = visibleBelow(content, u"featureCell_"_s + id);
+                         auto *scroll = qobject_cast<QQuickItem *>(visibleBelow(content, u"sectionScroll"_s));
+                         ASSERT_NE(cell, nullptr) << id.toStdString();
+                         ASSERT_NE(scroll, nullptr);
+                         auto *scrolled = scroll->property("contentItem").value<QQuickItem *>();
+                         const qreal bottom = scroll->property("contentHeight").toReal() - scroll->height();
+                         scroll->setProperty("contentY", std::clamp(cell->mapToItem(scrolled, QPointF()).y(), 0.0,
+                                                                    std::max(bottom, 0.0)));
+                         const QPointF centre = cell->mapToScene(QPointF(cell->width() / 2, cell->height() / 2));
+                         QTest::mouseClick(delegate.mainWindow(), Qt::LeftButton, {}, centre.toPoint());
                      }};
     };
     const auto back = Step {[&] { return settled() && depth() == 2; },
@@ -178,12 +193,26 @@ TEST(QuitDisplay, ChildApplication)
     driver.start(50);
     // The parent bounds the whole run; the loop ends only through the quit.
     const int status = QCoreApplication::exec();
+    std::printf("event loop ended at %lld\n", QDateTime::currentMSecsSinceEpoch());
     driver.stop();
     ASSERT_EQ(status, 0) << "Ctrl+Q did not quit";
     ASSERT_EQ(next, script.size()) << "ended before the quit";
-    CervicalSessionRepository repository(CervicalDataStore::shared());
-    std::printf("sessions saved: %lld\n", qlonglong(repository.fetchRecentSessions(10).size()));
+    // As main() ends: the delegate first, then the application object.
+    delegateHolder.reset();
+    std::printf("delegate ended at %lld\n", QDateTime::currentMSecsSinceEpoch());
     std::fflush(stdout);
+}
+
+// The time from one "<what> at <ms>" line of the child's output to another, or -1.
+qint64 between(const QString &output, const QString &from, const QString &to)
+{
+    const auto at = [&](const QString &what) -> qint64 {
+        const qsizetype index = output.indexOf(what + u" at "_s);
+        return index < 0 ? -1 : output.mid(index + what.size() + 4).section(u'\n', 0, 0).toLongLong();
+    };
+    const qint64 start = at(from);
+    const qint64 end = at(to);
+    return start < 0 || end < 0 ? -1 : end - start;
 }
 
 TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved)
@@ -193,8 +222,11 @@ TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSave
     QProcess child;
     child.setProgram(QCoreApplication::applicationFilePath());
     child.setArguments({u"--gtest_filter=QuitDisplay.ChildApplication"_s});
+    QTemporaryDir data;
+    ASSERT_TRUE(data.isValid());
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
     environment.insert(QString::fromLatin1(childVariable), u"1"_s);
+    environment.insert(QString::fromLatin1(childDataVariable), data.path());
     child.setProcessEnvironment(environment);
     child.setProcessChannelMode(QProcess::MergedChannels);
     child.start();
@@ -202,7 +234,7 @@ TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSave
     // A generous bound for the whole run on a loaded machine; the exit itself is measured, not bounded.
     const bool finished = child.waitForFinished(300000);
     const qint64 endedAt = QDateTime::currentMSecsSinceEpoch();
-    const QString output = QString::fromLocal8Bit(child.readAll());
+    QString output = QString::fromLocal8Bit(child.readAll());
     if (!finished) {
         child.kill();
         child.waitForFinished(10000);
@@ -211,12 +243,20 @@ TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSave
     EXPECT_EQ(child.exitStatus(), QProcess::NormalExit) << output.toStdString();
     EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
     EXPECT_TRUE(output.contains(u"[  PASSED  ] 1 test"_s)) << output.toStdString();
-    EXPECT_TRUE(output.contains(u"sessions saved: 1"_s)) << output.toStdString();
-    const qsizetype asked = output.indexOf(u"quit asked at "_s);
-    ASSERT_GE(asked, 0) << output.toStdString();
-    const qint64 askedAt = output.mid(asked + 14).section(u'\n', 0, 0).toLongLong();
+
+    // The session the child ran is in its database, as the next start would read it.
+    CervicalSessionRepository repository(std::make_shared<CervicalDataStore>(
+        CervicalDataStore::StoreType::sqlite, data.filePath(u"Zadadur/"_s + CervicalDataStore::fileName)));
+    const QList<CervicalSessionSummary> sessions = repository.fetchRecentSessions(10);
+    ASSERT_EQ(sessions.size(), 1) << output.toStdString();
+    EXPECT_GT(sessions.first().duration, 0) << output.toStdString();
+
     // Observed, not asserted: a loaded machine may take longer.
-    std::printf("the application ended %lld ms after Ctrl+Q\n", endedAt - askedAt);
+    output += u"process ended at %1\n"_s.arg(endedAt);
+    std::printf("the application ended %lld ms after Ctrl+Q (event loop %lld ms, delegate %lld ms, the rest %lld ms)\n",
+                between(output, u"quit asked"_s, u"process ended"_s), between(output, u"quit asked"_s, u"event loop ended"_s),
+                between(output, u"event loop ended"_s, u"delegate ended"_s),
+                between(output, u"delegate ended"_s, u"process ended"_s));
 }
 
 } // namespace

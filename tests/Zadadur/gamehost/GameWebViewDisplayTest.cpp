@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
+#include <QPointer>
 #include <QQuickItem>
 #include <QScopeGuard>
 #include <QTemporaryDir>
@@ -268,6 +269,33 @@ TEST_F(GameWebViewDisplayTest, AfterTearDownThePoliciesStayAndNothingIsReported)
     drainPosted(3);
     EXPECT_EQ(m_terminations, 0);
     EXPECT_TRUE(m_failures.isEmpty());
+}
+
+// A loader deletes its surface on a later turn, so the host may go first: the surface keeps the profile
+// and channel its page uses until it goes itself, and a page that still posts reaches no one.
+TEST_F(GameWebViewDisplayTest, AHostThatGoesBeforeItsSurfaceLeavesThePageItsPartsAndNoWarning)
+{
+    open(testPage("HostTest/host.html"));
+    ASSERT_EQ(m_host->loadPage(), std::nullopt);
+    ASSERT_TRUE(waitForMessage("ready"));
+    const QPointer<QObject> profile = m_surface->property("profile").value<QObject *>();
+    const QPointer<QObject> channel = m_surface->property("webChannel").value<QObject *>();
+    ASSERT_EQ(profile, m_host->profile());
+    ASSERT_EQ(channel, m_host->webChannel());
+
+    m_host.reset();
+    EXPECT_FALSE(profile.isNull());
+    EXPECT_FALSE(channel.isNull());
+    EXPECT_EQ(m_surface->property("profile").value<QObject *>(), profile.data());
+    QMetaObject::invokeMethod(m_surface, "runJavaScript",
+                              Q_ARG(QString, "window.webkit.messageHandlers.gameHostTest.postMessage({ type: 'late' });"
+                                             "document.title = 'posted';"));
+    EXPECT_TRUE(m_harness->waitFor([&] { return m_surface->property("title").toString() == "posted"; }, 30000));
+
+    // The harness fails on any QML warning of the surface's end; the parts end with it.
+    m_harness.reset();
+    EXPECT_TRUE(profile.isNull());
+    EXPECT_TRUE(channel.isNull());
 }
 
 TEST_F(GameWebViewDisplayTest, CameraAndMicrophoneAreDenied)
