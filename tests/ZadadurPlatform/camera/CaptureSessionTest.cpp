@@ -32,9 +32,15 @@ public:
         }
         if (!handler)
             return false;
-        handler(std::make_shared<CapturedSample>(time, [] { return cv::Mat(2, 2, CV_8UC4, cv::Scalar::all(9)); }));
+        const auto sample =
+            std::make_shared<CapturedSample>(time, [] { return cv::Mat(2, 2, CV_8UC4, cv::Scalar::all(9)); });
+        lastSample = sample;
+        handler(sample);
         return true;
     }
+
+    // The picture handed in last, gone once nothing keeps it any more.
+    std::weak_ptr<CapturedSample> lastSample;
 
 private:
     class Source : public CaptureSource
@@ -75,6 +81,7 @@ public:
         }
         entered.set_value_once();
         gateOpen.wait();
+        ++finished;
     }
 
     struct Once
@@ -91,6 +98,7 @@ public:
     std::promise<void> gate;
     std::mutex mutex;
     std::vector<double> times;
+    std::atomic<int> finished = 0; // deliveries that returned
 
     GatedDelegate() { gateOpen = gate.get_future().share(); }
     std::vector<double> received()
@@ -153,15 +161,20 @@ TEST_F(CaptureSessionTest, StopWaitsForTheDeliveryInProgressAndDropsWhatWaits)
     ASSERT_TRUE(device->capture(1));
     waitUntilBusy();
     device->capture(2);
-    std::atomic<bool> stopped = false;
+    // Only the output's waiting list keeps the second picture: it is gone once the stop has dropped it.
+    const std::weak_ptr<CapturedSample> waiting = device->lastSample;
+    std::atomic<bool> returnedDuringDelivery = false;
     std::thread stopper([&] {
         session.stopRunning();
-        stopped = true;
+        returnedDuringDelivery = delegate->finished == 0;
     });
-    std::this_thread::sleep_for(std::chrono::milliseconds(50));
-    EXPECT_FALSE(stopped) << "stop returned while the delegate was still running";
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    while (!waiting.expired() && std::chrono::steady_clock::now() < deadline)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(waiting.expired()) << "stop kept the waiting picture";
     delegate->gate.set_value();
     stopper.join();
+    EXPECT_FALSE(returnedDuringDelivery) << "stop returned while the delegate was still running";
     EXPECT_FALSE(session.isRunning());
     EXPECT_FALSE(device->capture(3));
     queue->sync([] {});
