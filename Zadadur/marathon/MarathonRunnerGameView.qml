@@ -14,6 +14,7 @@ Item {
 
     required property MarathonRunnerGameViewModel viewModel
     property real cameraPreviewWidth: 360
+    property bool leaving: false
     // What draws the page; offscreen tests put a plain item here, the web engine needs a display.
     property Component pageLayer: Component {
         MarathonRunnerWebSceneView {
@@ -51,7 +52,11 @@ Item {
     objectName: "marathonRunnerGameView"
 
     // The stop is queued by the model, so a quick return to the screen still finds it prepared.
+    // The page goes first, while every binding here still resolves: its coordinator's teardown reports
+    // to the model, and a sibling left standing while the screen is deleted reads a screen already gone.
     StackView.onRemoved: {
+        root.leaving = true
+        pageLoader.active = false
         root.viewModel.scheduleSessionStop()
         destroy()
     }
@@ -187,7 +192,7 @@ Item {
             sourceComponent: root.pageLayer
             onTokenChanged: {
                 active = false
-                active = true
+                active = !root.leaving
             }
         }
 
