@@ -37,6 +37,25 @@ QString commonErrorText(CommonError kind, const QString &message)
     return QStringLiteral("timeout");
 }
 
+std::optional<SessionRefusal> sessionRefusal(BridgeKind state, const QString &failureMessage, const QString &sessionId)
+{
+    if (state != BridgeKind::ready)
+        return SessionRefusal{CommonError::invalidState,
+                              QStringLiteral("reset requires ready state, got ") + bridgeStateText(state, failureMessage)};
+    if (sessionId.isEmpty())
+        return SessionRefusal{CommonError::invalidSession, QStringLiteral("sessionId must not be empty")};
+    return std::nullopt;
+}
+
+void openSession(const SessionBookkeeping &session, const QString &sessionId)
+{
+    session.isResetInFlight = true;
+    session.sessionId = sessionId;
+    session.lastSentSequence = -1;
+    session.lastAcknowledgedSequence = -1;
+    session.lastSendAt.reset();
+}
+
 void dispatch(const Handling &handling, const GameWebPageHosting &host, const GameWebScriptMessage &message)
 {
     using namespace GamePageMessageTypes;

@@ -1,8 +1,8 @@
 #pragma once
 // What the runner's and Starship's page bridges read alike in their pages' messages: which messages
 // are heard at all, the ready confirmation, page errors, console lines and the head of a diagnostics
-// answer. Each bridge keeps its own log category, protocol version and further message types.
-// Main thread only.
+// answer; and how they open a page session. Each bridge keeps its own log category, protocol version
+// and further message types. Main thread only.
 #include "gamehost/GameWebPageHosting.h"
 
 #include <QJsonObject>
@@ -37,6 +37,27 @@ std::optional<CommonError> commonError(Kind kind)
         return std::nullopt;
     return CommonError(int(kind));
 }
+
+// Why a bridge in this state cannot open a session with this id (it is not ready, or the id is
+// empty), or none.
+struct SessionRefusal
+{
+    CommonError kind;
+    QString message;
+};
+std::optional<SessionRefusal> sessionRefusal(BridgeKind state, const QString &failureMessage, const QString &sessionId);
+
+// A bridge's bookkeeping of its open session: references to its own members.
+struct SessionBookkeeping
+{
+    std::optional<QString> &sessionId;
+    std::int64_t &lastSentSequence;
+    std::int64_t &lastAcknowledgedSequence;
+    std::optional<double> &lastSendAt;
+    bool &isResetInFlight;
+};
+// A new session with this id: nothing sent or acknowledged yet, no send time, its reset in flight.
+void openSession(const SessionBookkeeping &session, const QString &sessionId);
 
 struct PageError;
 

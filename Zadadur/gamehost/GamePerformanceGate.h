@@ -75,6 +75,18 @@ struct FrameFigures
 void checkFrames(Checks &check, const FrameFigures &measured, const FrameFigures &required,
                  const char *longFrameRatioName);
 
+// The checks of one evaluation, begun with checkFrames on a game's measurement and criteria, which name
+// the frame figures alike (steadyFPS, minSteadyFPS and so on).
+template <typename Measurement, typename Criteria>
+Checks frameChecks(const Measurement &m, const Criteria &c, const char *longFrameRatioName)
+{
+    Checks check;
+    checkFrames(check, {m.steadyFPS, m.lowFPS, m.presentedFrameP95Millis, m.longFrameRatio, m.syncHz},
+                {c.minSteadyFPS, c.minLowFPS, c.maxPresentedFrameP95Millis, c.maxLongFrameRatio, c.minSyncHz},
+                longFrameRatioName);
+    return check;
+}
+
 } // namespace GamePerformanceGate
 
 template <>

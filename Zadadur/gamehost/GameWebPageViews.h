@@ -1,10 +1,12 @@
 #pragma once
 // What the games' page coordinators do alike with the host of their page: watching a real view's
-// failures, naming page sessions and letting the host go. Main thread only.
+// failures, taking their model, naming page sessions and letting the poller, bridge and host go.
+// Main thread only.
 #include "gamehost/GameWebPageHosting.h"
 
 #include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -24,6 +26,32 @@ GameWebView *watch(GameWebPageHosting *page, QObject *owner, const QString &term
 // The page's surface, a sibling in the same view, still shows this host until it is destroyed itself:
 // the host goes on a later turn.
 void releaseLater(std::shared_ptr<GameWebPageHosting> &page);
+
+// A coordinator takes another model only before it has made its page's bridge: whether the model
+// changed.
+template <typename Model>
+bool takeModelBeforeBridge(QPointer<Model> &current, Model *model, bool hasBridge)
+{
+    if (current == model || hasBridge)
+        return false;
+    current = model;
+    return true;
+}
+
+// At tear-down: the diagnostics poller stops first, so it polls no bridge that is going; then the
+// bridge ends. Both are gone after.
+template <typename Poller, typename Bridge>
+void endPollerAndBridge(std::unique_ptr<Poller> &poller, std::unique_ptr<Bridge> &bridge)
+{
+    if (poller) {
+        poller->stop();
+        poller.reset();
+    }
+    if (bridge) {
+        bridge->tearDown();
+        bridge.reset();
+    }
+}
 
 // "<prefix>-<token>-<UUID>", made once for a token and then the same.
 QString newSessionId(const QString &prefix, qint64 token);

@@ -23,11 +23,8 @@ Measurement Measurement::failingSample()
 
 Verdict evaluate(const Measurement &m, const Criteria &c)
 {
-    GamePerformanceGate::Checks check;
+    GamePerformanceGate::Checks check = GamePerformanceGate::frameChecks(m, c, "长帧 (>33ms) 占比");
     using enum Comparator;
-    GamePerformanceGate::checkFrames(
-        check, {m.steadyFPS, m.lowFPS, m.presentedFrameP95Millis, m.longFrameRatio, m.syncHz},
-        {c.minSteadyFPS, c.minLowFPS, c.maxPresentedFrameP95Millis, c.maxLongFrameRatio, c.minSyncHz}, "长帧 (>33ms) 占比");
     check("ackP95", "动作→rendered ack 上界 p95 (ms)", m.ackP95Millis, c.maxAckP95Millis, atMost);
     check("memoryGrowth", "末 5 分钟内存增长 (MB)", m.memoryGrowthLast5MinMB, c.maxMemoryGrowthLast5MinMB, atMost);
     check("extraMemory", "对比基线额外内存 (MB)", m.extraMemoryMB, c.maxExtraMemoryMB, atMost);

@@ -121,10 +121,8 @@ MarathonRunnerWebSceneCoordinator::~MarathonRunnerWebSceneCoordinator()
 
 void MarathonRunnerWebSceneCoordinator::setViewModel(MarathonRunnerGameViewModel *viewModel)
 {
-    if (m_viewModel == viewModel || m_bridge)
-        return;
-    m_viewModel = viewModel;
-    emit viewModelChanged();
+    if (GameWebPageViews::takeModelBeforeBridge(m_viewModel, viewModel, m_bridge != nullptr))
+        emit viewModelChanged();
 }
 
 GameWebView *MarathonRunnerWebSceneCoordinator::webView() const
@@ -316,14 +314,7 @@ void MarathonRunnerWebSceneCoordinator::tearDown()
     cancel(m_prepareTask);
     cancel(m_resetTask);
     detachFromPublisher();
-    if (m_poller) {
-        m_poller->stop();
-        m_poller.reset();
-    }
-    if (m_bridge) {
-        m_bridge->tearDown();
-        m_bridge.reset();
-    }
+    GameWebPageViews::endPollerAndBridge(m_poller, m_bridge);
     GameWebPageViews::releaseLater(m_page);
     emit webViewChanged();
 }

@@ -200,20 +200,13 @@ void MarathonWebSceneBridge::callAsyncJavaScript(const QString &body, const QJso
 
 void MarathonWebSceneBridge::reset(const QString &sessionId, Completion completion)
 {
-    if (m_state.kind != Kind::ready) {
-        completion(bridgeError(Error::Kind::invalidState, QStringLiteral("reset requires ready state, got ") + m_state.text()));
-        return;
-    }
-    if (sessionId.isEmpty()) {
-        completion(bridgeError(Error::Kind::invalidSession, QStringLiteral("sessionId must not be empty")));
+    if (const auto refusal = GamePageProtocol::sessionRefusal(m_state.kind, m_state.message, sessionId)) {
+        completion(bridgeError(Error::Kind(refusal->kind), refusal->message));
         return;
     }
     const std::int64_t generation = endSessionWork();
-    m_isResetInFlight = true;
-    m_sessionId = sessionId;
-    m_lastSentSequence = -1;
-    m_lastAcknowledgedSequence = -1;
-    m_lastSendAt.reset();
+    GamePageProtocol::openSession(
+        {m_sessionId, m_lastSentSequence, m_lastAcknowledgedSequence, m_lastSendAt, m_isResetInFlight}, sessionId);
     m_actionBySequence.clear();
 
     const QJsonObject metadata{{QStringLiteral("protocolVersion"), qint64(protocolVersion)},

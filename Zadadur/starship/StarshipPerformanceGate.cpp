@@ -4,11 +4,8 @@ namespace StarshipPerformanceGate {
 
 Verdict evaluate(const Measurement &m, const Criteria &c)
 {
-    GamePerformanceGate::Checks check;
+    GamePerformanceGate::Checks check = GamePerformanceGate::frameChecks(m, c, "长帧占比");
     using enum Comparator;
-    GamePerformanceGate::checkFrames(
-        check, {m.steadyFPS, m.lowFPS, m.presentedFrameP95Millis, m.longFrameRatio, m.syncHz},
-        {c.minSteadyFPS, c.minLowFPS, c.maxPresentedFrameP95Millis, c.maxLongFrameRatio, c.minSyncHz}, "长帧占比");
     check("blackFrames", "黑帧次数", double(m.blackFrames), double(c.maxBlackFrames), atMost);
     check("webGLContextLost", "WebGL 上下文丢失次数", double(m.webGLContextLost), double(c.maxWebGLContextLost),
           atMost);

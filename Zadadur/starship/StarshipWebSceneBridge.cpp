@@ -216,23 +216,14 @@ void StarshipWebSceneBridge::cancelPrepare()
 
 void StarshipWebSceneBridge::reset(const QString &sessionId, ResetCompletion done)
 {
-    if (m_state.kind != State::Kind::ready) {
-        done({ResetResult::Outcome::failed,
-              Error{Error::Kind::invalidState, QStringLiteral("reset requires ready state, got ") + m_state.description()}});
-        return;
-    }
-    if (sessionId.isEmpty()) {
-        done({ResetResult::Outcome::failed,
-              Error{Error::Kind::invalidSession, QStringLiteral("sessionId must not be empty")}});
+    if (const auto refusal = GamePageProtocol::sessionRefusal(m_state.kind, m_state.failureMessage, sessionId)) {
+        done({ResetResult::Outcome::failed, Error{Error::Kind(refusal->kind), refusal->message}});
         return;
     }
     raiseGeneration();
     const std::int64_t generation = m_generation;
-    m_isResetInFlight = true;
-    m_sessionId = sessionId;
-    m_lastSentSequence = -1;
-    m_lastAcknowledgedSequence = -1;
-    m_lastSendAt.reset();
+    GamePageProtocol::openSession(
+        {m_sessionId, m_lastSentSequence, m_lastAcknowledgedSequence, m_lastSendAt, m_isResetInFlight}, sessionId);
     m_visualEventOutbox.clear();
     m_highestSeenVisualEventID.reset();
     m_lastSupplyID = QStringLiteral("none");

@@ -46,9 +46,8 @@ StarshipWebSceneCoordinator::~StarshipWebSceneCoordinator()
 
 void StarshipWebSceneCoordinator::setGameModel(HeadControlledGameViewModel *model)
 {
-    if (m_gameModel == model || m_bridge)
+    if (!GameWebPageViews::takeModelBeforeBridge(m_gameModel, model, m_bridge != nullptr))
         return;
-    m_gameModel = model;
     m_model = model;
     emit modelChanged();
 }
@@ -357,14 +356,7 @@ void StarshipWebSceneCoordinator::tearDown()
     m_isPreparing = false;
     detachSink();
     m_sink.reset();
-    if (m_poller) {
-        m_poller->stop();
-        m_poller.reset();
-    }
-    if (m_bridge) {
-        m_bridge->tearDown();
-        m_bridge.reset();
-    }
+    GameWebPageViews::endPollerAndBridge(m_poller, m_bridge);
     // The view's surface may still refer to the page host until it goes itself.
     if (m_ownedWebView)
         m_ownedWebView.release()->deleteLater();
