@@ -286,8 +286,7 @@ TEST_F(HeadPoseTrackerTest, BodyPreviewFollowsTheSetting)
     DetectorGate gate;
     bodies->script.onCall = gate.hook();
     mediaTime += 1;
-    camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(gate.waitUntilEntered());
+    ASSERT_TRUE(pushUntilHeld(gate));
     tracker->setBodyPreviewEnabled(false);
     const size_t framesBefore = recorder.count("body");
     gate.open();

@@ -168,8 +168,7 @@ TEST_F(SkiVision3DProcessingChainTest, RestartBeginsANewRunWithAFreshEstimator)
 
     DetectorGate gate;
     detector->script.onCall = gate.hook();
-    camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(gate.waitUntilEntered());
+    ASSERT_TRUE(pushUntilHeld(gate));
     chain->startProcessing(2);
     gate.open();
     detector->script.onCall = nullptr;

@@ -3,6 +3,7 @@
 
 #include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
+#include "PostedEvents.h"
 
 #include <atomic>
 
@@ -190,18 +191,24 @@ TEST_F(VideoProcessingChainTest, ReleasedChainDeliversNothing)
     chain->startProcessing();
     detector->script.push({body(0.5)});
     ASSERT_TRUE(analyse(1));
-    const size_t delivered = recorder.detections.size();
-    const auto samples = tracker->stat(PipelineLatencyTracker::Stage::visionDoneToMainPublish)->sampleCount;
 
     // The owner lets go of the chain while a frame is being analysed; the frame's main-thread step
     // then finds no chain.
     DetectorGate gate;
     detector->script.onCall = gate.hook();
-    camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(gate.waitUntilEntered());
+    ASSERT_TRUE(pushUntilHeld(gate));
+    drainPosted(); // what frames before the held one sent
+    const size_t delivered = recorder.detections.size();
+    const auto samples = tracker->stat(PipelineLatencyTracker::Stage::visionDoneToMainPublish)->sampleCount;
+    const auto analysed = tracker->stat(PipelineLatencyTracker::Stage::captureToVisionDone)->sampleCount;
+    const std::weak_ptr<VideoProcessingChain> released = chain;
     chain.reset();
+    EXPECT_FALSE(released.expired()) << "the frame in analysis keeps the chain";
     gate.open();
-    settle(200);
+    // The held frame's analysis ends, posts its step and lets go of the chain, in that order.
+    ASSERT_TRUE(waitUntil([&] { return released.expired(); }));
+    drainPosted();
+    EXPECT_EQ(tracker->stat(PipelineLatencyTracker::Stage::captureToVisionDone)->sampleCount, analysed + 1);
     EXPECT_EQ(recorder.detections.size(), delivered);
     EXPECT_EQ(tracker->stat(PipelineLatencyTracker::Stage::visionDoneToMainPublish)->sampleCount, samples);
 }

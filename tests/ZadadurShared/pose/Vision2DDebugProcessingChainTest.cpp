@@ -128,8 +128,7 @@ TEST_F(Vision2DDebugProcessingChainTest, GenerationsFollowTheRunThatAnalysedTheF
     // A frame in analysis while the run is replaced still carries its own run's generation.
     DetectorGate gate;
     bodies->script.onCall = gate.hook();
-    camera->push(picture, clock += 1.0 / 30);
-    ASSERT_TRUE(gate.waitUntilEntered());
+    ASSERT_TRUE(pushUntilHeld(gate));
     chain->stopProcessing();
     chain->startProcessing(5);
     gate.open();

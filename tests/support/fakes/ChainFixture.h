@@ -9,6 +9,8 @@
 
 #include <atomic>
 
+class DetectorGate;
+
 class ChainFixture : public ::testing::Test
 {
 protected:
@@ -34,10 +36,14 @@ protected:
         }
         return false;
     }
+    // Pushes pictures one at a time until the gate holds the detector. A picture the capture lets go
+    // (while it rebuilds its session, before the chain has subscribed to the new publisher) is pushed
+    // again; no picture is pushed while the previous one may still reach the detector.
+    bool pushUntilHeld(const DetectorGate &gate);
 };
 
 // Holds a detector inside its call until opened, so that a test can act while a frame is in analysis:
-// install hook() as the script's onCall, push a picture, waitUntilEntered(), act, then open().
+// install hook() as the script's onCall, pushUntilHeld(gate), act, then open().
 class DetectorGate
 {
 public:
@@ -49,10 +55,22 @@ public:
                 QThread::msleep(1);
         };
     }
-    bool waitUntilEntered() { return waitUntil([this] { return m_entered.load(); }); }
+    bool entered() const { return m_entered; }
     void open() { m_open = true; }
 
 private:
     std::atomic<bool> m_entered = false;
     std::atomic<bool> m_open = false;
 };
+
+inline bool ChainFixture::pushUntilHeld(const DetectorGate &gate)
+{
+    for (int attempt = 0; attempt < 500; ++attempt) {
+        const auto fate = camera->pushTracked(picture, clock += 1.0 / 30);
+        if (!waitUntil([&] { return gate.entered() || *fate != ScriptedCamera::Fate::waiting; }))
+            return false;
+        if (gate.entered())
+            return true;
+    }
+    return false;
+}

@@ -55,6 +55,20 @@ public:
         m_state->handler(std::make_shared<CapturedSample>(presentationTime, [bgra] { return bgra; }));
         return true;
     }
+    // What became of a picture handed in with pushTracked: it waits (queued for or in a consumer), was
+    // taken by a consumer, or was let go untaken (no session running, no subscriber, dropped by a stop).
+    enum class Fate { waiting, taken, lost };
+    std::shared_ptr<const std::atomic<Fate>> pushTracked(const cv::Mat &bgra, double presentationTime)
+    {
+        auto fate = std::make_shared<std::atomic<Fate>>(Fate::waiting);
+        // Declared before the lock: when no output keeps it, it lets go (lost) after the lock is released.
+        auto receipt = std::make_shared<CapturedSampleReceipt>(
+            [fate](bool taken) { *fate = taken ? Fate::taken : Fate::lost; });
+        std::lock_guard lock(m_state->mutex);
+        if (m_state->handler)
+            m_state->handler(std::make_shared<CapturedSample>(presentationTime, [bgra] { return bgra; }, receipt));
+        return fate;
+    }
     bool isRunning() const
     {
         std::lock_guard lock(m_state->mutex);
