@@ -350,13 +350,9 @@ void FollowAlongGameViewModel::openCameraPrivacySettings()
 
 void FollowAlongGameViewModel::selectCamera(const QString &cameraId)
 {
-    const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraId);
-    if (!camera)
+    if (!chooseGameCamera(m_availableCameras, cameraId, m_selectedCamera, m_videoCapture))
         return;
-    m_selectedCamera = camera;
-    if (m_videoCapture)
-        m_videoCapture->setPreferredCameraDevice(camera->device);
-    CameraPreferences::setPreferredUniqueID(camera->id);
+    CameraPreferences::setPreferredUniqueID(m_selectedCamera->id);
     emit camerasChanged();
 }
 

@@ -25,6 +25,21 @@ inline std::optional<CameraDeviceInfo> gameCameraWithId(const QList<CameraDevice
     return std::nullopt;
 }
 
+// Makes the camera of the list with this id the choice and hands it to the capture, when there is one;
+// false, with nothing changed, when the list has no such camera.
+template<class CapturePointer>
+bool chooseGameCamera(const QList<CameraDeviceInfo> &cameras, const QString &id,
+                      std::optional<CameraDeviceInfo> &selected, const CapturePointer &capture)
+{
+    std::optional<CameraDeviceInfo> camera = gameCameraWithId(cameras, id);
+    if (!camera)
+        return false;
+    selected = std::move(camera);
+    if (capture)
+        capture->setPreferredCameraDevice(selected->device);
+    return true;
+}
+
 inline QVariantList gameCameraList(const QList<CameraDeviceInfo> &cameras)
 {
     QVariantList list;

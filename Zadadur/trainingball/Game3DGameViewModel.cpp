@@ -223,14 +223,10 @@ void Game3DGameViewModel::refreshCameras()
 
 void Game3DGameViewModel::selectCamera(const QString &cameraID)
 {
-    const std::optional<CameraDeviceInfo> camera = gameCameraWithId(m_availableCameras, cameraID);
-    if (!camera)
+    if (!chooseGameCamera(m_availableCameras, cameraID, m_selectedCamera, m_videoCapture))
         return;
-    m_selectedCamera = camera;
-    if (m_videoCapture)
-        m_videoCapture->setPreferredCameraDevice(camera->device);
     if (m_dependencies.storePreferredCamera)
-        m_dependencies.storePreferredCamera(camera->id);
+        m_dependencies.storePreferredCamera(m_selectedCamera->id);
     emit stateChanged();
 }
 
