@@ -159,11 +159,8 @@ std::optional<MarathonRunnerAction> MarathonAutoRunController::chooseAction(cons
     // (3.9 m ahead jumps here; a cue at exactly its reach by hypot is none there).
     if (snapshot.queuedTurn)
         return snapshot.queuedTurn;
-    if (!snapshot.currentSegmentID)
-        return std::nullopt;
-    const auto segment = std::find_if(snapshot.visibleSegments.begin(), snapshot.visibleSegments.end(),
-                                      [&](const MarathonTrackSegment &s) { return s.id == *snapshot.currentSegmentID; });
-    if (segment == snapshot.visibleSegments.end())
+    const MarathonTrackSegment *segment = marathonCurrentSegment(snapshot);
+    if (!segment)
         return std::nullopt;
     if (const auto turn = marathonTurnAction(segment->type))
         return turn;

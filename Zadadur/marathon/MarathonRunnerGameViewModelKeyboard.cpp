@@ -163,21 +163,11 @@ std::optional<MarathonRunnerAction> MarathonRunnerGameViewModel::upcomingTrackCu
 {
     if (snapshot.queuedTurn)
         return snapshot.queuedTurn;
-    if (!snapshot.currentSegmentID)
+    const MarathonTrackSegment *segment = marathonCurrentSegment(snapshot);
+    if (!segment)
         return std::nullopt;
-    const auto segment = std::find_if(snapshot.visibleSegments.begin(), snapshot.visibleSegments.end(),
-                                      [&](const MarathonTrackSegment &s) { return s.id == *snapshot.currentSegmentID; });
-    if (segment == snapshot.visibleSegments.end())
-        return std::nullopt;
-    switch (segment->type) {
-    case MarathonSegmentType::turnLeft:
-        return Action::turnLeft;
-    case MarathonSegmentType::turnRight:
-        return Action::turnRight;
-    case MarathonSegmentType::straight:
-    case MarathonSegmentType::bridge:
-        break;
-    }
+    if (const auto turn = marathonTurnAction(segment->type))
+        return turn;
     const MarathonObstacle *nearest = nullptr;
     double nearestDistance = 0;
     for (const MarathonObstacle &obstacle : snapshot.visibleObstacles) {

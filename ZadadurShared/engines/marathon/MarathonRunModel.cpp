@@ -1,5 +1,6 @@
 #include "marathon/MarathonRunModel.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -25,6 +26,15 @@ std::optional<MarathonRunnerAction> marathonTurnAction(MarathonSegmentType type)
     case MarathonSegmentType::bridge: break;
     }
     return std::nullopt;
+}
+
+const MarathonTrackSegment *marathonCurrentSegment(const MarathonRunSnapshot &snapshot)
+{
+    if (!snapshot.currentSegmentID)
+        return nullptr;
+    const auto segment = std::find_if(snapshot.visibleSegments.begin(), snapshot.visibleSegments.end(),
+                                      [&](const MarathonTrackSegment &s) { return s.id == *snapshot.currentSegmentID; });
+    return segment == snapshot.visibleSegments.end() ? nullptr : &*segment;
 }
 
 double marathonSnappedHeading(double radians)

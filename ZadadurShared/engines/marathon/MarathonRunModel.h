@@ -181,3 +181,6 @@ struct MarathonRunSnapshot
 
     bool operator==(const MarathonRunSnapshot &) const = default;
 };
+
+// The visible segment the runner stands on; nothing when there is none or it is not among the visible ones.
+const MarathonTrackSegment *marathonCurrentSegment(const MarathonRunSnapshot &snapshot);

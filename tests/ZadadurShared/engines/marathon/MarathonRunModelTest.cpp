@@ -65,6 +65,17 @@ TEST(MarathonRunModel, TurnsAreTheTwoTurnCases)
     EXPECT_FALSE(marathonTurnAction(Segment::bridge));
 }
 
+TEST(MarathonRunModel, CurrentSegmentIsTheVisibleOneWithTheCurrentID)
+{
+    MarathonRunSnapshot snapshot;
+    snapshot.visibleSegments = {{.id = 4, .type = Segment::straight}, {.id = 5, .type = Segment::turnLeft}};
+    EXPECT_EQ(marathonCurrentSegment(snapshot), nullptr);
+    snapshot.currentSegmentID = 5;
+    EXPECT_EQ(marathonCurrentSegment(snapshot), &snapshot.visibleSegments[1]);
+    snapshot.currentSegmentID = 6;
+    EXPECT_EQ(marathonCurrentSegment(snapshot), nullptr);
+}
+
 TEST(MarathonRunModel, ActionsFromHeadDirections)
 {
     using H = EngineHeadDirection;
