@@ -24,7 +24,7 @@ void HeadControlledGameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus st
     if (status == AirPodsMonitoringStatus::active) {
         m_isControlInputReady = m_hostSuspensionReasons.empty();
         m_isAirPodsCalibrationPresented = false;
-        m_statusMessage = QStringLiteral("AirPods 已校准");
+        m_statusMessage = localized(QStringLiteral("AirPods 已校准"));
         resumeRunIfReady();
     } else {
         m_isControlInputReady = false;

@@ -332,6 +332,10 @@
             <translation>AirPods calibrated, waiting for head movement</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods calibrated</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Head detected yaw %.1f° pitch %.1f°</translation>
         </message>

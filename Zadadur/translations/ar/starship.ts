@@ -328,6 +328,10 @@
             <translation>تمت معايرة AirPods، في انتظار حركة الرأس</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>تمت معايرة AirPods</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>تم اكتشاف الرأس yaw %.1f° pitch %.1f°</translation>
         </message>

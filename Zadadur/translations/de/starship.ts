@@ -328,6 +328,10 @@
             <translation>AirPods kalibriert, warte auf Kopfbewegung</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods kalibriert</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Kopf erkannt, Gieren %.1f° Nicken %.1f°</translation>
         </message>

@@ -328,6 +328,10 @@
             <translation>AirPods calibrados, esperando el movimiento de la cabeza</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods calibrados</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Cabeza detectada yaw %.1f° pitch %.1f°</translation>
         </message>

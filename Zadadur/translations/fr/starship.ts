@@ -328,6 +328,10 @@
             <translation>AirPods calibrés, en attente d'un mouvement de tête</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods calibrés</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Tête détectée yaw %.1f° pitch %.1f°</translation>
         </message>

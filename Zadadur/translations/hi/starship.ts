@@ -328,6 +328,10 @@
             <translation>AirPods कैलिब्रेट हो गए, सिर की हरकत का इंतज़ार</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods कैलिब्रेट हो गए</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>सिर पहचाना गया yaw %.1f° pitch %.1f°</translation>
         </message>

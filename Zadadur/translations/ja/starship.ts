@@ -328,6 +328,10 @@
             <translation>AirPods のキャリブレーション完了、頭の動きを待っています</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods のキャリブレーション完了</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>頭を検出 yaw %.1f° pitch %.1f°</translation>
         </message>

@@ -328,6 +328,10 @@
             <translation>AirPods 보정 완료, 머리 동작을 기다리는 중</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods 보정 완료</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>머리 감지됨 yaw %.1f° pitch %.1f°</translation>
         </message>

@@ -328,6 +328,10 @@
             <translation>AirPods calibrados, aguardando movimento da cabeça</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods calibrados</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Cabeça detectada yaw %.1f° pitch %.1f°</translation>
         </message>

@@ -328,6 +328,10 @@
             <translation>AirPods откалиброваны, ожидание движения головы</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods откалиброваны</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>Голова обнаружена yaw %.1f° pitch %.1f°</translation>
         </message>

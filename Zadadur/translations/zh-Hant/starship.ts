@@ -328,6 +328,10 @@
             <translation>AirPods 已校正，等待頭部動作</translation>
         </message>
         <message>
+            <source>AirPods 已校准</source>
+            <translation>AirPods 已校正</translation>
+        </message>
+        <message>
             <source>检测到头部 yaw %.1f° pitch %.1f°</source>
             <translation>偵測到頭部 yaw %.1f° pitch %.1f°</translation>
         </message>

@@ -4,12 +4,15 @@
 #include "PostedEvents.h"
 #include "StarshipTestRigs.h"
 #include "StarshipTestSupport.h"
+#include "TestEnvironment.h"
 
 #include "fakes/FakeSettingsProgram.h"
 #include "fakes/GameRestartFakes.h"
+#include "localization/LocalizationManager.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QScopeGuard>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -512,6 +515,17 @@ TEST_F(GameModelTest, SwitchingTheControlSourceMidSessionHandsTheRunToTheOtherHe
     reportPose(*model, -35, 0);
     EXPECT_TRUE(model->isTracking());
     EXPECT_EQ(model->currentDirection(), HeadDirection::right);
+}
+
+TEST_F(GameModelTest, CalibratedEarbudsSayItInTheChosenLanguage)
+{
+    const auto restore = qScopeGuard([] { TestEnvironment::clearSettings(); });
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    const auto model = makeModel(CervicalMonitoringSource::airPods);
+    startLive(*model);
+    airPods.reportStatus(AirPodsMonitoringStatus::active);
+    drainPosted();
+    EXPECT_EQ(model->statusMessage(), u"AirPods calibrated"_s);
 }
 
 TEST_F(GameModelTest, ChoosingTheChosenSourceOnlySwitchesTheWristRestartOffUnlessTheKeyboardSteers)
