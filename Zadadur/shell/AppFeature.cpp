@@ -21,11 +21,6 @@ using namespace Qt::StringLiterals;
 Q_LOGGING_CATEGORY(lcCatalogue, "zadadur.shell.catalogue")
 
 namespace {
-AppFeatureDestination moduleView(const QString &modulePath)
-{
-    return [modulePath](QQmlEngine &engine) { return createModuleView(engine, modulePath); };
-}
-
 // A screen over its view model, handed in as `property` beside the other initial `properties`; the
 // screen owns the model for its whole life.
 QObject *ownedModelView(QQmlEngine &engine, const QString &modulePath, QObject *model, QVariantMap properties = {},
