@@ -284,7 +284,7 @@ TEST_F(HeadPoseTrackerTest, BodyPreviewFollowsTheSetting)
 
     // Turned off while a body frame is being made: that frame is dropped.
     DetectorGate gate;
-    bodies->script.onCall = gate.hook();
+    bodies->script.setOnCall(gate.hook());
     mediaTime += 1;
     ASSERT_TRUE(pushUntilHeld(gate));
     tracker->setBodyPreviewEnabled(false);

@@ -167,11 +167,11 @@ TEST_F(SkiVision3DProcessingChainTest, RestartBeginsANewRunWithAFreshEstimator)
     ASSERT_TRUE(analyse(1));
 
     DetectorGate gate;
-    detector->script.onCall = gate.hook();
+    detector->script.setOnCall(gate.hook());
     ASSERT_TRUE(pushUntilHeld(gate));
     chain->startProcessing(2);
     gate.open();
-    detector->script.onCall = nullptr;
+    detector->script.setOnCall(nullptr);
     ASSERT_TRUE(waitUntil([&] { return recorder.deliveries.size() == 2; }));
     EXPECT_EQ(recorder.deliveries.at(1).generation, 1);
 

@@ -195,7 +195,7 @@ TEST_F(VideoProcessingChainTest, ReleasedChainDeliversNothing)
     // The owner lets go of the chain while a frame is being analysed; the frame's main-thread step
     // then finds no chain.
     DetectorGate gate;
-    detector->script.onCall = gate.hook();
+    detector->script.setOnCall(gate.hook());
     ASSERT_TRUE(pushUntilHeld(gate));
     drainPosted(); // what frames before the held one sent
     const size_t delivered = recorder.detections.size();

@@ -127,12 +127,12 @@ TEST_F(Vision2DDebugProcessingChainTest, GenerationsFollowTheRunThatAnalysedTheF
 
     // A frame in analysis while the run is replaced still carries its own run's generation.
     DetectorGate gate;
-    bodies->script.onCall = gate.hook();
+    bodies->script.setOnCall(gate.hook());
     ASSERT_TRUE(pushUntilHeld(gate));
     chain->stopProcessing();
     chain->startProcessing(5);
     gate.open();
-    bodies->script.onCall = nullptr;
+    bodies->script.setOnCall(nullptr);
     ASSERT_TRUE(waitUntil([&] { return recorder.deliveries.size() == 2; }));
     EXPECT_EQ(recorder.deliveries.at(1).generation, 1);
     EXPECT_EQ(bodyRuns, 2) << "each run has a detector of its own";

@@ -43,7 +43,7 @@ protected:
 };
 
 // Holds a detector inside its call until opened, so that a test can act while a frame is in analysis:
-// install hook() as the script's onCall, pushUntilHeld(gate), act, then open().
+// install hook() with the script's setOnCall, pushUntilHeld(gate), act, then open().
 class DetectorGate
 {
 public:

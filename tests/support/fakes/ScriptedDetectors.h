@@ -27,9 +27,18 @@ public:
         std::lock_guard lock(m_mutex);
         m_answers.push_back(error);
     }
-    Result next()
+    // Runs the hook, if any, with the picture, then gives the next answer.
+    Result answer(const VisionImage &image)
     {
+        std::function<void(const VisionImage &)> hook;
         Answer answer;
+        {
+            std::lock_guard lock(m_mutex);
+            hook = m_onCall;
+        }
+        // Outside the lock: a hook may hold the caller until the test lets it go.
+        if (hook)
+            hook(image);
         {
             std::lock_guard lock(m_mutex);
             ++m_calls;
@@ -48,11 +57,17 @@ public:
         std::lock_guard lock(m_mutex);
         return m_calls;
     }
-    // Called with every picture before answering (on the caller's thread).
-    std::function<void(const VisionImage &)> onCall;
+    // Called with every picture before answering (on the caller's thread). A test may set it while a
+    // chain's queue is calling; a call that has begun keeps the hook it found.
+    void setOnCall(std::function<void(const VisionImage &)> hook)
+    {
+        std::lock_guard lock(m_mutex);
+        m_onCall = std::move(hook);
+    }
 
 private:
     mutable std::mutex m_mutex;
+    std::function<void(const VisionImage &)> m_onCall;
     std::deque<Answer> m_answers;
     Answer m_last = Result{};
     int m_calls = 0;
@@ -64,9 +79,7 @@ public:
     Script<std::vector<FaceObservation>> script;
     std::vector<FaceObservation> detectFaces(const VisionImage &image) override
     {
-        if (script.onCall)
-            script.onCall(image);
-        return script.next();
+        return script.answer(image);
     }
 };
 
@@ -76,9 +89,7 @@ public:
     Script<std::vector<BodyPoseObservation>> script;
     std::vector<BodyPoseObservation> detectBodies(const VisionImage &image) override
     {
-        if (script.onCall)
-            script.onCall(image);
-        return script.next();
+        return script.answer(image);
     }
 };
 
@@ -90,9 +101,7 @@ public:
     std::vector<HandPoseObservation> detectHands(const VisionImage &image, int maximumHands) override
     {
         lastMaximumHands = maximumHands;
-        if (script.onCall)
-            script.onCall(image);
-        return script.next();
+        return script.answer(image);
     }
 };
 
@@ -102,8 +111,6 @@ public:
     Script<std::vector<BodyPose3DObservation>> script;
     std::vector<BodyPose3DObservation> detectBodies3D(const VisionImage &image) override
     {
-        if (script.onCall)
-            script.onCall(image);
-        return script.next();
+        return script.answer(image);
     }
 };
