@@ -290,7 +290,9 @@ TEST_F(HeadPoseTrackerTest, BodyPreviewFollowsTheSetting)
     tracker->setBodyPreviewEnabled(false);
     const size_t framesBefore = recorder.count("body");
     gate.open();
-    settle(100);
+    // Every picture's face gives a pose, and the held picture's body report is sent before the next
+    // picture's pose: once the poses have caught up with a later picture, the dropped frame has come too.
+    ASSERT_TRUE(analyse([&] { return recorder.count("pose") == size_t(faces->script.calls()); }));
     EXPECT_EQ(recorder.count("body"), framesBefore);
     EXPECT_EQ(recorder.bodyFrames.back(), std::nullopt);
 }
