@@ -83,8 +83,11 @@ WebEngineView {
     onLoadingChanged: function(loadingInfo) {
         if (!view.host)
             return
-        if (loadingInfo.status === WebEngineView.LoadSucceededStatus)
+        if (loadingInfo.status === WebEngineView.LoadSucceededStatus) {
+            // Qt 6.4's view does not announce its render process: the loaded page has one.
+            view.host.reportRenderProcessPid(view.renderProcessPid)
             view.host.reportLoadSucceeded()
+        }
         else if (loadingInfo.status === WebEngineView.LoadStoppedStatus)
             view.host.reportLoadStopped()
         else if (loadingInfo.status === WebEngineView.LoadFailedStatus)

@@ -5,6 +5,7 @@
 #include "gamehost/GameWebRequestInterceptor.h"
 #include "gamehost/GameWebSchemeHandler.h"
 
+#include <QDir>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -338,25 +339,59 @@ void GameWebView::reportRenderProcessPid(qint64 pid)
     m_renderProcessPid = pid;
 }
 
+namespace {
+// The second figure of a thread's schedstat: nanoseconds spent runnable but waiting for a processor.
+std::optional<double> waitedSeconds(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return std::nullopt;
+    // A /proc file says it is empty: read it to its end rather than by its size.
+    const QList<QByteArray> fields = file.readAll().simplified().split(' ');
+    bool ok = false;
+    const qulonglong nanoseconds = fields.size() >= 2 ? fields.at(1).toULongLong(&ok) : 0;
+    return ok ? std::optional(double(nanoseconds) / 1e9) : std::nullopt;
+}
+
+// The web engine's threads in this process that every page frame passes through: its GPU thread (the
+// engine runs the GPU in-process) and its display compositor.
+QStringList engineThreadStatPaths()
+{
+    QStringList paths;
+    const QDir tasks(QStringLiteral("/proc/self/task"));
+    for (const QString &task : tasks.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+        QFile comm(tasks.filePath(task + QStringLiteral("/comm")));
+        if (!comm.open(QIODevice::ReadOnly))
+            continue;
+        const QByteArray name = comm.readLine().trimmed();
+        if (name.startsWith("Chrome_InProcGp") || name.startsWith("VizCompositorTh"))
+            paths.append(tasks.filePath(task + QStringLiteral("/schedstat")));
+    }
+    return paths;
+}
+} // namespace
+
 std::optional<double> GameWebView::heldBackSeconds() const
 {
-    // The second figure of a thread's schedstat: nanoseconds spent runnable but waiting for a processor.
-    const auto waitedSeconds = [](const QString &path) -> std::optional<double> {
-        QFile file(path);
-        if (!file.open(QIODevice::ReadOnly))
-            return std::nullopt;
-        const QList<QByteArray> fields = file.readLine().simplified().split(' ');
-        bool ok = false;
-        const qulonglong nanoseconds = fields.size() >= 2 ? fields.at(1).toULongLong(&ok) : 0;
-        return ok ? std::optional(double(nanoseconds) / 1e9) : std::nullopt;
-    };
     if (m_renderProcessPid <= 0)
         return std::nullopt;
     const std::optional<double> page = waitedSeconds(QStringLiteral("/proc/%1/schedstat").arg(m_renderProcessPid));
     const std::optional<double> host = waitedSeconds(QStringLiteral("/proc/thread-self/schedstat"));
     if (!page || !host)
         return std::nullopt;
-    return *page + *host;
+    double engine = 0;
+    if (!m_engineThreadStats)
+        m_engineThreadStats = engineThreadStatPaths();
+    for (const QString &path : std::as_const(*m_engineThreadStats)) {
+        const std::optional<double> waited = waitedSeconds(path);
+        if (!waited) {
+            // A thread that ended: look again next time (a reading that falls only counts as nothing).
+            m_engineThreadStats.reset();
+            break;
+        }
+        engine += *waited;
+    }
+    return *page + *host + engine;
 }
 
 void GameWebView::reportRenderProcessTerminated(int exitCode)

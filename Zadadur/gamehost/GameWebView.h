@@ -141,6 +141,7 @@ private:
     QHash<qint64, CallCompletion> m_pendingCalls;
     qint64 m_lastCallId = 0;
     qint64 m_renderProcessPid = 0;
+    mutable std::optional<QStringList> m_engineThreadStats;
     bool m_tornDown = false;
     QPointer<GameWebSurfaceLink> m_surfaceLink;
 };

@@ -384,6 +384,16 @@ TEST_F(GameWebViewDisplayTest, ThreeJsDrawsWithWebGL2)
     EXPECT_TRUE(body.value("webgl2").toBool()) << body.value("version").toString().toStdString();
     // The red box fills the middle of the picture.
     EXPECT_EQ(body.value("pixel"), QJsonValue(QJsonArray{255, 0, 0, 255}));
+
+    // A loaded page can say how long the machine held it back, a sum that only grows.
+    ASSERT_TRUE(m_harness->waitFor([&] { return m_host->heldBackSeconds().has_value(); }, 30000));
+    const std::optional<double> heldBack = m_host->heldBackSeconds();
+    ASSERT_TRUE(heldBack);
+    EXPECT_GE(*heldBack, 0.0);
+    EXPECT_EQ(evaluate("return true;"), QJsonValue(true));
+    const std::optional<double> later = m_host->heldBackSeconds();
+    ASSERT_TRUE(later);
+    EXPECT_GE(*later, *heldBack);
 }
 
 TEST_F(GameWebViewDisplayTest, TheSkiPageGetsTheStyleWithItsReadyOverlayHidden)
