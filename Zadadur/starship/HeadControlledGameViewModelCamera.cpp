@@ -12,14 +12,14 @@ namespace {
 QString poseDirectionWord(HeadDirection direction)
 {
     switch (direction) {
-    case HeadDirection::forward: return QStringLiteral("平视");
-    case HeadDirection::left: return QStringLiteral("向左");
-    case HeadDirection::right: return QStringLiteral("向右");
-    case HeadDirection::up: return QStringLiteral("抬头");
-    case HeadDirection::down: return QStringLiteral("低头");
+    case HeadDirection::forward: return localized(QStringLiteral("平视"));
+    case HeadDirection::left: return localized(QStringLiteral("向左"));
+    case HeadDirection::right: return localized(QStringLiteral("向右"));
+    case HeadDirection::up: return localized(QStringLiteral("抬头"));
+    case HeadDirection::down: return localized(QStringLiteral("低头"));
     case HeadDirection::unknown: break;
     }
-    return QStringLiteral("检测中");
+    return localized(QStringLiteral("检测中"));
 }
 
 } // namespace
@@ -140,9 +140,9 @@ void HeadControlledGameViewModel::handleHeadPose(const HeadPoseTrackerPose &pose
     m_currentDirection = direction;
     m_lastPoseTimestamp = pose.timestamp;
     m_isControlInputReady = true;
-    m_detectionStatus = QStringLiteral("当前 ") + poseDirectionWord(direction) + QStringLiteral(" · ")
-                        + localizedFormat(QStringLiteral("检测到头部 偏航 %.1f° 俯仰 %.1f°"), double(pose.rawYaw),
-                                          double(pose.rawPitch));
+    m_detectionStatus = localizedFormat(QStringLiteral("当前 %@ · %@"), poseDirectionWord(direction),
+                                        localizedFormat(QStringLiteral("检测到头部 偏航 %.1f° 俯仰 %.1f°"),
+                                                        double(pose.rawYaw), double(pose.rawPitch)));
     steerWithReading(direction, pose.timestamp);
 }
 

@@ -27,7 +27,7 @@ void HeadControlledGameViewModel::prepareControlInput(bool startAirPodsService)
         m_isAirPodsCalibrationPresented = false;
         setShowCameraPreview(false);
         m_isControlInputReady = true;
-        m_detectionStatus = QStringLiteral("键盘调试 · 摄像头未启用");
+        m_detectionStatus = localized(QStringLiteral("键盘调试 · 摄像头未启用"));
         resumeRunIfReady();
         emit stateChanged();
         return;
@@ -80,8 +80,8 @@ void HeadControlledGameViewModel::selectControlSource(CervicalMonitoringSource::
         activateAirPodsCameraCorrection();
         m_airPodsStatus = AirPodsMonitoringStatus::idle;
         m_isAirPodsCalibrationPresented = true;
-        m_detectionStatus = QStringLiteral("等待 AirPods 连接");
-        m_statusMessage = QStringLiteral("请连接并校准 AirPods");
+        m_detectionStatus = localized(QStringLiteral("等待 AirPods 连接"));
+        m_statusMessage = localized(QStringLiteral("请连接并校准 AirPods"));
         installAirPodsStatusHandler();
         m_airPodsService.start();
     }

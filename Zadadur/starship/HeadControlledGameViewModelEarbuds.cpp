@@ -45,13 +45,13 @@ void HeadControlledGameViewModel::handleAirPodsObservation(const CervicalMonitor
     if (direction == HeadDirection::unknown) {
         m_isControlInputReady = false;
         suspendRun();
-        m_detectionStatus = QStringLiteral("未检测到 AirPods 头部姿态");
-        m_statusMessage = QStringLiteral("姿态恢复后继续");
+        m_detectionStatus = localized(QStringLiteral("未检测到 AirPods 头部姿态"));
+        m_statusMessage = localized(QStringLiteral("姿态恢复后继续"));
         emit stateChanged();
         return;
     }
     m_isControlInputReady = true;
-    m_detectionStatus = QStringLiteral("AirPods 输入：") + observation.state().description();
+    m_detectionStatus = localizedFormat(QStringLiteral("AirPods 输入：%@"), observation.state().description());
     // Earbuds readings carry wall-clock times: their holds are timed on that clock alone.
     steerWithReading(direction, double(observation.timestamp().toMSecsSinceEpoch()) / 1000.0);
 }
@@ -61,7 +61,7 @@ void HeadControlledGameViewModel::handleAirPodsError(const CervicalMonitoringErr
     if (!m_isSessionActive || m_selectedControlSource != CervicalMonitoringSource::airPods)
         return;
     suspendRun();
-    m_detectionStatus = QStringLiteral("AirPods 异常：") + error.localizedDescription();
+    m_detectionStatus = localizedFormat(QStringLiteral("AirPods 异常：%@"), error.localizedDescription());
     m_statusMessage = error.localizedDescription();
     emit stateChanged();
 }

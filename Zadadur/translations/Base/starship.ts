@@ -435,5 +435,45 @@
 
 This app is an exercise aid, not a medical device, and does not provide medical diagnosis or treatment. If you have neck discomfort, a history of injury or health concerns, please consult a medical professional.</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>No AirPods head pose detected</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>The run resumes when the head pose returns</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods error: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Keyboard debug · Camera off</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Waiting for AirPods to connect</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Connect and calibrate your AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detecting</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Left</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Right</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Current: %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>فتح إعدادات الخصوصية</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>لم يتم اكتشاف وضعية الرأس من AirPods</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>يُستأنف الجري عند عودة وضعية الرأس</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>خطأ في AirPods: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>تصحيح لوحة المفاتيح · الكاميرا متوقفة</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>في انتظار توصيل AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>صِل AirPods وعايرها</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>جارٍ الاكتشاف</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>يسار</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>يمين</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>الحالي: %@ · %@</translation>
+        </message>
     </context>
 </TS>

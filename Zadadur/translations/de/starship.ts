@@ -435,5 +435,45 @@ Diese App ist eine Bewegungshilfe, kein Medizinprodukt, und stellt keine medizin
             <source>打开隐私设置</source>
             <translation>Datenschutzeinstellungen öffnen</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>Keine AirPods-Kopfhaltung erkannt</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>Es geht weiter, sobald die Kopfhaltung wieder erkannt wird</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods-Fehler: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Tastatur-Debug · Kamera aus</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Warte auf die Verbindung der AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Verbinden und kalibrieren Sie Ihre AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Wird erkannt</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Links</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Rechts</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Aktuell: %@ · %@</translation>
+        </message>
     </context>
 </TS>

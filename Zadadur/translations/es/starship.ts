@@ -435,5 +435,45 @@ Esta app es una ayuda para el ejercicio, no un producto sanitario, y no ofrece d
             <source>打开隐私设置</source>
             <translation>Abrir la configuración de privacidad</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>No se detecta la postura de la cabeza de los AirPods</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>La carrera sigue cuando vuelva la postura de la cabeza</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>Error de AirPods: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Depuración por teclado · Cámara apagada</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Esperando a que se conecten los AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Conecta y calibra tus AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detectando</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Izquierda</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Derecha</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Actual: %@ · %@</translation>
+        </message>
     </context>
 </TS>

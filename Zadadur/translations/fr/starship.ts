@@ -435,5 +435,45 @@ Cette app est une aide à l'exercice, pas un dispositif médical, et ne fournit 
             <source>打开隐私设置</source>
             <translation>Ouvrir les paramètres de confidentialité</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>Aucune posture de tête détectée par les AirPods</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>La course reprend dès que la posture de la tête revient</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>Erreur AirPods : %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Débogage clavier · Caméra éteinte</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>En attente de la connexion des AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Connectez et calibrez vos AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Détection</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Gauche</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Droite</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Actuel : %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>गोपनीयता सेटिंग्स खोलें</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>AirPods से सिर की मुद्रा नहीं मिली</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>सिर की मुद्रा लौटते ही दौड़ फिर शुरू होगी</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods त्रुटि: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>कीबोर्ड डीबग · कैमरा बंद</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>AirPods के जुड़ने का इंतज़ार</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>अपने AirPods जोड़ें और कैलिब्रेट करें</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>पहचान हो रही है</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>बाएँ</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>दाएँ</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>वर्तमान: %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>プライバシー設定を開く</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>AirPods の頭部姿勢が検出されません</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>頭の姿勢が戻ると再開します</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods エラー：%@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>キーボードデバッグ · カメラオフ</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>AirPods の接続を待っています</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>AirPods を接続してキャリブレーションしてください</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>検出中</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>左</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>右</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>現在 %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>개인정보 보호 설정 열기</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>AirPods 머리 자세가 감지되지 않습니다</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>머리 자세가 돌아오면 달리기가 이어집니다</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods 오류: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>키보드 디버그 · 카메라 꺼짐</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>AirPods 연결을 기다리는 중</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>AirPods를 연결하고 보정하세요</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>감지 중</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>왼쪽</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>오른쪽</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>현재 %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@ Este app é um auxílio ao exercício, não um dispositivo médico, e não ofere
             <source>打开隐私设置</source>
             <translation>Abrir as configurações de privacidade</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>Nenhuma postura de cabeça dos AirPods detectada</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>A corrida continua quando a postura da cabeça voltar</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>Erro dos AirPods: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Depuração por teclado · Câmera desligada</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Aguardando a conexão dos AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Conecte e calibre seus AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Detectando</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Esquerda</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Direita</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Atual: %@ · %@</translation>
+        </message>
     </context>
 </TS>

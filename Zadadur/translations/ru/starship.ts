@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>Открыть настройки конфиденциальности</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>Положение головы от AirPods не обнаружено</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>Бег продолжится, когда положение головы восстановится</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>Ошибка AirPods: %@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>Отладка с клавиатуры · Камера выключена</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>Ожидание подключения AirPods</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>Подключите и откалибруйте AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>Распознавание</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>Влево</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>Вправо</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>Сейчас: %@ · %@</translation>
+        </message>
     </context>
 </TS>

@@ -435,5 +435,45 @@
             <source>打开隐私设置</source>
             <translation>開啟隱私權設定</translation>
         </message>
+        <message>
+            <source>未检测到 AirPods 头部姿态</source>
+            <translation>未偵測到 AirPods 頭部姿態</translation>
+        </message>
+        <message>
+            <source>姿态恢复后继续</source>
+            <translation>姿態恢復後繼續</translation>
+        </message>
+        <message>
+            <source>AirPods 异常：%@</source>
+            <translation>AirPods 異常：%@</translation>
+        </message>
+        <message>
+            <source>键盘调试 · 摄像头未启用</source>
+            <translation>鍵盤除錯 · 攝影機未啟用</translation>
+        </message>
+        <message>
+            <source>等待 AirPods 连接</source>
+            <translation>等待 AirPods 連線</translation>
+        </message>
+        <message>
+            <source>请连接并校准 AirPods</source>
+            <translation>請連線並校正 AirPods</translation>
+        </message>
+        <message>
+            <source>检测中</source>
+            <translation>偵測中</translation>
+        </message>
+        <message>
+            <source>向左</source>
+            <translation>向左</translation>
+        </message>
+        <message>
+            <source>向右</source>
+            <translation>向右</translation>
+        </message>
+        <message>
+            <source>当前 %@ · %@</source>
+            <translation>目前 %@ · %@</translation>
+        </message>
     </context>
 </TS>

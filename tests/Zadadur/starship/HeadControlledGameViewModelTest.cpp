@@ -528,6 +528,30 @@ TEST_F(GameModelTest, CalibratedEarbudsSayItInTheChosenLanguage)
     EXPECT_EQ(model->statusMessage(), u"AirPods calibrated"_s);
 }
 
+TEST_F(GameModelTest, EarbudsKeyboardAndCameraStatusLinesSayItInTheChosenLanguage)
+{
+    const auto restore = qScopeGuard([] { TestEnvironment::clearSettings(); });
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    startLive(*model);
+    reportPose(*model, 35, 0);
+    EXPECT_TRUE(model->detectionStatus().startsWith(u"Current: Left · Head detected"_s))
+        << model->detectionStatus().toStdString();
+
+    model->selectControlSource(CervicalMonitoringSource::airPods);
+    EXPECT_EQ(model->detectionStatus(), u"Waiting for AirPods to connect"_s);
+    EXPECT_EQ(model->statusMessage(), u"Connect and calibrate your AirPods"_s);
+    airPods.reportStatus(AirPodsMonitoringStatus::active);
+    airPods.report(CervicalPostureState::noHeadDetected);
+    drainPosted();
+    EXPECT_EQ(model->detectionStatus(), u"No AirPods head pose detected"_s);
+    EXPECT_EQ(model->statusMessage(), u"The run resumes when the head pose returns"_s);
+
+    model->toggleKeyboardDebug();
+    ASSERT_TRUE(model->isKeyboardDebugEnabled());
+    EXPECT_EQ(model->detectionStatus(), u"Keyboard debug · Camera off"_s);
+}
+
 TEST_F(GameModelTest, ChoosingTheChosenSourceOnlySwitchesTheWristRestartOffUnlessTheKeyboardSteers)
 {
     const auto model = makeModel(CervicalMonitoringSource::airPods, {}, AirPodsMonitoringStatus::active);
