@@ -76,7 +76,7 @@ HeadGameOnboardingViewModel::HeadGameOnboardingViewModel(HeadGameAirPodsMonitori
                                                          HeadGameAirPodsCameraCorrection *airPodsCameraCorrection,
                                                          Environment environment, Flavor flavor, QObject *parent)
     : QObject(parent), m_detectionStatus(localized(QStringLiteral("等待头部检测..."))),
-      m_tutorialInstructionText(QStringLiteral("请按提示完成新手教学。")),
+      m_tutorialInstructionText(localized(QStringLiteral("请按提示完成新手教学。"))),
       m_headControlHintText(localized(flavor.tutorialHint)), m_airPodsService(airPodsService),
       m_tutorialController(flavor.tutorialDirections, tutorialHoldDuration), m_flavor(std::move(flavor)),
       m_environment(std::move(environment))

@@ -1,6 +1,7 @@
 #include "camera/CameraDeviceInfo.h"
 
 #include "camera/CameraPreferences.h"
+#include "localization/Localized.h"
 
 namespace {
 
@@ -34,16 +35,16 @@ CameraDeviceInfo::CameraDeviceInfo(const CaptureDevicePointer &captureDevice)
 QString CameraDeviceInfo::displayName(const QString &localizedName, CaptureDeviceType type)
 {
     if (localizedName.contains(QLatin1String("FaceTime")))
-        return QStringLiteral("FaceTime 摄像头");
+        return localized(QStringLiteral("FaceTime 摄像头"));
     if (localizedName.contains(QLatin1String("iSight")))
-        return QStringLiteral("iSight 摄像头");
+        return localized(QStringLiteral("iSight 摄像头"));
     if (localizedName.contains(QLatin1String("USB")) || localizedName.contains(QLatin1String("Camera")))
         return localizedName;
     switch (type) {
     case CaptureDeviceType::builtInWideAngleCamera:
-        return QStringLiteral("内置摄像头");
+        return localized(QStringLiteral("内置摄像头"));
     case CaptureDeviceType::externalCamera:
-        return QStringLiteral("外置摄像头");
+        return localized(QStringLiteral("外置摄像头"));
     }
     return localizedName;
 }

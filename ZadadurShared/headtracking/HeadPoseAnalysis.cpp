@@ -1,6 +1,7 @@
 #include "headtracking/HeadPoseAnalysis.h"
 
 #include "camera/VideoFrame.h"
+#include "localization/Localized.h"
 
 HeadPoseAnalysis::HeadPoseAnalysis(float smoothingFactor, std::shared_ptr<FaceRectanglesDetecting> faceDetector,
                                    std::shared_ptr<BodyPoseDetecting> bodyDetector, std::function<double()> mediaTime)
@@ -31,10 +32,10 @@ void HeadPoseAnalysis::analyze(const VideoFrame &frame, const Connection &connec
         faces = m_faceDetector->detectFaces(image);
     } catch (const VisionRequestError &error) {
         if (callbacks.onDidFailWithError)
-            callbacks.onDidFailWithError(QStringLiteral("检测错误: ") + QString::fromUtf8(error.what()));
+            callbacks.onDidFailWithError(localizedFormat(QStringLiteral("检测错误: %@"), QString::fromUtf8(error.what())));
     } catch (const std::exception &) {
         if (callbacks.onDidFailWithError)
-            callbacks.onDidFailWithError(QStringLiteral("人脸检测失败"));
+            callbacks.onDidFailWithError(localized(QStringLiteral("人脸检测失败")));
     }
     if (faces) {
         // Poses keep the signs of an unmirrored picture, where a face turning towards the picture's right

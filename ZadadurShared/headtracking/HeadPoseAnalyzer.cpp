@@ -2,6 +2,7 @@
 
 #include "camera/VideoFrame.h"
 #include "camera/CameraDeviceInfo.h"
+#include "localization/Localized.h"
 #include "pose/LazyDetector.h"
 #include "threading/MainThread.h"
 #include "system/MediaClock.h"
@@ -161,7 +162,7 @@ void HeadPoseAnalyzer::configureSessionIfNeeded()
     if (!camera && m_environment.chooseCamera)
         camera = m_environment.chooseCamera();
     if (!camera)
-        return fail(QStringLiteral("无法访问摄像头"));
+        return fail(localized(QStringLiteral("无法访问摄像头")));
     const bool external = camera->deviceType() == CaptureDeviceType::externalCamera;
 
     // A session that refuses the input or the output would run without frames and wait for a face
@@ -169,7 +170,7 @@ void HeadPoseAnalyzer::configureSessionIfNeeded()
     QString reason;
     const std::shared_ptr<CaptureDeviceInput> input = CaptureDeviceInput::make(camera, &reason);
     if (!input || !session->canAddInput(input))
-        return fail(QStringLiteral("摄像头输入创建失败"));
+        return fail(localized(QStringLiteral("摄像头输入创建失败")));
     session->addInput(input);
 
     const std::shared_ptr<VideoDataOutput> output = VideoDataOutput::make();
@@ -177,7 +178,7 @@ void HeadPoseAnalyzer::configureSessionIfNeeded()
     output->setVideoPixelFormat(VideoDataOutput::pixelFormat32BGRA);
     output->setSampleBufferDelegate(weak_from_this(), m_visionQueue);
     if (!session->canAddOutput(output))
-        return fail(QStringLiteral("摄像头输入创建失败"));
+        return fail(localized(QStringLiteral("摄像头输入创建失败")));
     session->addOutput(output);
 
     if (const std::shared_ptr<CaptureConnection> connection = output->connection()) {

@@ -515,5 +515,21 @@
             <source>返回选择监测方式</source>
             <translation>Back to Monitoring Method</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime camera</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight camera</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Built-in camera</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>External camera</translation>
+        </message>
     </context>
 </TS>

@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>فتح إعدادات الخصوصية</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>كاميرا FaceTime</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>كاميرا iSight</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>الكاميرا المدمجة</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>كاميرا خارجية</translation>
+        </message>
     </context>
 </TS>

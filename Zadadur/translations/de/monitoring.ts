@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>Datenschutzeinstellungen öffnen</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime-Kamera</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight-Kamera</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Integrierte Kamera</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>Externe Kamera</translation>
+        </message>
     </context>
 </TS>

@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>Abrir la configuración de privacidad</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>Cámara FaceTime</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>Cámara iSight</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Cámara integrada</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>Cámara externa</translation>
+        </message>
     </context>
 </TS>

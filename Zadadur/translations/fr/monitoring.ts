@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>Ouvrir les paramètres de confidentialité</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>Caméra FaceTime</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>Caméra iSight</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Caméra intégrée</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>Caméra externe</translation>
+        </message>
     </context>
 </TS>

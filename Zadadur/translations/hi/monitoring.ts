@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>गोपनीयता सेटिंग्स खोलें</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime कैमरा</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight कैमरा</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>बिल्ट-इन कैमरा</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>बाहरी कैमरा</translation>
+        </message>
     </context>
 </TS>

@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>プライバシー設定を開く</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime カメラ</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight カメラ</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>内蔵カメラ</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>外付けカメラ</translation>
+        </message>
     </context>
 </TS>

@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>개인정보 보호 설정 열기</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime 카메라</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight 카메라</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>내장 카메라</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>외장 카메라</translation>
+        </message>
     </context>
 </TS>

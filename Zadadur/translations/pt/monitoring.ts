@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>Abrir as configurações de privacidade</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>Câmera FaceTime</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>Câmera iSight</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Câmera integrada</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>Câmera externa</translation>
+        </message>
     </context>
 </TS>

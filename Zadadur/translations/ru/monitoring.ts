@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>Открыть настройки конфиденциальности</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>Камера FaceTime</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>Камера iSight</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>Встроенная камера</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>Внешняя камера</translation>
+        </message>
     </context>
 </TS>

@@ -515,5 +515,21 @@
             <source>打开隐私设置</source>
             <translation>開啟隱私權設定</translation>
         </message>
+        <message>
+            <source>FaceTime 摄像头</source>
+            <translation>FaceTime 攝影機</translation>
+        </message>
+        <message>
+            <source>iSight 摄像头</source>
+            <translation>iSight 攝影機</translation>
+        </message>
+        <message>
+            <source>内置摄像头</source>
+            <translation>內建攝影機</translation>
+        </message>
+        <message>
+            <source>外置摄像头</source>
+            <translation>外接攝影機</translation>
+        </message>
     </context>
 </TS>

@@ -4,9 +4,11 @@
 #include "fakes/TestVideo.h"
 #include "camera/CameraDeviceInfo.h"
 #include "camera/CameraPreferences.h"
+#include "localization/LocalizationManager.h"
 #include "system/StandardSettings.h"
 
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -61,6 +63,19 @@ INSTANTIATE_TEST_SUITE_P(
         NameCase{"PlainBuiltIn", QStringLiteral("Sensor 0"), builtIn, QStringLiteral("内置摄像头")},
         NameCase{"PlainExternal", QStringLiteral("HD Pro Webcam C920"), external, QStringLiteral("外置摄像头")}),
     [](const testing::TestParamInfo<NameCase> &info) { return info.param.label; });
+
+TEST(CameraNames, OurOwnNamesFollowTheChosenLanguage)
+{
+    const auto restore = qScopeGuard([] { TestEnvironment::clearSettings(); });
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    const auto name = [](const QString &system, CaptureDeviceType type) {
+        return CameraDeviceInfo(std::make_shared<FakeCaptureDevice>(QStringLiteral("id"), system, type)).name;
+    };
+    EXPECT_EQ(name(QStringLiteral("Sensor 0"), builtIn), QStringLiteral("Built-in camera"));
+    EXPECT_EQ(name(QStringLiteral("HD Pro Webcam C920"), external), QStringLiteral("External camera"));
+    EXPECT_EQ(name(QStringLiteral("FaceTime HD Camera"), builtIn), QStringLiteral("FaceTime camera"));
+    EXPECT_EQ(name(QStringLiteral("USB2.0 HD UVC WebCam"), external), QStringLiteral("USB2.0 HD UVC WebCam"));
+}
 
 TEST(CameraDeviceInfo, RecordsTheDeviceAndComparesByIdAlone)
 {

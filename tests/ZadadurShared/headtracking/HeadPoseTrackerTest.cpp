@@ -1,9 +1,13 @@
 // The head pose tracker with its own session on a scripted camera, a scripted face detector and a
 // scripted permission: permission flow, calibration, face loss, failures, body preview.
 #include "headtracking/HeadPoseTracker.h"
+#include "TestEnvironment.h"
+#include "localization/LocalizationManager.h"
 
 #include "fakes/ChainFixture.h"
 #include "fakes/ScriptedDetectors.h"
+
+#include <QScopeGuard>
 
 #include <numbers>
 
@@ -218,6 +222,17 @@ TEST_F(HeadPoseTrackerTest, NoCameraIsReportedAndRetriedAtTheNextStart)
     tracker->startTracking();
     ASSERT_TRUE(waitUntil([&] { return recorder.configured == 1; }));
     EXPECT_TRUE(waitUntil([&] { return camera->isRunning(); }));
+}
+
+TEST_F(HeadPoseTrackerTest, TheFailureSaysItInTheChosenLanguage)
+{
+    const auto restore = qScopeGuard([] { TestEnvironment::clearSettings(); });
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    availableCamera = nullptr;
+    auto tracker = makeTracker();
+    tracker->startTracking();
+    ASSERT_TRUE(waitUntil([&] { return recorder.errors.size() == 1; }));
+    EXPECT_EQ(recorder.errors[0], "Cannot access the camera");
 }
 
 TEST_F(HeadPoseTrackerTest, CameraThatCannotBeOpenedIsAnInputFailureAndIsRetried)
