@@ -53,6 +53,13 @@ TEST(SkiGameCameraDisplay, CameraRunCrashHandOverAndRestartOnARealPicture)
         << model->detectionStatus().toStdString();
     EXPECT_TRUE(calibrationTexts.contains(model->detectionStatus())) << model->detectionStatus().toStdString();
 
+    // The restart is offered when the capture runs at the crash: let the reconfigurations that the
+    // camera's choice queued finish first (a session is rebuilt on each), as they have in a real run.
+    bool configured = false;
+    capture->performAfterPendingSessionOperations([&configured] { configured = true; });
+    ASSERT_TRUE(waitUntil([&] { return configured; }));
+    ASSERT_TRUE(capture->captureSession() && capture->captureSession()->isRunning());
+
     // A crash: the restart is enabled once the game's capture has stopped, then runs its own camera.
     SkiWebGameState crash;
     crash.sessionId = model->sessionId().value_or(QString());
