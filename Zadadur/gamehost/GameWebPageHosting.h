@@ -54,7 +54,7 @@ public:
                                   CallCompletion completion) = 0;
     virtual void tearDown() = 0;
     // Seconds in all that the page's renderer, this program's main thread and the web engine's GPU and
-    // compositor threads were ready to run but waited for a processor: time the machine's load, not the page, held them back. None where it is
-    // not known. Watchdogs do not count it against the page.
+    // compositor threads were ready to run but waited for a processor: time the machine's load, not the
+    // page, held them back. None where it is not known. Watchdogs do not count it against the page.
     virtual std::optional<double> heldBackSeconds() const { return std::nullopt; }
 };
