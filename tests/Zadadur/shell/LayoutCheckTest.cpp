@@ -1,0 +1,165 @@
+// The layout check on small fixtures: each fault it looks for is found, and layouts that fit (wrapped at
+// word boundaries, scrolled, covered on purpose, elided where asked) pass.
+#include "LayoutCheck.h"
+#include "QmlTestHarness.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList faultKinds(const QByteArray &body, const LayoutCheckOptions &options = {})
+{
+    QmlTestHarness harness;
+    const QByteArray qml = "import QtQuick\nimport QtQuick.Controls\nItem {\n" + body + "\n}\n";
+    EXPECT_NE(harness.loadInline(qml, {}, {400, 300}), nullptr);
+    EXPECT_TRUE(harness.waitForRendered());
+    QStringList kinds;
+    for (const LayoutFault &fault : findLayoutFaults(harness.window(), options))
+        kinds << fault.kind + u':' + fault.text + u' ' + fault.detail;
+    return kinds;
+}
+
+TEST(LayoutCheck, FindsEachKindOfFault)
+{
+    struct Case {
+        const char *name;
+        QByteArray qml;
+        QString kind;
+        QString word; // in the fault's text or detail
+    };
+    const Case cases[] = {
+        {"past the card's edge",
+         R"(Rectangle { color: "white"; width: 100; height: 40
+                Text { text: "Durée de la séance"; font.pixelSize: 20 } })",
+         "leaves its container", "Durée de la séance"},
+        {"past the window's edge",
+         R"(Text { x: 300; text: "Sitzungsdauer"; font.pixelSize: 24 })", "leaves the window", "Sitzungsdauer"},
+        {"past a clipping item",
+         R"(Item { clip: true; width: 60; height: 40
+                Text { text: "Продолжительность"; font.pixelSize: 16 } })",
+         "leaves its container", "Продолжительность"},
+        {"past a button",
+         R"(Button { width: 60; text: "Recalibrer la caméra" })", "elided", "Recalibrer la caméra"},
+        {"elided", R"(Text { width: 60; elide: Text.ElideRight; text: "Looking straight ahead" })",
+         "elided", "Looking straight ahead"},
+        {"broken inside a word",
+         R"(Text { width: 50; wrapMode: Text.Wrap; font.pixelSize: 16; text: "Looking straight" })",
+         "word broken", "Looking straight"},
+        {"laid over a sibling",
+         R"(Text { text: "Zurück" } Text { x: 10; text: "Tastatur-Debug" })", "overlaps", "Zurück"},
+        {"a button over a scrolling text",
+         R"(Flickable { width: 200; height: 100; contentHeight: 300
+                Text { width: 200; wrapMode: Text.WordWrap; text: "Tournez la tête vers la gauche puis vers la droite" } }
+            Button { text: "Retour" })",
+         "overlaps", "Retour"},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList kinds = faultKinds(c.qml);
+        const bool found = std::any_of(kinds.begin(), kinds.end(), [&](const QString &k) {
+            return k.startsWith(c.kind + u':') && k.contains(c.word);
+        });
+        EXPECT_TRUE(found) << kinds.join(u'\n').toStdString();
+    }
+}
+
+TEST(LayoutCheck, PassesLayoutsThatFit)
+{
+    struct Case {
+        const char *name;
+        QByteArray qml;
+        LayoutCheckOptions options;
+    };
+    const Case cases[] = {
+        {"wrapped at word boundaries inside a card",
+         R"(Rectangle { color: "white"; width: 120; height: 200
+                Text { width: 120; wrapMode: Text.Wrap; text: "Durée de la séance aujourd'hui" } })",
+         {}},
+        {"Chinese wrapped between characters",
+         R"(Text { width: 60; wrapMode: Text.Wrap; font.pixelSize: 16; text: "请保持头部正直向前看" })", {}},
+        {"shrunk to fit its box",
+         R"(Rectangle { color: "white"; width: 100; height: 30
+                Text { anchors.fill: parent; fontSizeMode: Text.HorizontalFit; minimumPixelSize: 6; font.pixelSize: 20
+                       text: "Durée de la séance" } })",
+         {}},
+        {"scrolled partly out of its viewport",
+         R"(Flickable { width: 200; height: 50; contentHeight: 300; contentY: 30; clip: true
+                Column { Repeater { model: 10; Text { text: "Zeile " + index } } } })",
+         {}},
+        {"covered on purpose by a dim layer",
+         R"(Text { text: "Spiel läuft" }
+            Rectangle { anchors.fill: parent; color: "#80000000"; Text { anchors.centerIn: parent; text: "Ende" } })",
+         {}},
+        {"a named overlay",
+         R"(Text { text: "Punkte" } Item { objectName: "hud"; anchors.fill: parent; Text { text: "Bereit" } })",
+         {.overlays = {QStringLiteral("hud")}}},
+        {"elided where asked",
+         R"(Text { objectName: "cameraName"; width: 60; elide: Text.ElideRight; text: "USB Video Class Camera" })",
+         {}},
+        {"a hidden text", R"(Text { x: 390; visible: false; text: "Unsichtbarer Text" })", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        const QStringList kinds = faultKinds(c.qml, c.options);
+        EXPECT_TRUE(kinds.isEmpty()) << kinds.join(u'\n').toStdString();
+    }
+}
+
+TEST(LayoutCheck, PickerLanguagesAreTheTwelveChoices)
+{
+    const QList<AppLanguage> languages = pickerLanguages();
+    EXPECT_FALSE(languages.contains(AppLanguage::system));
+    EXPECT_TRUE(languages.contains(AppLanguage::french));
+    EXPECT_TRUE(languages.contains(AppLanguage::arabic));
+    EXPECT_EQ(languages.size() + 1, int(AppLanguage::allCases().size()));
+}
+
+} // namespace
+
+namespace {
+
+// A text of fixed width keeps its size when it fits, shrinks a long translation down to its floor, then
+// wraps it at word boundaries; the check then finds nothing.
+TEST(FittedText, ShrinksThenWrapsAtWordBoundaries)
+{
+    struct Case {
+        const char *text;
+        bool shrinks;
+        bool wraps;
+    };
+    const Case cases[] = {
+        {"Séance", false, false},
+        {"Durée de séance", true, false},
+        {"Durée de la séance de surveillance aujourd'hui", true, true},
+        {"Sitzung\nDauer der heutigen Sitzung zur Überwachung", true, true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QmlTestHarness harness;
+        const QByteArray qml = R"(import QtQuick
+            import Zadadur
+            Item {
+                property alias fitted: fitted
+                Rectangle {
+                    color: "white"; width: 130; height: 200
+                    FittedText { id: fitted; width: 130; designFont: Qt.font({ pixelSize: 20 }); text: root_text }
+                }
+            })";
+        QByteArray withText = qml;
+        withText.replace("root_text", '"' + QByteArray(c.text).replace("\n", "\\n") + '"');
+        QObject *root = harness.loadInline(withText, {}, {400, 300});
+        ASSERT_NE(root, nullptr);
+        ASSERT_TRUE(harness.waitForRendered());
+        auto *fitted = root->property("fitted").value<QObject *>();
+        ASSERT_NE(fitted, nullptr);
+        const int pixelSize = fitted->property("font").value<QFont>().pixelSize();
+        EXPECT_GE(pixelSize, 14);
+        EXPECT_EQ(pixelSize < 20, c.shrinks) << pixelSize;
+        const int explicitLines = int(QByteArray(c.text).count('\n')) + 1;
+        EXPECT_EQ(fitted->property("lineCount").toInt() > explicitLines, c.wraps);
+        const QList<LayoutFault> faults = findLayoutFaults(harness.window());
+        EXPECT_TRUE(faults.isEmpty()) << faults.first().kind.toStdString() << ": " << faults.first().detail.toStdString();
+    }
+}
+
+} // namespace
