@@ -45,6 +45,7 @@ Item {
             anchors.centerIn: parent
             text: L10n.format("%lld × %lld", [root.roundedWidth, root.roundedHeight]) + L10n.refresh
             color: "white"
+            font.family: AppFonts.tabularDigitsFamily
             font.pixelSize: Math.round(20 * root.m)
             font.weight: Font.DemiBold
         }

@@ -32,6 +32,7 @@ MarathonRunnerOverlayCard {
             text: parent.value
             textFormat: Text.PlainText
             color: "white"
+            font.family: AppFonts.tabularDigitsFamily
             font.pixelSize: Math.round(24 * root.m)
             font.weight: Font.DemiBold
         }

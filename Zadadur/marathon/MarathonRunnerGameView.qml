@@ -149,6 +149,7 @@ Item {
                 text: metric.value
                 textFormat: Text.PlainText
                 color: "white"
+                font.family: AppFonts.tabularDigitsFamily
                 font.pixelSize: Math.round(36 * root.m)
                 font.bold: true
                 Accessible.ignored: true

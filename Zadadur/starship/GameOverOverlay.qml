@@ -55,6 +55,7 @@ Rectangle {
                 text: cell.value
                 textFormat: Text.PlainText
                 color: "white"
+                font.family: AppFonts.tabularDigitsFamily
                 font.pixelSize: Math.round(24 * cell.m)
                 font.weight: Font.DemiBold
             }

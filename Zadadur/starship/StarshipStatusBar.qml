@@ -60,6 +60,7 @@ Rectangle {
                 text: tile.modelData.value
                 textFormat: Text.PlainText
                 color: "white"
+                font.family: AppFonts.tabularDigitsFamily
                 font.pixelSize: Math.round(36 * tile.m)
                 font.bold: true
                 maximumLineCount: 1

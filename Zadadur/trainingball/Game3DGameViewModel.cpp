@@ -25,6 +25,22 @@
 
 #include <variant>
 
+namespace {
+
+// The hit through the program's short-sound output; nothing to play when the file does not decode.
+std::function<void()> loadEffect(const QString &file)
+{
+    QString error;
+    std::shared_ptr<SoundEffect> effect = SoundEffect::fromFile(file, &error);
+    if (!effect) {
+        qInfo().noquote() << QStringLiteral("[Game3D] Failed to load collision sound: ") + error;
+        return {};
+    }
+    return [effect] { effect->play(); };
+}
+
+} // namespace
+
 Game3DGameViewModel::Dependencies Game3DGameViewModel::Dependencies::standard()
 {
     Dependencies d;
@@ -65,6 +81,8 @@ Game3DGameViewModel::Game3DGameViewModel(QString resourcesDirectory, std::unique
 {
     if (!m_dependencies.mediaClock)
         m_dependencies.mediaClock = [] { return currentMediaTime(); };
+    if (!m_dependencies.loadShortSound)
+        m_dependencies.loadShortSound = &loadEffect;
     if (m_dependencies.authorizationStatusProvider)
         m_authorizationStatus = m_dependencies.authorizationStatusProvider();
     m_animationTimer.setInterval(int(1000 / playbackTimerFPS));
@@ -323,12 +341,8 @@ void Game3DGameViewModel::loadSounds()
 {
     if (!m_dependencies.playsSounds)
         return;
-    if (const auto eat = SoundFiles::find(ProgramSounds::trainingBallHit, m_resourcesDirectory)) {
-        QString error;
-        m_collisionSoundPlayer = SoundEffect::fromFile(*eat, &error);
-        if (!m_collisionSoundPlayer)
-            qInfo().noquote() << QStringLiteral("[Game3D] Failed to load collision sound: ") + error;
-    }
+    if (const auto eat = SoundFiles::find(ProgramSounds::trainingBallHit, m_resourcesDirectory))
+        m_playCollisionSound = m_dependencies.loadShortSound(*eat);
     auto music = SoundFiles::find(ProgramSounds::trainingBallMusic, m_resourcesDirectory);
     if (!music)
         music = SoundFiles::find(ProgramSounds::trainingBallMusicFallback, m_resourcesDirectory);
@@ -340,8 +354,8 @@ void Game3DGameViewModel::loadSounds()
 
 void Game3DGameViewModel::playCollisionSound()
 {
-    if (m_collisionSoundPlayer)
-        m_collisionSoundPlayer->play();
+    if (m_playCollisionSound)
+        m_playCollisionSound();
 }
 
 // MARK: loading

@@ -39,7 +39,6 @@
 
 class QMediaPlayer;
 class QAudioOutput;
-class SoundEffect;
 class QSettings;
 class VideoCapture;
 
@@ -101,6 +100,9 @@ public:
         std::function<void(std::function<void(bool granted)>)> requestAccessHandler;
         std::function<void()> openPrivacySettings;
         bool playsSounds = true;
+        // The hit's short sound from its file, as what plays it; nothing when the file cannot be used.
+        // By default the program's short-sound output.
+        std::function<std::function<void()>(const QString &file)> loadShortSound;
 
         static Dependencies standard();
     };
@@ -409,7 +411,7 @@ private:
     std::map<QString, NodeId> m_liveSkeletonNodes;
     QHash<QString, double> m_lastCollisionAt;
     int m_collisionScore = 0;
-    std::unique_ptr<SoundEffect> m_collisionSoundPlayer;
+    std::function<void()> m_playCollisionSound;
     QMediaPlayer *m_backgroundMusicPlayer = nullptr;
 
     // Playback.

@@ -29,7 +29,7 @@ Rectangle {
     property color fill
     default property alias controls: controlsRow.data
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    readonly property font readoutFont: Qt.font({family: "monospace", pixelSize: Math.round(12 * m), weight: Font.Medium})
+    readonly property font readoutFont: Qt.font({family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(12 * m), weight: Font.Medium})
     readonly property real pillShare: 200
     readonly property real oneRowWidth: 16 + backButton.implicitWidth + 12 + titleBlock.implicitWidth + 12
                                         + Math.min(pill.implicitWidth, pillShare) + 12 + 16 + 12

@@ -68,7 +68,7 @@ Rectangle {
                 text: root.distanceText
                 textFormat: Text.PlainText
                 color: "#ffd60a"
-                font.family: "monospace"
+                font.family: AppFonts.tabularDigitsFamily
                 font.pixelSize: Math.round(12 * root.m)
                 font.weight: Font.DemiBold
             }

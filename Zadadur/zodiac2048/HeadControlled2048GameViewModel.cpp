@@ -38,7 +38,7 @@ HeadControlled2048GameViewModel::Environment HeadControlled2048GameViewModel::En
     };
     environment.settings = [] { return openStandardSettings(); };
     environment.audioPlayerFactory = &makeMediaAudioPlayer;
-    environment.soundsFolder = ResourceLocator::resourcePath(QStringLiteral("sounds"));
+    environment.resourcesDirectory = ResourceLocator::resourcesDirectory();
     environment.cameras = [] { return getAllVideoDevices(); };
     return environment;
 }
@@ -661,10 +661,10 @@ bool HeadControlled2048GameViewModel::hasSound(HeadDirection direction) const
 }
 
 std::unique_ptr<Zodiac2048AudioPlayer> HeadControlled2048GameViewModel::loadPlayer(
-    const QString &name, const QString &extension, std::unique_ptr<Zodiac2048AudioPlayer> *slot,
+    const QString &name, int alternative, std::unique_ptr<Zodiac2048AudioPlayer> *slot,
     std::function<void()> afterFailure)
 {
-    return loadBundleAudioPlayer(m_environment.soundsFolder, name, extension, m_environment.audioPlayerFactory,
+    return loadBundleAudioPlayer(m_environment.resourcesDirectory, name, alternative, m_environment.audioPlayerFactory,
                                  [self = QPointer(this), slot, afterFailure = std::move(afterFailure)] {
                                      if (!self || !*slot)
                                          return;
@@ -684,7 +684,7 @@ void HeadControlled2048GameViewModel::loadDirectionSounds()
                                                         {HeadDirection::up, ProgramSounds::zodiacUp}};
     for (const auto &[direction, name] : sounds) {
         std::unique_ptr<Zodiac2048AudioPlayer> *slot = playerSlot(direction);
-        *slot = loadPlayer(name, QStringLiteral("wav"), slot, {});
+        *slot = loadPlayer(name, 0, slot, {});
     }
 }
 
@@ -692,19 +692,16 @@ void HeadControlled2048GameViewModel::startBackgroundMusic()
 {
     if (m_backgroundMusicPlayer)
         return;
-    // The lower-case extension first; the upper-case one when that file is missing or turns out
-    // unreadable.
-    loadMusic(QStringLiteral("mp3"), [this] { loadMusic(QStringLiteral("MP3"), {}); });
+    loadMusic(0);
 }
 
-void HeadControlled2048GameViewModel::loadMusic(const QString &extension, std::function<void()> fallBack)
+void HeadControlled2048GameViewModel::loadMusic(int alternative)
 {
-    m_backgroundMusicPlayer = loadPlayer(ProgramSounds::zodiacMusic, extension, &m_backgroundMusicPlayer, fallBack);
-    if (!m_backgroundMusicPlayer) {
-        if (fallBack)
-            fallBack();
+    // A file that turns out unreadable gives way to the music's next file in the lookup's order.
+    m_backgroundMusicPlayer = loadPlayer(ProgramSounds::zodiacMusic, alternative, &m_backgroundMusicPlayer,
+                                         [this, alternative] { loadMusic(alternative + 1); });
+    if (!m_backgroundMusicPlayer)
         return;
-    }
     m_backgroundMusicPlayer->setLoopsForever();
     updateBackgroundMusicPlayback();
 }

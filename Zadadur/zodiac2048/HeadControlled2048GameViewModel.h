@@ -98,11 +98,11 @@ public:
         std::function<void(QObject *context, int milliseconds, std::function<void()> action)> schedule;
         std::function<std::unique_ptr<QSettings>()> settings;
         Zodiac2048AudioPlayerFactory audioPlayerFactory;
-        QString soundsFolder;
+        QString resourcesDirectory; // where the sound lookup finds the sounds
         std::function<QList<CameraDeviceInfo>()> cameras;
 
         // The system's random source, single-shot timers, the user's settings, makeMediaAudioPlayer over
-        // the resources' sounds folder and the machine's cameras.
+        // the program's resources and the machine's cameras.
         static Environment standard();
     };
 
@@ -253,10 +253,10 @@ private:
     void loadDirectionSounds();
     void startBackgroundMusic();
     // A player that later fails is dropped from slot; afterFailure runs then.
-    std::unique_ptr<Zodiac2048AudioPlayer> loadPlayer(const QString &name, const QString &extension,
+    std::unique_ptr<Zodiac2048AudioPlayer> loadPlayer(const QString &name, int alternative,
                                                       std::unique_ptr<Zodiac2048AudioPlayer> *slot,
                                                       std::function<void()> afterFailure);
-    void loadMusic(const QString &extension, std::function<void()> fallBack);
+    void loadMusic(int alternative);
     std::unique_ptr<Zodiac2048AudioPlayer> *playerSlot(HeadDirection direction);
 
     // Declared first: the correction the model makes over it goes before it.

@@ -2,9 +2,9 @@
 
 #include "system/DiagnosticLine.h"
 #include "system/SoundEffects.h"
+#include "system/SoundFiles.h"
 
 #include <QAudioOutput>
-#include <QDir>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QObject>
@@ -101,17 +101,20 @@ std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &fileP
     return std::make_unique<MediaAudioPlayer>(filePath);
 }
 
-std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &folder, const QString &name,
-                                                             const QString &extension,
+std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &resourcesDirectory, const QString &name,
+                                                             int alternative,
                                                              const Zodiac2048AudioPlayerFactory &factory,
                                                              std::function<void()> onUnusable)
 {
-    const QString fileName = name + QLatin1Char('.') + extension;
-    const QString path = QDir(folder).filePath(fileName);
-    if (!QFileInfo(path).isFile()) {
-        printDiagnosticLine(consoleTag + fileName + QStringLiteral(" not found in bundle"));
+    const QStringList files = SoundFiles::findAll(name, resourcesDirectory);
+    if (files.isEmpty()) {
+        printDiagnosticLine(consoleTag + name + QStringLiteral(" not found in bundle"));
         return nullptr;
     }
+    if (alternative >= files.size())
+        return nullptr;
+    const QString &path = files.at(alternative);
+    const QString fileName = QFileInfo(path).fileName();
     std::unique_ptr<Zodiac2048AudioPlayer> player = factory(path);
     if (!player) {
         printDiagnosticLine(consoleTag + QStringLiteral("Failed to load ") + fileName + QStringLiteral(": no player"));

@@ -1,7 +1,7 @@
 #pragma once
 // The zodiac 2048 game's sounds and tile pictures by name: a short guitar note for each move direction,
-// the looping music, the loader that makes a player from a file of the resources' sounds folder with its
-// console lines, and the zodiac picture of each tile value.
+// the looping music, the loader that makes a player from a sound of the resources (found as the program's
+// sound lookup, SoundFiles, finds it) with its console lines, and the zodiac picture of each tile value.
 //
 // Players are made through a factory so that tests hand in their own. The real player decodes in the
 // background: a file it cannot decode is reported later, once, through onFailure (on the main thread,
@@ -35,11 +35,13 @@ using Zodiac2048AudioPlayerFactory = std::function<std::unique_ptr<Zodiac2048Aud
 // says nothing.
 std::unique_ptr<Zodiac2048AudioPlayer> makeMediaAudioPlayer(const QString &filePath);
 
-// The file folder/name.extension as a player. A missing file is reported at once ("… not found in
-// bundle") and gives none; a decode failure is reported when it arrives ("Failed to load …"), after
-// which onUnusable runs. Both reports are console lines beginning "[HeadControlled2048] ".
-std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &folder, const QString &name,
-                                                             const QString &extension,
+// The sound `name` of `resourcesDirectory` as a player, from its `alternative`th file in the sound
+// lookup's order (SoundFiles::findAll; 0 is the file the lookup finds). A sound without a file is reported
+// at once ("<name> not found in bundle") and gives none, as does an alternative past the last file; a
+// decode failure is reported when it arrives ("Failed to load <file name>: …"), after which onUnusable
+// runs. The reports are console lines beginning "[HeadControlled2048] ".
+std::unique_ptr<Zodiac2048AudioPlayer> loadBundleAudioPlayer(const QString &resourcesDirectory, const QString &name,
+                                                             int alternative,
                                                              const Zodiac2048AudioPlayerFactory &factory,
                                                              std::function<void()> onUnusable);
 

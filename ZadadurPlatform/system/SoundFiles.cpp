@@ -29,18 +29,27 @@ std::optional<QString> find(const QString &name)
 
 std::optional<QString> find(const QString &name, const QString &resourcesDirectory)
 {
+    const QStringList files = findAll(name, resourcesDirectory);
+    if (files.isEmpty())
+        return std::nullopt;
+    return files.first();
+}
+
+QStringList findAll(const QString &name, const QString &resourcesDirectory)
+{
     const QString base = baseName(name);
     if (base.isEmpty() || base.contains(u'/') || base.contains(u'\\') || base.contains(QStringLiteral("..")))
-        return std::nullopt;
+        return {};
+    QStringList files;
     const QDir root(resourcesDirectory);
     for (const QString &folder : {root.filePath(QStringLiteral("sounds")), root.path()}) {
         for (const QString &format : formats()) {
             const QString path = QDir(folder).filePath(base + QLatin1Char('.') + format);
             if (QFileInfo(path).isFile())
-                return path;
+                files << path;
         }
     }
-    return std::nullopt;
+    return files;
 }
 
 } // namespace SoundFiles

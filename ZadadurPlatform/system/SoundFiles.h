@@ -19,5 +19,8 @@ QString baseName(const QString &name);
 // name is not a plain name or no file of it exists.
 std::optional<QString> find(const QString &name);
 std::optional<QString> find(const QString &name, const QString &resourcesDirectory);
+// Every file of the sound, in the order the rule tries them (the first is find()'s): what a player that
+// finds a file unreadable may try next.
+QStringList findAll(const QString &name, const QString &resourcesDirectory);
 
 } // namespace SoundFiles

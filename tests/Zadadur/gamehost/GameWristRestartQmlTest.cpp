@@ -1,6 +1,7 @@
 // The raise-your-wrist restart's views offscreen, driven by a controller with a fake camera input: the
 // overlay's layout and texts, the wrapper's start and stop, and the restart button as its target.
 #include "QmlTestHarness.h"
+#include "TabularFigures.h"
 #include "TestEnvironment.h"
 #include "fakes/GameRestartFakes.h"
 #include "gamehost/GameWristRestartController.h"
@@ -276,6 +277,8 @@ TEST(GameResizableCameraPreviewQml, DraggingTheHandleResizesWithAReadout)
     EXPECT_DOUBLE_EQ(preview->property("previewWidth").toDouble(), 400.5);
     EXPECT_EQ(harness.property(QStringLiteral("cameraPreviewSizeReadoutText"), "text").toString(),
               QStringLiteral("401 × 300"));
+    // Its digits are of one width: the readout does not jitter as the size counts.
+    EXPECT_EQ(expectTabularFigures({readout}), QStringList{QStringLiteral("cameraPreviewSizeReadoutText")});
     QTest::mouseRelease(harness.window(), Qt::LeftButton, {}, start + QPoint(-100, 0));
     harness.settle();
     EXPECT_FALSE(readout->isVisible());

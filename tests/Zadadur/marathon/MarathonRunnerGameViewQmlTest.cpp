@@ -4,6 +4,7 @@
 // the narrow HUD; a new page per renderer instance. Then the overlay cards alone.
 #include "MarathonModelRig.h"
 #include "QmlTestHarness.h"
+#include "TabularFigures.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
@@ -148,6 +149,8 @@ TEST_F(MarathonRunnerGameViewTest, TheHudFollowsTheRun)
     EXPECT_TRUE(shown("marathonStatusMessage"));
     EXPECT_EQ(metrics(), QStringList({"距离 road.lanes = 0 m", "速度 speedometer = 0.0 m/s", "得分 star.fill = 0",
                                       "通过障碍 flag.checkered = 0"}));
+    // Digits of one width, so that the counting figures do not jitter.
+    EXPECT_EQ(expectTabularFigures({item("marathonMetrics")}).size(), 4);
 
     // Running: the hint names what lies ahead (turns only by the tile's arrow), the figures follow.
     hold({GameDebugKey::up});
@@ -382,6 +385,7 @@ TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
     for (const char *box : {"gameOverScore", "gameOverDistance", "gameOverObstacles"})
         boxes << harness.property(box, "value").toString() + " " + harness.property(box, "caption").toString();
     EXPECT_EQ(boxes, QStringList({"120 得分", "12 m 距离", "障碍 3 通过"}));
+    EXPECT_EQ(expectTabularFigures({qobject_cast<QQuickItem *>(harness.find("gameOverResults"))}).size(), 3);
     gameOver->setProperty("completed", true);
     EXPECT_EQ(harness.property("gameOverTitle", "text").toString(), "MARATHON FINISHED");
     QSignalSpy restart(gameOver, SIGNAL(restart()));

@@ -5,6 +5,7 @@
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "StarshipTestRigs.h"
+#include "TabularFigures.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
@@ -115,6 +116,25 @@ TEST_F(StarshipScreenQml, TheStatusBarIsWideWhenItFitsAndShowsTheConstantSpeed)
         EXPECT_FALSE(isItemShown(harness, u"cameraViewLine"_s)) << "the camera line shows only in the free view";
         EXPECT_TRUE(isItemShown(harness, u"plainScene"_s));
     }
+}
+
+// The flight figures and the end's supply results count while the user watches: their digits are of one
+// width, so that they do not jitter on a desktop whose face has digits of unequal width.
+TEST_F(StarshipScreenQml, TheFiguresKeepTheirWidthAsTheyChange)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    {
+        QmlTestHarness harness;
+        ASSERT_TRUE(loadScreen(harness, *model));
+        EXPECT_EQ(expectTabularFigures({qobject_cast<QQuickItem *>(harness.find(u"statusMetrics"_s))}).size(), 6);
+    }
+    QmlTestHarness harness;
+    ASSERT_TRUE(harness.load(u"starship/GameOverOverlay.qml"_s,
+                             {{u"reason"_s, u"燃料耗尽"_s}, {u"collectedSupplies"_s, 9}, {u"missedSupplies"_s, 5},
+                              {u"totalSupplies"_s, 14}, {u"fuel"_s, 40}, {u"stability"_s, 88}},
+                             QSize(1200, 900)));
+    harness.settle();
+    EXPECT_EQ(expectTabularFigures({qobject_cast<QQuickItem *>(harness.find(u"gameOverResults"_s))}).size(), 4);
 }
 
 // The word under the direction symbol keeps inside the indicator's frame (86 wide in the status bar,

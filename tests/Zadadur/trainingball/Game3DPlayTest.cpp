@@ -6,6 +6,8 @@
 #include "fakes/ScriptedCamera.h"
 #include "localization/Localized.h"
 #include "pose/PipelineLatencyTracker.h"
+#include "support/ProgramSounds.h"
+#include "system/SoundFiles.h"
 
 #include <cmath>
 
@@ -79,6 +81,32 @@ TEST(Game3DCollisions, ReachAndChoiceOfTheTarget)
     Game3DFixture empty;
     empty.model->detectCollisions(0);
     EXPECT_EQ(empty.model->score(), 0);
+}
+
+// With sounds on, the hit's sound is the file the program's sound lookup finds, and each hit plays it; a
+// target passed by plays nothing.
+TEST(Game3DCollisions, AHitPlaysItsSound)
+{
+    Game3DFixture f;
+    f.resources.write(QStringLiteral("sounds/eat.wav"), "RIFF");
+    Game3DGameViewModel::Dependencies d = fakeDependencies(f.time);
+    d.playsSounds = true;
+    QStringList loaded;
+    int plays = 0;
+    d.loadShortSound = [&](const QString &file) -> std::function<void()> {
+        loaded << file;
+        return [&plays] { ++plays; };
+    };
+    f.model = std::make_unique<Game3DGameViewModel>(f.resources.path(), openStandardSettings(), d);
+    f.model->setupScene();
+    f.waitForLoad();
+    EXPECT_EQ(loaded, QStringList{QDir(f.resources.path()).filePath(QStringLiteral("sounds/eat.wav"))});
+    EXPECT_EQ(loaded, QStringList{*SoundFiles::find(ProgramSounds::trainingBallHit, f.resources.path())});
+
+    f.apply(tenTargets());
+    hitAndMiss(f, 2, 1);
+    EXPECT_EQ(f.model->score(), 2);
+    EXPECT_EQ(plays, 2);
 }
 
 TEST(Game3DCollisions, HitsFlashEveryTimeAndPulseAtMostEveryQuarterSecond)

@@ -2,6 +2,7 @@
 // (offscreen has no web engine): the header read-outs and the status dot, the joint table, the options,
 // what the controls call, the permission card, and going away through the stack.
 #include "QmlTestHarness.h"
+#include "TabularFigures.h"
 #include "TestEnvironment.h"
 #include "Vision2DDebugModelRig.h"
 #include "VisionDebugHeaderTesting.h"
@@ -116,6 +117,12 @@ TEST_F(Vision2DDebugViewQmlTest, ReadoutsStatusDotAndJointTableFollowTheFrame)
     EXPECT_DOUBLE_EQ(harness->property(u"jointInspector"_s, "opacity").toDouble(), 1);
     EXPECT_EQ(text(u"jointValues"_s), "0.500  0.500   90%");
     EXPECT_EQ(text(u"jointName"_s), "骨盆");
+    // The read-outs change with every frame: digits of one width keep them still; the table is monospaced.
+    const QStringList figures = expectTabularFigures(
+        {item(u"keypointText"_s), item(u"confidenceText"_s), item(u"frameRateText"_s), item(u"jointInspector"_s)},
+        {u"jointValues"_s});
+    EXPECT_EQ(figures.mid(0, 3), QStringList({u"keypointText"_s, u"confidenceText"_s, u"frameRateText"_s}));
+    EXPECT_TRUE(figures.contains(u"jointValues"_s));
 
     // A frame without joints: the dot turns yellow and the count reads 0 of 19.
     Vision2DDebugFrame empty;

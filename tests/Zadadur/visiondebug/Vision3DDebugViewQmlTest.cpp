@@ -2,6 +2,7 @@
 // (offscreen has no web engine): the header read-outs, the framing badge, the joint table at the page's
 // trailing edge, the two page options and the view reset, the permission card, and going away.
 #include "QmlTestHarness.h"
+#include "TabularFigures.h"
 #include "TestEnvironment.h"
 #include "Vision3DDebugModelRig.h"
 #include "VisionDebugHeaderTesting.h"
@@ -141,6 +142,14 @@ TEST_F(Vision3DDebugViewQmlTest, ReadoutsBadgeAndJointTableFollowTheFrame)
         if (!c.distance.isEmpty()) {
             EXPECT_EQ(text(u"distanceValue"_s), c.distance);
         }
+        // The read-outs and the distance change with every frame: digits of one width keep them still; the
+        // joint table is monospaced.
+        const QStringList figures = expectTabularFigures(
+            {item(u"keypointText"_s), item(u"confidenceText"_s), item(u"frameRateText"_s), item(u"jointInspector"_s)},
+            {u"jointValues"_s});
+        EXPECT_EQ(figures.mid(0, 3), QStringList({u"keypointText"_s, u"confidenceText"_s, u"frameRateText"_s}));
+        EXPECT_EQ(figures.contains(u"distanceValue"_s), !c.distance.isEmpty());
+        EXPECT_TRUE(figures.contains(u"jointValues"_s));
     }
     EXPECT_EQ(text(u"jointName"_s), "骨盆");
     EXPECT_EQ(text(u"jointValues"_s), " 0.00   0.00   0.00");

@@ -9,6 +9,10 @@
 
 #include "zodiac2048/HeadControlled2048GameViewModel.h"
 
+#include "support/ProgramSounds.h"
+#include "system/ResourceLocator.h"
+#include "system/SoundFiles.h"
+
 #include "localization/LocalizationManager.h"
 #include "monitoring/airpods/AirPodsCervicalMonitoringService.h"
 #include "motion/HeadphoneMotionManager.h"
@@ -67,7 +71,7 @@ protected:
             return std::make_unique<QSettings>(folder.filePath("settings.ini"), QSettings::IniFormat);
         };
         result.audioPlayerFactory = players.factory();
-        result.soundsFolder = folder.filePath("sounds");
+        result.resourcesDirectory = resources.isEmpty() ? folder.path() : resources;
         result.cameras = [this] { return cameras; };
         return result;
     }
@@ -132,6 +136,7 @@ protected:
     }
 
     QTemporaryDir folder;
+    QString resources; // the folder's when empty
     bool soundsWritten = false;
     std::deque<std::uint32_t> draws;
     ManualScheduler scheduler;
@@ -670,10 +675,9 @@ TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)
     testing::internal::CaptureStdout();
     auto model = makeModel();
     EXPECT_EQ(testing::internal::GetCapturedStdout(),
-              "[HeadControlled2048] GuitarLeft.wav not found in bundle\n"
-              "[HeadControlled2048] near_a_brook.mp3 not found in bundle\n");
+              "[HeadControlled2048] GuitarLeft not found in bundle\n");
     EXPECT_FALSE(model->hasSound(HeadDirection::left));
-    // The music with the upper-case extension loops and plays from the start.
+    // The music with the upper-case extension, the one file the lookup finds, loops and plays from the start.
     ASSERT_TRUE(players.made.count("near_a_brook.MP3"));
     EXPECT_TRUE(players.made["near_a_brook.MP3"]->loopsForever);
     EXPECT_TRUE(players.made["near_a_brook.MP3"]->playing);
@@ -705,6 +709,56 @@ TEST_F(GameModelTest, ReportsMissingAndUndecodableSoundsAndPlaysTheRest)
     model->move(HeadDirection::right);
     const std::vector<QString> tail(players.log.end() - 3, players.log.end());
     EXPECT_EQ(tail, (std::vector<QString>{"GuitarRight.wav stop", "GuitarRight.wav rewind", "GuitarRight.wav play"}));
+}
+
+// The players are asked for the files the program's sound lookup finds (the sounds folder first, then the
+// resources folder; WAV before MP3), which is what the test of the built resources checks: in the built
+// resources and in a folder laid out otherwise.
+TEST_F(GameModelTest, OpensTheFilesTheProgramsSoundLookupFinds)
+{
+    const QStringList names = {ProgramSounds::zodiacDown, ProgramSounds::zodiacLeft, ProgramSounds::zodiacRight,
+                               ProgramSounds::zodiacUp, ProgramSounds::zodiacMusic};
+    const QStringList elsewhere = {"sounds/GuitarDown.wav", "GuitarLeft.wav", "sounds/GuitarRight.mp3",
+                                   "sounds/GuitarUp.wav", "GuitarUp.wav", "near_a_brook.mp3"};
+    struct Case
+    {
+        const char *name;
+        QString resources;
+        QStringList files;  // written into the folder
+        QStringList opened; // relative to the resources
+    };
+    const Case cases[] = {
+        {"built", ResourceLocator::resourcesDirectory(), {}, {}},
+        {"laid out otherwise", folder.path(), elsewhere,
+         {"sounds/GuitarDown.wav", "GuitarLeft.wav", "sounds/GuitarRight.mp3", "sounds/GuitarUp.wav",
+          "near_a_brook.mp3"}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.name);
+        resources = c.resources;
+        for (const QString &file : c.files) {
+            QFile written(folder.filePath(file));
+            ASSERT_TRUE(written.open(QIODevice::WriteOnly));
+        }
+        soundsWritten = true;
+        players.opened.clear();
+        testing::internal::CaptureStdout();
+        const auto model = makeModel();
+        EXPECT_EQ(testing::internal::GetCapturedStdout(), "");
+        QStringList expected;
+        for (const QString &name : names) {
+            const std::optional<QString> found = SoundFiles::find(name, c.resources);
+            ASSERT_TRUE(found) << name.toStdString();
+            expected << *found;
+        }
+        EXPECT_EQ(players.opened.join('\n').toStdString(), expected.join('\n').toStdString());
+        if (!c.opened.isEmpty()) {
+            QStringList laidOut;
+            for (const QString &file : c.opened)
+                laidOut << QDir(c.resources).filePath(file);
+            EXPECT_EQ(players.opened.join('\n').toStdString(), laidOut.join('\n').toStdString());
+        }
+    }
 }
 
 TEST_F(GameModelTest, MusicFollowsTheSoundSwitchAndTheSession)

@@ -27,7 +27,7 @@ struct Zodiac2048OnboardingRig : HeadGameOnboardingRig
                 return std::make_unique<QSettings>(folder.filePath("game.ini"), QSettings::IniFormat);
             };
             game.audioPlayerFactory = players.factory();
-            game.soundsFolder = folder.path();
+            game.resourcesDirectory = folder.path();
             game.cameras = [] { return QList<CameraDeviceInfo>{}; };
             return game;
         });

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <algorithm>
 #include <functional>
@@ -86,13 +87,15 @@ private:
     std::vector<QString> &m_log;
 };
 
-// Makes recording players and keeps a pointer to each by file name (the model owns them).
+// Makes recording players and keeps a pointer to each by file name (the model owns them), and the path
+// of every file asked for, in order.
 class RecordingAudioPlayers
 {
 public:
     Zodiac2048AudioPlayerFactory factory()
     {
         return [this](const QString &path) {
+            opened.push_back(path);
             const QString name = QFileInfo(path).fileName();
             auto player = std::make_unique<RecordingAudioPlayer>(name, log);
             made[name] = player.get();
@@ -101,6 +104,7 @@ public:
     }
     std::vector<QString> log;
     std::map<QString, RecordingAudioPlayer *> made;
+    QStringList opened;
 };
 
 class CountingYawInput final : public CameraHeadYawProviding

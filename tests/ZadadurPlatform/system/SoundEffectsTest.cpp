@@ -217,6 +217,9 @@ TEST_F(SoundLookup, ANameFindsTheFirstFormatInTheSoundsFolderThenTheRoot)
     EXPECT_EQ(find("eat.mp3"), soundsWav) << "an extension in the name is not part of it";
     EXPECT_EQ(find("note"), upperCase);
     EXPECT_EQ(find("cue.wav"), onlyRoot);
+    // Every file of a name, in the rule's order, for a player that finds the first unreadable.
+    EXPECT_EQ(SoundFiles::findAll("music", root.path()), QStringList({soundsMp3, rootWav}));
+    EXPECT_EQ(SoundFiles::findAll("eat.wav", root.path()), QStringList({soundsWav, root.filePath("sounds/eat.mp3")}));
     EXPECT_EQ(SoundFiles::baseName("eat.MP3"), "eat");
     EXPECT_EQ(SoundFiles::baseName(".wav"), ".wav");
     EXPECT_EQ(rootWav, root.filePath("music.wav"));
@@ -226,8 +229,10 @@ TEST_F(SoundLookup, OnlyPlainNamesNameASound)
 {
     make("sounds/eat.wav");
     make("secret.wav");
-    for (const char *name : {"", "missing", "../secret", "sounds/eat", "..\\secret", "..", ".wav"})
+    for (const char *name : {"", "missing", "../secret", "sounds/eat", "..\\secret", "..", ".wav"}) {
         EXPECT_FALSE(find(name)) << name;
+        EXPECT_TRUE(SoundFiles::findAll(name, root.path()).isEmpty()) << name;
+    }
 }
 
 } // namespace
