@@ -325,7 +325,11 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
         frames.emplace_back(timestamp, framesRead, std::move(poses));
         ++framesRead;
 
-        const double fraction = duration > 0 ? std::min(1.0, timestamp / duration) : 0.0;
+        // A stream that does not say its length (raw H.264) is measured against the cap, the most the
+        // run can read of it.
+        const double fraction = duration > 0 ? std::min(1.0, timestamp / duration)
+            : maxFrames > 0                  ? std::min(1.0, double(framesRead) / double(maxFrames))
+                                             : 0.0;
         if (fraction - lastReportedFraction >= 0.005) { // false for NaN
             lastReportedFraction = fraction;
             if (progress) {
