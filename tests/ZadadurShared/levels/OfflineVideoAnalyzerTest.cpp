@@ -500,9 +500,10 @@ TEST_F(OfflineVideoAnalyzerTest, AVideoTooLongForItsPoseFileIsRefusedBeforeTheAn
     EXPECT_LE(fitRun.result().poseData.toJson().size(), limit);
 }
 
-// A raw H.264 stream named .mp4 says neither its frame count nor its duration: its progress counts the
-// frames read against the most a level takes, so it moves, up to the cap where a longer one is refused.
-TEST_F(OfflineVideoAnalyzerTest, AStreamWithoutItsLengthReportsProgressAgainstTheCap)
+// A raw H.264 stream named .mp4 says neither its frame count nor its duration, nor its frames' times:
+// its progress counts the frames read against the most a level takes, so it moves, up to the cap where
+// a longer one is refused; its frames are spaced by its frame rate.
+TEST_F(OfflineVideoAnalyzerTest, AStreamWithoutItsLengthReportsProgressAgainstTheCapAndIsTimedByItsRate)
 {
     const qint64 limit = 200000;
     const qint64 cap = OfflineVideoAnalyzer::maximumFrames(limit);
@@ -531,7 +532,13 @@ TEST_F(OfflineVideoAnalyzerTest, AStreamWithoutItsLengthReportsProgressAgainstTh
         ASSERT_EQ(run.completions.size(), 1u);
         if (c.fits) {
             ASSERT_TRUE(run.succeeded());
-            EXPECT_EQ(run.result().poseData.totalFrames(), c.frames);
+            const VideoPoseData &data = run.result().poseData;
+            EXPECT_EQ(data.totalFrames(), c.frames);
+            EXPECT_EQ(data.frameRate(), 25);
+            EXPECT_NEAR(data.duration(), double(c.frames) / 25, 1e-9);
+            ASSERT_EQ(data.frames().size(), size_t(c.frames));
+            for (size_t i = 0; i < data.frames().size(); ++i)
+                EXPECT_NEAR(data.frames()[i].timestamp(), double(i) / 25, 1e-6) << i;
             ASSERT_FALSE(run.progress.empty());
             run.progress.pop_back(); // the final (1, N, N)
         } else {
