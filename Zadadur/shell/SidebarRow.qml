@@ -26,13 +26,15 @@ ItemDelegate {
     Accessible.selectable: true
     Accessible.selected: selected
 
+    // Inside the selection's colour, which the keyboard's row always has.
     Rectangle {
         objectName: "sidebarRowFocusFrame"
         anchors.fill: parent
+        anchors.margins: 3
         visible: root.keyboardFocus
         color: "transparent"
         border.width: 2
-        border.color: root.palette.highlight
+        border.color: root.palette.highlightedText
         radius: 4
     }
 

@@ -118,6 +118,9 @@ TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
             EXPECT_EQ(accessible->state().selected, chosen) << other;
         }
     }
+    // The rows are one stop: Tab leaves them for the picker below.
+    QTest::keyClick(harness.window(), Qt::Key_Tab);
+    EXPECT_TRUE(picker->hasActiveFocus());
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
