@@ -1,7 +1,8 @@
 #pragma once
 // Strict readers of the values a page sends (messages and call replies). A value of another type
 // reads as absent, so a page cannot pass "2" or true where a number belongs:
-//   integer  a JSON number (never a Boolean) that is finite, whole and within the 64-bit signed range;
+//   integer  a JSON number (never a Boolean) that is finite, whole and within the 64-bit signed range,
+//            its smallest value excluded (Qt reads a number below the range as that value);
 //   number   a JSON number, as a double;
 //   string   a JSON string;   boolean  JSON true or false.
 // A missing key reads as absent. Pure functions; any thread.

@@ -6,11 +6,6 @@
 
 using namespace Qt::StringLiterals;
 
-int ShellLayout::gridColumnCount(qreal width, qreal multiplier) const
-{
-    return FeatureGridStyle::columnCount(width, multiplier);
-}
-
 QVariantMap ShellLayout::gridLayout(const QString &sectionId, qreal width, qreal multiplier) const
 {
     const AppSection section = AppSection::fromRawValue(sectionId).value_or(AppSection::training);

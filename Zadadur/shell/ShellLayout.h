@@ -15,7 +15,6 @@ class ShellLayout : public QObject
 public:
     using QObject::QObject;
 
-    Q_INVOKABLE int gridColumnCount(qreal width, qreal multiplier) const;
     // {columns (shown), cellWidth (of a column), spacing, minimum, cardWidth, cardStyle ("prominent" or "standard"), fixed}.
     Q_INVOKABLE QVariantMap gridLayout(const QString &sectionId, qreal width, qreal multiplier) const;
     Q_INVOKABLE bool cardIsSideBySide(const QString &style, qreal availableWidth, qreal multiplier) const;

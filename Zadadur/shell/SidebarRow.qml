@@ -3,13 +3,15 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// One sidebar row: the section's symbol and its title, selected when it is the shown section.
+// One sidebar row: the section's symbol and its title, selected when it is the shown section, framed
+// when the keyboard is on it.
 ItemDelegate {
     id: root
 
     // {id, title, systemImageName} of the section.
     property var section: ({})
     property bool selected: false
+    property bool keyboardFocus: false
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     objectName: "sidebarRow_" + (section.id || "")
@@ -19,7 +21,22 @@ ItemDelegate {
     rightPadding: 10
     topPadding: 2
     bottomPadding: 2
+    Accessible.role: Accessible.ListItem
     Accessible.name: titleLabel.text
+    Accessible.selectable: true
+    Accessible.selected: selected
+
+    // Inside the selection's colour, which the keyboard's row always has.
+    Rectangle {
+        objectName: "sidebarRowFocusFrame"
+        anchors.fill: parent
+        anchors.margins: 3
+        visible: root.keyboardFocus
+        color: "transparent"
+        border.width: 2
+        border.color: root.palette.highlightedText
+        radius: 4
+    }
 
     contentItem: RowLayout {
         spacing: Math.round(12 * root.m)

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zadadur
 
 // The main window's sidebar: one row per section (the selection is the navigation model's), the
-// display-size picker and the AirPods status.
+// display-size picker and the AirPods status. The rows are one stop in the Tab cycle, where Up and
+// Down choose the section, as in a desktop list.
 Pane {
     id: root
 
@@ -13,6 +14,12 @@ Pane {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     padding: 0
+
+    function chooseSectionAt(index) {
+        const sections = ShellCatalogue.sections
+        if (index >= 0 && index < sections.length)
+            root.navigationModel.selectedSection = sections[index].id
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -29,12 +36,18 @@ Pane {
             Layout.fillWidth: true
             Layout.fillHeight: true
             Accessible.role: Accessible.List
+            activeFocusOnTab: true
+            // The keys choose the section; the current row then follows the selection.
+            keyNavigationEnabled: false
+            Keys.onUpPressed: root.chooseSectionAt(list.currentIndex - 1)
+            Keys.onDownPressed: root.chooseSectionAt(list.currentIndex + 1)
 
             delegate: SidebarRow {
                 required property var modelData
                 width: ListView.view.width
                 section: modelData
                 selected: root.navigationModel.selectedSection === modelData.id
+                keyboardFocus: selected && list.activeFocus
                 onClicked: root.navigationModel.selectedSection = modelData.id
             }
         }

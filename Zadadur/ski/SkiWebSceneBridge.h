@@ -148,7 +148,7 @@ public:
     void handleScriptMessage(const GameWebScriptMessage &message);
 
     // The reading rules of every numeric key: a JSON number (never a Boolean) as a double; an integer is
-    // such a number that is finite, whole and inside the signed 64-bit range.
+    // such a number that is finite, whole and inside the signed 64-bit range (GamePageValues::integer).
     static std::optional<double> number(const QJsonValue &value);
     static std::optional<qint64> integer(const QJsonValue &value);
 

@@ -18,11 +18,6 @@ QString StatisticsViewRules::sessionStartText(const QDateTime &start)
     return localizedDateFromTemplate(start, DateTemplate::monthDayHourMinute);
 }
 
-QString StatisticsViewRules::dateText(const QDateTime &moment, const QString &dateTemplate)
-{
-    return localizedDateFromTemplate(moment, dateTemplate);
-}
-
 QString StatisticsViewRules::sessionQualityColor(double score)
 {
     return ::sessionQualityColor(score);

@@ -24,8 +24,6 @@ public:
     // A session's start: abbreviated month, day, hour and minute as the stored language's locale writes
     // them, in the system's time zone.
     Q_INVOKABLE static QString sessionStartText(const QDateTime &start);
-    // A moment by a date-format template ("MMMd" …), in the stored language's locale and the system zone.
-    Q_INVOKABLE static QString dateText(const QDateTime &moment, const QString &dateTemplate);
     // "green", "orange" or "red" for a session's score in the lists.
     Q_INVOKABLE static QString sessionQualityColor(double score);
     // "green", "orange" or "red" for a score in the charts and the gauge.

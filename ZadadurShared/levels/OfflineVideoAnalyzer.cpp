@@ -277,16 +277,18 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
     // OpenCV knows the stream's frame count and rate, not the container's duration; for the files this
     // reads they are the same length.
     const double frameCount = capture.get(cv::CAP_PROP_FRAME_COUNT);
-    const double fps = capture.get(cv::CAP_PROP_FPS);
+    const double streamRate = capture.get(cv::CAP_PROP_FPS);
+    const double fps = std::isfinite(streamRate) && streamRate > 0 ? streamRate : 30.0;
     double duration = 0;
-    if (std::isfinite(frameCount) && frameCount > 0 && std::isfinite(fps) && fps > 0)
+    if (std::isfinite(frameCount) && frameCount > 0 && std::isfinite(streamRate) && streamRate > 0)
         duration = frameCount / fps;
+    // A stream that does not say its length (raw H.264) gives its frames no times either: they are
+    // spaced by the frame rate, and its duration is then that of the frames read.
+    const bool lengthUnknown = duration == 0;
     // Refused before the long analysis when the stream says how long it is; counted while reading
     // otherwise.
     const qint64 maxFrames = maximumFrames(m_poseByteLimit);
-    const auto tooLong = [&] {
-        return OfflineAnalysisError::videoTooLong(double(maxFrames) / (std::isfinite(fps) && fps > 0 ? fps : 30.0));
-    };
+    const auto tooLong = [&] { return OfflineAnalysisError::videoTooLong(double(maxFrames) / fps); };
     if (std::isfinite(frameCount) && frameCount > double(maxFrames))
         throw tooLong();
 
@@ -299,7 +301,9 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
 
     cv::Mat decoded;
     while (capture.read(decoded)) {
-        const double timestamp = capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
+        double timestamp = capture.get(cv::CAP_PROP_POS_MSEC) / 1000.0;
+        if (lengthUnknown && framesRead > 0 && !(timestamp > 0))
+            timestamp = double(framesRead) / fps;
 
         if (tooLarge(decoded.cols, decoded.rows))
             throw OfflineAnalysisError(Kind::frameTooLarge);
@@ -325,7 +329,11 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
         frames.emplace_back(timestamp, framesRead, std::move(poses));
         ++framesRead;
 
-        const double fraction = duration > 0 ? std::min(1.0, timestamp / duration) : 0.0;
+        // A stream that does not say its length (raw H.264) is measured against the cap, the most the
+        // run can read of it.
+        const double fraction = duration > 0 ? std::min(1.0, timestamp / duration)
+            : maxFrames > 0                  ? std::min(1.0, double(framesRead) / double(maxFrames))
+                                             : 0.0;
         if (fraction - lastReportedFraction >= 0.005) { // false for NaN
             lastReportedFraction = fraction;
             if (progress) {
@@ -352,6 +360,8 @@ OfflineAnalysisResult OfflineVideoAnalyzer::analyze(const Progress &progress)
         const qint64 count = framesRead;
         post([progress, count] { progress(1.0, count, count); });
     }
+    if (lengthUnknown)
+        duration = double(framesRead) / fps;
     const QDateTime recordedAt = QDateTime::currentDateTimeUtc();
     const QDateTime analyzedAt = QDateTime::currentDateTimeUtc();
     VideoPoseData poseData(QFileInfo(path).fileName(), recordedAt, duration, frameRate(framesRead, duration),

@@ -75,7 +75,8 @@ using OfflineAnalysisOutcome = std::variant<OfflineAnalysisResult, OfflineAnalys
 class OfflineVideoAnalyzer : public std::enable_shared_from_this<OfflineVideoAnalyzer>
 {
 public:
-    // fraction 0 to 1, frames read so far, total frames (-1 while reading; N in the final report).
+    // fraction 0 to 1 (of the duration; of maximumFrames() for a stream that does not say its length),
+    // frames read so far, total frames (-1 while reading; N in the final report).
     using Progress = std::function<void(double fraction, qint64 framesRead, qint64 totalFrames)>;
     using Completion = std::function<void(const OfflineAnalysisOutcome &outcome)>;
 

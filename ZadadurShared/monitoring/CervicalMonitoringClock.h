@@ -5,6 +5,8 @@
 // fake. Safe from any thread.
 #include <QDateTime>
 
+#include <chrono>
+#include <functional>
 #include <memory>
 
 class CervicalMonitoringClock
@@ -16,4 +18,18 @@ public:
     virtual double monotonicSeconds() const = 0;
 
     static std::shared_ptr<const CervicalMonitoringClock> system();
+};
+
+// The repeating timer of the periodic save. The real one is a precise QTimer on the thread that starts
+// it; tests pass one they drive from their fake clock.
+class CervicalRepeatingTimer
+{
+public:
+    virtual ~CervicalRepeatingTimer() = default;
+    // Calls `fire` every `interval` until stopped; starting again begins a new interval.
+    virtual void start(std::chrono::milliseconds interval, std::function<void()> fire) = 0;
+    virtual void stop() = 0;
+    virtual bool isActive() const = 0;
+
+    static std::shared_ptr<CervicalRepeatingTimer> precise();
 };

@@ -39,20 +39,20 @@ bool isLookingDown(const CervicalPostureState &state)
 CervicalMonitoringViewModel::CervicalMonitoringViewModel(std::shared_ptr<CervicalMonitoringServicing> service,
                                                          std::shared_ptr<CervicalAudioPlaying> audioPlayer,
                                                          std::shared_ptr<CervicalSessionPersisting> sessionRepository,
-                                                         std::shared_ptr<const CervicalMonitoringClock> clock)
+                                                         std::shared_ptr<const CervicalMonitoringClock> clock,
+                                                         std::shared_ptr<CervicalRepeatingTimer> saveTimer)
     : m_service(std::move(service)),
       m_audioPlayer(std::move(audioPlayer)),
       m_sessionRepository(std::move(sessionRepository)),
-      m_clock(std::move(clock))
+      m_clock(std::move(clock)),
+      m_periodicSaveTimer(std::move(saveTimer))
 {
-    m_periodicSaveTimer.setTimerType(Qt::PreciseTimer);
-    m_periodicSaveTimer.setInterval(periodicSaveInterval);
-    QObject::connect(&m_periodicSaveTimer, &QTimer::timeout, &m_mainThreadContext, [this] { savePeriodically(); });
     m_service->setDelegate(this);
 }
 
 CervicalMonitoringViewModel::~CervicalMonitoringViewModel()
 {
+    m_periodicSaveTimer->stop();
     m_saveQueue.close(SerialQueue::Pending::run);
 }
 
@@ -64,7 +64,7 @@ void CervicalMonitoringViewModel::resetSessionState()
     m_reminderEngine.reset();
     m_sessionStartDate.reset();
     m_sessionID.reset();
-    m_periodicSaveTimer.stop();
+    m_periodicSaveTimer->stop();
     stopCue();
 }
 
@@ -78,7 +78,7 @@ void CervicalMonitoringViewModel::startMonitoring()
     m_lastSaveDate.reset();
     m_service->start();
     m_isMonitoring = true;
-    m_periodicSaveTimer.start();
+    m_periodicSaveTimer->start(periodicSaveInterval, [this] { savePeriodically(); });
     sendSnapshot();
     if (const std::optional<QString> issue = m_sessionRepository->knownStorageIssue(); issue && onStorageIssue)
         onStorageIssue(notStoredText(*issue));
@@ -94,7 +94,7 @@ void CervicalMonitoringViewModel::stopMonitoring(bool saveStats)
     stopCue();
     m_reminderEngine.reset();
     m_isMonitoring = false;
-    m_periodicSaveTimer.stop();
+    m_periodicSaveTimer->stop();
     // The stopped session's totals are kept if this save fails.
     saveOnThisThread(summariesToSave(true), std::nullopt);
     resetSessionState();

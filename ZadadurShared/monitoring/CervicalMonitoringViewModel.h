@@ -22,7 +22,6 @@
 #include "threading/SerialQueue.h"
 
 #include <QObject>
-#include <QTimer>
 
 #include <chrono>
 #include <functional>
@@ -40,8 +39,9 @@ public:
     CervicalMonitoringViewModel(std::shared_ptr<CervicalMonitoringServicing> service,
                                 std::shared_ptr<CervicalAudioPlaying> audioPlayer,
                                 std::shared_ptr<CervicalSessionPersisting> sessionRepository,
-                                std::shared_ptr<const CervicalMonitoringClock> clock = CervicalMonitoringClock::system());
-    // Waits for saves already handed to the background.
+                                std::shared_ptr<const CervicalMonitoringClock> clock = CervicalMonitoringClock::system(),
+                                std::shared_ptr<CervicalRepeatingTimer> saveTimer = CervicalRepeatingTimer::precise());
+    // Stops the save timer and waits for saves already handed to the background.
     ~CervicalMonitoringViewModel() override;
 
     std::function<void(const CervicalMonitoringSnapshot &)> onSnapshot;
@@ -67,7 +67,7 @@ public:
 
     // What the 30-second timer runs: hands a copy of the running session's totals to the background.
     void savePeriodically();
-    bool isPeriodicSaveScheduled() const { return m_periodicSaveTimer.isActive(); }
+    bool isPeriodicSaveScheduled() const { return m_periodicSaveTimer->isActive(); }
     // Saves the running session now, on the calling thread, without stopping it (for quitting).
     void saveSessionNow();
     // Blocks until the background saves handed in so far are done; their errors then arrive on the
@@ -135,7 +135,7 @@ private:
 
     // Receives the background saves' error reports on the main thread; gone with the view model.
     QObject m_mainThreadContext;
-    QTimer m_periodicSaveTimer;
+    std::shared_ptr<CervicalRepeatingTimer> m_periodicSaveTimer;
     // Runs the periodic saves one at a time, in the order handed in.
     SerialQueue m_saveQueue{QStringLiteral("cervical-save")};
 };

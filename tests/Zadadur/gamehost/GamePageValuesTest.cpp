@@ -8,6 +8,9 @@
 
 namespace {
 
+// Qt reads every whole number of the 64-bit range as an integer, whether the text wrote it so or it
+// came out of rounding a longer one: the text -9223372036854775809 reads as -2^63. So the smallest
+// integer is refused with whatever lies below the range.
 TEST(GamePageValues, IntegersAreWholeNumbersOfTheSigned64BitRangeOnly)
 {
     constexpr qint64 largest = std::numeric_limits<qint64>::max();
@@ -28,9 +31,11 @@ TEST(GamePageValues, IntegersAreWholeNumbersOfTheSigned64BitRangeOnly)
         {"null", QJsonValue(QJsonValue::Null), std::nullopt},
         {"missing", QJsonValue(QJsonValue::Undefined), std::nullopt},
         {"largest", largest, largest},
-        {"smallest", smallest, smallest},
+        {"smallest", smallest, std::nullopt},
+        {"one above the smallest", smallest + 1, smallest + 1},
         {"2^63 as a double", twoTo63, std::nullopt},
-        {"-2^63 as a double", -twoTo63, smallest},
+        {"-2^63 as a double", -twoTo63, std::nullopt},
+        {"-2^63 - 2^11 as a double", -twoTo63 - 2048, std::nullopt},
         {"infinity", std::numeric_limits<double>::infinity(), std::nullopt},
         {"NaN", std::numeric_limits<double>::quiet_NaN(), std::nullopt},
     };
@@ -38,12 +43,14 @@ TEST(GamePageValues, IntegersAreWholeNumbersOfTheSigned64BitRangeOnly)
         EXPECT_EQ(GamePageValues::integer(c.value), c.integer) << c.name;
 
     // As a message's text reads.
-    const QJsonObject parsed = QJsonDocument::fromJson(R"({"max": 9223372036854775807, "min": -9223372036854775808,
+    const QJsonObject parsed = QJsonDocument::fromJson(R"({"max": 9223372036854775807, "aboveMin": -9223372036854775807,
+        "min": -9223372036854775808, "under": -9223372036854775809, "farUnder": -9223372036854776832,
         "over": 9223372036854775808, "half": 1.5, "exponent": 1e3, "version": 1.9})")
                                    .object();
     EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("max")), largest);
-    EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("min")), smallest);
-    EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("over")), std::nullopt);
+    EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("aboveMin")), smallest + 1);
+    for (const char *outOfReach : {"min", "under", "farUnder", "over"})
+        EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String(outOfReach)), std::nullopt) << outOfReach;
     EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("half")), std::nullopt);
     EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("exponent")), 1000);
     EXPECT_EQ(GamePageValues::integer(parsed, QLatin1String("version")), std::nullopt);

@@ -2,8 +2,13 @@
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
+#include <QAccessible>
 #include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
 #include <gtest/gtest.h>
+
+using namespace Qt::Literals::StringLiterals;
 
 namespace {
 
@@ -55,6 +60,68 @@ TEST(MainWindow, MirrorsItsLayoutForRightToLeftLanguages)
         ASSERT_NE(title, nullptr);
         EXPECT_EQ(title->mapToScene({0, 0}).x() > 640, sidebarOnTheRight) << AppLanguage(language).id().toStdString();
     }
+}
+
+// The sections are chosen by keyboard too: the sidebar's rows are one stop of the Tab cycle (either
+// way round), where Up and Down choose the section before or after, as in a desktop list; each row is a
+// named list item that says whether it is the chosen one.
+TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
+{
+    TestEnvironment::clearSettings();
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    AppNavigationModel navigation(AppSection::statistics);
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1280, 800}), nullptr);
+    auto *list = qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+    auto *picker = qobject_cast<QQuickItem *>(harness.find("displayModePicker"));
+    ASSERT_TRUE(list && picker);
+    harness.window()->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+
+    for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        picker->forceActiveFocus(Qt::TabFocusReason);
+        QStringList cycle;
+        for (int press = 0; press < 30 && !list->hasActiveFocus(); ++press) {
+            QTest::keyClick(harness.window(), Qt::Key_Tab, modifier);
+            QQuickItem *focused = harness.window()->activeFocusItem();
+            cycle << (focused ? focused->objectName() + u'/' + focused->metaObject()->className() : u"none"_s);
+            if (focused == picker)
+                break;
+        }
+        ASSERT_TRUE(list->hasActiveFocus()) << "modifier " << modifier << ": " << cycle.join(u", ").toStdString();
+    }
+
+    const auto row = [&](const char *section) {
+        return qobject_cast<QQuickItem *>(harness.find(u"sidebarRow_"_s + QLatin1String(section)));
+    };
+    const std::vector<std::pair<Qt::Key, const char *>> presses{
+        {Qt::Key_Down, "settings"}, {Qt::Key_Down, "settings"}, {Qt::Key_Up, "statistics"},
+        {Qt::Key_Up, "training"},   {Qt::Key_Up, "healthMonitoring"}, {Qt::Key_Up, "healthMonitoring"},
+        {Qt::Key_Down, "training"},
+    };
+    for (const auto &[key, section] : presses) {
+        QTest::keyClick(harness.window(), key);
+        EXPECT_EQ(navigation.selectedSectionRawValue(), QLatin1String(section));
+        EXPECT_TRUE(list->hasActiveFocus()) << section;
+        for (const char *other : {"healthMonitoring", "training", "statistics", "settings"}) {
+            QQuickItem *item = row(other);
+            ASSERT_NE(item, nullptr) << other;
+            const bool chosen = qstrcmp(other, section) == 0;
+            EXPECT_EQ(item->findChild<QQuickItem *>("sidebarRowFocusFrame")->isVisible(), chosen) << other;
+            QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(item);
+            ASSERT_NE(accessible, nullptr);
+            EXPECT_EQ(accessible->role(), QAccessible::ListItem) << other;
+            EXPECT_EQ(accessible->text(QAccessible::Name),
+                      item->findChild<QObject *>("sidebarRowTitle")->property("text").toString()) << other;
+            EXPECT_FALSE(accessible->text(QAccessible::Name).isEmpty()) << other;
+            EXPECT_EQ(accessible->state().selected, chosen) << other;
+        }
+    }
+    // The rows are one stop: Tab leaves them for the picker below.
+    QTest::keyClick(harness.window(), Qt::Key_Tab);
+    EXPECT_TRUE(picker->hasActiveFocus());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
 } // namespace

@@ -304,7 +304,7 @@ TEST(DesktopColorSchemeValue, ReadsThePortalValues)
 TEST(SymbolTable, EverySymbolTheShellNamesHasADrawableIcon)
 {
     QStringList names{"chevron.right", "gearshape.fill", "tv", "globe", "info.circle.fill",
-                      "play.fill", "stop.fill", "chart.bar.fill", "hammer",
+                      "play.fill", "stop.fill", "chart.bar.fill",
                       // The monitoring screen's.
                       "checkmark.circle.fill", "questionmark.circle.fill", "arrow.up.circle.fill",
                       "arrow.down.circle.fill", "exclamationmark.circle.fill", "xmark.circle.fill", "camera.fill",

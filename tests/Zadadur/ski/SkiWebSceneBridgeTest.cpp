@@ -603,7 +603,8 @@ TEST(SkiWebSceneBridgeReading, NumbersAndIntegers)
         {"null", QJsonValue(QJsonValue::Null), std::nullopt, std::nullopt},
         {"missing", QJsonValue(QJsonValue::Undefined), std::nullopt, std::nullopt},
         {"2^63", twoTo63, twoTo63, std::nullopt},
-        {"-2^63", -twoTo63, -twoTo63, std::numeric_limits<qint64>::min()},
+        // Qt reads a number below the range as -2^63 too.
+        {"-2^63", -twoTo63, -twoTo63, std::nullopt},
         {"largest integer", std::numeric_limits<qint64>::max(), double(std::numeric_limits<qint64>::max()),
          std::numeric_limits<qint64>::max()},
         {"infinity", std::numeric_limits<double>::infinity(), std::numeric_limits<double>::infinity(), std::nullopt},
@@ -616,7 +617,7 @@ TEST(SkiWebSceneBridgeReading, NumbersAndIntegers)
     const QJsonObject parsed = QJsonDocument::fromJson(R"({"a": 3.0, "b": 9223372036854775808, "c": -9223372036854775808})").object();
     EXPECT_EQ(SkiWebSceneBridge::integer(parsed.value("a")), 3);
     EXPECT_EQ(SkiWebSceneBridge::integer(parsed.value("b")), std::nullopt);
-    EXPECT_EQ(SkiWebSceneBridge::integer(parsed.value("c")), std::numeric_limits<qint64>::min());
+    EXPECT_EQ(SkiWebSceneBridge::integer(parsed.value("c")), std::nullopt);
 }
 
 TEST(SkiWebSceneBridgeReading, HeldActionsByRawValue)

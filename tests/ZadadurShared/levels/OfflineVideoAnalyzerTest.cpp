@@ -25,10 +25,13 @@
 #include <set>
 
 namespace {
-// Writes an MJPG/AVI clip of `frames` pictures; each frame has a bar whose position follows its index.
+// Writes a clip of `frames` pictures (MJPG in AVI; raw H.264 for a path ending in .h264, whose stream
+// says neither its frame count nor its duration); each frame has a bar whose position follows its index.
 QString writeClip(const QString &path, int frames, double fps, cv::Size size = { 64, 48 })
 {
-    cv::VideoWriter writer(path.toStdString(), cv::VideoWriter::fourcc('M', 'J', 'P', 'G'), fps, size);
+    const int codec = path.endsWith(QLatin1String(".h264")) ? cv::VideoWriter::fourcc('a', 'v', 'c', '1')
+                                                             : cv::VideoWriter::fourcc('M', 'J', 'P', 'G');
+    cv::VideoWriter writer(path.toStdString(), cv::CAP_FFMPEG, codec, fps, size);
     if (!writer.isOpened())
         return {};
     for (int i = 0; i < frames; ++i) {
@@ -495,6 +498,64 @@ TEST_F(OfflineVideoAnalyzerTest, AVideoTooLongForItsPoseFileIsRefusedBeforeTheAn
     ASSERT_TRUE(fitRun.waitForCompletion());
     ASSERT_TRUE(fitRun.succeeded());
     EXPECT_LE(fitRun.result().poseData.toJson().size(), limit);
+}
+
+// A raw H.264 stream named .mp4 says neither its frame count nor its duration, nor its frames' times:
+// its progress counts the frames read against the most a level takes, so it moves, up to the cap where
+// a longer one is refused; its frames are spaced by its frame rate.
+TEST_F(OfflineVideoAnalyzerTest, AStreamWithoutItsLengthReportsProgressAgainstTheCapAndIsTimedByItsRate)
+{
+    const qint64 limit = 200000;
+    const qint64 cap = OfflineVideoAnalyzer::maximumFrames(limit);
+    ASSERT_GE(cap, 20);
+    struct Case
+    {
+        qint64 frames;
+        bool fits;
+    };
+    for (const Case &c : { Case { cap / 2, true }, Case { cap + 5, false } }) {
+        SCOPED_TRACE(c.frames);
+        const QString raw = folder.filePath(QStringLiteral("raw %1.h264").arg(c.frames));
+        ASSERT_FALSE(writeClip(raw, int(c.frames), 25).isEmpty());
+        const QString named = folder.filePath(QStringLiteral("raw %1.mp4").arg(c.frames));
+        ASSERT_TRUE(QFile::rename(raw, named));
+        {
+            cv::VideoCapture probe(named.toStdString(), cv::CAP_FFMPEG);
+            ASSERT_TRUE(probe.isOpened());
+            ASSERT_FALSE(probe.get(cv::CAP_PROP_FRAME_COUNT) > 0) << "the stream says its length";
+        }
+        auto scripted = std::make_shared<ScriptedBodyDetector>();
+        scripted->script.assign(size_t(c.frames), { smallBody });
+        AnalysisRun run;
+        run.start(*OfflineVideoAnalyzer::create(QUrl::fromLocalFile(named), scripted, nullptr, limit));
+        ASSERT_TRUE(run.waitForCompletion());
+        ASSERT_EQ(run.completions.size(), 1u);
+        if (c.fits) {
+            ASSERT_TRUE(run.succeeded());
+            const VideoPoseData &data = run.result().poseData;
+            EXPECT_EQ(data.totalFrames(), c.frames);
+            EXPECT_EQ(data.frameRate(), 25);
+            EXPECT_NEAR(data.duration(), double(c.frames) / 25, 1e-9);
+            ASSERT_EQ(data.frames().size(), size_t(c.frames));
+            for (size_t i = 0; i < data.frames().size(); ++i)
+                EXPECT_NEAR(data.frames()[i].timestamp(), double(i) / 25, 1e-6) << i;
+            ASSERT_FALSE(run.progress.empty());
+            run.progress.pop_back(); // the final (1, N, N)
+        } else {
+            EXPECT_EQ(run.errorKind(), OfflineAnalysisError::Kind::videoTooLong);
+            EXPECT_EQ(scripted->callCount(), cap);
+        }
+        const qint64 readFrames = std::min(c.frames, cap);
+        ASSERT_GE(run.progress.size(), size_t(readFrames / 2));
+        for (size_t i = 0; i < run.progress.size(); ++i) {
+            const ProgressReport &report = run.progress[i];
+            EXPECT_EQ(report.totalFrames, -1);
+            EXPECT_DOUBLE_EQ(report.fraction, double(report.framesRead) / double(cap)) << i;
+            if (i > 0)
+                EXPECT_GT(report.framesRead, run.progress[i - 1].framesRead) << i;
+        }
+        EXPECT_EQ(run.progress.back().framesRead, readFrames);
+    }
 }
 
 // Frames beyond the pixel limit are refused before their analysis; large ones are scaled down first.

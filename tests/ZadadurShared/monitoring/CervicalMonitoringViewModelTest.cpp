@@ -19,7 +19,7 @@ class MonitoringSession : public ::testing::Test
 protected:
     void SetUp() override
     {
-        model = std::make_unique<CervicalMonitoringViewModel>(service, audio, repository, clock);
+        model = std::make_unique<CervicalMonitoringViewModel>(service, audio, repository, clock, saveTimer);
         model->onSnapshot = [this](const CervicalMonitoringSnapshot &snapshot) { snapshots.push_back(snapshot); };
         model->onError = [this](const QString &text) { errors << text; };
     }
@@ -42,6 +42,8 @@ protected:
     std::shared_ptr<FakeAudioPlayer> audio = std::make_shared<FakeAudioPlayer>();
     std::shared_ptr<FakeSessionRepository> repository = std::make_shared<FakeSessionRepository>();
     std::shared_ptr<FakeClock> clock = std::make_shared<FakeClock>();
+    // Fires only when a test asks it to.
+    std::shared_ptr<FakeRepeatingTimer> saveTimer = std::make_shared<FakeRepeatingTimer>(clock);
     std::unique_ptr<CervicalMonitoringViewModel> model;
     std::vector<CervicalMonitoringSnapshot> snapshots;
     QStringList errors;
@@ -270,6 +272,35 @@ TEST_F(MonitoringSession, PeriodicSavesCopyTheRunningTotalsAndStopAfterTheSessio
     EXPECT_EQ(upserts[0].stats.lookingStraight.total(), 30);
     EXPECT_EQ(upserts[1].stats.lookingStraight.total(), 35);
     EXPECT_EQ(upserts[0].sessionID, upserts[1].sessionID);
+}
+
+// The interval bounds what a crash loses of a running session.
+TEST_F(MonitoringSession, TheTimerSavesTheRunningSessionEveryThirtySecondsAndNotBefore)
+{
+    model->startMonitoring();
+    for (int second = 1; second <= 61; ++second) {
+        observe(kCenter, 1);
+        saveTimer->fireDue();
+        model->waitForPendingSaves();
+        ASSERT_EQ(repository->upserts.size(), size_t(second / 30)) << "after " << second << " s";
+    }
+    EXPECT_EQ(repository->upserts[0].stats.lookingStraight.total(), 30);
+    EXPECT_EQ(repository->upserts[1].stats.lookingStraight.total(), 60);
+
+    model->stopMonitoring(true);
+    EXPECT_FALSE(saveTimer->isActive());
+    // A new session counts its interval from its own start.
+    clock->advance(20);
+    model->startMonitoring();
+    hold(kCenter, 29);
+    saveTimer->fireDue();
+    model->waitForPendingSaves();
+    EXPECT_EQ(repository->upserts.size(), 3u);
+    hold(kCenter, 1);
+    saveTimer->fireDue();
+    model->waitForPendingSaves();
+    ASSERT_EQ(repository->upserts.size(), 4u);
+    EXPECT_NE(repository->upserts[3].sessionID, repository->upserts[0].sessionID);
 }
 
 TEST_F(MonitoringSession, SaveDatesKeepIncreasingWhenTheWallClockStepsBack)

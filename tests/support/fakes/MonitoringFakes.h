@@ -1,6 +1,6 @@
 #pragma once
-// Hand-written fakes for the monitoring session: a service the test drives, a clock it sets, a cue
-// player and a repository that record what they were asked.
+// Hand-written fakes for the monitoring session: a service the test drives, a clock it sets and a
+// timer on that clock, a cue player and a repository that record what they were asked.
 #include "monitoring/CervicalAudioPlaying.h"
 #include "monitoring/CervicalMonitoringClock.h"
 #include "monitoring/CervicalMonitoringServicing.h"
@@ -53,6 +53,38 @@ public:
     QDateTime wallStart = QDateTime::fromMSecsSinceEpoch(1'760'000'000'000, Qt::UTC);
     double wallOffset = 0;
     double monotonic = 5000;
+};
+
+// A repeating timer on a FakeClock's monotonic seconds: fireDue() fires it once for every interval
+// the clock has passed since it started, as a real timer would have by then.
+class FakeRepeatingTimer : public CervicalRepeatingTimer
+{
+public:
+    explicit FakeRepeatingTimer(std::shared_ptr<const FakeClock> clock) : m_clock(std::move(clock)) {}
+
+    void start(std::chrono::milliseconds interval, std::function<void()> fire) override
+    {
+        m_interval = std::chrono::duration<double>(interval).count();
+        m_fire = std::move(fire);
+        m_due = m_clock->monotonicSeconds() + m_interval;
+    }
+    void stop() override { m_fire = nullptr; }
+    bool isActive() const override { return bool(m_fire); }
+
+    void fireDue()
+    {
+        while (m_fire && m_interval > 0 && m_clock->monotonicSeconds() >= m_due) {
+            m_due += m_interval;
+            const std::function<void()> fire = m_fire;
+            fire();
+        }
+    }
+
+private:
+    std::shared_ptr<const FakeClock> m_clock;
+    std::function<void()> m_fire;
+    double m_interval = 0;
+    double m_due = 0;
 };
 
 class FakeAudioPlayer : public CervicalAudioPlaying
