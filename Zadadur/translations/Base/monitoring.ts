@@ -229,11 +229,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>SEVERE NECK BEND</translation>
+            <translation>Severe Neck Bend</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>MODERATE NECK BEND</translation>
+            <translation>Moderate Neck Bend</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>
