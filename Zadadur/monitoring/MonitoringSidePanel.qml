@@ -23,13 +23,13 @@ Control {
     contentItem: ColumnLayout {
         spacing: 18
 
-        Label {
+        FittedText {
             text: L10n.tr("监测设置") + L10n.refresh
-            font.pixelSize: Math.round(24 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
+            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
             color: AppPalette.primary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         ColumnLayout {
@@ -45,7 +45,7 @@ Control {
                 text: L10n.tr(root.source.descriptionKey) + L10n.refresh
                 font.pixelSize: Math.round(14 * root.m)
                 color: AppPalette.secondary
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 Layout.fillWidth: true
             }
         }

@@ -441,7 +441,7 @@
         </message>
         <message>
             <source>监测设置</source>
-            <translation>Überwachungseinstellungen</translation>
+            <translation>Einstellungen der Überwachung</translation>
         </message>
         <message>
             <source>监测方式</source>
