@@ -27,9 +27,10 @@ MonitoringCard {
     ]
     // The rows' columns: the share and the duration get the width their scaled text needs first (at least
     // 32 and 40 points), the bar keeps a visible width, and the title takes what is left up to its widest
-    // text; a title longer than that shrinks and then wraps (MetricItem). When even the longest word of a
-    // title would not fit there at the smallest size, the titles stand above their bars. Each reads its
-    // metrics' font so that it follows the display multiplier.
+    // text; when the longest title is wider than that, every title shrinks alike (down to `titleFloor`) and
+    // a title still too long wraps at word boundaries. When even the longest word of a title would not fit
+    // there at the smallest size, the titles stand above their bars. Each reads its metrics' font so that
+    // it follows the display multiplier.
     readonly property real columnSpacing: 10
     readonly property real minimumBarWidth: Math.round(32 * m)
     readonly property real titleFloor: MonitoringViewRules.fittedTextFloor(m)
@@ -60,6 +61,12 @@ MonitoringCard {
     }
     readonly property bool titlesAbove: titleExtents.longestWord * titleFloor + 1 > titleRoom
     readonly property real titleWidth: Math.max(1, Math.min(titleExtents.widest, titleRoom))
+    readonly property real titleScale: {
+        const room = titlesAbove ? availableWidth : titleWidth
+        if (titleExtents.widest <= 0 || room <= 0)
+            return 1
+        return Math.max(titleFloor, Math.min(1, room / titleExtents.widest))
+    }
 
     spacing: 14
 
@@ -115,7 +122,7 @@ MonitoringCard {
             }
             titleWidth: root.titleWidth
             titleAbove: root.titlesAbove
-            titleFloor: root.titleFloor
+            titlePixelSize: Math.max(1, Math.floor(titleMetrics.font.pixelSize * root.titleScale))
             percentWidth: root.percentWidth
             valueWidth: root.valueWidth
             columnSpacing: root.columnSpacing

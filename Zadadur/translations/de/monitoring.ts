@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>STARK GENEIGTER NACKEN</translation>
+            <translation>Stark geneigter Nacken</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>MÄSSIG GENEIGTER NACKEN</translation>
+            <translation>Mäßig geneigter Nacken</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>

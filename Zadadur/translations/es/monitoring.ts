@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>CUELLO MUY INCLINADO</translation>
+            <translation>Cuello muy inclinado</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>CUELLO MODERADAMENTE INCLINADO</translation>
+            <translation>Cuello moderadamente inclinado</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>

@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>COU TRÈS PENCHÉ</translation>
+            <translation>Cou très penché</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>COU MODÉRÉMENT PENCHÉ</translation>
+            <translation>Cou modérément penché</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>

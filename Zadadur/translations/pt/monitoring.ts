@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>PESCOÇO MUITO INCLINADO</translation>
+            <translation>Pescoço muito inclinado</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>PESCOÇO MODERADAMENTE INCLINADO</translation>
+            <translation>Pescoço moderadamente inclinado</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>

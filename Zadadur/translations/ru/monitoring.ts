@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>СИЛЬНЫЙ НАКЛОН ШЕИ</translation>
+            <translation>Сильный наклон шеи</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>УМЕРЕННЫЙ НАКЛОН ШЕИ</translation>
+            <translation>Умеренный наклон шеи</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>

@@ -47,8 +47,10 @@ protected:
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     }
 
-    // The window at each size in every language; `each` adds the state's own checks.
-    void expectFitsEverywhere(const QString &state, const std::function<void(AppLanguage)> &each = {})
+    // The window at each size in every language; `prepare` runs after each language is chosen, `each`
+    // adds the state's own checks.
+    void expectFitsEverywhere(const QString &state, const std::function<void(AppLanguage)> &each = {},
+                              const std::function<void()> &prepare = {})
     {
         const Size sizes[] = {{{1920, 1080}, AppDisplayMode::automatic, "Large 1x"},
                               {{1120, 700}, AppDisplayMode::automatic, "Large 1x"},
@@ -60,6 +62,8 @@ protected:
             ASSERT_TRUE(harness.waitFor([&] { return window->size() == size.window; }));
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
+                if (prepare)
+                    prepare();
                 ASSERT_TRUE(harness.waitForRendered()) << state.toStdString() << ", " << size.name << ", " << language.id().toStdString();
                 expectLayoutFits(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)),
                                  sectionOnly());
@@ -104,24 +108,32 @@ TEST_F(MonitoringLayout, EveryStateFitsInEveryLanguage)
     }
     ASSERT_GE(rig.model->totalDuration(), 360);
     ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("postureBadge"))->property("visible").toBool(); }));
-    expectFitsEverywhere(QStringLiteral("running"), [&](AppLanguage language) {
+    // The camera goes on reporting, so the screen never says that the camera gives no picture.
+    const auto keepReporting = [&] {
+        rig.cameraService->report(Posture::lookingStraight(Posture::StraightDirection::center));
+        rig.sessionClock->advance(1);
+        rig.uptime += 1;
+    };
+    const auto checkRunning = [&](AppLanguage language) {
         // Every bar shows its share.
         const QList<QQuickItem *> bars = harness.visibleItems(QStringLiteral("metricBarFill"));
         EXPECT_EQ(bars.size(), 5) << language.id().toStdString();
         for (QQuickItem *bar : bars)
             EXPECT_GT(bar->width(), 4) << language.id().toStdString();
-        if (language == AppLanguage::english) {
-            for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
-                const QString title = item->property("text").toString();
-                EXPECT_NE(title.toStdString(), title.toUpper().toStdString()) << "the posture names are written alike";
-            }
+        // The posture names are written alike: none in capitals where the script has them.
+        for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
+            const QString title = item->property("text").toString();
+            if (title.toUpper() != title.toLower())
+                EXPECT_NE(title.toStdString(), title.toUpper().toStdString()) << language.id().toStdString();
         }
-    });
+    };
+    expectFitsEverywhere(QStringLiteral("running"), checkRunning, keepReporting);
     // Pictures for a look, kept next to the test binary (monitoring-<language>.png).
     ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     harness.window()->resize(1920, 1080);
     for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::english}) {
         chooseLanguage(language);
+        keepReporting();
         ASSERT_TRUE(harness.waitForRendered());
         harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-%1.png").arg(language.id()));
     }
