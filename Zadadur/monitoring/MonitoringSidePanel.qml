@@ -84,6 +84,7 @@ Control {
             CameraRefreshButton {
                 objectName: "cameraRefreshButton"
                 viewModel: root.viewModel
+                Layout.maximumWidth: parent.width
             }
         }
         MonitoringNoticePanel {

@@ -128,14 +128,26 @@ TEST_F(MonitoringLayout, EveryStateFitsInEveryLanguage)
         }
     };
     expectFitsEverywhere(QStringLiteral("running"), checkRunning, keepReporting);
-    // Pictures for a look, kept next to the test binary (monitoring-<language>.png).
-    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
-    harness.window()->resize(1920, 1080);
-    for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::english}) {
-        chooseLanguage(language);
+    // Pictures for a look, kept next to the test binary (monitoring-<language>[-<size>].png).
+    const struct {
+        AppLanguage language;
+        QSize size;
+        AppDisplayMode mode;
+        const char *suffix;
+    } pictures[] = {{AppLanguage::french, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::german, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::russian, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::english, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::german, {1120, 700}, AppDisplayMode::automatic, "-minimum"},
+                    {AppLanguage::german, {1920, 1080}, AppDisplayMode::television, "-largest"}};
+    for (const auto &picture : pictures) {
+        ShellSettings::shared().setDisplayMode(picture.mode);
+        harness.window()->resize(picture.size);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == picture.size; }));
+        chooseLanguage(picture.language);
         keepReporting();
         ASSERT_TRUE(harness.waitForRendered());
-        harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-%1.png").arg(language.id()));
+        harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-%1%2.png").arg(picture.language.id(), QLatin1String(picture.suffix)));
     }
 
     rig.model->stopMonitoring();
