@@ -35,7 +35,6 @@ AbstractButton {
         FittedText {
             text: root.text
             designFont: Qt.font({ pixelSize: root.font.pixelSize, underline: root.hovered })
-            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
             color: AppPalette.accent
             Layout.fillWidth: true
             Layout.preferredWidth: Math.ceil(widestLine) + 1

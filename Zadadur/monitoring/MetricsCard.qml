@@ -33,7 +33,7 @@ MonitoringCard {
     // it follows the display multiplier.
     readonly property real columnSpacing: 10
     readonly property real minimumBarWidth: Math.round(32 * m)
-    readonly property real titleFloor: MonitoringViewRules.fittedTextFloor(m)
+    readonly property real titleFloor: 0.7
     readonly property real percentWidth: {
         numberMetrics.font
         return Math.max(32, Math.ceil(numberMetrics.advanceWidth("100%")))
@@ -86,7 +86,6 @@ MonitoringCard {
         FittedText {
             text: L10n.tr("本次监测") + L10n.refresh
             designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
-            minimumScale: root.titleFloor
             color: AppPalette.primary
             // The total's width first; this takes what is left.
             Layout.fillWidth: true

@@ -52,7 +52,7 @@ Button {
                 font: control.font
                 // A longer title shrinks to fit the button before it is cut.
                 fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.round(control.font.pixelSize * MonitoringViewRules.fittedTextFloor(control.m))
+                minimumPixelSize: Math.round(control.font.pixelSize * 0.7)
                 color: control.foreground
                 elide: Text.ElideRight
                 Layout.fillWidth: true

@@ -15,7 +15,6 @@ ColumnLayout {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool isMonitoring: viewModel.isMonitoring
     readonly property bool showsPosture: viewModel.displayedPostureState !== undefined
-    readonly property real fitFloor: MonitoringViewRules.fittedTextFloor(m)
 
     spacing: 0
 
@@ -40,7 +39,6 @@ ColumnLayout {
                     id: liveTitle
                     text: L10n.tr("实时姿态") + L10n.refresh
                     designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
-                    minimumScale: root.fitFloor
                     color: AppPalette.primary
                     Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, headerColumn.width - 16)
                 }
@@ -133,7 +131,6 @@ ColumnLayout {
                 objectName: "monitoringHeadline"
                 text: (root.isMonitoring ? L10n.tr("颈椎姿态识别中") : L10n.tr("颈椎健康监测")) + L10n.refresh
                 designFont: Qt.font({ pixelSize: Math.round(26 * root.m), weight: Font.DemiBold })
-                minimumScale: root.fitFloor
                 color: AppPalette.primary
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
@@ -145,7 +142,6 @@ ColumnLayout {
                 text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
                 textFormat: Text.PlainText
                 designFont: Qt.font({ pixelSize: Math.round(17 * root.m) })
-                minimumScale: root.fitFloor
                 fitLines: 2
                 color: AppPalette.secondary
                 horizontalAlignment: Text.AlignHCenter

@@ -26,7 +26,6 @@ Control {
         FittedText {
             text: L10n.tr("监测设置") + L10n.refresh
             designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
-            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
             color: AppPalette.primary
             Layout.fillWidth: true
             Layout.preferredWidth: 0

@@ -80,7 +80,7 @@ Control {
                             font: option.font
                             // A longer title shrinks to fit its segment before it is cut.
                             fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Math.round(option.font.pixelSize * MonitoringViewRules.fittedTextFloor(root.m))
+                            minimumPixelSize: Math.round(option.font.pixelSize * 0.7)
                             color: AppPalette.primary
                             elide: Text.ElideRight
                             Layout.fillWidth: true
