@@ -94,6 +94,11 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
     failSave();
     ASSERT_TRUE(QTest::qWaitFor([&] { return manager.panel()->contentGeometry().height() == 166; }));
     expectFitsInEveryLanguage(QStringLiteral("expanded, storage warning"), failSave);
+    // A picture for a look, kept next to the test binary.
+    chooseLanguage(AppLanguage::german);
+    failSave();
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
+    manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card-de.png"));
     rig.repository->failure = nullptr;
 }
 

@@ -48,6 +48,14 @@ TEST_F(ShellLayout, TheTrainingGridAndTheSettingsFitAtTheDefaultAndTheMinimumSiz
         for (const QString &section : {QStringLiteral("training"), QStringLiteral("settings")}) {
             navigation.setSelectedSectionRawValue(section);
             expectFitsInEveryLanguage(harness, section, sectionOnly);
+            // Pictures for a look, kept next to the test binary (layout-<section>-<language>-<width>.png).
+            for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian}) {
+                chooseLanguage(language);
+                ASSERT_TRUE(harness.waitForRendered());
+                harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/layout-%1-%2-%3.png")
+                                        .arg(section, language.id())
+                                        .arg(size.width()));
+            }
         }
     }
 }
