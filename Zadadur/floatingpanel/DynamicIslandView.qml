@@ -150,48 +150,49 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
 
-                        Text {
+                        // One line each in a card of fixed height: a longer translation shrinks to 70 % of
+                        // its size before it is cut.
+                        FittedText {
                             objectName: "islandTitle"
                             visible: root.monitoring && text.length > 0
                             text: root.manager.titleKey.length > 0
                                   ? L10n.tr(root.manager.titleKey) + L10n.refresh : ""
-                            font.pixelSize: 10
-                            font.weight: Font.DemiBold
-                            font.letterSpacing: 1.2
+                            designFont: Qt.font({ pixelSize: 10, weight: Font.DemiBold, letterSpacing: 1.2 })
                             color: Qt.rgba(1, 1, 1, 0.58)
                             width: parent.width
                             elide: Text.ElideRight
+                            maximumLineCount: 1
                         }
-                        Text {
+                        FittedText {
                             objectName: "islandHeadline"
                             text: root.manager.headlineIsProductName ? root.manager.headlineKey
                                   : L10n.tr(root.manager.headlineKey) + L10n.refresh
-                            font.pixelSize: 17
-                            font.bold: true
+                            designFont: Qt.font({ pixelSize: 17, bold: true })
                             color: "white"
                             width: parent.width
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Text {
+                        FittedText {
                             objectName: "islandStatus"
                             text: L10n.tr(root.manager.statusTextKey) + L10n.refresh
-                            font.pixelSize: 12
-                            font.weight: Font.Medium
+                            designFont: Qt.font({ pixelSize: 12, weight: Font.Medium })
                             color: Qt.rgba(1, 1, 1, 0.74)
                             width: parent.width
                             elide: Text.ElideRight
                             maximumLineCount: 1
                         }
-                        Text {
+                        // Two lines, shrunk to fit them; the database's own message at its end can be
+                        // of any length and is cut if it must be.
+                        FittedText {
                             objectName: "islandStorageIssue"
                             visible: text.length > 0
                             text: root.manager.sessionStorageIssueText
                             textFormat: Text.PlainText
-                            font.pixelSize: 11
+                            designFont: Qt.font({ pixelSize: 11 })
+                            fitLines: 2
                             color: root.stopTint
                             width: parent.width
-                            wrapMode: Text.Wrap
                             elide: Text.ElideRight
                             maximumLineCount: 2
                         }

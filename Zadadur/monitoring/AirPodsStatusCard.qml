@@ -32,15 +32,14 @@ ColumnLayout {
             spacing: 7
             Layout.fillWidth: true
 
-            Label {
+            FittedText {
                 objectName: "airPodsCardTitle"
                 text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel.airPodsBluetoothConnectionState))
                       + L10n.refresh
-                font.pixelSize: Math.round(18 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
                 color: AppPalette.primary
-                wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
             RowLayout {
                 spacing: 7
@@ -54,14 +53,14 @@ ColumnLayout {
                     Layout.preferredHeight: 16
                     Accessible.ignored: true
                 }
-                Label {
+                FittedText {
                     objectName: "airPodsSensorText"
                     text: L10n.tr(MonitoringViewRules.sensorTextKey(root.viewModel.isAirPodsStartAvailable,
                                                                    root.viewModel.airPodsStatus)) + L10n.refresh
-                    font.pixelSize: Math.round(14 * root.m)
+                    designFont: Qt.font({ pixelSize: Math.round(14 * root.m) })
                     color: AppPalette.secondary
-                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                 }
             }
             MonitoringButton {
@@ -112,7 +111,7 @@ ColumnLayout {
                                                               : L10n.tr("纯 AirPods 漂移补偿已开启")) + L10n.refresh
         font.pixelSize: Math.round(14 * root.m)
         color: AppPalette.secondary
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }
 }

@@ -31,11 +31,13 @@ AbstractButton {
             Layout.preferredHeight: root.font.pixelSize
             Accessible.ignored: true
         }
-        Label {
+        // A longer title shrinks and then wraps within the card.
+        FittedText {
             text: root.text
-            font.pixelSize: root.font.pixelSize
-            font.underline: root.hovered
+            designFont: Qt.font({ pixelSize: root.font.pixelSize, underline: root.hovered })
             color: AppPalette.accent
+            Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(widestLine) + 1
         }
     }
     background: Item {}

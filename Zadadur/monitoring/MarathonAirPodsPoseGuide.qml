@@ -31,14 +31,15 @@ Control {
             Layout.fillWidth: true
             Layout.preferredHeight: width
         }
-        Label {
+        // Two lines at most: a longer caption shrinks to fit them before it is cut.
+        FittedText {
             objectName: "guideTitle"
             text: L10n.tr(root.title) + L10n.refresh
             textFormat: Text.PlainText
-            font.pixelSize: Math.round(20 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+            fitLines: 2
             color: AppPalette.primary
-            wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter

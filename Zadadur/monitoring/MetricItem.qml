@@ -6,10 +6,11 @@ import Zadadur
 // One posture row of the metrics card, 22 points high: the title (looked up) at size 15, a bar 8 points
 // high taking the remaining width (a capsule track of the primary colour at opacity 0.08 and the fill in
 // the row's colour), the share as a whole percentage at size 14 and the duration text at size 14, both in
-// the secondary colour. The title, percentage and duration columns are 68, 32 and 40 points wide at the
-// least; the card widens them together when the scaled text needs more room, so no text is cut and the
-// rows stay aligned.
-RowLayout {
+// the secondary colour. The card gives the columns their widths so that the rows stay aligned: the share
+// and the duration as wide as their text needs, the bar at least `minimumBarWidth`, the title the rest, at
+// the size the card chose for every title (`titlePixelSize`), wrapping at word boundaries. With
+// `titleAbove` the title stands on a line of its own above the bar.
+GridLayout {
     id: root
 
     property string title
@@ -17,27 +18,37 @@ RowLayout {
     property real progress
     property color color: AppPalette.blue
     property real titleWidth: 68
+    property bool titleAbove: false
+    property int titlePixelSize: Math.round(15 * m)
     property real percentWidth: 32
     property real valueWidth: 40
+    property real minimumBarWidth: 24
     readonly property string percentText: MonitoringViewRules.percentage(progress) + "%"
     readonly property real fillWidth: MonitoringViewRules.barFillWidth(bar.width, progress)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    spacing: 10
+    columns: titleAbove ? 3 : 4
+    columnSpacing: 10
+    rowSpacing: 4
     Layout.fillWidth: true
     Layout.preferredHeight: Math.max(22, implicitHeight)
 
     Label {
+        objectName: "metricTitle"
         text: L10n.tr(root.title) + L10n.refresh
-        font.pixelSize: Math.round(15 * root.m)
+        font.pixelSize: root.titlePixelSize
+        wrapMode: Text.WordWrap
         color: AppPalette.primary
-        Layout.preferredWidth: root.titleWidth
+        Layout.columnSpan: root.titleAbove ? 3 : 1
+        Layout.fillWidth: root.titleAbove
+        Layout.preferredWidth: root.titleAbove ? 0 : root.titleWidth
         Layout.alignment: Qt.AlignVCenter
     }
     Item {
         id: bar
         implicitHeight: 8
         Layout.fillWidth: true
+        Layout.minimumWidth: root.minimumBarWidth
         Layout.alignment: Qt.AlignVCenter
 
         Rectangle {

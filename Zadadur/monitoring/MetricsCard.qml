@@ -25,15 +25,15 @@ MonitoringCard {
         { title: "中度低头", duration: "lookingDownSlightlyDuration", colorRole: "orange" },
         { title: "严重低头", duration: "cervicalEmergencyDuration", colorRole: "red" }
     ]
-    // The rows' column widths: at least 68, 32 and 40 points, wider when the scaled text needs it. Each
-    // reads its metrics' font so that it follows the display multiplier.
-    readonly property real titleWidth: {
-        titleMetrics.font
-        let widest = 68
-        for (const row of rows)
-            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(L10n.tr(row.title) + L10n.refresh)))
-        return widest
-    }
+    // The rows' columns: the share and the duration get the width their scaled text needs first (at least
+    // 32 and 40 points), the bar keeps a visible width, and the title takes what is left up to its widest
+    // text; when the longest title is wider than that, every title shrinks alike (down to `titleFloor`) and
+    // a title still too long wraps at word boundaries. When even the longest word of a title would not fit
+    // there at the smallest size, the titles stand above their bars. Each reads its metrics' font so that
+    // it follows the display multiplier.
+    readonly property real columnSpacing: 10
+    readonly property real minimumBarWidth: Math.round(32 * m)
+    readonly property real titleFloor: 0.7
     readonly property real percentWidth: {
         numberMetrics.font
         return Math.max(32, Math.ceil(numberMetrics.advanceWidth("100%")))
@@ -44,6 +44,28 @@ MonitoringCard {
         for (const row of rows)
             widest = Math.max(widest, Math.ceil(numberMetrics.advanceWidth(MonitoringViewRules.formatDuration(root[row.duration]))))
         return widest
+    }
+    readonly property real titleRoom: availableWidth - percentWidth - valueWidth - minimumBarWidth - 3 * columnSpacing
+    readonly property var titleExtents: {
+        titleMetrics.font
+        L10n.refresh
+        let widest = 0
+        let longestWord = 0
+        for (const row of rows) {
+            const title = L10n.tr(row.title)
+            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(title)))
+            for (const word of title.split(/\s+/))
+                longestWord = Math.max(longestWord, Math.ceil(titleMetrics.advanceWidth(word)))
+        }
+        return { widest: widest, longestWord: longestWord }
+    }
+    readonly property bool titlesAbove: titleExtents.longestWord * titleFloor + 1 > titleRoom
+    readonly property real titleWidth: Math.max(1, Math.min(titleExtents.widest, titleRoom))
+    readonly property real titleScale: {
+        const room = titlesAbove ? availableWidth : titleWidth
+        if (titleExtents.widest <= 0 || room <= 0)
+            return 1
+        return Math.max(titleFloor, Math.min(1, room / titleExtents.widest))
     }
 
     spacing: 14
@@ -61,13 +83,14 @@ MonitoringCard {
     RowLayout {
         Layout.fillWidth: true
 
-        Label {
+        FittedText {
             text: L10n.tr("本次监测") + L10n.refresh
-            font.pixelSize: Math.round(18 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
             color: AppPalette.primary
+            // The total's width first; this takes what is left.
+            Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
-        Item { Layout.fillWidth: true }
         Label {
             objectName: "metricsTotal"
             text: MonitoringViewRules.formatDuration(root.totalDuration)
@@ -75,6 +98,7 @@ MonitoringCard {
             font.pixelSize: Math.round(18 * root.m)
             font.weight: Font.DemiBold
             color: AppPalette.secondary
+            Layout.minimumWidth: implicitWidth
         }
     }
     Rectangle {
@@ -96,8 +120,12 @@ MonitoringCard {
                 return AppPalette.named(modelData.colorRole)
             }
             titleWidth: root.titleWidth
+            titleAbove: root.titlesAbove
+            titlePixelSize: Math.max(1, Math.floor(titleMetrics.font.pixelSize * root.titleScale))
             percentWidth: root.percentWidth
             valueWidth: root.valueWidth
+            columnSpacing: root.columnSpacing
+            minimumBarWidth: root.minimumBarWidth
         }
     }
 }

@@ -50,6 +50,9 @@ Button {
             Label {
                 text: control.text
                 font: control.font
+                // A longer title shrinks to fit the button before it is cut.
+                fontSizeMode: Text.HorizontalFit
+                minimumPixelSize: Math.round(control.font.pixelSize * 0.7)
                 color: control.foreground
                 elide: Text.ElideRight
                 Layout.fillWidth: true

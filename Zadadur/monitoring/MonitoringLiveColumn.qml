@@ -27,17 +27,20 @@ ColumnLayout {
         Layout.topMargin: 26
 
         ColumnLayout {
+            id: headerColumn
             spacing: 4
             Layout.fillWidth: true
 
             RowLayout {
                 spacing: 8
 
-                Label {
+                // As wide as its text, leaving room for the dot beside it.
+                FittedText {
+                    id: liveTitle
                     text: L10n.tr("实时姿态") + L10n.refresh
-                    font.pixelSize: Math.round(24 * root.m)
-                    font.weight: Font.DemiBold
+                    designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
                     color: AppPalette.primary
+                    Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, headerColumn.width - 16)
                 }
                 Rectangle {
                     id: dot
@@ -79,6 +82,8 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 font.pixelSize: Math.round(15 * root.m)
                 color: AppPalette.secondary
+                // Set, so that a right-to-left layout mirrors it like the title above, whatever the name's script.
+                horizontalAlignment: Text.AlignLeft
                 maximumLineCount: 1
                 elide: Text.ElideRight
                 Layout.fillWidth: true
@@ -122,27 +127,28 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 24
 
-            Label {
+            FittedText {
                 objectName: "monitoringHeadline"
                 text: (root.isMonitoring ? L10n.tr("颈椎姿态识别中") : L10n.tr("颈椎健康监测")) + L10n.refresh
-                font.pixelSize: Math.round(26 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({ pixelSize: Math.round(26 * root.m), weight: Font.DemiBold })
                 color: AppPalette.primary
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
-            Label {
+            // Two lines at most: a longer hint shrinks to fit them before anything is cut.
+            FittedText {
                 objectName: "monitoringHint"
                 text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(17 * root.m)
+                designFont: Qt.font({ pixelSize: Math.round(17 * root.m) })
+                fitLines: 2
                 color: AppPalette.secondary
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
                 maximumLineCount: 2
                 elide: Text.ElideRight
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
         }
         Item {

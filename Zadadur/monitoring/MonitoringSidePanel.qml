@@ -23,13 +23,12 @@ Control {
     contentItem: ColumnLayout {
         spacing: 18
 
-        Label {
+        FittedText {
             text: L10n.tr("监测设置") + L10n.refresh
-            font.pixelSize: Math.round(24 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
             color: AppPalette.primary
-            wrapMode: Text.Wrap
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
         }
 
         ColumnLayout {
@@ -45,7 +44,7 @@ Control {
                 text: L10n.tr(root.source.descriptionKey) + L10n.refresh
                 font.pixelSize: Math.round(14 * root.m)
                 color: AppPalette.secondary
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 Layout.fillWidth: true
             }
         }
@@ -84,6 +83,7 @@ Control {
             CameraRefreshButton {
                 objectName: "cameraRefreshButton"
                 viewModel: root.viewModel
+                Layout.maximumWidth: parent.width
             }
         }
         MonitoringNoticePanel {

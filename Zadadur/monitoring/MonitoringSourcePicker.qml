@@ -78,6 +78,9 @@ Control {
                         Label {
                             text: option.text
                             font: option.font
+                            // A longer title shrinks to fit its segment before it is cut.
+                            fontSizeMode: Text.HorizontalFit
+                            minimumPixelSize: Math.round(option.font.pixelSize * 0.7)
                             color: AppPalette.primary
                             elide: Text.ElideRight
                             Layout.fillWidth: true

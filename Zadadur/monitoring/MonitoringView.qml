@@ -6,13 +6,15 @@ import Zadadur
 // The health-monitoring screen: the live posture column on the window background beside the scrolling side
 // panel on the under-page background, divided by a 1-point separator line. The live column is at least 500
 // points wide; the panel between 380 and 460 (420 when the screen is 920 wide), giving up its width before
-// the live column does. Coming on screen schedules the camera preparation, leaving it cancels one still
+// the live column does. Where the detail area is narrower than both at their least (the main window at its
+// minimum size), the two keep those widths and scroll sideways, starting at the reading side. Coming on screen schedules the camera preparation, leaving it cancels one still
 // queued. It reads the one monitoring screen model and changes it only through its operations.
 Item {
     id: root
 
     required property MonitoringScreenViewModel viewModel
     readonly property real panelWidth: Math.max(380, Math.min(460, width - 500))
+    readonly property real leastWidth: 500 + 380
 
     Component.onCompleted: viewModel.scheduleCameraPreparation()
     Component.onDestruction: viewModel.cancelScheduledCameraPreparation()
@@ -22,44 +24,69 @@ Item {
         color: AppPalette.windowBackground
     }
 
-    RowLayout {
+    Flickable {
+        id: frame
+        objectName: "monitoringFrame"
         anchors.fill: parent
-        spacing: 0
+        contentWidth: Math.max(width, root.leastWidth)
+        contentHeight: height
+        flickableDirection: Flickable.HorizontalFlick
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentWidth > width
+        clip: interactive
+        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
 
-        MonitoringLiveColumn {
-            objectName: "monitoringLiveColumn"
-            viewModel: root.viewModel
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-            Layout.minimumWidth: 500
+        // Right-to-left languages start at the right end.
+        function showReadingSide() {
+            contentX = L10n.mirrored ? contentWidth - width : 0
+        }
+        onContentWidthChanged: showReadingSide()
+        onWidthChanged: showReadingSide()
+        Connections {
+            target: L10n
+            function onLanguageChanged() { frame.showReadingSide() }
         }
 
-        Rectangle {
-            objectName: "monitoringSidePanel"
-            color: AppPalette.underPageBackground
-            Layout.fillHeight: true
-            Layout.preferredWidth: root.panelWidth
-            Layout.minimumWidth: 380
-            Layout.maximumWidth: 460
+        RowLayout {
+            width: frame.contentWidth
+            height: frame.height
+            spacing: 0
 
-            ScrollView {
-                id: scroll
-                objectName: "monitoringSideScroll"
-                anchors.fill: parent
-                contentWidth: availableWidth
-                ScrollBar.vertical.policy: ScrollBar.AsNeeded
-
-                MonitoringSidePanel {
-                    width: scroll.availableWidth
-                    viewModel: root.viewModel
-                }
+            MonitoringLiveColumn {
+                objectName: "monitoringLiveColumn"
+                viewModel: root.viewModel
+                Layout.fillWidth: true
+                Layout.fillHeight: true
+                Layout.minimumWidth: 500
             }
+
             Rectangle {
-                anchors.left: parent.left
-                anchors.top: parent.top
-                anchors.bottom: parent.bottom
-                width: 1
-                color: AppPalette.withOpacity(AppPalette.separator, 0.75)
+                objectName: "monitoringSidePanel"
+                color: AppPalette.underPageBackground
+                Layout.fillHeight: true
+                Layout.preferredWidth: root.panelWidth
+                Layout.minimumWidth: 380
+                Layout.maximumWidth: 460
+
+                ScrollView {
+                    id: scroll
+                    objectName: "monitoringSideScroll"
+                    anchors.fill: parent
+                    contentWidth: availableWidth
+                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+
+                    MonitoringSidePanel {
+                        width: scroll.availableWidth
+                        viewModel: root.viewModel
+                    }
+                }
+                Rectangle {
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.bottom: parent.bottom
+                    width: 1
+                    color: AppPalette.withOpacity(AppPalette.separator, 0.75)
+                }
             }
         }
     }

@@ -4,7 +4,8 @@ import QtQuick.Layouts
 import Zadadur
 
 // A label with a symbol before its text (the monitoring screens' "label with the symbol image"): the
-// symbol is as tall as the scaled font; the text wraps when the row is narrower than it.
+// symbol is as tall as the scaled font; when the row is narrower than the text, the text shrinks (to 70 %)
+// and then wraps at word boundaries.
 RowLayout {
     id: root
 
@@ -29,13 +30,13 @@ RowLayout {
         Layout.alignment: Qt.AlignVCenter
         Accessible.ignored: true
     }
-    Label {
+    FittedText {
         text: root.text
         textFormat: root.textFormat
-        font.pixelSize: Math.round(root.pointSize * root.m)
-        font.weight: root.weight
+        designFont: Qt.font({ pixelSize: Math.round(root.pointSize * root.m), weight: root.weight })
         color: root.color
-        wrapMode: Text.Wrap
         Layout.fillWidth: true
+        // Its designed width, so that a row or a button sized by the label gets the whole text.
+        Layout.preferredWidth: Math.ceil(widestLine) + 1
     }
 }

@@ -47,16 +47,20 @@ Item {
 
             RowLayout {
                 spacing: 8
+                Layout.fillWidth: true
                 SymbolIcon {
                     name: card.symbol
                     color: root.palette.text
                     Layout.preferredWidth: root.pt(18)
                     Layout.preferredHeight: root.pt(18)
                 }
-                Label {
+                // A longer heading shrinks and then wraps within the card.
+                FittedText {
                     text: card.heading
-                    font.pixelSize: root.pt(18)
-                    font.weight: Font.DemiBold
+                    designFont: Qt.font({ pixelSize: root.pt(18), weight: Font.DemiBold })
+                    color: root.palette.text
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                 }
             }
         }
@@ -67,7 +71,7 @@ Item {
         property bool secondary: false
         font.pixelSize: root.pt(size)
         color: secondary ? root.secondaryColor : root.palette.text
-        wrapMode: Text.Wrap
+        wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }
 

@@ -117,14 +117,16 @@ QQuickItem *controlBackground(const QQuickItem *item)
     return background;
 }
 
-// An item that paints its own area: a filled or bordered rectangle, a control's background, or a first
-// drawn child (rectangle or shape) that covers the item whole.
+// An item that paints its own area: a filled or bordered rectangle, a control whose background paints, or
+// a drawn child (rectangle or shape) that covers the item whole.
 bool drawsBackground(const QQuickItem *item)
 {
     if (item->width() <= 0 || item->height() <= 0)
         return false;
-    if (isDrawnRectangle(item) || controlBackground(item))
+    if (isDrawnRectangle(item))
         return true;
+    if (QQuickItem *background = controlBackground(item))
+        return drawsBackground(background);
     const QRectF own(0, 0, item->width(), item->height());
     for (QQuickItem *child : item->childItems()) {
         if (!child->isVisible() || child->opacity() == 0)
@@ -231,7 +233,8 @@ private:
             }
             if (at->clip())
                 return {sceneRect(at), QStringLiteral("clipping ") + pathOf(at)};
-            if (QQuickItem *background = controlBackground(at))
+            // A control bounds its text only where its background shows (a link-style button draws none).
+            if (QQuickItem *background = controlBackground(at); background && drawsBackground(background))
                 return {sceneRect(background), QStringLiteral("control ") + pathOf(at)};
             if (drawsBackground(at))
                 return {sceneRect(at), QStringLiteral("background of ") + pathOf(at)};

@@ -229,11 +229,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>SEVERE NECK BEND</translation>
+            <translation>Severe Neck Bend</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>MODERATE NECK BEND</translation>
+            <translation>Moderate Neck Bend</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>
@@ -365,11 +365,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Don't turn your head left</translation>
+            <translation>Don't turn left</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Don't turn your head right</translation>
+            <translation>Don't turn right</translation>
         </message>
         <message>
             <source>不要低头</source>

@@ -5,11 +5,11 @@
         <name>Zadadur</name>
         <message>
             <source>颈椎前倾过大</source>
-            <translation>Ihr Nacken neigt sich zu weit nach vorn</translation>
+            <translation>Nacken zu weit nach vorn</translation>
         </message>
         <message>
             <source>立即调整坐姿，放松肩颈</source>
-            <translation>Setzen Sie sich jetzt aufrecht hin und entspannen Sie Nacken und Schultern</translation>
+            <translation>Jetzt aufrecht sitzen, Nacken und Schultern lockern</translation>
         </message>
         <message>
             <source>请抬头回正</source>

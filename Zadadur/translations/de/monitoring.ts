@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>STARK GENEIGTER NACKEN</translation>
+            <translation>Stark geneigter Nacken</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>MÄSSIG GENEIGTER NACKEN</translation>
+            <translation>Mäßig geneigter Nacken</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>
@@ -357,19 +357,19 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Drehen Sie den Kopf nicht nach links</translation>
+            <translation>Nicht nach links drehen</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Drehen Sie den Kopf nicht nach rechts</translation>
+            <translation>Nicht nach rechts drehen</translation>
         </message>
         <message>
             <source>不要低头</source>
-            <translation>Schauen Sie nicht nach unten</translation>
+            <translation>Kopf nicht senken</translation>
         </message>
         <message>
             <source>不要抬头</source>
-            <translation>Schauen Sie nicht nach oben</translation>
+            <translation>Kopf nicht heben</translation>
         </message>
         <message>
             <source>请保持自然姿态，正视前方</source>
@@ -441,7 +441,7 @@
         </message>
         <message>
             <source>监测设置</source>
-            <translation>Überwachungseinstellungen</translation>
+            <translation>Einstellungen der Überwachung</translation>
         </message>
         <message>
             <source>监测方式</source>

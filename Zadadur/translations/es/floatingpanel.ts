@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>颈椎前倾过大</source>
-            <translation>Tu cuello se inclina demasiado hacia delante</translation>
+            <translation>Cuello demasiado inclinado</translation>
         </message>
         <message>
             <source>立即调整坐姿，放松肩颈</source>

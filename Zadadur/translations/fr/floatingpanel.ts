@@ -9,7 +9,7 @@
         </message>
         <message>
             <source>立即调整坐姿，放松肩颈</source>
-            <translation>Redressez-vous maintenant et détendez la nuque et les épaules</translation>
+            <translation>Redressez-vous, détendez nuque et épaules</translation>
         </message>
         <message>
             <source>请抬头回正</source>

@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>COU TRÈS PENCHÉ</translation>
+            <translation>Cou très penché</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>COU MODÉRÉMENT PENCHÉ</translation>
+            <translation>Cou modérément penché</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>
@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Ne tournez pas la tête à gauche</translation>
+            <translation>Ne tournez pas à gauche</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Ne tournez pas la tête à droite</translation>
+            <translation>Ne tournez pas à droite</translation>
         </message>
         <message>
             <source>不要低头</source>

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>颈椎前倾过大</source>
-            <translation>Seu pescoço está inclinado demais para a frente</translation>
+            <translation>Pescoço inclinado demais</translation>
         </message>
         <message>
             <source>立即调整坐姿，放松肩颈</source>

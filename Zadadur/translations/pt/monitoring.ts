@@ -221,11 +221,11 @@
         </message>
         <message>
             <source>严重低头</source>
-            <translation>PESCOÇO MUITO INCLINADO</translation>
+            <translation>Pescoço muito inclinado</translation>
         </message>
         <message>
             <source>中度低头</source>
-            <translation>PESCOÇO MODERADAMENTE INCLINADO</translation>
+            <translation>Pescoço moderadamente inclinado</translation>
         </message>
         <message>
             <source>AirPods 未连接</source>
@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Não vire a cabeça para a esquerda</translation>
+            <translation>Não vire à esquerda</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Não vire a cabeça para a direita</translation>
+            <translation>Não vire à direita</translation>
         </message>
         <message>
             <source>不要低头</source>

@@ -53,6 +53,16 @@ TEST(MonitoringViewRules, SharesPercentagesAndBarsOfOnePosture)
         EXPECT_EQ(MonitoringViewRules::percentage(bad), 0) << bad;
 }
 
+// A caption shrinks to 70 % of its size at the default display size, whatever the multiplier; at or below
+// the default (or for a multiplier that is no number) to 70 % of its own.
+TEST(MonitoringViewRules, FittedTextFloorIsSeventyPercentOfTheDefaultSize)
+{
+    const struct { double multiplier, floor; } rows[] = {
+        {1.0, 0.7}, {1.5, 0.7}, {2.25, 0.7 * 1.5 / 2.25}, {3.0, 0.35}, {notANumber, 0.7}, {-1, 0.7}};
+    for (const auto &row : rows)
+        EXPECT_NEAR(MonitoringViewRules::fittedTextFloor(row.multiplier), row.floor, 1e-12) << row.multiplier;
+}
+
 TEST(MonitoringViewRules, BadgeNamesEveryPostureWithItsSymbolAndColour)
 {
     using V = CervicalPostureState::Value;

@@ -47,6 +47,11 @@ TEST(LayoutCheck, FindsEachKindOfFault)
          "word broken", "Looking straight"},
         {"laid over a sibling",
          R"(Text { text: "Zurück" } Text { x: 10; text: "Tastatur-Debug" })", "overlaps", "Zurück"},
+        {"a link-style button past the card's edge",
+         R"(Rectangle { color: "white"; width: 100; height: 40
+                AbstractButton { text: "Kameraliste aktualisieren"; background: Item {}
+                                 contentItem: Text { text: parent.text; font.pixelSize: 16 } } })",
+         "leaves its container", "Kameraliste aktualisieren"},
         {"a button over a scrolling text",
          R"(Flickable { width: 200; height: 100; contentHeight: 300
                 Text { width: 200; wrapMode: Text.WordWrap; text: "Tournez la tête vers la gauche puis vers la droite" } }
@@ -159,6 +164,37 @@ TEST(FittedText, ShrinksThenWrapsAtWordBoundaries)
         EXPECT_EQ(fitted->property("lineCount").toInt() > explicitLines, c.wraps);
         const QList<LayoutFault> faults = findLayoutFaults(harness.window());
         EXPECT_TRUE(faults.isEmpty()) << faults.first().kind.toStdString() << ": " << faults.first().detail.toStdString();
+    }
+}
+
+// With `fitLines`, a text shrinks only until it wraps into that many lines, and not when it fits them at
+// its designed size.
+TEST(FittedText, FitsTheGivenNumberOfLines)
+{
+    struct Case {
+        const char *text;
+        bool shrinks;
+    };
+    const Case cases[] = {
+        {"Durée de la séance", false},
+        {"Durée de la séance de surveillance", true},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.text);
+        QmlTestHarness harness;
+        QByteArray qml = R"(import QtQuick
+            import Zadadur
+            FittedText { width: 130; fitLines: 2; maximumLineCount: 2; elide: Text.ElideRight
+                         designFont: Qt.font({ pixelSize: 20 }); text: root_text })";
+        qml.replace("root_text", '"' + QByteArray(c.text) + '"');
+        QObject *fitted = harness.loadInline(qml, {}, {130, 200});
+        ASSERT_NE(fitted, nullptr);
+        ASSERT_TRUE(harness.waitForRendered());
+        const int pixelSize = fitted->property("font").value<QFont>().pixelSize();
+        EXPECT_GE(pixelSize, 14);
+        EXPECT_EQ(pixelSize < 20, c.shrinks) << pixelSize;
+        EXPECT_LE(fitted->property("lineCount").toInt(), 2);
+        EXPECT_FALSE(fitted->property("truncated").toBool());
     }
 }
 

@@ -112,7 +112,7 @@ TEST_F(ShellWindowViews, FloatingPanelCardFollowsTheLanguageAndItsButtonsAskTheM
     harness.settle();
     LocalizationManager::shared().setLanguage(AppLanguage::english);
     harness.settle();
-    EXPECT_EQ(text(harness, "islandTitle"), "MODERATE NECK BEND");
+    EXPECT_EQ(text(harness, "islandTitle"), "Moderate Neck Bend");
     EXPECT_EQ(text(harness, "islandHeadline"), "Lift your head back up");
     EXPECT_EQ(text(harness, "islandStatus"), "Keep your eyes level");
 
