@@ -35,40 +35,44 @@ Rectangle {
         anchors.topMargin: 10
         spacing: 9
 
+        // Short of room, every text of the row gives way to its floor (shrinking, then wrapping at
+        // word boundaries) before any leaves the panel.
         RowLayout {
             spacing: 12
             Layout.fillWidth: true
 
-            Label {
+            VisionFittedText {
+                objectName: "skiPanelTitle"
                 text: L10n.tr("滑雪操控判定") + L10n.refresh
-                font.pixelSize: Math.round(15 * root.m)
-                font.weight: Font.DemiBold
+                color: AppPalette.primary
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
+                Layout.fillWidth: true
+                Layout.minimumWidth: floorWidth
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
+                Layout.maximumWidth: Math.ceil(widestLine) + 1
             }
-            Label {
+            VisionFittedText {
                 objectName: "skiDecisionLine"
                 text: root.readout.decisionLine ?? ""
                 textFormat: Text.PlainText
                 color: root.highlight
-                font.pixelSize: Math.round(14 * root.m)
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
+                designFont: Qt.font({pixelSize: Math.round(14 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
-                Layout.minimumWidth: 8
+                Layout.minimumWidth: Math.max(8, floorWidth)
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
-            Button {
+            VisionDebugTextButton {
                 objectName: "skiMirrorButton"
                 text: (root.mirrorsControls ? L10n.tr("左右镜像：开") : L10n.tr("左右镜像：关")) + L10n.refresh
-                font.pixelSize: Math.round(13 * root.m)
                 hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: L10n.tr("与滑雪游戏的镜像操控相同；只反转输出方向，不改变原始骨架") + L10n.refresh
                 onClicked: root.mirror()
             }
-            Button {
+            VisionDebugTextButton {
                 objectName: "skiRecalibrateButton"
                 text: L10n.tr("重新校准") + L10n.refresh
-                font.pixelSize: Math.round(13 * root.m)
                 onClicked: root.recalibrate()
             }
         }
@@ -98,25 +102,30 @@ Rectangle {
                     Accessible.name: chip.entry.title ?? ""
                     Accessible.description: (chip.isActive ? L10n.tr("已触发") : L10n.tr("未触发")) + L10n.refresh
 
+                    // Centred while the title fits; narrower, the title shrinks and then wraps.
                     RowLayout {
                         id: chipRow
                         anchors.centerIn: parent
+                        width: Math.min(iconSide + spacing + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
                         spacing: 6
+                        readonly property real iconSide: Math.round(17 * root.m)
 
                         SymbolIcon {
                             name: chip.entry.symbolName ?? ""
                             color: chip.foreground
-                            Layout.preferredWidth: Math.round(17 * root.m)
-                            Layout.preferredHeight: Math.round(17 * root.m)
+                            Layout.preferredWidth: chipRow.iconSide
+                            Layout.preferredHeight: chipRow.iconSide
                             Accessible.ignored: true
                         }
-                        Label {
+                        FittedText {
+                            id: chipTitle
                             objectName: "skiChipTitle"
                             text: chip.entry.title ?? ""
                             textFormat: Text.PlainText
                             color: chip.foreground
-                            font.pixelSize: Math.round(17 * root.m)
-                            font.weight: Font.Bold
+                            designFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
                     }
                 }
@@ -133,7 +142,7 @@ Rectangle {
                     {condition: "rightTurnCondition", offsets: "rightTurnOffsets"},
                 ]
 
-                ColumnLayout {
+                Column {
                     id: evidence
 
                     required property var modelData
@@ -143,37 +152,34 @@ Rectangle {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
 
-                    Label {
+                    FittedText {
                         objectName: "skiEvidence_" + evidence.modelData.condition
+                        width: evidence.width
                         text: root.readout[evidence.modelData.condition] ?? ""
                         textFormat: Text.PlainText
-                        font.pixelSize: Math.round(12 * root.m)
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        color: AppPalette.primary
+                        designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
                     }
-                    Label {
+                    FittedText {
                         objectName: "skiEvidence_" + evidence.modelData.offsets
+                        width: evidence.width
                         text: root.readout[evidence.modelData.offsets] ?? ""
                         textFormat: Text.PlainText
                         color: AppPalette.secondary
-                        font.family: "monospace"
-                        font.pixelSize: Math.round(11 * root.m)
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        designFont: Qt.font({family: "monospace", pixelSize: Math.round(11 * root.m)})
                     }
                 }
             }
         }
 
-        Label {
+        FittedText {
             objectName: "skiMidlineNote"
             text: root.readout.midlineNote ?? ""
             textFormat: Text.PlainText
             color: AppPalette.secondary
-            font.pixelSize: Math.round(12 * root.m)
-            wrapMode: Text.Wrap
+            designFont: Qt.font({pixelSize: Math.round(12 * root.m)})
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
     }
 }

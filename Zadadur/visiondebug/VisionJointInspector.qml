@@ -32,18 +32,21 @@ Rectangle {
         anchors.margins: 14
         spacing: 10
 
+        // The column heading and the distance keep their width; the titles take the rest, shrinking
+        // and then wrapping in a longer language.
         RowLayout {
+            spacing: 8
             Layout.fillWidth: true
-            Label {
+            FittedText {
+                objectName: "inspectorTitle"
                 text: L10n.tr(root.title) + L10n.refresh
                 color: "white"
-                font.pixelSize: Math.round(15 * root.m)
-                font.weight: Font.DemiBold
-            }
-            Item {
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             Label {
+                objectName: "inspectorColumns"
                 text: L10n.tr(root.columnsTitle) + L10n.refresh
                 color: root.dimmed
                 font.family: "monospace"
@@ -53,15 +56,15 @@ Rectangle {
         RowLayout {
             objectName: "distanceRow"
             visible: root.distanceText.length > 0
+            spacing: 8
             Layout.fillWidth: true
-            Label {
+            FittedText {
+                objectName: "distanceTitle"
                 text: L10n.tr(root.distanceTitle) + L10n.refresh
                 color: "#ffd60a"
-                font.pixelSize: Math.round(12 * root.m)
-                font.weight: Font.DemiBold
-            }
-            Item {
+                designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             Label {
                 objectName: "distanceValue"
@@ -106,20 +109,17 @@ Rectangle {
                     Layout.preferredWidth: root.dotSize
                     Layout.preferredHeight: root.dotSize
                 }
-                Label {
+                // The name takes what the values leave, at least its frame of 72 points while
+                // that fits.
+                FittedText {
                     objectName: "jointName"
                     text: row.entry.name ?? ""
                     textFormat: Text.PlainText
                     color: "white"
-                    font.family: "monospace"
-                    font.pixelSize: Math.round(root.rowFontSize * root.m)
-                    font.weight: Font.Medium
-                    elide: Text.ElideRight
-                    Layout.preferredWidth: 72
-                }
-                Item {
+                    designFont: Qt.font({family: "monospace", pixelSize: Math.round(root.rowFontSize * root.m),
+                                         weight: Font.Medium})
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 4
+                    Layout.preferredWidth: 72
                 }
                 Label {
                     objectName: "jointValues"
