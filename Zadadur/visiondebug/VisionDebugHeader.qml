@@ -56,14 +56,22 @@ Rectangle {
 
     // A read-out: whole and on one line, shrinking down to the floor only when the narrow header has
     // no other room for it.
-    component ReadoutText: FittedText {
+    component ReadoutText: Label {
+        id: readout
         visible: root.showsReadouts
-        designFont: root.readoutFont
-        color: AppPalette.primary
+        font: root.readoutFont
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.floor(root.readoutFont.pixelSize * 0.7)
         Layout.fillWidth: true
-        Layout.minimumWidth: Math.ceil(widestLine * minimumScale) + 2
-        Layout.preferredWidth: Math.ceil(widestLine) + 1
-        Layout.maximumWidth: Math.ceil(widestLine) + 1
+        Layout.minimumWidth: Math.ceil(fullWidth.advanceWidth * 0.7) + 2
+        Layout.preferredWidth: Math.ceil(fullWidth.advanceWidth) + 1
+        Layout.maximumWidth: Math.ceil(fullWidth.advanceWidth) + 1
+
+        TextMetrics {
+            id: fullWidth
+            font: root.readoutFont
+            text: readout.text
+        }
     }
 
     objectName: "header"

@@ -7,9 +7,22 @@ FittedText {
     id: root
 
     readonly property real floorWidth: {
+        // Lines break at spaces, and between the characters of Chinese and Japanese.
         let widest = 0
-        for (const word of root.text.split(/\s+/))
-            widest = Math.max(widest, wordMetrics.advanceWidth(word))
+        let word = ""
+        const measure = () => { widest = Math.max(widest, wordMetrics.advanceWidth(word)); word = "" }
+        for (const c of root.text) {
+            if (/\s/.test(c)) {
+                measure()
+            } else if (/[\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef]/.test(c)) {
+                measure()
+                word = c
+                measure()
+            } else {
+                word += c
+            }
+        }
+        measure()
         // A pixel either way for hinting at the smaller size.
         return Math.ceil(widest * root.minimumScale) + 2 + root.leftPadding + root.rightPadding
     }

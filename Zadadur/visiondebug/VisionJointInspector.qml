@@ -21,6 +21,27 @@ Rectangle {
     property real dotSize: 9
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
+    readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
+                                             weight: Font.Medium})
+    // The values keep their width; the names share what is left at one size, that of the longest
+    // name, down to the floor (a longer name then wraps).
+    readonly property real nameScale: {
+        let widestName = 0
+        let widestValues = 0
+        for (const entry of root.rows) {
+            widestName = Math.max(widestName, rowMetrics.advanceWidth(entry.name ?? ""))
+            widestValues = Math.max(widestValues, rowMetrics.advanceWidth(entry.values ?? ""))
+        }
+        const room = list.width - root.dotSize - 2 * 8 - Math.ceil(widestValues) - 1
+        if (widestName <= 0 || room <= 0)
+            return 1
+        return Math.max(0.7, Math.min(1, room / widestName))
+    }
+
+    FontMetrics {
+        id: rowMetrics
+        font: root.rowFont
+    }
 
     radius: 14
     color: Qt.rgba(0, 0, 0, 0.68)
@@ -116,8 +137,9 @@ Rectangle {
                     text: row.entry.name ?? ""
                     textFormat: Text.PlainText
                     color: "white"
-                    designFont: Qt.font({family: "monospace", pixelSize: Math.round(root.rowFontSize * root.m),
-                                         weight: Font.Medium})
+                    designFont: Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
+                                         pixelSize: Math.max(1, Math.floor(root.rowFont.pixelSize * root.nameScale))})
+                    minimumScale: Math.min(1, 0.7 / root.nameScale)
                     Layout.fillWidth: true
                     Layout.preferredWidth: 72
                 }
@@ -126,9 +148,7 @@ Rectangle {
                     text: row.entry.values ?? ""
                     textFormat: Text.PlainText
                     color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
-                    font.family: "monospace"
-                    font.pixelSize: Math.round(root.rowFontSize * root.m)
-                    font.weight: Font.Medium
+                    font: root.rowFont
                 }
             }
         }

@@ -44,6 +44,9 @@ Rectangle {
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
+            // Down to the dot alone when the header has no room for a letter; kept in the row, so that
+            // it comes back as soon as there is.
+            opacity: width >= font.pixelSize ? 1 : 0
             Layout.fillWidth: true
         }
     }

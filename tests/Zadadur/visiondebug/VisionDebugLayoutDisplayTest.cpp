@@ -1,7 +1,7 @@
 // The 2D and 3D diagnostics screens in every language of the picker, laid out where the main window lays
 // them out: in its detail area (at display mode "automatic") for a 1920 × 1080 window and for the
-// window's minimum size, and at the screens' own minimum width. Each screen waiting for a body, showing
-// a frame (read-outs, joint table, framing badge, the Ski panel's evidence), and behind the permission
+// window's minimum size, and at the screens' own minimum width. Each screen showing a frame (read-outs,
+// joint table, framing badge, the Ski panel's evidence), with nobody in view, and behind the permission
 // card of both statuses. Over the model rigs, with a plain item in place of the page, which the layout
 // check does not walk anyway.
 #include "../shell/MainWindowTesting.h"
@@ -15,7 +15,10 @@
 
 #include <QQmlComponent>
 #include <QQuickItem>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+
+#include <functional>
 
 using namespace Qt::StringLiterals;
 
@@ -45,12 +48,12 @@ Place detailArea(const char *name, QSize window)
     return {name, detail->size().toSize(), harness.property(u"mainContent"_s, "pointMultiplier").toReal()};
 }
 
-enum class Shown { waiting, frame, askingForAccess, denied };
+enum class Shown { frame, noBody, askingForAccess, denied };
 
 const char *nameOf(Shown shown)
 {
     switch (shown) {
-    case Shown::waiting: return "waiting for a body";
+    case Shown::noBody: return "with nobody in view";
     case Shown::frame: return "showing a frame";
     case Shown::askingForAccess: return "asking for the camera";
     case Shown::denied: return "camera denied";
@@ -128,8 +131,11 @@ protected:
     }
 
     // Every place, every language; with a shot name, pictures at the minimum width in French and German
-    // are kept next to the test program (<shot>-<language>.png) for a look.
-    void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown, const QString &shotName = {})
+    // are kept next to the test program (<shot>-<language>.png) for a look. The model builds its texts
+    // in the language of the moment and keeps them until its next report: `restate` makes the report
+    // that the running screen would soon make anyway.
+    void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown,
+                              const std::function<void()> &restate, const QString &shotName)
     {
         LayoutCheckOptions options;
         // Laid over the screen on purpose while the camera may not be used; the caption and the framing
@@ -142,6 +148,9 @@ protected:
             root->setSize(place.size);
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
+                restate();
+                // A text shrunk or wrapped in the first frame can resize its card in the next.
+                ASSERT_TRUE(harness->waitForRendered());
                 ASSERT_TRUE(harness->waitForRendered());
                 EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name;
                 if (!shotName.isEmpty() && &place == &places.back()
@@ -149,11 +158,55 @@ protected:
                     EXPECT_TRUE(harness->grab().save(
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
                 }
-                expectLayoutFits(harness->window(),
-                                 u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name)),
-                                 options);
+                const QString where = u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name));
+                // A picture of what failed, for a look.
+                if (!expectLayoutFits(harness->window(), where, options)) {
+                    harness->grab().save(u"%1/layout-failure-%2-%3-%4.png"_s.arg(
+                        QStringLiteral(SCREENSHOT_DIR), QString(where).replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"-"_s),
+                        language.id(), QString::number(place.size.width())));
+                }
             }
-            chooseLanguage(AppLanguage::simplifiedChinese);
+        }
+        chooseLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    // Each state of one screen over its model rig (kept in `slot`), everywhere.
+    template <typename Rig, typename Frame>
+    void expectScreenFits(std::unique_ptr<Rig> &slot, const QString &screenPath, const QString &screen,
+                          const QJsonObject &pageReady, const std::function<Frame(double)> &frameAt,
+                          const QString &shotName)
+    {
+        for (const Shown shown : {Shown::frame, Shown::noBody, Shown::askingForAccess, Shown::denied}) {
+            SCOPED_TRACE(nameOf(shown));
+            harness.reset();
+            slot = std::make_unique<Rig>();
+            Rig &rig = *slot;
+            rig.authorization = authorizationOf(shown);
+            rig.make();
+            QQuickItem *root = open(screenPath, rig.model.get());
+            ASSERT_NE(root, nullptr);
+            const bool runs = shown == Shown::frame || shown == Shown::noBody;
+            if (runs) {
+                ASSERT_TRUE(harness->waitFor([&] { return rig.model->isRunning(); }));
+                rig.host->post(pageReady);
+                rig.answerCalls();
+            }
+            double time = 1;
+            const auto restate = [&] {
+                if (shown == Shown::frame)
+                    rig.deliver(frameAt(time), time);
+                else if (shown == Shown::noBody)
+                    rig.deliver(std::nullopt, time);
+                else
+                    rig.model->prepare();
+                time += 0.04;
+            };
+            if (shown == Shown::frame) {
+                restate();
+                restate();
+                ASSERT_TRUE(harness->waitFor([&] { return harness->property(u"jointInspector"_s, "opacity").toReal() == 1; }));
+            }
+            expectFitsEverywhere(root, screen, shown, restate, shown == Shown::frame ? shotName : QString());
         }
     }
 
@@ -166,52 +219,16 @@ protected:
 
 TEST_F(VisionDebugLayoutDisplayTest, TheScreen3DFitsInEveryLanguage)
 {
-    for (const Shown shown : {Shown::frame, Shown::waiting, Shown::askingForAccess, Shown::denied}) {
-        SCOPED_TRACE(nameOf(shown));
-        harness.reset();
-        rig3D = std::make_unique<Vision3DDebugModelRig>();
-        Vision3DDebugModelRig &rig = *rig3D;
-        rig.authorization = authorizationOf(shown);
-        rig.make();
-        QQuickItem *root = open(u"visiondebug/Vision3DDebugView.qml"_s, rig.model.get());
-        ASSERT_NE(root, nullptr);
-        if (shown == Shown::waiting || shown == Shown::frame) {
-            ASSERT_TRUE(harness->waitFor([&] { return rig.model->isRunning(); }));
-            rig.host->post(FakeVisionDebugPageHost::ready3DMessage());
-            rig.answerCalls();
-        }
-        if (shown == Shown::frame) {
-            rig.deliver(standingSkeleton(1), 1);
-            rig.deliver(standingSkeleton(1.04), 1.04);
-            ASSERT_TRUE(harness->waitFor([&] { return harness->property(u"jointInspector"_s, "opacity").toReal() == 1; }));
-        }
-        expectFitsEverywhere(root, u"3D diagnostics"_s, shown, shown == Shown::frame ? u"vision3d-760"_s : QString());
-    }
+    expectScreenFits<Vision3DDebugModelRig, SkiVision3DFrame>(
+        rig3D, u"visiondebug/Vision3DDebugView.qml"_s, u"3D diagnostics"_s, FakeVisionDebugPageHost::ready3DMessage(),
+        [](double time) { return standingSkeleton(time); }, u"vision3d-760"_s);
 }
 
 TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLanguage)
 {
-    for (const Shown shown : {Shown::frame, Shown::waiting, Shown::askingForAccess, Shown::denied}) {
-        SCOPED_TRACE(nameOf(shown));
-        harness.reset();
-        rig2D = std::make_unique<Vision2DDebugModelRig>();
-        Vision2DDebugModelRig &rig = *rig2D;
-        rig.authorization = authorizationOf(shown);
-        rig.make();
-        QQuickItem *root = open(u"visiondebug/Vision2DDebugView.qml"_s, rig.model.get());
-        ASSERT_NE(root, nullptr);
-        if (shown == Shown::waiting || shown == Shown::frame) {
-            ASSERT_TRUE(harness->waitFor([&] { return rig.model->isRunning(); }));
-            rig.host->post(FakeVisionDebugPageHost::readyMessage());
-            rig.answerCalls();
-        }
-        if (shown == Shown::frame) {
-            rig.deliver(bodyFrame(1), 1);
-            rig.deliver(bodyFrame(1.04), 1.04);
-            ASSERT_TRUE(harness->waitFor([&] { return harness->property(u"jointInspector"_s, "opacity").toReal() == 1; }));
-        }
-        expectFitsEverywhere(root, u"2D diagnostics"_s, shown);
-    }
+    expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
+        rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
+        [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
 }
 
 } // namespace
