@@ -78,8 +78,29 @@ Rectangle {
         }
 
         RowLayout {
+            id: chipsRow
             spacing: 8
             Layout.fillWidth: true
+
+            readonly property font titleFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
+            readonly property real iconSide: Math.round(17 * root.m)
+            // The four titles at one size, that of the longest, down to the floor (a longer title then
+            // wraps). The chips share the width equally.
+            readonly property real titleScale: {
+                let widest = 0
+                for (const entry of root.chips)
+                    widest = Math.max(widest, chipMetrics.advanceWidth(entry.title ?? ""))
+                const count = Math.max(1, root.chips.length)
+                const room = (width - (count - 1) * spacing) / count - 16 - iconSide - 6 - 1
+                if (widest <= 0 || room <= 0)
+                    return 1
+                return Math.max(0.7, Math.min(1, room / widest))
+            }
+
+            FontMetrics {
+                id: chipMetrics
+                font: chipsRow.titleFont
+            }
 
             Repeater {
                 model: root.chips.length
@@ -98,6 +119,8 @@ Rectangle {
                     implicitHeight: chipRow.implicitHeight + 16
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    // As tall as the tallest chip, whose title may have wrapped.
+                    Layout.fillHeight: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: chip.entry.title ?? ""
                     Accessible.description: (chip.isActive ? L10n.tr("已触发") : L10n.tr("未触发")) + L10n.refresh
@@ -106,15 +129,14 @@ Rectangle {
                     RowLayout {
                         id: chipRow
                         anchors.centerIn: parent
-                        width: Math.min(iconSide + spacing + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
+                        width: Math.min(chipsRow.iconSide + spacing + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
                         spacing: 6
-                        readonly property real iconSide: Math.round(17 * root.m)
 
                         SymbolIcon {
                             name: chip.entry.symbolName ?? ""
                             color: chip.foreground
-                            Layout.preferredWidth: chipRow.iconSide
-                            Layout.preferredHeight: chipRow.iconSide
+                            Layout.preferredWidth: chipsRow.iconSide
+                            Layout.preferredHeight: chipsRow.iconSide
                             Accessible.ignored: true
                         }
                         FittedText {
@@ -123,7 +145,9 @@ Rectangle {
                             text: chip.entry.title ?? ""
                             textFormat: Text.PlainText
                             color: chip.foreground
-                            designFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
+                            designFont: Qt.font({weight: chipsRow.titleFont.weight,
+                                                 pixelSize: Math.max(1, Math.floor(chipsRow.titleFont.pixelSize * chipsRow.titleScale))})
+                            minimumScale: Math.min(1, 0.7 / chipsRow.titleScale)
                             Layout.fillWidth: true
                             Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
