@@ -74,149 +74,168 @@ Rectangle {
         }
     }
 
-    ColumnLayout {
+    // The header, the Ski panel, the page with its table and the legend need more height than a small
+    // window's detail area has at a large display multiplier: then the column keeps its sizes and
+    // scrolls.
+    Flickable {
+        id: scroller
+        objectName: "contentScroller"
         anchors.fill: parent
-        spacing: 0
-
-        VisionDebugHeader {
-            titleKey: "MediaPipe 2D 骨架调试"
-            // A camera's name as the system gives it.
-            cameraName: root.model.selectedCamera.name ?? ""
-            statusText: root.model.statusText
-            isTracking: root.model.isTracking
-            showsReadouts: root.model.hasFrame
-            keypointText: root.model.keypointText
-            confidenceText: root.model.confidenceText
-            frameRateText: root.model.frameRateText
-            widestKeypointText: L10n.format("2D 关键点 %d/%d", [19, 19])
-            fill: root.barFill
-            Layout.fillWidth: true
-            onBack: root.dismiss()
-
-            VisionDebugToggleButton {
-                objectName: "labelsToggle"
-                titleKey: "标签"
-                toolTipKey: "显示二维画布上的关节名称"
-                checked: root.showsLabels
-                onToggled: root.showsLabels = checked
-            }
-            VisionDebugToggleButton {
-                objectName: "coordinatesToggle"
-                titleKey: "坐标"
-                toolTipKey: "显示 MediaPipe 归一化坐标和单点置信度"
-                checked: root.showsCoordinates
-                onToggled: root.showsCoordinates = checked
-            }
-            VisionDebugToggleButton {
-                objectName: "mirrorToggle"
-                titleKey: "镜像参照"
-                toolTipKey: "只镜像左侧摄像头参照画面，不修改 2D 坐标"
-                checked: root.mirrorsReference
-                onToggled: root.mirrorsReference = checked
-            }
-            CameraSelectorMenu {
-                objectName: "cameraSelector"
-                availableCameras: root.model.availableCameras
-                selectedCamera: root.model.selectedCamera
-                refreshTitle: "刷新摄像头列表"
-                isToolbarItem: false
-                onSelect: cameraID => root.model.selectCamera(cameraID)
-                onRefresh: root.model.refreshCameras()
-            }
-            VisionDebugIconButton {
-                objectName: "runButton"
-                symbolName: root.model.isRunning ? "pause.fill" : "play.fill"
-                toolTipKey: root.model.isRunning ? "暂停 2D Vision" : "继续 2D Vision"
-                onClicked: root.model.toggleRunning()
-            }
+        contentWidth: width
+        contentHeight: Math.max(height, content.implicitHeight)
+        interactive: contentHeight > height
+        boundsBehavior: Flickable.StopAtBounds
+        clip: true
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
         }
 
-        Vision2DSkiControlsPanel {
-            objectName: "skiControlsPanel"
-            readout: (L10n.refresh, root.model.skiControls)
-            mirrorsControls: root.model.mirrorsControls
-            Layout.fillWidth: true
-            onMirror: root.model.toggleMirrorControls()
-            onRecalibrate: root.model.resetSkiControls()
-        }
+        ColumnLayout {
+            id: content
+            width: scroller.width
+            height: scroller.contentHeight
+            spacing: 0
 
-        RowLayout {
-            spacing: 1
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-
-            VisionCameraReference {
-                objectName: "cameraReference"
-                previewSource: root.model.previewSource
-                mirrored: root.mirrorsReference
+            VisionDebugHeader {
+                titleKey: "MediaPipe 2D 骨架调试"
+                // A camera's name as the system gives it.
+                cameraName: root.model.selectedCamera.name ?? ""
+                statusText: root.model.statusText
+                isTracking: root.model.isTracking
+                showsReadouts: root.model.hasFrame
+                keypointText: root.model.keypointText
+                confidenceText: root.model.confidenceText
+                frameRateText: root.model.frameRateText
+                widestKeypointText: L10n.format("2D 关键点 %d/%d", [19, 19])
+                fill: root.barFill
                 Layout.fillWidth: true
-                Layout.fillHeight: true
-                Layout.minimumWidth: 300
-                Layout.preferredWidth: 1
+                onBack: root.dismiss()
+
+                VisionDebugToggleButton {
+                    objectName: "labelsToggle"
+                    titleKey: "标签"
+                    toolTipKey: "显示二维画布上的关节名称"
+                    checked: root.showsLabels
+                    onToggled: root.showsLabels = checked
+                }
+                VisionDebugToggleButton {
+                    objectName: "coordinatesToggle"
+                    titleKey: "坐标"
+                    toolTipKey: "显示 MediaPipe 归一化坐标和单点置信度"
+                    checked: root.showsCoordinates
+                    onToggled: root.showsCoordinates = checked
+                }
+                VisionDebugToggleButton {
+                    objectName: "mirrorToggle"
+                    titleKey: "镜像参照"
+                    toolTipKey: "只镜像左侧摄像头参照画面，不修改 2D 坐标"
+                    checked: root.mirrorsReference
+                    onToggled: root.mirrorsReference = checked
+                }
+                CameraSelectorMenu {
+                    objectName: "cameraSelector"
+                    availableCameras: root.model.availableCameras
+                    selectedCamera: root.model.selectedCamera
+                    refreshTitle: "刷新摄像头列表"
+                    isToolbarItem: false
+                    onSelect: cameraID => root.model.selectCamera(cameraID)
+                    onRefresh: root.model.refreshCameras()
+                }
+                VisionDebugIconButton {
+                    objectName: "runButton"
+                    symbolName: root.model.isRunning ? "pause.fill" : "play.fill"
+                    toolTipKey: root.model.isRunning ? "暂停 2D Vision" : "继续 2D Vision"
+                    onClicked: root.model.toggleRunning()
+                }
             }
 
-            ColumnLayout {
-                spacing: 0
+            Vision2DSkiControlsPanel {
+                objectName: "skiControlsPanel"
+                readout: (L10n.refresh, root.model.skiControls)
+                mirrorsControls: root.model.mirrorsControls
+                Layout.fillWidth: true
+                onMirror: root.model.toggleMirrorControls()
+                onRecalibrate: root.model.resetSkiControls()
+            }
+
+            RowLayout {
+                spacing: 1
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                Layout.minimumWidth: 440
-                Layout.preferredWidth: 1
 
-                // The page host is the bridge's. The web view is made once the screen is in a window;
-                // made, it asks for the page, and the screen appears from there, so that prepare()
-                // finds the page loading.
-                Loader {
-                    objectName: "webContainer"
-                    active: root.Window.window !== null
-                    sourceComponent: root.pageComponent
+                VisionCameraReference {
+                    objectName: "cameraReference"
+                    previewSource: root.model.previewSource
+                    mirrored: root.mirrorsReference
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumHeight: 220
-                    onLoaded: {
-                        root.model.webBridge.attach()
-                        if (!root.isShown)
-                            root.appear()
-                    }
+                    Layout.minimumWidth: 300
+                    Layout.preferredWidth: 1
                 }
 
-                // The table slides in from the bottom with a fade; the page takes its room while it is away.
-                Item {
-                    id: jointTableSlot
-                    objectName: "jointTableSlot"
-                    readonly property real fullHeight: 180 + 28
-                    clip: true
-                    visible: Layout.preferredHeight > 0
+                ColumnLayout {
+                    spacing: 0
                     Layout.fillWidth: true
-                    Layout.preferredHeight: root.showsJointTable ? fullHeight : 0
-                    Behavior on Layout.preferredHeight {
-                        NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                    Layout.fillHeight: true
+                    Layout.minimumWidth: 440
+                    Layout.preferredWidth: 1
+
+                    // The page host is the bridge's. The web view is made once the screen is in a window;
+                    // made, it asks for the page, and the screen appears from there, so that prepare()
+                    // finds the page loading.
+                    Loader {
+                        objectName: "webContainer"
+                        active: root.Window.window !== null
+                        sourceComponent: root.pageComponent
+                        Layout.fillWidth: true
+                        Layout.fillHeight: true
+                        Layout.minimumHeight: 220
+                        onLoaded: {
+                            root.model.webBridge.attach()
+                            if (!root.isShown)
+                                root.appear()
+                        }
                     }
 
-                    VisionJointInspector {
-                        objectName: "jointInspector"
-                        // Read again in a new language.
-                        rows: (L10n.refresh, root.model.jointRows)
-                        x: 14
-                        width: parent.width - 28
-                        height: 180
-                        y: root.showsJointTable ? 14 : jointTableSlot.fullHeight
-                        opacity: root.showsJointTable ? 1 : 0
-                        Behavior on y {
+                    // The table slides in from the bottom with a fade; the page takes its room while it is away.
+                    Item {
+                        id: jointTableSlot
+                        objectName: "jointTableSlot"
+                        readonly property real fullHeight: 180 + 28
+                        clip: true
+                        visible: Layout.preferredHeight > 0
+                        Layout.fillWidth: true
+                        Layout.preferredHeight: root.showsJointTable ? fullHeight : 0
+                        Behavior on Layout.preferredHeight {
                             NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
                         }
-                        Behavior on opacity {
-                            NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+
+                        VisionJointInspector {
+                            objectName: "jointInspector"
+                            // Read again in a new language.
+                            rows: (L10n.refresh, root.model.jointRows)
+                            x: 14
+                            width: parent.width - 28
+                            height: 180
+                            y: root.showsJointTable ? 14 : jointTableSlot.fullHeight
+                            opacity: root.showsJointTable ? 1 : 0
+                            Behavior on y {
+                                NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                            }
+                            Behavior on opacity {
+                                NumberAnimation { duration: 180; easing.type: Easing.InOutQuad }
+                            }
                         }
                     }
                 }
             }
-        }
 
-        VisionSkeletonLegend {
-            objectName: "legend"
-            note: "右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"
-            fill: root.barFill
-            Layout.fillWidth: true
+            VisionSkeletonLegend {
+                objectName: "legend"
+                note: "右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"
+                fill: root.barFill
+                Layout.fillWidth: true
+            }
         }
     }
 

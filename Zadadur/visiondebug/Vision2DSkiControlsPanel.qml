@@ -35,47 +35,72 @@ Rectangle {
         anchors.topMargin: 10
         spacing: 9
 
+        // Short of room, every text of the row gives way to its floor (shrinking, then wrapping at
+        // word boundaries) before any leaves the panel.
         RowLayout {
             spacing: 12
             Layout.fillWidth: true
 
-            Label {
+            VisionFittedText {
+                objectName: "skiPanelTitle"
                 text: L10n.tr("滑雪操控判定") + L10n.refresh
-                font.pixelSize: Math.round(15 * root.m)
-                font.weight: Font.DemiBold
+                color: AppPalette.primary
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
+                Layout.fillWidth: true
+                Layout.minimumWidth: floorWidth
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
+                Layout.maximumWidth: Math.ceil(widestLine) + 1
             }
-            Label {
+            VisionFittedText {
                 objectName: "skiDecisionLine"
                 text: root.readout.decisionLine ?? ""
                 textFormat: Text.PlainText
                 color: root.highlight
-                font.pixelSize: Math.round(14 * root.m)
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
+                designFont: Qt.font({pixelSize: Math.round(14 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
-                Layout.minimumWidth: 8
+                Layout.minimumWidth: Math.max(8, floorWidth)
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
-            Button {
+            VisionDebugTextButton {
                 objectName: "skiMirrorButton"
                 text: (root.mirrorsControls ? L10n.tr("左右镜像：开") : L10n.tr("左右镜像：关")) + L10n.refresh
-                font.pixelSize: Math.round(13 * root.m)
                 hoverEnabled: true
                 ToolTip.visible: hovered
                 ToolTip.delay: 600
                 ToolTip.text: L10n.tr("与滑雪游戏的镜像操控相同；只反转输出方向，不改变原始骨架") + L10n.refresh
                 onClicked: root.mirror()
             }
-            Button {
+            VisionDebugTextButton {
                 objectName: "skiRecalibrateButton"
                 text: L10n.tr("重新校准") + L10n.refresh
-                font.pixelSize: Math.round(13 * root.m)
                 onClicked: root.recalibrate()
             }
         }
 
         RowLayout {
+            id: chipsRow
             spacing: 8
             Layout.fillWidth: true
+
+            readonly property font titleFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
+            readonly property real iconSide: Math.round(17 * root.m)
+            // The four titles at one size, that of the longest, down to the floor (a longer title then
+            // wraps). The chips share the width equally.
+            readonly property real titleScale: {
+                let widest = 0
+                for (const entry of root.chips)
+                    widest = Math.max(widest, chipMetrics.advanceWidth(entry.title ?? ""))
+                const count = Math.max(1, root.chips.length)
+                const room = (width - (count - 1) * spacing) / count - 16 - iconSide - 6 - 1
+                if (widest <= 0 || room <= 0)
+                    return 1
+                return Math.max(0.7, Math.min(1, room / widest))
+            }
+
+            FontMetrics {
+                id: chipMetrics
+                font: chipsRow.titleFont
+            }
 
             Repeater {
                 model: root.chips.length
@@ -94,29 +119,37 @@ Rectangle {
                     implicitHeight: chipRow.implicitHeight + 16
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
+                    // As tall as the tallest chip, whose title may have wrapped.
+                    Layout.fillHeight: true
                     Accessible.role: Accessible.StaticText
                     Accessible.name: chip.entry.title ?? ""
                     Accessible.description: (chip.isActive ? L10n.tr("已触发") : L10n.tr("未触发")) + L10n.refresh
 
+                    // Centred while the title fits; narrower, the title shrinks and then wraps.
                     RowLayout {
                         id: chipRow
                         anchors.centerIn: parent
+                        width: Math.min(chipsRow.iconSide + spacing + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
                         spacing: 6
 
                         SymbolIcon {
                             name: chip.entry.symbolName ?? ""
                             color: chip.foreground
-                            Layout.preferredWidth: Math.round(17 * root.m)
-                            Layout.preferredHeight: Math.round(17 * root.m)
+                            Layout.preferredWidth: chipsRow.iconSide
+                            Layout.preferredHeight: chipsRow.iconSide
                             Accessible.ignored: true
                         }
-                        Label {
+                        FittedText {
+                            id: chipTitle
                             objectName: "skiChipTitle"
                             text: chip.entry.title ?? ""
                             textFormat: Text.PlainText
                             color: chip.foreground
-                            font.pixelSize: Math.round(17 * root.m)
-                            font.weight: Font.Bold
+                            designFont: Qt.font({weight: chipsRow.titleFont.weight,
+                                                 pixelSize: Math.max(1, Math.floor(chipsRow.titleFont.pixelSize * chipsRow.titleScale))})
+                            minimumScale: Math.min(1, 0.7 / chipsRow.titleScale)
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
                     }
                 }
@@ -133,7 +166,7 @@ Rectangle {
                     {condition: "rightTurnCondition", offsets: "rightTurnOffsets"},
                 ]
 
-                ColumnLayout {
+                Column {
                     id: evidence
 
                     required property var modelData
@@ -143,37 +176,34 @@ Rectangle {
                     Layout.preferredWidth: 1
                     Layout.alignment: Qt.AlignTop
 
-                    Label {
+                    FittedText {
                         objectName: "skiEvidence_" + evidence.modelData.condition
+                        width: evidence.width
                         text: root.readout[evidence.modelData.condition] ?? ""
                         textFormat: Text.PlainText
-                        font.pixelSize: Math.round(12 * root.m)
-                        font.weight: Font.DemiBold
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        color: AppPalette.primary
+                        designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
                     }
-                    Label {
+                    FittedText {
                         objectName: "skiEvidence_" + evidence.modelData.offsets
+                        width: evidence.width
                         text: root.readout[evidence.modelData.offsets] ?? ""
                         textFormat: Text.PlainText
                         color: AppPalette.secondary
-                        font.family: "monospace"
-                        font.pixelSize: Math.round(11 * root.m)
-                        elide: Text.ElideRight
-                        Layout.fillWidth: true
+                        designFont: Qt.font({family: "monospace", pixelSize: Math.round(11 * root.m)})
                     }
                 }
             }
         }
 
-        Label {
+        FittedText {
             objectName: "skiMidlineNote"
             text: root.readout.midlineNote ?? ""
             textFormat: Text.PlainText
             color: AppPalette.secondary
-            font.pixelSize: Math.round(12 * root.m)
-            wrapMode: Text.Wrap
+            designFont: Qt.font({pixelSize: Math.round(12 * root.m)})
             Layout.fillWidth: true
+            Layout.preferredWidth: 1
         }
     }
 }

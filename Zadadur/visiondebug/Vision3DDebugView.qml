@@ -173,19 +173,22 @@ Rectangle {
                     anchors.right: parent.right
                     anchors.bottom: parent.bottom
                     anchors.margins: 14
-                    width: badgeText.implicitWidth + 24
+                    // Narrower than its text, the text shrinks and then wraps.
+                    width: Math.min(Math.ceil(badgeText.widestLine) + 24, parent.width - 28)
                     height: badgeText.implicitHeight + 14
-                    radius: height / 2
+                    radius: badgeText.lineCount > 1 ? 14 : height / 2
                     color: AppPalette.withOpacity(root.model.framingColor, 0.84)
 
-                    Label {
+                    FittedText {
                         id: badgeText
                         objectName: "framingText"
-                        anchors.centerIn: parent
+                        x: 12
+                        width: parent.width - 24
+                        anchors.verticalCenter: parent.verticalCenter
+                        horizontalAlignment: Text.AlignHCenter
                         text: root.model.framingText + L10n.refresh
                         color: "white"
-                        font.pixelSize: Math.round(12 * root.m)
-                        font.weight: Font.Bold
+                        designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.Bold})
                     }
                 }
             }

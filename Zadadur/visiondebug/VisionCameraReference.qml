@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The plain camera picture beside a diagnostics page, with a caption in its top-left corner; nothing is
@@ -29,31 +28,37 @@ Rectangle {
         }
     }
 
+    // As wide as its longer line, and no wider than the panel leaves it: a longer language shrinks and
+    // then wraps its lines.
     Rectangle {
         objectName: "referenceCaption"
         x: 14
         y: 14
-        width: caption.implicitWidth + 20
+        width: Math.min(Math.ceil(Math.max(captionTitle.widestLine, captionNote.widestLine)) + 20, root.width - 28)
         height: caption.implicitHeight + 20
         radius: 10
         color: Qt.rgba(0, 0, 0, 0.68)
 
-        ColumnLayout {
+        Column {
             id: caption
-            anchors.centerIn: parent
+            x: 10
+            y: 10
+            width: parent.width - 20
             spacing: 4
 
-            Label {
+            FittedText {
+                id: captionTitle
+                width: parent.width
                 text: L10n.tr(root.title) + L10n.refresh
                 color: "white"
-                font.pixelSize: Math.round(15 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
             }
-            Label {
+            FittedText {
+                id: captionNote
+                width: parent.width
                 text: L10n.tr(root.note) + L10n.refresh
                 color: VisionSkeletonPalette.left
-                font.pixelSize: Math.round(12 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
             }
         }
     }

@@ -7,7 +7,8 @@ import Zadadur
 // pill and, while a frame is shown, the three read-outs; then the screen's own options, camera menu and
 // pause button (the children given to it). All on one row while it fits at full width; on a narrower
 // screen the controls move to a row of their own at the trailing side, so that none leaves the screen,
-// and the title, the camera line and the pill shorten with an ellipsis before anything else gives way.
+// and the camera line and the pill shorten with an ellipsis, and the title and the text buttons shrink
+// and wrap, before anything else gives way.
 // Whether the row fits counts the read-outs at their widest and the pill at a fixed share, so that
 // neither a frame arriving nor a new status text moves the controls.
 Rectangle {
@@ -31,12 +32,47 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property font readoutFont: Qt.font({family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(12 * m), weight: Font.Medium})
     readonly property real pillShare: 200
-    readonly property real oneRowWidth: 16 + backButton.implicitWidth + 12 + titleBlock.implicitWidth + 12
+    // Read from the items' own sizes, not from the layouts', which are known only while they lay out:
+    // the row count must not change half-way through laying out.
+    readonly property real titleWidth: Math.max(Math.ceil(screenTitle.widestLine) + 1, cameraLine.implicitWidth)
+    readonly property real controlsWidth: {
+        let total = 0
+        let count = 0
+        for (let i = 0; i < controlsRow.children.length; ++i) {
+            const control = controlsRow.children[i]
+            if (!control.visible)
+                continue
+            total += control.implicitWidth
+            count += 1
+        }
+        return total + Math.max(0, count - 1) * controlsRow.spacing
+    }
+    readonly property real oneRowWidth: 16 + backButton.implicitWidth + 12 + titleWidth + 12
                                         + Math.min(pill.implicitWidth, pillShare) + 12 + 16 + 12
-                                        + widestReadouts.advanceWidth + 3 * 12 + controlsRow.implicitWidth + 16
+                                        + widestReadouts.advanceWidth + 3 * 12 + controlsWidth + 16
     readonly property bool isOneRow: width >= oneRowWidth
 
     signal back()
+
+    // A read-out: whole and on one line, shrinking down to the floor only when the narrow header has
+    // no other room for it.
+    component ReadoutText: Label {
+        id: readout
+        visible: root.showsReadouts
+        font: root.readoutFont
+        fontSizeMode: Text.HorizontalFit
+        minimumPixelSize: Math.floor(root.readoutFont.pixelSize * 0.7)
+        Layout.fillWidth: true
+        Layout.minimumWidth: Math.ceil(fullWidth.advanceWidth * 0.7) + 2
+        Layout.preferredWidth: Math.ceil(fullWidth.advanceWidth) + 1
+        Layout.maximumWidth: Math.ceil(fullWidth.advanceWidth) + 1
+
+        TextMetrics {
+            id: fullWidth
+            font: root.readoutFont
+            text: readout.text
+        }
+    }
 
     objectName: "header"
     color: fill
@@ -74,19 +110,22 @@ Rectangle {
             ColumnLayout {
                 id: titleBlock
                 spacing: 2
-                Layout.minimumWidth: 60
+                Layout.minimumWidth: Math.max(60, screenTitle.floorWidth)
                 Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
+                Layout.maximumWidth: root.titleWidth
 
-                Label {
+                // Short of room, the title shrinks and then wraps; it is never cut.
+                VisionFittedText {
+                    id: screenTitle
                     objectName: "screenTitle"
                     text: L10n.tr(root.titleKey) + L10n.refresh
-                    font.pixelSize: Math.round(15 * root.m)
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
+                    color: AppPalette.primary
+                    designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
                     Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(widestLine) + 1
                 }
                 Label {
+                    id: cameraLine
                     objectName: "cameraName"
                     text: root.cameraName.length > 0 ? root.cameraName : L10n.tr("等待摄像头") + L10n.refresh
                     textFormat: Text.PlainText
@@ -111,23 +150,17 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.minimumWidth: 16
             }
-            Label {
+            ReadoutText {
                 objectName: "keypointText"
-                visible: root.showsReadouts
                 text: root.keypointText + L10n.refresh
-                font: root.readoutFont
             }
-            Label {
+            ReadoutText {
                 objectName: "confidenceText"
-                visible: root.showsReadouts
                 text: root.confidenceText + L10n.refresh
-                font: root.readoutFont
             }
-            Label {
+            ReadoutText {
                 objectName: "frameRateText"
-                visible: root.showsReadouts
                 text: root.frameRateText
-                font: root.readoutFont
             }
         }
 
@@ -135,6 +168,10 @@ Rectangle {
             id: controlsRow
             objectName: "headerControlsRow"
             spacing: 12
+            // On a row of their own and short of room there, the text buttons give way (their titles
+            // shrink, then wrap).
+            Layout.fillWidth: !root.isOneRow
+            Layout.maximumWidth: root.controlsWidth
             Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
         }
     }

@@ -3,18 +3,16 @@ import QtQuick.Controls
 import Zadadur
 
 // An option of the diagnostics screens' header: a button that stays pressed while the option is on.
-Button {
+VisionDebugTextButton {
     id: control
 
     // Lookup keys.
     property string titleKey
     property string toolTipKey
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     checkable: true
     hoverEnabled: true
     text: L10n.tr(titleKey) + L10n.refresh
-    font.pixelSize: Math.round(13 * m)
     font.weight: Font.Medium
     horizontalPadding: 10
     verticalPadding: 4

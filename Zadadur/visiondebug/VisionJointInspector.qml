@@ -21,6 +21,27 @@ Rectangle {
     property real dotSize: 9
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
+    readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
+                                             weight: Font.Medium})
+    // The values keep their width; the names share what is left at one size, that of the longest
+    // name, down to the floor (a longer name then wraps).
+    readonly property real nameScale: {
+        let widestName = 0
+        let widestValues = 0
+        for (const entry of root.rows) {
+            widestName = Math.max(widestName, rowMetrics.advanceWidth(entry.name ?? ""))
+            widestValues = Math.max(widestValues, rowMetrics.advanceWidth(entry.values ?? ""))
+        }
+        const room = list.width - root.dotSize - 2 * 8 - Math.ceil(widestValues) - 1
+        if (widestName <= 0 || room <= 0)
+            return 1
+        return Math.max(0.7, Math.min(1, room / widestName))
+    }
+
+    FontMetrics {
+        id: rowMetrics
+        font: root.rowFont
+    }
 
     radius: 14
     color: Qt.rgba(0, 0, 0, 0.68)
@@ -32,18 +53,21 @@ Rectangle {
         anchors.margins: 14
         spacing: 10
 
+        // The column heading and the distance keep their width; the titles take the rest, shrinking
+        // and then wrapping in a longer language.
         RowLayout {
+            spacing: 8
             Layout.fillWidth: true
-            Label {
+            FittedText {
+                objectName: "inspectorTitle"
                 text: L10n.tr(root.title) + L10n.refresh
                 color: "white"
-                font.pixelSize: Math.round(15 * root.m)
-                font.weight: Font.DemiBold
-            }
-            Item {
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             Label {
+                objectName: "inspectorColumns"
                 text: L10n.tr(root.columnsTitle) + L10n.refresh
                 color: root.dimmed
                 font.family: "monospace"
@@ -53,15 +77,15 @@ Rectangle {
         RowLayout {
             objectName: "distanceRow"
             visible: root.distanceText.length > 0
+            spacing: 8
             Layout.fillWidth: true
-            Label {
+            FittedText {
+                objectName: "distanceTitle"
                 text: L10n.tr(root.distanceTitle) + L10n.refresh
                 color: "#ffd60a"
-                font.pixelSize: Math.round(12 * root.m)
-                font.weight: Font.DemiBold
-            }
-            Item {
+                designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             Label {
                 objectName: "distanceValue"
@@ -106,29 +130,25 @@ Rectangle {
                     Layout.preferredWidth: root.dotSize
                     Layout.preferredHeight: root.dotSize
                 }
-                Label {
+                // The name takes what the values leave, at least its frame of 72 points while
+                // that fits.
+                FittedText {
                     objectName: "jointName"
                     text: row.entry.name ?? ""
                     textFormat: Text.PlainText
                     color: "white"
-                    font.family: "monospace"
-                    font.pixelSize: Math.round(root.rowFontSize * root.m)
-                    font.weight: Font.Medium
-                    elide: Text.ElideRight
-                    Layout.preferredWidth: 72
-                }
-                Item {
+                    designFont: Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
+                                         pixelSize: Math.max(1, Math.floor(root.rowFont.pixelSize * root.nameScale))})
+                    minimumScale: Math.min(1, 0.7 / root.nameScale)
                     Layout.fillWidth: true
-                    Layout.minimumWidth: 4
+                    Layout.preferredWidth: 72
                 }
                 Label {
                     objectName: "jointValues"
                     text: row.entry.values ?? ""
                     textFormat: Text.PlainText
                     color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
-                    font.family: "monospace"
-                    font.pixelSize: Math.round(root.rowFontSize * root.m)
-                    font.weight: Font.Medium
+                    font: root.rowFont
                 }
             }
         }

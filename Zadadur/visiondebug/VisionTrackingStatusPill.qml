@@ -14,7 +14,8 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dotColor: isTracking ? AppPalette.green : AppPalette.yellow
 
-    implicitWidth: row.implicitWidth + 20
+    // From the text's own width, which is known at once, unlike the row's.
+    implicitWidth: 20 + 8 + row.spacing + titleLabel.implicitWidth
     implicitHeight: row.implicitHeight + 10
     radius: height / 2
     color: Qt.rgba(0, 0, 0, 0.52)
@@ -34,6 +35,7 @@ Rectangle {
             Layout.preferredHeight: 8
         }
         Label {
+            id: titleLabel
             objectName: "trackingTitle"
             text: root.title
             textFormat: Text.PlainText
@@ -42,6 +44,9 @@ Rectangle {
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             maximumLineCount: 1
+            // Down to the dot alone when the header has no room for a letter; kept in the row, so that
+            // it comes back as soon as there is.
+            opacity: width >= font.pixelSize ? 1 : 0
             Layout.fillWidth: true
         }
     }

@@ -183,7 +183,8 @@ public:
     QList<LayoutFault> run()
     {
         // Only clipping items bound what shows; the window's edge is checked apart.
-        walk(m_window->contentItem(), QRectF(-1e6, -1e6, 2e6, 2e6));
+        const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
+        walk(m_window->contentItem(), everywhere, {everywhere, nullptr});
         return m_faults;
     }
 
@@ -195,18 +196,43 @@ private:
         return item->isVisible() && item->opacity() > 0 && !m_options.skip.contains(item->objectName());
     }
 
+    // The part of the scene that the clipping ancestors which do not scroll leave visible, and the
+    // innermost of them: what they cut off is lost, while a scrolling view only hides it for a while.
+    struct Clip {
+        QRectF rect;
+        const QQuickItem *by;
+    };
+
     // `visible`: the part of the scene that the clipping ancestors leave visible.
-    void walk(QQuickItem *item, QRectF visible)
+    void walk(QQuickItem *item, QRectF visible, Clip fixed)
     {
         if (!shown(item))
             return;
-        if (item->clip() && item != m_window->contentItem())
+        if (item->clip() && item != m_window->contentItem()) {
             visible = visible.intersected(sceneRect(item));
+            if (!qobject_cast<QQuickFlickable *>(item))
+                fixed = {fixed.rect.intersected(sceneRect(item)), item};
+        }
         if (isTextItem(item))
-            checkText(static_cast<QQuickText *>(item), visible);
+            checkText(static_cast<QQuickText *>(item), visible, fixed);
+        else if (isControl(item))
+            checkControl(item, visible);
         checkSiblings(item, visible);
         for (QQuickItem *child : item->childItems())
-            walk(child, visible);
+            walk(child, visible, fixed);
+    }
+
+    // A control (a button, a menu) must lie wholly inside the window, text or not.
+    void checkControl(QQuickItem *control, const QRectF &visible)
+    {
+        const QRectF rect = sceneRect(control).intersected(visible);
+        if (rect.isEmpty() || contains(windowRect(), rect))
+            return;
+        QString label = itemText(control);
+        if (label.isEmpty())
+            label = pathOf(control);
+        add(QStringLiteral("leaves the window"), label, pathOf(control),
+            rectText(rect) + QStringLiteral(" in ") + rectText(windowRect()));
     }
 
     // --- the text's own rules ---
@@ -252,7 +278,7 @@ private:
         return false;
     }
 
-    void checkText(QQuickText *text, const QRectF &visible)
+    void checkText(QQuickText *text, const QRectF &visible, const Clip &fixed)
     {
         const QString content = itemText(text);
         if (content.trimmed().isEmpty() || text->width() < 0)
@@ -270,6 +296,11 @@ private:
             if (!contains(bounds, painted))
                 add(QStringLiteral("leaves its container"), content, where,
                     rectText(painted) + QStringLiteral(" outside ") + rectText(bounds) + u' ' + name);
+            else if (fixed.by && !contains(fixed.rect, painted))
+                // Inside its card, but the card is cut by a clipping item further out.
+                add(QStringLiteral("leaves its container"), content, where,
+                    rectText(painted) + QStringLiteral(" cut by ") + rectText(fixed.rect) + QStringLiteral(" clipping ")
+                        + pathOf(fixed.by));
         }
 
         if (text->truncated()) {

@@ -45,6 +45,13 @@ TEST(LayoutCheck, FindsEachKindOfFault)
         {"broken inside a word",
          R"(Text { width: 50; wrapMode: Text.Wrap; font.pixelSize: 16; text: "Looking straight" })",
          "word broken", "Looking straight"},
+        {"in a card cut by a clipping panel",
+         R"(Item { clip: true; width: 120; height: 80
+                Rectangle { x: 10; color: "black"; width: 200; height: 30
+                    Text { color: "white"; text: "Pas de 2D Vision"; font.pixelSize: 20 } } })",
+         "leaves its container", "Pas de 2D Vision"},
+        {"a button without text past the window's edge",
+         R"(ToolButton { objectName: "pause"; x: 385; width: 28; height: 28 })", "leaves the window", "pause"},
         {"laid over a sibling",
          R"(Text { text: "Zurück" } Text { x: 10; text: "Tastatur-Debug" })", "overlaps", "Zurück"},
         {"a link-style button past the card's edge",
@@ -102,6 +109,10 @@ TEST(LayoutCheck, PassesLayoutsThatFit)
          R"(Text { objectName: "cameraName"; width: 60; elide: Text.ElideRight; text: "USB Video Class Camera" })",
          {}},
         {"a hidden text", R"(Text { x: 390; visible: false; text: "Unsichtbarer Text" })", {}},
+        {"a button scrolled partly out of its viewport",
+         R"(Flickable { width: 200; height: 50; contentHeight: 300; contentY: 30; clip: true
+                Column { Repeater { model: 10; Button { text: "Zeile " + index } } } })",
+         {}},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

@@ -1,0 +1,234 @@
+// The 2D and 3D diagnostics screens in every language of the picker, laid out where the main window lays
+// them out: in its detail area (at display mode "automatic") for a 1920 × 1080 window and for the
+// window's minimum size, and at the screens' own minimum width. Each screen showing a frame (read-outs,
+// joint table, framing badge, the Ski panel's evidence), with nobody in view, and behind the permission
+// card of both statuses. Over the model rigs, with a plain item in place of the page, which the layout
+// check does not walk anyway.
+#include "../shell/MainWindowTesting.h"
+#include "LayoutCheck.h"
+#include "QmlTestHarness.h"
+#include "TestEnvironment.h"
+#include "Vision2DDebugModelRig.h"
+#include "Vision3DDebugModelRig.h"
+#include "localization/LocalizationManager.h"
+#include "shell/ShellSettings.h"
+
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+#include <functional>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+struct Place
+{
+    const char *name;
+    QSize size;
+    qreal multiplier;
+};
+
+// The detail area of the main window at this size, and its display multiplier.
+Place detailArea(const char *name, QSize window)
+{
+    TestEnvironment::clearSettings();
+    ShellSettings::shared().reload();
+    AppNavigationModel navigation;
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    EXPECT_NE(loadMainWindow(harness, navigation, rig, window), nullptr);
+    EXPECT_TRUE(harness.waitForRendered());
+    EXPECT_EQ(harness.window()->size(), window);
+    auto *detail = qobject_cast<QQuickItem *>(harness.find(u"detail"_s));
+    if (!detail)
+        return {name, {}, 0};
+    return {name, detail->size().toSize(), harness.property(u"mainContent"_s, "pointMultiplier").toReal()};
+}
+
+enum class Shown { frame, noBody, askingForAccess, denied };
+
+const char *nameOf(Shown shown)
+{
+    switch (shown) {
+    case Shown::noBody: return "with nobody in view";
+    case Shown::frame: return "showing a frame";
+    case Shown::askingForAccess: return "asking for the camera";
+    case Shown::denied: return "camera denied";
+    }
+    return "";
+}
+
+CameraAuthorizationStatus authorizationOf(Shown shown)
+{
+    switch (shown) {
+    case Shown::askingForAccess: return CameraAuthorizationStatus::notDetermined;
+    case Shown::denied: return CameraAuthorizationStatus::denied;
+    default: return CameraAuthorizationStatus::authorized;
+    }
+}
+
+class VisionDebugLayoutDisplayTest : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite()
+    {
+        places = {detailArea("detail area of 1920×1080", {1920, 1080}),
+                  detailArea("detail area of 1120×700", {1120, 700})};
+        // The screens' own minimum width, at the height the smallest window leaves them.
+        places.push_back({"minimum width", {760, places[1].size.height()}, places[1].multiplier});
+    }
+
+    void SetUp() override
+    {
+        TestEnvironment::clearSettings();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+        for (const Place &place : places)
+            ASSERT_FALSE(place.size.isEmpty()) << place.name;
+    }
+    void TearDown() override
+    {
+        harness.reset();
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    // The screen pushed onto a stack inside a display layout, as the main window's detail area holds
+    // it, reading from the right in a right-to-left language as the main window does.
+    QQuickItem *open(const QString &screenPath, QObject *model)
+    {
+        harness = std::make_unique<QmlTestHarness>();
+        QObject *root = harness->loadInline(R"(
+            import QtQuick
+            import QtQuick.Controls
+            import Zadadur
+            AppDisplayLayout {
+                mode: "automatic"
+                LayoutMirroring.enabled: L10n.mirrored
+                LayoutMirroring.childrenInherit: true
+                StackView {
+                    id: stack
+                    objectName: "detailStack"
+                    anchors.fill: parent
+                    initialItem: Item {}
+                }
+                function open(path, screenModel, page) {
+                    const component = Qt.createComponent("qrc:/qt/qml/Zadadur/" + path)
+                    stack.push(component.createObject(null, {model: screenModel, pageComponent: page}),
+                               StackView.Immediate)
+                }
+            })",
+                                            {}, places[0].size);
+        if (!root)
+            return nullptr;
+        auto *component = new QQmlComponent(&harness->engine(), &harness->engine());
+        component->setData("import QtQuick\nRectangle { objectName: \"pageStandIn\"; color: \"#101418\" }", QUrl());
+        if (!QMetaObject::invokeMethod(root, "open", Q_ARG(QVariant, screenPath), Q_ARG(QVariant, QVariant::fromValue(model)),
+                                       Q_ARG(QVariant, QVariant::fromValue(component))))
+            return nullptr;
+        return qobject_cast<QQuickItem *>(root);
+    }
+
+    // Every place, every language; with a shot name, pictures at the minimum width in French and German
+    // are kept next to the test program (<shot>-<language>.png) for a look. The model builds its texts
+    // in the language of the moment and keeps them until its next report: `restate` makes the report
+    // that the running screen would soon make anyway.
+    void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown,
+                              const std::function<void()> &restate, const QString &shotName)
+    {
+        LayoutCheckOptions options;
+        // Laid over the screen on purpose while the camera may not be used; the caption and the framing
+        // badge float over the camera picture.
+        options.overlays = {u"permissionCard"_s, u"referenceCaption"_s, u"framingBadge"_s};
+        // The status line shows the model's text, which may be a failure of any length, on one line.
+        options.mayElide = {u"trackingTitle"_s};
+        for (const Place &place : places) {
+            harness->window()->resize(place.size);
+            root->setSize(place.size);
+            for (const AppLanguage language : pickerLanguages()) {
+                chooseLanguage(language);
+                restate();
+                // A text shrunk or wrapped in the first frame can resize its card in the next.
+                ASSERT_TRUE(harness->waitForRendered());
+                ASSERT_TRUE(harness->waitForRendered());
+                EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name;
+                if (!shotName.isEmpty() && &place == &places.back()
+                    && (language == AppLanguage::french || language == AppLanguage::german)) {
+                    EXPECT_TRUE(harness->grab().save(
+                        u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
+                }
+                const QString where = u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name));
+                // A picture of what failed, for a look.
+                if (!expectLayoutFits(harness->window(), where, options)) {
+                    harness->grab().save(u"%1/layout-failure-%2-%3-%4.png"_s.arg(
+                        QStringLiteral(SCREENSHOT_DIR), QString(where).replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"-"_s),
+                        language.id(), QString::number(place.size.width())));
+                }
+            }
+        }
+        chooseLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    // Each state of one screen over its model rig (kept in `slot`), everywhere.
+    template <typename Rig, typename Frame>
+    void expectScreenFits(std::unique_ptr<Rig> &slot, const QString &screenPath, const QString &screen,
+                          const QJsonObject &pageReady, const std::function<Frame(double)> &frameAt,
+                          const QString &shotName)
+    {
+        for (const Shown shown : {Shown::frame, Shown::noBody, Shown::askingForAccess, Shown::denied}) {
+            SCOPED_TRACE(nameOf(shown));
+            harness.reset();
+            slot = std::make_unique<Rig>();
+            Rig &rig = *slot;
+            rig.authorization = authorizationOf(shown);
+            rig.make();
+            QQuickItem *root = open(screenPath, rig.model.get());
+            ASSERT_NE(root, nullptr);
+            const bool runs = shown == Shown::frame || shown == Shown::noBody;
+            if (runs) {
+                ASSERT_TRUE(harness->waitFor([&] { return rig.model->isRunning(); }));
+                rig.host->post(pageReady);
+                rig.answerCalls();
+            }
+            double time = 1;
+            const auto restate = [&] {
+                if (shown == Shown::frame)
+                    rig.deliver(frameAt(time), time);
+                else if (shown == Shown::noBody)
+                    rig.deliver(std::nullopt, time);
+                else
+                    rig.model->prepare();
+                time += 0.04;
+            };
+            if (shown == Shown::frame) {
+                restate();
+                restate();
+                ASSERT_TRUE(harness->waitFor([&] { return harness->property(u"jointInspector"_s, "opacity").toReal() == 1; }));
+            }
+            expectFitsEverywhere(root, screen, shown, restate, shown == Shown::frame ? shotName : QString());
+        }
+    }
+
+    static inline std::vector<Place> places;
+    // Declared before the harness, so the screen goes before its model.
+    std::unique_ptr<Vision3DDebugModelRig> rig3D;
+    std::unique_ptr<Vision2DDebugModelRig> rig2D;
+    std::unique_ptr<QmlTestHarness> harness;
+};
+
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen3DFitsInEveryLanguage)
+{
+    expectScreenFits<Vision3DDebugModelRig, SkiVision3DFrame>(
+        rig3D, u"visiondebug/Vision3DDebugView.qml"_s, u"3D diagnostics"_s, FakeVisionDebugPageHost::ready3DMessage(),
+        [](double time) { return standingSkeleton(time); }, u"vision3d-760"_s);
+}
+
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLanguage)
+{
+    expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
+        rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
+        [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
+}
+
+} // namespace
