@@ -22,6 +22,9 @@ namespace {
 
 using Posture = CervicalPostureState;
 
+// Room for a loaded two-core machine; a wait that holds returns at once.
+constexpr int kPatience = 20000;
+
 class FloatingPanelLayout : public testing::Test
 {
 protected:
@@ -32,7 +35,7 @@ protected:
         engine.addImportPath(QStringLiteral("qrc:/qt/qml"));
         manager.setUp(rig.model.get(), &navigation, [] {}, &engine);
         ASSERT_NE(manager.panel(), nullptr);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.panel()->isExposed() && manager.panel()->opacity() == 1.0; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.panel()->isExposed() && manager.panel()->opacity() == 1.0; }, kPatience));
     }
     void TearDown() override { LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese); }
 
@@ -66,7 +69,7 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
     expectFitsInEveryLanguage(QStringLiteral("collapsed"));
 
     manager.pillTap();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.isExpanded() && manager.panel()->contentGeometry().height() == 136; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.isExpanded() && manager.panel()->contentGeometry().height() == 136; }, kPatience));
     expectFitsInEveryLanguage(QStringLiteral("expanded, idle"));
 
     rig.startCameraMonitoring();
@@ -77,7 +80,7 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
     };
     for (const auto &[posture, name] : postures) {
         report(posture);
-        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.isMonitoring() && manager.presentation().poseState == posture; }));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return manager.isMonitoring() && manager.presentation().poseState == posture; }, kPatience));
         expectFitsInEveryLanguage(QStringLiteral("expanded, ") + QLatin1String(name));
     }
 
@@ -92,7 +95,7 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
         drainPosted(3);
     };
     failSave();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.panel()->contentGeometry().height() == 166; }));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return manager.panel()->contentGeometry().height() == 166; }, kPatience));
     expectFitsInEveryLanguage(QStringLiteral("expanded, storage warning"), failSave);
     // A picture for a look, kept next to the test binary.
     chooseLanguage(AppLanguage::german);

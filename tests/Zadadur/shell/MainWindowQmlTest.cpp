@@ -77,7 +77,7 @@ TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
     auto *picker = qobject_cast<QQuickItem *>(harness.find("displayModePicker"));
     ASSERT_TRUE(list && picker);
     harness.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window(), 20000));
 
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         picker->forceActiveFocus(Qt::TabFocusReason);
