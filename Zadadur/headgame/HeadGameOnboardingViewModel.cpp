@@ -104,7 +104,7 @@ HeadGameOnboardingViewModel::~HeadGameOnboardingViewModel()
     m_airPodsService.onStatusChange = nullptr;
 }
 
-// MARK: Display values
+// ---- Display values ----
 
 bool HeadGameOnboardingViewModel::isTutorialDone() const
 {
@@ -184,7 +184,7 @@ QUrl HeadGameOnboardingViewModel::loadBundleImage(const QString &resourceName, c
     return {};
 }
 
-// MARK: Stages
+// ---- Stages ----
 
 void HeadGameOnboardingViewModel::setDetectionStatus(const QString &text)
 {
@@ -291,7 +291,7 @@ void HeadGameOnboardingViewModel::recheckAirPodsPermissions()
         m_airPodsService.start();
 }
 
-// MARK: Camera
+// ---- Camera ----
 
 HeadGamePoseTracking &HeadGameOnboardingViewModel::makeTrackerIfNeeded()
 {
@@ -330,7 +330,7 @@ void HeadGameOnboardingViewModel::requestCameraPermission()
         makeTrackerIfNeeded().requestAuthorization();
 }
 
-// MARK: Readings
+// ---- Readings ----
 
 void HeadGameOnboardingViewModel::handleHeadPose(const HeadPoseTrackerPose &pose)
 {
@@ -412,7 +412,7 @@ void HeadGameOnboardingViewModel::handleStartGesture(HeadDirection direction, do
     launchGame();
 }
 
-// MARK: Tutorial
+// ---- Tutorial ----
 
 void HeadGameOnboardingViewModel::refreshTutorialSteps()
 {
@@ -453,7 +453,7 @@ void HeadGameOnboardingViewModel::restartTutorial()
     refreshTutorialSteps();
 }
 
-// MARK: Launch
+// ---- Launch ----
 
 void HeadGameOnboardingViewModel::startGame()
 {
@@ -500,7 +500,7 @@ void HeadGameOnboardingViewModel::tearDown(std::function<void()> afterStopped)
     });
 }
 
-// MARK: Tracker and service reports
+// ---- Tracker and service reports ----
 
 void HeadGameOnboardingViewModel::headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose)
 {
@@ -559,7 +559,7 @@ void HeadGameOnboardingViewModel::cervicalMonitoringService(CervicalMonitoringSe
     });
 }
 
-// MARK: The screen's side
+// ---- The screen's side ----
 
 QString HeadGameOnboardingViewModel::setupStageName() const
 {

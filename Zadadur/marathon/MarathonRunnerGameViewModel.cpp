@@ -51,7 +51,7 @@ void SystemMarathonCameraAuthorizationProvider::requestAccess(std::function<void
     CameraAuthorization::requestAccess(std::move(completion));
 }
 
-// MARK: - Construction
+// ---- Construction ----
 
 MarathonRunnerGameViewModel::Dependencies MarathonRunnerGameViewModel::Dependencies::standard()
 {
@@ -176,7 +176,7 @@ MarathonPerformanceRecorder &MarathonRunnerGameViewModel::recorder() const
     return m_dependencies.recorder ? *m_dependencies.recorder : MarathonPerformanceRecorder::shared();
 }
 
-// MARK: - Scene publishing and actions
+// ---- Scene publishing and actions ----
 
 void MarathonRunnerGameViewModel::publishSceneSnapshot()
 {
@@ -264,7 +264,7 @@ void MarathonRunnerGameViewModel::applyHeldActions()
     m_engine.setHeld(Action::crouch, m_heldAutomationAction == Action::crouch || m_isPoseCrouchHeld);
 }
 
-// MARK: - Game loop
+// ---- Game loop ----
 
 void MarathonRunnerGameViewModel::tick()
 {
@@ -368,7 +368,7 @@ void MarathonRunnerGameViewModel::resetRun()
     emit snapshotChanged();
 }
 
-// MARK: - Session
+// ---- Session ----
 
 void MarathonRunnerGameViewModel::scheduleControlChoicePreparation()
 {
@@ -556,7 +556,7 @@ void MarathonRunnerGameViewModel::stopVideoProcessing()
     setBodyPreviewFrame(std::nullopt);
 }
 
-// MARK: - Game over and the wrist restart
+// ---- Game over and the wrist restart ----
 
 void MarathonRunnerGameViewModel::handleGameOver()
 {

@@ -22,7 +22,7 @@ const QString resumeWhenVisibleKey = QStringLiteral("画面恢复后继续");
 
 } // namespace
 
-// MARK: - Camera body pose
+// ---- Camera body pose ----
 
 void MarathonRunnerGameViewModel::videoProcessingChain(VideoProcessingChain &chain, const std::vector<Pose> &didDetect,
                                                        const VideoFrame &in)
@@ -330,7 +330,7 @@ void MarathonRunnerGameViewModel::handleCameraAccessResult(bool granted)
     }
 }
 
-// MARK: - Camera choice and permission
+// ---- Camera choice and permission ----
 
 QVariantList MarathonRunnerGameViewModel::availableCameraList() const
 {

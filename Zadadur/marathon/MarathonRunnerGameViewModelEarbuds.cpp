@@ -21,7 +21,7 @@ constexpr double referenceDateOffset = 978307200;
 
 } // namespace
 
-// MARK: - Earbuds
+// ---- Earbuds ----
 
 void MarathonRunnerGameViewModel::startAirPodsControl(bool startingService)
 {
@@ -192,7 +192,7 @@ void MarathonRunnerGameViewModel::handleApplicationDidBecomeActive()
         m_loadedAirPodsService.monitoring->start();
 }
 
-// MARK: - Camera-assisted yaw correction
+// ---- Camera-assisted yaw correction ----
 
 void MarathonRunnerGameViewModel::toggleAirPodsCameraCorrection()
 {

@@ -18,7 +18,7 @@ const QString keyboardStatusKey = QStringLiteral("按住 W 跑步，按住 Shift
 
 } // namespace
 
-// MARK: - Debug keyboard
+// ---- Debug keyboard ----
 
 void MarathonRunnerGameViewModel::toggleKeyboardDebug()
 {
@@ -110,7 +110,7 @@ void MarathonRunnerGameViewModel::stepKeyboardSpeed(double dt)
     m_engine.setRunningSpeed(m_keyboardSpeed, boost || m_keyboardSpeed > sceneInspectionSpeed);
 }
 
-// MARK: - Automation
+// ---- Automation ----
 
 void MarathonRunnerGameViewModel::performAutomationAction(MarathonRunnerAction action)
 {

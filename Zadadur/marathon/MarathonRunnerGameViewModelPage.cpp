@@ -10,7 +10,7 @@
 
 using namespace MarathonRunnerParts;
 
-// MARK: - Derived values
+// ---- Derived values ----
 
 QVariant MarathonRunnerGameViewModel::bodyPreviewFrameVariant() const
 {
@@ -172,7 +172,7 @@ bool MarathonRunnerGameViewModel::isAirPodsSessionActive() const
     return m_isSessionActive && m_selectedControlSource == Source::airPods;
 }
 
-// MARK: - Page
+// ---- Page ----
 
 void MarathonRunnerGameViewModel::handlePageInteraction(const QString &event)
 {

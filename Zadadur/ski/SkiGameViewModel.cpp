@@ -143,7 +143,7 @@ SkiGameViewModel::~SkiGameViewModel()
     m_cameraHandOver.clear();
 }
 
-// MARK: - Published values
+// ---- Published values ----
 
 QVariant SkiGameViewModel::body2DFrameVariant() const
 {
@@ -278,7 +278,7 @@ QString SkiGameViewModel::postureTextKey(CervicalPostureState state)
     return {};
 }
 
-// MARK: - Lifecycle
+// ---- Lifecycle ----
 
 void SkiGameViewModel::scheduleLifecycleAction(LifecycleAction action)
 {
@@ -340,7 +340,7 @@ void SkiGameViewModel::stopBodyChain()
     setBody2DFrame(std::nullopt);
 }
 
-// MARK: - Sessions and readiness
+// ---- Sessions and readiness ----
 
 void SkiGameViewModel::startNewSession()
 {
@@ -454,7 +454,7 @@ void SkiGameViewModel::startCameraControl()
     startTrackingWatchdog();
 }
 
-// MARK: - Control source and keyboard debug
+// ---- Control source and keyboard debug ----
 
 void SkiGameViewModel::chooseControlSource(CervicalMonitoringSource source)
 {
@@ -527,7 +527,7 @@ void SkiGameViewModel::toggleKeyboardDebug()
     publish(m_setupStage, Stage::choosingControlSource);
 }
 
-// MARK: - Pause, restart, renderer retry
+// ---- Pause, restart, renderer retry ----
 
 void SkiGameViewModel::togglePause()
 {
@@ -577,7 +577,7 @@ void SkiGameViewModel::retryRenderer()
     restartRun();
 }
 
-// MARK: - Watchdog and music
+// ---- Watchdog and music ----
 
 void SkiGameViewModel::startTrackingWatchdog()
 {
@@ -605,7 +605,7 @@ void SkiGameViewModel::checkTracking()
     }
 }
 
-// MARK: - Debug keyboard
+// ---- Debug keyboard ----
 
 void SkiGameViewModel::handleKeyboard(const GameKeyboardFrame &frame)
 {
@@ -628,7 +628,7 @@ void SkiGameViewModel::handleKeyboard(const GameKeyboardFrame &frame)
         sendJump();
 }
 
-// MARK: - Publishing
+// ---- Publishing ----
 
 void SkiGameViewModel::setDetectionStatus(const QString &key)
 {

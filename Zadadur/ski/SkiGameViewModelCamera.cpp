@@ -16,7 +16,7 @@
 
 using namespace SkiGameParts;
 
-// MARK: - Entry points
+// ---- Entry points ----
 
 void SkiGameViewModel::vision2DDebugProcessingChain(Vision2DDebugProcessingChain &chain,
                                                     const std::optional<Vision2DDebugFrame> &didProduce,
@@ -43,7 +43,7 @@ void SkiGameViewModel::vision2DDebugProcessingChain(Vision2DDebugProcessingChain
     });
 }
 
-// MARK: - Camera body frames
+// ---- Camera body frames ----
 
 void SkiGameViewModel::handleBodyFrame(const std::optional<Vision2DDebugFrame> &frame, double timestamp)
 {
@@ -138,7 +138,7 @@ void SkiGameViewModel::applyBodyActions(const MarathonBodyPoseActionFrame &resul
     publish(m_currentDirection, direction);
 }
 
-// MARK: - Camera permission, cameras, mirroring
+// ---- Camera permission, cameras, mirroring ----
 
 void SkiGameViewModel::openCameraPrivacySettings()
 {
@@ -208,7 +208,7 @@ void SkiGameViewModel::toggleBodyControlMirroring()
     setDetectionStatus(calibrateCameraKey);
 }
 
-// MARK: - Camera-assisted yaw correction
+// ---- Camera-assisted yaw correction ----
 
 void SkiGameViewModel::toggleCameraCorrection()
 {

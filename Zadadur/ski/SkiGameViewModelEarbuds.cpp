@@ -10,8 +10,6 @@
 
 using namespace SkiGameParts;
 
-// MARK: - Earbuds observations
-
 void SkiGameViewModel::handleAirPodsServiceError(const QString &description)
 {
     if (m_isGameOver)
@@ -75,8 +73,6 @@ void SkiGameViewModel::applyAirPodsActions(const SkiAirPodsActionClassifier::Res
     applyHeldActions(wanted);
     publish(m_currentDirection, result.direction);
 }
-
-// MARK: - Earbuds service
 
 void SkiGameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus status)
 {

@@ -21,7 +21,7 @@ std::vector<HeldAction> sorted(const std::set<HeldAction> &actions)
 
 } // namespace
 
-// MARK: - Page
+// ---- Page ----
 
 void SkiGameViewModel::sendPaused(bool paused, const std::optional<QString> &reason)
 {
@@ -123,7 +123,7 @@ void SkiGameViewModel::crashRestartTarget(std::function<void(std::optional<QRect
         });
 }
 
-// MARK: - Held actions and steering
+// ---- Held actions and steering ----
 
 void SkiGameViewModel::applyHeldActions(const std::set<HeldAction> &wanted)
 {

@@ -165,7 +165,7 @@ StarshipRunEngine HeadControlledGameViewModel::makeEngine() const
                              fuelDrainPerSecond);
 }
 
-// MARK: Session lifecycle
+// ---- Session lifecycle ----
 
 void HeadControlledGameViewModel::scheduleSessionStart()
 {
@@ -321,7 +321,7 @@ void HeadControlledGameViewModel::incrementWebRendererInstanceToken()
     emit stateChanged();
 }
 
-// MARK: Run loop
+// ---- Run loop ----
 
 void HeadControlledGameViewModel::startGameTimer()
 {

@@ -24,7 +24,7 @@ QString poseDirectionWord(HeadDirection direction)
 
 } // namespace
 
-// MARK: Control input
+// ---- Control input ----
 
 HeadGamePoseTracking &HeadControlledGameViewModel::makeHeadTrackerIfNeeded()
 {
@@ -191,7 +191,7 @@ void HeadControlledGameViewModel::handleBodyPreviewFrame(const std::optional<Vis
     emit stateChanged();
 }
 
-// MARK: Tracker and service reports
+// ---- Tracker and service reports ----
 
 void HeadControlledGameViewModel::headGamePoseTrackerDidUpdatePose(const HeadPoseTrackerPose &pose)
 {

@@ -4,8 +4,6 @@
 
 #include "localization/Localized.h"
 
-// MARK: Control input
-
 void HeadControlledGameViewModel::steerWithReading(HeadDirection direction, double timestamp)
 {
     m_statusMessage = localized(QStringLiteral("请保持头部在画面内"));

@@ -6,8 +6,6 @@
 #include "monitoring/airpods/AirPodsMonitoringControls.h"
 #include "threading/MainThread.h"
 
-// MARK: Control input
-
 void HeadControlledGameViewModel::installAirPodsStatusHandler()
 {
     m_airPodsService.setDelegate(this);
@@ -94,8 +92,6 @@ void HeadControlledGameViewModel::recheckAirPodsPermissions()
     if (HeadGameAirPodsStatusActions::isRecheckedOnActivation(m_airPodsStatus))
         m_airPodsService.start();
 }
-
-// MARK: Service reports
 
 void HeadControlledGameViewModel::cervicalMonitoringService(CervicalMonitoringServicing &service,
                                                             const CervicalMonitoringObservation &observation)

@@ -27,8 +27,6 @@ QString directionName(HeadDirection direction)
 
 } // namespace
 
-// MARK: Display values
-
 bool HeadControlledGameViewModel::needsCameraPermission() const
 {
     return !m_isKeyboardDebugEnabled && m_isSessionActive && m_selectedControlSource == CervicalMonitoringSource::camera
@@ -67,8 +65,6 @@ QString HeadControlledGameViewModel::cameraViewText() const
                                m_webCameraPose->y, m_webCameraPose->z);
     return localizedFormat(QStringLiteral("视角 偏航 %.0f° 俯仰 %.0f° 横滚 %.0f°"), 0.0, 0.0, 0.0);
 }
-
-// MARK: The screen's side
 
 QString HeadControlledGameViewModel::cameraModeName() const
 {

@@ -58,8 +58,6 @@ QString StarshipOnboardingViewModel::introductionText()
         "本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。"));
 }
 
-// MARK: Camera menu
-
 void StarshipOnboardingViewModel::applySelectedCameraToTracker()
 {
     if (setupStage() != HeadGameSetupStage::onboarding || selectedControlSource() != CervicalMonitoringSource::camera
@@ -106,8 +104,6 @@ QVariantMap StarshipOnboardingViewModel::selectedCameraMap() const
 {
     return gameCameraMap(m_selectedCamera);
 }
-
-// MARK: Launch
 
 void StarshipOnboardingViewModel::launch(bool keyboardDebug)
 {

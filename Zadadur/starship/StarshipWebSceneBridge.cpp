@@ -144,7 +144,7 @@ void StarshipWebSceneBridge::fail(const QString &message)
     setState(State::failed(message));
 }
 
-// MARK: preparing
+// ---- Preparing ----
 
 void StarshipWebSceneBridge::prepare(double timeoutSeconds, PrepareCompletion done)
 {
@@ -212,7 +212,7 @@ void StarshipWebSceneBridge::cancelPrepare()
         finishPrepare(Error{Error::Kind::cancelled, {}});
 }
 
-// MARK: sessions and tear-down
+// ---- Sessions and tear-down ----
 
 void StarshipWebSceneBridge::reset(const QString &sessionId, ResetCompletion done)
 {
@@ -325,7 +325,7 @@ void StarshipWebSceneBridge::tearDown()
     finishPrepare(Error{Error::Kind::cancelled, {}});
 }
 
-// MARK: page messages
+// ---- Page messages ----
 
 void StarshipWebSceneBridge::handleScriptMessage(const GameWebScriptMessage &message)
 {
@@ -375,7 +375,7 @@ void StarshipWebSceneBridge::handleRenderedSequence(const QJsonObject &body)
         onRenderedSequence(info);
 }
 
-// MARK: calling the page
+// ---- Calling the page ----
 
 void StarshipWebSceneBridge::callAsyncJavaScript(const QString &script, const QJsonObject &arguments,
                                                  double watchdogSeconds, const QString &operation,
@@ -451,7 +451,7 @@ void StarshipWebSceneBridge::noteSignOfLife()
     m_lastSignOfLifeAt = watchdogNow();
 }
 
-// MARK: syncing
+// ---- Syncing ----
 
 void StarshipWebSceneBridge::sync(const StarshipWorldState &worldState, const StarshipRenderLifecycleState &lifecycle,
                                   CameraMode cameraMode, const std::vector<VisualEvent> &visualEvents)
@@ -605,7 +605,7 @@ std::optional<StarshipWebSceneBridge::Error> StarshipWebSceneBridge::validateSyn
     return std::nullopt;
 }
 
-// MARK: diagnostics
+// ---- Diagnostics ----
 
 void StarshipWebSceneBridge::diagnostics(DiagnosticsCompletion done)
 {

@@ -123,7 +123,7 @@ void Game3DGameViewModel::setShowCameraPreview(bool shown)
     publish(m_showCameraPreview, shown);
 }
 
-// MARK: scenarios
+// ---- Scenarios ----
 
 QLocale Game3DGameViewModel::collationLocale() const
 {
@@ -181,7 +181,7 @@ QSet<QString> Game3DGameViewModel::selectEnabledLandmarks(const VideoPoseData &r
     return configured;
 }
 
-// MARK: set-up
+// ---- Set-up ----
 
 void Game3DGameViewModel::setupScene()
 {
@@ -317,7 +317,7 @@ void Game3DGameViewModel::togglePlayback()
         startPlayback();
 }
 
-// MARK: sounds
+// ---- Sounds ----
 
 namespace {
 
@@ -358,7 +358,7 @@ void Game3DGameViewModel::playCollisionSound()
         m_playCollisionSound();
 }
 
-// MARK: loading
+// ---- Loading ----
 
 void Game3DGameViewModel::loadScenario(const PreRecordedScenarioConfig &scenario)
 {
@@ -422,7 +422,7 @@ void Game3DGameViewModel::applyLoadedScenario(const PreRecordedScenarioConfig &s
     startLevel(m_enabledLandmarkNames, configured, scenario, true);
 }
 
-// MARK: live poses
+// ---- Live poses ----
 
 void Game3DGameViewModel::videoProcessingChain(VideoProcessingChain &, const std::vector<Pose> &didDetect,
     const VideoFrame &)

@@ -146,7 +146,7 @@ public:
         return ::configuredLandmarkNames(scenario, available);
     }
 
-    // MARK: scenarios
+    // ---- Scenarios ----
 
     // Reads, orders and stores the catalogue and returns the starting scenario, which becomes active.
     // Throws like ::loadPrerecordConfig; nothing is stored then.
@@ -163,7 +163,7 @@ public:
     // selection when it must be replaced. Returns the configured names.
     QSet<QString> selectEnabledLandmarks(const VideoPoseData &recording);
 
-    // MARK: set-up and running
+    // ---- Set-up and running ----
 
     // Builds the scene (camera, lights, axes), the capture pipeline and the sounds, loads the catalogue
     // and starts loading its starting scenario.
@@ -192,7 +192,7 @@ public:
     void videoProcessingChain(VideoProcessingChain &, const VisionRequestError &didFailWithError) override;
     void handleDetectedPoses(const std::vector<LivePose> &poses);
 
-    // MARK: scene
+    // ---- Scene ----
 
     void clearPrerecordedNodes();
     void buildTrajectoryNodes(const VideoPoseData &recording);
@@ -208,7 +208,7 @@ public:
     static QVector3D livePosition(double x, double y, double z);
     static QString mirroredJointName(const QString &name);
 
-    // MARK: collisions
+    // ---- Collisions ----
 
     void syncLiveNodesToPlayback();
     void updateLiveSkeleton();
@@ -218,7 +218,7 @@ public:
     void destroyPassedTargets(double liveZ);
     void removeFromFrameNodeLists(NodeId node);
 
-    // MARK: playback and levels
+    // ---- Playback and levels ----
 
     void startPlayback();
     void stopPlayback();

@@ -7,7 +7,7 @@
 #include <cmath>
 #include <limits>
 
-// MARK: live pose
+// ---- Live pose ----
 
 void Game3DGameViewModel::handleDetectedPoses(const std::vector<LivePose> &poses)
 {
@@ -94,7 +94,7 @@ void Game3DGameViewModel::updateLiveSkeleton()
     m_scene.touch();
 }
 
-// MARK: collisions
+// ---- Collisions ----
 
 void Game3DGameViewModel::detectCollisions(int frameIndex)
 {
@@ -197,7 +197,7 @@ void Game3DGameViewModel::advanceEffects()
     m_scene.advance(now());
 }
 
-// MARK: playback
+// ---- Playback ----
 
 double Game3DGameViewModel::endDistance() const
 {
@@ -260,7 +260,7 @@ void Game3DGameViewModel::tick()
     destroyPassedTargets(liveXYPlaneZBase + m_playbackDistance);
 }
 
-// MARK: levels
+// ---- Levels ----
 
 void Game3DGameViewModel::startLevel(const QSet<QString> &enabledLandmarks, const QSet<QString> &configuredLandmarks,
     const PreRecordedScenarioConfig &scenario, bool showIntro)

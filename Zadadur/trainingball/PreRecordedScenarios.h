@@ -100,8 +100,6 @@ PreRecordedCatalogue loadPrerecordConfigOrDefault(const QString &resourcesDirect
 // Throws Game3DLoadError (code 1), RecordFile::Error or JsonDecodingError.
 VideoPoseData readScenarioPoseData(const QString &resourcesDirectory, const PreRecordedScenarioConfig &scenario);
 
-// MARK: enabled joints
-
 inline const QString enabledLandmarksDefaultsBaseKey = QStringLiteral("Game3DViewController.EnabledLandmarks");
 // The base key, ".", then the scenario name; "Default" stands in for no scenario.
 QString enabledLandmarksKey(const std::optional<PreRecordedScenarioConfig> &scenario);

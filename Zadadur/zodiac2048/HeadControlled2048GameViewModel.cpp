@@ -82,7 +82,7 @@ HeadControlled2048GameViewModel::~HeadControlled2048GameViewModel()
     m_ownedCameraCorrection.reset();
 }
 
-// MARK: Board and rules
+// ---- Board and rules ----
 
 void HeadControlled2048GameViewModel::startNewGame()
 {
@@ -231,7 +231,7 @@ void HeadControlled2048GameViewModel::activateCameraCorrection()
     m_airPodsCameraCorrection->activate();
 }
 
-// MARK: Session
+// ---- Session ----
 
 void HeadControlled2048GameViewModel::start()
 {
@@ -328,7 +328,7 @@ void HeadControlled2048GameViewModel::installAirPodsHandlers()
         this, [this](AirPodsMonitoringStatus status) { handleAirPodsStatus(status); });
 }
 
-// MARK: Camera
+// ---- Camera ----
 
 HeadGamePoseTracking &HeadControlled2048GameViewModel::ensureHeadTracker()
 {
@@ -500,7 +500,7 @@ void HeadControlled2048GameViewModel::handleBodyFrame(const std::optional<Vision
     emit stateChanged();
 }
 
-// MARK: Earbuds
+// ---- Earbuds ----
 
 void HeadControlled2048GameViewModel::handleAirPodsStatus(AirPodsMonitoringStatus status)
 {
@@ -606,7 +606,7 @@ void HeadControlled2048GameViewModel::recheckAirPodsPermissions()
         m_airPodsService.start();
 }
 
-// MARK: Display values
+// ---- Display values ----
 
 bool HeadControlled2048GameViewModel::shouldShowCameraPermission() const
 {
@@ -639,7 +639,7 @@ QString HeadControlled2048GameViewModel::cameraPermissionMessage() const
     return localized(QStringLiteral("合成十二生肖需要相机权限来捕捉头部动作。"));
 }
 
-// MARK: Sounds
+// ---- Sounds ----
 
 std::unique_ptr<Zodiac2048AudioPlayer> *HeadControlled2048GameViewModel::playerSlot(HeadDirection direction)
 {
@@ -741,7 +741,7 @@ void HeadControlled2048GameViewModel::setSoundEnabled(bool enabled)
         emit stateChanged();
 }
 
-// MARK: Tracker and service reports
+// ---- Tracker and service reports ----
 
 void HeadControlled2048GameViewModel::queueOnMainThread(std::function<void()> step)
 {

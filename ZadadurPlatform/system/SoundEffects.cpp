@@ -14,7 +14,7 @@
 #include <cmath>
 #include <cstring>
 
-// MARK: WAV files
+// ---- WAV files ----
 
 namespace {
 
@@ -103,7 +103,7 @@ std::optional<DecodedSound> decodeWav(const QByteArray &bytes, QString *error)
     return refuse(error, hasFormat ? "no samples" : "no format chunk");
 }
 
-// MARK: mixing
+// ---- Mixing ----
 
 SoundMixer::Voice SoundMixer::start(std::shared_ptr<const DecodedSound> sound, float volume)
 {
@@ -166,7 +166,7 @@ void SoundMixer::mix(float *out, int frames, int sampleRate, int channels)
         out[i] = std::clamp(out[i], -1.0f, 1.0f);
 }
 
-// MARK: the audio output
+// ---- The audio output ----
 
 namespace {
 
@@ -309,7 +309,7 @@ bool isOutputOpen()
 
 } // namespace SoundEffects
 
-// MARK: one sound
+// ---- One sound ----
 
 std::unique_ptr<SoundEffect> SoundEffect::fromFile(const QString &path, QString *error)
 {

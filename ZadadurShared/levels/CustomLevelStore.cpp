@@ -143,7 +143,7 @@ CustomLevelStoreError::CustomLevelStoreError(Kind kind, QString underlyingError)
 {
 }
 
-// MARK: paths
+// ---- Paths ----
 
 namespace CustomLevelPaths {
 QString applicationSupportRoot()
@@ -172,7 +172,7 @@ QString directory(CustomLevelGame game, const QUuid &id)
 }
 } // namespace CustomLevelPaths
 
-// MARK: store
+// ---- Store ----
 
 CustomLevelStore::CustomLevelStore(std::function<QDateTime()> now, qint64 poseByteLimit)
     : m_now(std::move(now))

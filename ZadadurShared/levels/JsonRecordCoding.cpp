@@ -46,7 +46,7 @@ JsonDecodingError::JsonDecodingError(Kind kind, QString key, QString path, const
 {
 }
 
-// MARK: dates
+// ---- Dates ----
 
 namespace Iso8601 {
 QString format(const QDateTime &dateTime)
@@ -97,7 +97,7 @@ QDateTime parse(const QString &text, bool allowFraction)
 }
 } // namespace Iso8601
 
-// MARK: writer
+// ---- Writer ----
 
 void JsonRecordWriter::beginObject()
 {
@@ -254,7 +254,7 @@ QByteArray JsonRecordWriter::takeDocument()
     return std::exchange(m_out, {});
 }
 
-// MARK: reader
+// ---- Reader ----
 
 JsonRecordReader::JsonRecordReader(const QJsonValue &value, QString path)
     : m_path(std::move(path))

@@ -86,7 +86,7 @@ OfflineAnalysisError OfflineAnalysisError::videoTooLong(double longestSeconds)
     return error;
 }
 
-// MARK: pure steps
+// ---- Pure steps ----
 
 qint64 OfflineVideoAnalyzer::frameRate(qint64 framesRead, double duration)
 {
@@ -165,7 +165,7 @@ qint64 OfflineVideoAnalyzer::maximumFrames(qint64 poseByteLimit)
     return std::max<qint64>(0, (poseByteLimit - documentRoom) / frameBytes);
 }
 
-// MARK: the run
+// ---- The run ----
 
 std::shared_ptr<OfflineVideoAnalyzer> OfflineVideoAnalyzer::create(const QUrl &videoURL,
     std::shared_ptr<BodyPoseDetecting> detector, QObject *context, qint64 poseByteLimit)

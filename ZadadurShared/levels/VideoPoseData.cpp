@@ -351,7 +351,7 @@ private:
 };
 } // namespace
 
-// MARK: LandmarkData
+// ---- LandmarkData ----
 
 QPointF LandmarkData::toCGPoint(const QSizeF &size) const
 {
@@ -375,7 +375,7 @@ LandmarkData LandmarkData::decode(const QJsonValue &value, const QString &path)
         reader.float32(QStringLiteral("y")), reader.float32(QStringLiteral("confidence")));
 }
 
-// MARK: PoseDataRecord
+// ---- PoseDataRecord ----
 
 void PoseDataRecord::encode(JsonRecordWriter &writer) const
 {
@@ -398,7 +398,7 @@ PoseDataRecord PoseDataRecord::decode(const QJsonValue &value, const QString &pa
     return PoseDataRecord(std::move(landmarks), reader.float32(QStringLiteral("area")));
 }
 
-// MARK: FrameData
+// ---- FrameData ----
 
 void FrameData::encode(JsonRecordWriter &writer) const
 {
@@ -424,7 +424,7 @@ FrameData FrameData::decode(const QJsonValue &value, const QString &path)
     return FrameData(timestamp, frameIndex, std::move(poses));
 }
 
-// MARK: VideoPoseData
+// ---- VideoPoseData ----
 
 VideoPoseData::VideoPoseData(QString videoFilename, QDateTime recordedAt, double duration, qint64 frameRate,
     qint64 totalFrames, std::vector<FrameData> frames, QDateTime analyzedAt, QString appVersion,
@@ -498,7 +498,7 @@ VideoPoseData VideoPoseData::decode(const QJsonValue &value, const QString &path
         appVersion, compressionVersion);
 }
 
-// MARK: documents
+// ---- Documents ----
 
 QByteArray LandmarkData::toJson() const
 {

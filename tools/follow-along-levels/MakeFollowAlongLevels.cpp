@@ -54,7 +54,7 @@ struct Camera
 const Camera kLandscape{640, 360, 2.3, 0.15};
 const Camera kPortrait{360, 640, 2.4, 0.15};
 
-// MARK: drawing
+// ---- Drawing ----
 
 const cv::Scalar kWall(214, 226, 236);
 const cv::Scalar kFloor(118, 138, 160);
@@ -202,7 +202,7 @@ void drawPerformer(cv::Mat &picture, const Camera &camera, const Joints &at)
     paint.oval(plus(at[nose], times(up, -0.045)), across, 0.03, 0.01, cv::Scalar(70, 70, 170));
 }
 
-// MARK: levels
+// ---- Levels ----
 
 struct LevelSpec
 {
@@ -433,7 +433,7 @@ std::vector<Keyframe> playerKeys(const LevelSpec &level, const Camera &camera)
     return keys;
 }
 
-// MARK: output
+// ---- Output ----
 
 double swayAt(double time)
 {

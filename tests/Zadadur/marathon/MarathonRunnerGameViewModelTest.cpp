@@ -129,7 +129,7 @@ protected:
     }
 };
 
-// MARK: - Sessions
+// ---- Sessions ----
 
 TEST_F(MarathonRunnerGameViewModelTest, StartingWithTheCameraRunsTheLoopWhateverThePermission)
 {
@@ -296,7 +296,7 @@ TEST(MarathonRunnerGameOverText, EveryEnding)
     }
 }
 
-// MARK: - Game loop and publication
+// ---- Game loop and publication ----
 
 TEST_F(MarathonRunnerGameViewModelTest, TheTimeStepIsCappedAndNeverNegative)
 {
@@ -406,7 +406,7 @@ TEST_F(MarathonRunnerGameViewModelTest, GameOverStopsTheRunUntilARestart)
     EXPECT_TRUE(processing->running);
 }
 
-// MARK: - Camera body pose
+// ---- Camera body pose ----
 
 TEST_F(MarathonRunnerGameViewModelTest, AJumpAndACrouchInOneFrameCommitOnlyTheJump)
 {
@@ -579,7 +579,7 @@ TEST_F(MarathonRunnerGameViewModelTest, PoseReportsOutsideALiveCameraRunChangeNo
     EXPECT_FALSE(model->bodyPreviewFrame());
 }
 
-// MARK: - Earbuds
+// ---- Earbuds ----
 
 TEST_F(MarathonRunnerGameViewModelTest, EarbudsStatusesDriveTheSetupSteps)
 {
@@ -731,7 +731,7 @@ TEST_F(MarathonRunnerGameViewModelTest, CameraCorrectionNeedsACameraAndThePermis
     EXPECT_EQ(model->statusMessage(), "未检测到可用摄像头");
 }
 
-// MARK: - Camera choice and permission
+// ---- Camera choice and permission ----
 
 TEST_F(MarathonRunnerGameViewModelTest, TheCameraListKeepsItsChoiceAndRemembersAPick)
 {
@@ -844,7 +844,7 @@ TEST_F(MarathonRunnerGameViewModelTest, TheSystemPermissionAnswersOnALaterTurn)
     EXPECT_EQ(*answer, provider.authorizationStatus() == CameraAuthorizationStatus::authorized);
 }
 
-// MARK: - Debug keyboard
+// ---- Debug keyboard ----
 
 GameKeyboardFrame keys(std::set<GameDebugKey> held, std::optional<GameDebugKey> pressed = {}, bool lostFocus = false)
 {
@@ -1018,7 +1018,7 @@ TEST_F(MarathonRunnerGameViewModelTest, TheKeyboardSpeedEasesTowardItsTarget)
     EXPECT_FALSE(model->engine().snapshot().isSceneInspection);
 }
 
-// MARK: - Automation
+// ---- Automation ----
 
 TEST_F(MarathonRunnerGameViewModelTest, AutomationPressesCommitOnceAndReleasesOnlyWhatIsHeld)
 {
@@ -1121,7 +1121,7 @@ TEST_F(MarathonRunnerGameViewModelTest, TheNeutralTimerReturnsTheDirectionUnless
     EXPECT_EQ(model->currentDirection(), HeadDirection::down);
 }
 
-// MARK: - Track cue
+// ---- Track cue ----
 
 TEST_F(MarathonRunnerGameViewModelTest, TheTrackCueNamesWhatTheTrackAsksFor)
 {

@@ -207,7 +207,7 @@ protected:
     std::unique_ptr<SkiGameViewModel> model;
 };
 
-// MARK: - Sessions and flow
+// ---- Sessions and flow ----
 
 TEST_F(SkiGameViewModelTest, LaunchArgumentOpensKeyboardDebugOnTheFirstAppearanceOnly)
 {
@@ -408,7 +408,7 @@ TEST_F(SkiGameViewModelTest, WatchdogNeverActsBeforeThePoseNorForEarbudsOrKeyboa
     EXPECT_FALSE(model->isTrackingWatchdogRunning());
 }
 
-// MARK: - Inputs
+// ---- Inputs ----
 
 TEST_F(SkiGameViewModelTest, HeldActionsGoOutReleasesFirstInActionOrder)
 {
@@ -568,7 +568,7 @@ TEST_F(SkiGameViewModelTest, BodyFramesDuringAnIncidentAreShownButSendNothing)
     EXPECT_EQ(model->detectionStatus(), "Getting back up…");
 }
 
-// MARK: - Left and right
+// ---- Left and right ----
 
 TEST_F(SkiGameViewModelTest, TurningToTheOwnLeftSteersLeftByDefaultAndRightWhenSwapped)
 {
@@ -603,7 +603,7 @@ TEST_F(SkiGameViewModelTest, MirroringSwapMidRunSendsNoPause)
     EXPECT_EQ(model->detectionStatus(), "Face the camera and stand naturally with arms uncrossed to calibrate…");
 }
 
-// MARK: - Mends
+// ---- Mends ----
 
 TEST_F(SkiGameViewModelTest, SwitchingSourceWithoutASessionDoesNothing)
 {
@@ -638,7 +638,7 @@ TEST_F(SkiGameViewModelTest, RecalibratingEarbudsHoldsUntilTheCalibrationIsActiv
     EXPECT_EQ(model->setupStage(), Stage::playing);
 }
 
-// MARK: - Earbuds and camera control
+// ---- Earbuds and camera control ----
 
 TEST_F(SkiGameViewModelTest, StatusTablesHaveChineseEntries)
 {
@@ -949,7 +949,7 @@ TEST_F(SkiGameViewModelTest, ReplayedEarbudsSteerAndJumpThePage)
     EXPECT_FALSE(sent.contains("setHeld tuck on"));
 }
 
-// MARK: - Restart camera hand-over and tear-down
+// ---- Restart camera hand-over and tear-down ----
 
 TEST_F(SkiGameViewModelTest, CrashHandsTheCameraToTheWristRestartAfterTheCaptureStopped)
 {
