@@ -108,6 +108,7 @@ Item {
     }
 
     ColumnLayout {
+        objectName: "gameHud"
         anchors.fill: parent
         spacing: 8
 

@@ -155,7 +155,10 @@ Item {
                                 objectName: "builtInLevelLabel"
                                 anchors.centerIn: parent
                                 width: 110
-                                height: 110
+                                // A title shrinks (down to half its size) until it fits two lines at its
+                                // designed size, wrapped between words: translations run longer than the
+                                // Chinese titles, and none may be cut.
+                                height: root.bigNumbers ? 110 : Math.min(110, 2 * titleMetrics.height + topPadding + bottomPadding)
                                 padding: 6
                                 // Built-in titles are lookup keys; a number looks up as itself.
                                 text: L10n.tr(cell.modelData.label) + L10n.refresh
@@ -164,11 +167,15 @@ Item {
                                 font.bold: true
                                 fontSizeMode: root.bigNumbers ? Text.FixedSize : Text.Fit
                                 minimumPixelSize: 11
-                                wrapMode: Text.Wrap
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
+                                wrapMode: Text.WordWrap
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
+
+                                FontMetrics {
+                                    id: titleMetrics
+                                    font.pixelSize: 22
+                                    font.bold: true
+                                }
                             }
                             MouseArea {
                                 anchors.centerIn: parent
