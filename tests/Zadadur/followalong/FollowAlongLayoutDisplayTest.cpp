@@ -38,7 +38,8 @@ LayoutCheckOptions screenOnly()
     return options;
 }
 
-// Checks the window in every language; `frame` for screens that never rest (a video playing).
+// Checks the window in every language; `frame` for screens that never rest (a video playing). The
+// screen in German, Russian and Arabic is kept beside the test program as followalong-layout-<screen>-<language>.png.
 void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, bool frame = false)
 {
     for (const AppLanguage language : pickerLanguages()) {
@@ -46,6 +47,10 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
         // The window's menu lays itself out again in the frame after the switch.
         ASSERT_TRUE(frame ? harness.waitForFrame() && harness.waitForFrame() : harness.waitForRendered());
         expectLayoutFits(harness.window(), screen, screenOnly());
+        if (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic) {
+            const QString name = QString(screen).replace(u' ', u'-').replace(u"×"_s, u"x"_s).remove(u'·');
+            harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
+        }
     }
     chooseLanguage(AppLanguage::simplifiedChinese);
 }
@@ -137,7 +142,6 @@ void checkGame(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, con
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0; }, 30000));
     expectFitsInEveryLanguage(harness, u"kungFu game in play at %1"_s.arg(size.name), true);
-    harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-play-%1.png").arg(size.window.width()));
 
     picker.exitGame();
     ASSERT_TRUE(harness.waitFor([&] {
@@ -151,7 +155,7 @@ void checkGame(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, con
     }
 }
 
-// The pickers of the three games, and from the Kung Fu picker an import or a game, at both sizes.
+// The pickers of the three games and from the Kung Fu picker an import, or the Kung Fu game, at both sizes.
 void checkScreens(bool playGame)
 {
     TestEnvironment::clearSettings();
@@ -182,6 +186,8 @@ void checkScreens(bool playGame)
         ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == size.window; }));
 
         for (const CustomLevelGame game : allCustomLevelGames) {
+            if (playGame && game != CustomLevelGame::kungFu)
+                continue;
             FollowAlongLevelPickerModel picker(game, dependencies(game));
             ASSERT_TRUE(screens.open(picker));
             ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"builtInLevelTile"_s).isEmpty(); }));
@@ -200,10 +206,7 @@ TEST(FollowAlongLayoutDisplay, PickersAndImportFitInEveryLanguageAndSize)
     checkScreens(false);
 }
 
-// Left out of the runs until the game's top bar is mended: in Arabic the score capsule and the combo
-// chip, and the scaling switch and the preview button, lie over each other, and the capsule grown by
-// its pulse reaches the chip in every language. Run it with --gtest_also_run_disabled_tests.
-TEST(FollowAlongLayoutDisplay, DISABLED_KungFuGameFitsInEveryLanguageAndSize)
+TEST(FollowAlongLayoutDisplay, KungFuGameFitsInEveryLanguageAndSize)
 {
     checkScreens(true);
 }
