@@ -128,9 +128,17 @@ Item {
                 anchors.verticalCenter: parent.verticalCenter
                 spacing: 8
 
-                FollowAlongScorePill {
+                // Room for the capsule's pulse and its spring's overshoot, so that it grows over nothing.
+                Item {
                     anchors.verticalCenter: parent.verticalCenter
-                    score: root.viewModel.score
+                    implicitWidth: Math.ceil(scorePill.implicitWidth * scorePill.pulseRoom)
+                    implicitHeight: scorePill.implicitHeight
+
+                    FollowAlongScorePill {
+                        id: scorePill
+                        anchors.centerIn: parent
+                        score: root.viewModel.score
+                    }
                 }
 
                 Rectangle {
