@@ -450,7 +450,7 @@ Item {
         objectName: "errorBox"
         anchors.centerIn: parent
         visible: root.viewModel.errorMessage !== ""
-        width: Math.min(errorColumn.implicitWidth, root.width - 80) + 80
+        width: errorColumn.width + 80
         height: errorColumn.implicitHeight + 80
         radius: 16
         color: Qt.rgba(0, 0, 0, 0.85)
@@ -461,9 +461,13 @@ Item {
         ColumnLayout {
             id: errorColumn
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 80)
+            // From the texts' own widths: the column's implicit width lagged a change of the message, and
+            // the message then wrapped into a narrow column over the button.
+            width: Math.min(Math.max(errorTitle.implicitWidth, errorText.implicitWidth, errorBackButton.implicitWidth),
+                            root.width - 80)
             spacing: 16
             Label {
+                id: errorTitle
                 Layout.alignment: Qt.AlignHCenter
                 text: L10n.tr("加载失败") + L10n.refresh
                 color: "white"
@@ -471,6 +475,7 @@ Item {
                 font.weight: Font.DemiBold
             }
             Label {
+                id: errorText
                 objectName: "errorText"
                 Layout.fillWidth: true
                 Layout.maximumWidth: root.width - 80
@@ -479,9 +484,10 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 13
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
             Button {
+                id: errorBackButton
                 objectName: "errorBackButton"
                 Layout.alignment: Qt.AlignHCenter
                 highlighted: true
