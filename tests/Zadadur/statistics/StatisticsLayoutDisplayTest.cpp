@@ -22,8 +22,9 @@ LayoutCheckOptions sectionOnly()
     return options;
 }
 
-// Checks the screen at each page of its scrolling area, from the top to the end. Its top in French,
-// German and Russian is kept beside the test program as <shot>-<language>.png for a look.
+// Checks the screen at each page of its scrolling area, from the top to the end. Its top and its end in
+// French, German and Russian are kept beside the test program as <shot>-<language>.png and
+// <shot>-end-<language>.png for a look.
 void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, const QString &screen,
                                const QString &shot)
 {
@@ -36,10 +37,14 @@ void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, 
         const qreal end = flickable->property("contentHeight").toDouble() - flickable->height();
         expectLayoutFits(harness.window(), y > 0 ? u"%1 scrolled by %2"_s.arg(screen).arg(qRound(y)) : screen,
                          sectionOnly());
-        if (y == 0 && QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian}.contains(language))
+        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian}.contains(language);
+        if (shown && y == 0)
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(shot, language.id()));
-        if (y >= end)
+        if (y >= end) {
+            if (shown && y > 0)
+                harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-end-%2.png").arg(shot, language.id()));
             break;
+        }
         y = std::min(end, y + flickable->height() * 0.9);
     }
     flickable->setProperty("contentY", 0);
