@@ -38,8 +38,9 @@ LayoutCheckOptions screenOnly()
     return options;
 }
 
-// Checks the window in every language; `frame` for screens that never rest (a video playing). The
-// screen in German, Russian and Arabic is kept beside the test program as followalong-layout-<screen>-<language>.png.
+// Checks the window in every language; `frame` for screens that never rest (a video playing). A screen
+// at rest in German, Russian and Arabic is kept beside the test program as
+// followalong-layout-<screen>-<language>.png; a picture of a playing screen holds up its video.
 void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, bool frame = false)
 {
     for (const AppLanguage language : pickerLanguages()) {
@@ -47,7 +48,7 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
         // The window's menu lays itself out again in the frame after the switch.
         ASSERT_TRUE(frame ? harness.waitForFrame() && harness.waitForFrame() : harness.waitForRendered());
         expectLayoutFits(harness.window(), screen, screenOnly());
-        if (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic) {
+        if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic)) {
             const QString name = QString(screen).replace(u' ', u'-').replace(u"×"_s, u"x"_s).remove(u'·');
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
         }
@@ -142,6 +143,7 @@ void checkGame(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, con
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0; }, 30000));
     expectFitsInEveryLanguage(harness, u"kungFu game in play at %1"_s.arg(size.name), true);
+    harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-play-%1.png").arg(size.window.width()));
 
     picker.exitGame();
     ASSERT_TRUE(harness.waitFor([&] {
