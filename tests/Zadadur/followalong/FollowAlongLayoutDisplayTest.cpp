@@ -1,7 +1,8 @@
 // The follow-along screens in the main window's detail area, in every language of the picker, at the
 // default window size and at its minimum: each game's level picker, the Kung Fu game calibrating and in
-// play on its player clip, and a video's import analysing and done, fit their places (nothing leaves
-// the window or its tile, nothing is elided or broken inside a word, nothing lies over another).
+// play on its player clip, and a video's import preparing, analysing, failed and done, fit their places
+// (nothing leaves the window or its tile, nothing is elided or broken inside a word, nothing lies over
+// another).
 #include "../shell/MainWindowTesting.h"
 #include "FakeVideoImport.h"
 #include "FollowAlongDisplayLevels.h"
