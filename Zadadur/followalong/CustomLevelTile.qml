@@ -70,12 +70,18 @@ Item {
             height: 32
             anchors.horizontalCenter: parent.horizontalCenter
         }
-        Label {
+        // A longer translation shrinks, then wraps, inside the tile's frame.
+        FittedText {
+            objectName: "importTileText"
             visible: root.isImport
+            width: parent.width
+            leftPadding: 6
+            rightPadding: 6
             text: L10n.tr("导入视频") + L10n.refresh
-            font.pixelSize: 14
-            font.weight: Font.Medium
-            anchors.horizontalCenter: parent.horizontalCenter
+            textFormat: Text.PlainText
+            designFont: Qt.font({ pixelSize: 14, weight: Font.Medium })
+            color: AppPalette.primary
+            horizontalAlignment: Text.AlignHCenter
         }
         Label {
             objectName: "customLevelTitle"

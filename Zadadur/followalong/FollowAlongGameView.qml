@@ -108,129 +108,157 @@ Item {
     }
 
     ColumnLayout {
+        objectName: "gameHud"
         anchors.fill: parent
         spacing: 8
 
-        RowLayout {
+        // Two rows at either end rather than one row layout: that kept the widths of the previous
+        // language after a switch and laid the score over the combo chip and the preview button.
+        Item {
             objectName: "topBar"
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 12
-            spacing: 8
+            implicitHeight: Math.max(leadingItems.implicitHeight, trailingItems.implicitHeight)
 
-            FollowAlongScorePill {
-                score: root.viewModel.score
-            }
+            Row {
+                id: leadingItems
+                anchors.left: parent.left
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
 
-            Rectangle {
-                id: comboChip
-                objectName: "comboChip"
-                property bool shown: false
-                function evaluate() {
-                    shown = FollowAlongScreenRules.showsComboChip(root.viewModel.comboCount, root.viewModel.comboLastHit,
-                                                                 root.viewModel.mediaTime())
+                // Room for the capsule's pulse and its spring's overshoot, so that it grows over nothing.
+                Item {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: Math.ceil(scorePill.implicitWidth * scorePill.pulseRoom)
+                    implicitHeight: scorePill.implicitHeight
+
+                    FollowAlongScorePill {
+                        id: scorePill
+                        anchors.centerIn: parent
+                        score: root.viewModel.score
+                    }
                 }
-                // Grows in from its centre and shrinks away, fading.
-                visible: shown || opacity > 0
-                opacity: shown ? 1 : 0
-                scale: shown ? 1 : 0.00001
-                Behavior on opacity { NumberAnimation { duration: 200 } }
-                Behavior on scale { NumberAnimation { duration: 200 } }
-                implicitWidth: comboText.implicitWidth + 20
-                implicitHeight: comboText.implicitHeight + 12
-                radius: 10
-                color: Qt.rgba(0, 0, 0, 0.45)
 
-                Label {
-                    id: comboText
-                    objectName: "comboText"
-                    anchors.centerIn: parent
-                    text: L10n.format("COMBO ×%lld", [root.viewModel.comboCount]) + L10n.refresh
-                    textFormat: Text.PlainText
-                    color: "#ff9500"
-                    font.pixelSize: 16
-                    font.bold: true
-                }
-                Connections {
-                    target: root.viewModel
-                    function onScoreChanged() { comboChip.evaluate() }
-                }
-                Timer {
-                    interval: FollowAlongScreenRules.comboChipTickMilliseconds
-                    repeat: true
-                    running: root.viewModel.comboCount >= 3 || comboChip.shown
-                    onTriggered: comboChip.evaluate()
-                }
-            }
+                Rectangle {
+                    id: comboChip
+                    objectName: "comboChip"
+                    anchors.verticalCenter: parent.verticalCenter
+                    property bool shown: false
+                    function evaluate() {
+                        shown = FollowAlongScreenRules.showsComboChip(root.viewModel.comboCount, root.viewModel.comboLastHit,
+                                                                     root.viewModel.mediaTime())
+                    }
+                    // Grows in from its centre and shrinks away, fading.
+                    visible: shown || opacity > 0
+                    opacity: shown ? 1 : 0
+                    scale: shown ? 1 : 0.00001
+                    Behavior on opacity { NumberAnimation { duration: 200 } }
+                    Behavior on scale { NumberAnimation { duration: 200 } }
+                    implicitWidth: comboText.implicitWidth + 20
+                    implicitHeight: comboText.implicitHeight + 12
+                    radius: 10
+                    color: Qt.rgba(0, 0, 0, 0.45)
 
-            Item { Layout.fillWidth: true }
-
-            CameraSelectorMenu {
-                objectName: "cameraMenu"
-                availableCameras: root.viewModel.availableCameras
-                selectedCamera: { root.viewModel.selectedCameraId; return root.selectedCameraEntry() }
-                refreshTitle: "刷新摄像头列表"
-                isToolbarItem: false
-                onSelect: cameraID => root.viewModel.selectCamera(cameraID)
-                onRefresh: root.viewModel.refreshAvailableCameras()
-            }
-
-            Rectangle {
-                implicitWidth: scalingRow.implicitWidth + 20
-                implicitHeight: scalingRow.implicitHeight + 12
-                radius: 14
-                color: Qt.rgba(0, 0, 0, 0.35)
-
-                RowLayout {
-                    id: scalingRow
-                    anchors.centerIn: parent
-                    spacing: 8
                     Label {
-                        text: L10n.tr("缩放") + L10n.refresh
-                        color: "white"
-                        font.pixelSize: 13
-                        font.weight: Font.DemiBold
+                        id: comboText
+                        objectName: "comboText"
+                        anchors.centerIn: parent
+                        text: L10n.format("COMBO ×%lld", [root.viewModel.comboCount]) + L10n.refresh
+                        textFormat: Text.PlainText
+                        color: "#ff9500"
+                        font.pixelSize: 16
+                        font.bold: true
                     }
-                    Switch {
-                        id: scalingSwitch
-                        objectName: "scalingSwitch"
-                        checked: root.viewModel.isScalingEnabled
-                        onToggled: {
-                            root.viewModel.toggleScaling()
-                            scalingSwitch.checked = Qt.binding(() => root.viewModel.isScalingEnabled)
-                        }
+                    Connections {
+                        target: root.viewModel
+                        function onScoreChanged() { comboChip.evaluate() }
+                    }
+                    Timer {
+                        interval: FollowAlongScreenRules.comboChipTickMilliseconds
+                        repeat: true
+                        running: root.viewModel.comboCount >= 3 || comboChip.shown
+                        onTriggered: comboChip.evaluate()
                     }
                 }
             }
 
-            AbstractButton {
-                id: previewButton
-                objectName: "previewButton"
-                implicitWidth: previewLabel.implicitWidth + 20
-                implicitHeight: previewLabel.implicitHeight + 12
-                onClicked: root.viewModel.showCameraPreview = !root.viewModel.showCameraPreview
-                background: Rectangle {
+            Row {
+                id: trailingItems
+                anchors.right: parent.right
+                anchors.verticalCenter: parent.verticalCenter
+                spacing: 8
+
+                CameraSelectorMenu {
+                    objectName: "cameraMenu"
+                    anchors.verticalCenter: parent.verticalCenter
+                    availableCameras: root.viewModel.availableCameras
+                    selectedCamera: { root.viewModel.selectedCameraId; return root.selectedCameraEntry() }
+                    refreshTitle: "刷新摄像头列表"
+                    isToolbarItem: false
+                    onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+                    onRefresh: root.viewModel.refreshAvailableCameras()
+                }
+
+                Rectangle {
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: scalingRow.implicitWidth + 20
+                    implicitHeight: scalingRow.implicitHeight + 12
                     radius: 14
                     color: Qt.rgba(0, 0, 0, 0.35)
-                }
-                contentItem: Item {
+
                     RowLayout {
-                        id: previewLabel
+                        id: scalingRow
                         anchors.centerIn: parent
-                        spacing: 6
-                        SymbolIcon {
-                            name: root.viewModel.showCameraPreview ? "video.fill" : "video.slash.fill"
-                            color: "white"
-                            Layout.preferredWidth: 16
-                            Layout.preferredHeight: 16
-                        }
+                        spacing: 8
                         Label {
-                            objectName: "previewButtonText"
-                            text: (root.viewModel.showCameraPreview ? L10n.tr("隐藏预览") : L10n.tr("显示预览")) + L10n.refresh
+                            text: L10n.tr("缩放") + L10n.refresh
                             color: "white"
                             font.pixelSize: 13
                             font.weight: Font.DemiBold
+                        }
+                        Switch {
+                            id: scalingSwitch
+                            objectName: "scalingSwitch"
+                            checked: root.viewModel.isScalingEnabled
+                            onToggled: {
+                                root.viewModel.toggleScaling()
+                                scalingSwitch.checked = Qt.binding(() => root.viewModel.isScalingEnabled)
+                            }
+                        }
+                    }
+                }
+
+                AbstractButton {
+                    id: previewButton
+                    objectName: "previewButton"
+                    anchors.verticalCenter: parent.verticalCenter
+                    implicitWidth: previewLabel.implicitWidth + 20
+                    implicitHeight: previewLabel.implicitHeight + 12
+                    onClicked: root.viewModel.showCameraPreview = !root.viewModel.showCameraPreview
+                    background: Rectangle {
+                        radius: 14
+                        color: Qt.rgba(0, 0, 0, 0.35)
+                    }
+                    contentItem: Item {
+                        RowLayout {
+                            id: previewLabel
+                            anchors.centerIn: parent
+                            spacing: 6
+                            SymbolIcon {
+                                name: root.viewModel.showCameraPreview ? "video.fill" : "video.slash.fill"
+                                color: "white"
+                                Layout.preferredWidth: 16
+                                Layout.preferredHeight: 16
+                            }
+                            Label {
+                                objectName: "previewButtonText"
+                                text: (root.viewModel.showCameraPreview ? L10n.tr("隐藏预览") : L10n.tr("显示预览")) + L10n.refresh
+                                color: "white"
+                                font.pixelSize: 13
+                                font.weight: Font.DemiBold
+                            }
                         }
                     }
                 }
@@ -422,7 +450,7 @@ Item {
         objectName: "errorBox"
         anchors.centerIn: parent
         visible: root.viewModel.errorMessage !== ""
-        width: Math.min(errorColumn.implicitWidth, root.width - 80) + 80
+        width: errorColumn.width + 80
         height: errorColumn.implicitHeight + 80
         radius: 16
         color: Qt.rgba(0, 0, 0, 0.85)
@@ -433,9 +461,13 @@ Item {
         ColumnLayout {
             id: errorColumn
             anchors.centerIn: parent
-            width: Math.min(implicitWidth, root.width - 80)
+            // From the texts' own widths: the column's implicit width lagged a change of the message, and
+            // the message then wrapped into a narrow column over the button.
+            width: Math.min(Math.max(errorTitle.implicitWidth, errorText.implicitWidth, errorBackButton.implicitWidth),
+                            root.width - 80)
             spacing: 16
             Label {
+                id: errorTitle
                 Layout.alignment: Qt.AlignHCenter
                 text: L10n.tr("加载失败") + L10n.refresh
                 color: "white"
@@ -443,6 +475,7 @@ Item {
                 font.weight: Font.DemiBold
             }
             Label {
+                id: errorText
                 objectName: "errorText"
                 Layout.fillWidth: true
                 Layout.maximumWidth: root.width - 80
@@ -451,9 +484,10 @@ Item {
                 color: Qt.rgba(1, 1, 1, 0.8)
                 font.pixelSize: 13
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
             }
             Button {
+                id: errorBackButton
                 objectName: "errorBackButton"
                 Layout.alignment: Qt.AlignHCenter
                 highlighted: true

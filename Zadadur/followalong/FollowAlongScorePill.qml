@@ -9,6 +9,9 @@ Label {
     property int score: 0
     property bool pulse: false
     property bool shown: false
+    readonly property real pulseScale: 1.15
+    // The width it may take while pulsing, as a share of its own: the spring overshoots the pulse.
+    readonly property real pulseRoom: 1.2
 
     objectName: "scorePill"
     text: L10n.format("Score: %lld", [root.score]) + L10n.refresh
@@ -21,7 +24,7 @@ Label {
     rightPadding: 12
     topPadding: 8
     bottomPadding: 8
-    scale: root.pulse ? 1.15 : 1
+    scale: root.pulse ? root.pulseScale : 1
     background: Rectangle {
         radius: 10
         color: Qt.rgba(0, 0, 0, 0.4)

@@ -56,11 +56,13 @@ ColumnLayout {
         Layout.preferredHeight: 200
         Layout.margins: root.padding
 
-        // Room for the value labels at the left and the horizontal labels below.
+        // Room for the value labels at the left and the horizontal labels below; these start below the
+        // lower half of the zero label, so the first of them never runs into it.
         readonly property int leftInset: 32
-        readonly property int bottomInset: 22
+        readonly property int horizontalLabelGap: Math.max(6, Math.ceil(valueMetrics.height / 2))
+        readonly property int bottomInset: horizontalLabelGap + Math.ceil(dateMetrics.height)
         readonly property real pointRadius: Math.sqrt(root.symbolSize) / 2
-        // Room at the right for the half of the last date label.
+        // Room at the right for the half of a short last label; a longer one moves inwards to stay whole.
         readonly property int rightInset: 24
         // Shapes are drawn without antialiasing unless multisampled; the whole chart is one layer, so
         // points on the plot's edges are not cut.
@@ -101,9 +103,20 @@ ColumnLayout {
                 textFormat: Text.PlainText
                 font: StatisticsFonts.caption
                 color: AppPalette.secondary
-                x: plot.x + modelData.position - width / 2
-                y: plot.y + plot.height + 6
+                // Centred under its mark, moved inwards as far as needed to show whole within the chart's
+                // layer: translations of a date run longer than the room left at either end.
+                x: Math.max(0, Math.min(chart.width - width, plot.x + modelData.position - width / 2))
+                y: plot.y + plot.height + chart.horizontalLabelGap
             }
+        }
+
+        FontMetrics {
+            id: valueMetrics
+            font: StatisticsFonts.small
+        }
+        FontMetrics {
+            id: dateMetrics
+            font: StatisticsFonts.caption
         }
 
         Item {

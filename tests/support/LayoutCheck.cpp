@@ -8,6 +8,7 @@
 #include <QTextBoundaryFinder>
 #include <QTextLayout>
 #include <QtQuick/private/qquickflickable_p.h>
+#include <QtQuick/private/qquickitem_p.h>
 #include <QtQuick/private/qquickrectangle_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
@@ -81,6 +82,16 @@ bool overlapsNoticeably(const QRectF &a, const QRectF &b)
 QRectF sceneRect(const QQuickItem *item)
 {
     return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// An item that clips what it shows: by `clip`, or by being drawn as a layer, which holds only the
+// item's own rectangle.
+bool clips(const QQuickItem *item)
+{
+    if (item->clip())
+        return true;
+    const QQuickItemPrivate *d = QQuickItemPrivate::get(item);
+    return d->extra.isAllocated() && d->extra->layer && d->extra->layer->enabled();
 }
 
 bool drawsColour(const QColor &colour)
@@ -208,7 +219,7 @@ private:
     {
         if (!shown(item))
             return;
-        if (item->clip() && item != m_window->contentItem()) {
+        if (clips(item) && item != m_window->contentItem()) {
             visible = visible.intersected(sceneRect(item));
             if (!qobject_cast<QQuickFlickable *>(item))
                 fixed = {fixed.rect.intersected(sceneRect(item)), item};
@@ -257,7 +268,7 @@ private:
                 }
                 return {bounds, QStringLiteral("scrolling ") + pathOf(at)};
             }
-            if (at->clip())
+            if (clips(at))
                 return {sceneRect(at), QStringLiteral("clipping ") + pathOf(at)};
             // A control bounds its text only where its background shows (a link-style button draws none).
             if (QQuickItem *background = controlBackground(at); background && drawsBackground(background))
@@ -350,7 +361,7 @@ private:
             return;
         if (m_options.overlays.contains(item->objectName()) || isCover(item))
             overlay = true;
-        if (item->clip())
+        if (clips(item))
             visible = visible.intersected(sceneRect(item));
         if (isScrollDecoration(item))
             return;

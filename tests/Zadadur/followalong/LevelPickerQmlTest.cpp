@@ -120,6 +120,44 @@ TEST_F(LevelPickerTest, BuiltInTilesAreSortedAndLabelledPerGame)
     EXPECT_EQ(items("builtInLevelTile")[0]->findChild<QObject *>("builtInLevelLabel")->property("font").value<QFont>().pixelSize(), 44);
 }
 
+// A title too long for two lines at 22 shrinks until it takes two, wrapped between words, down to 11;
+// past that it wraps on. It is never cut.
+TEST_F(LevelPickerTest, ALongBuiltInTitleShrinksToTwoLinesAndIsNeverCut)
+{
+    struct Case {
+        QString title;
+        int largestSize; // at most
+        int smallestSize; // at least
+        int lines; // at most
+    };
+    const Case cases[]{
+        {"Squats", 22, 22, 1},
+        {"High and Low Blocks", 21, 11, 2},
+        {"Reiterstand-Fauststöße", 21, 11, 2},
+        {"横蹴りコンビネーション", 21, 11, 2},
+        {"Enchaînement de coups de pied latéraux", 11, 11, 3},
+    };
+    std::vector<FollowAlongLevel> catalogue;
+    for (const Case &c : cases)
+        catalogue.push_back(record(qint64(catalogue.size() + 1), c.title));
+    open(CustomLevelGame::kungFu, catalogue);
+    ASSERT_TRUE(harness->waitForRendered());
+    const QList<QQuickItem *> tiles = items("builtInLevelTile");
+    ASSERT_EQ(tiles.size(), qsizetype(std::size(cases)));
+    for (qsizetype i = 0; i < tiles.size(); ++i) {
+        const Case &c = cases[i];
+        SCOPED_TRACE(c.title.toStdString());
+        QObject *label = tiles[i]->findChild<QObject *>("builtInLevelLabel");
+        EXPECT_EQ(label->property("text").toString(), c.title);
+        const int size = label->property("font").value<QFont>().pixelSize();
+        EXPECT_LE(size, c.largestSize);
+        EXPECT_GE(size, c.smallestSize);
+        EXPECT_LE(label->property("lineCount").toInt(), c.lines);
+        EXPECT_FALSE(label->property("truncated").toBool());
+        EXPECT_LE(label->property("contentWidth").toDouble(), 110 - 12 + 1);
+    }
+}
+
 TEST_F(LevelPickerTest, ACatalogueErrorShowsInRedAndTheImportTileStays)
 {
     const LevelCatalogueError cases[]{

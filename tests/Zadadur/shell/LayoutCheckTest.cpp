@@ -38,6 +38,10 @@ TEST(LayoutCheck, FindsEachKindOfFault)
          R"(Item { clip: true; width: 60; height: 40
                 Text { text: "Продолжительность"; font.pixelSize: 16 } })",
          "leaves its container", "Продолжительность"},
+        {"past a layer, which holds only its own rectangle",
+         R"(Item { layer.enabled: true; width: 60; height: 40
+                Text { x: 30; text: "12月17日"; font.pixelSize: 16 } })",
+         "leaves its container", "12月17日"},
         {"past a button",
          R"(Button { width: 60; text: "Recalibrer la caméra" })", "elided", "Recalibrer la caméra"},
         {"elided", R"(Text { width: 60; elide: Text.ElideRight; text: "Looking straight ahead" })",

@@ -5,26 +5,12 @@
 #include "StatisticsViewTesting.h"
 #include "TestEnvironment.h"
 #include "statistics/CervicalDataStore.h"
-#include "statistics/CervicalSessionRepository.h"
 #include "statistics/CervicalStatisticsScreenModel.h"
 
 
 using namespace Qt::StringLiterals;
 
 namespace {
-
-// A session of `minutes` that started `hoursAgo` hours ago, split over the five accounts by percent.
-void storeSession(CervicalSessionRepository &repository, const QString &id, double hoursAgo, double minutes,
-                  const std::array<double, 5> &shares)
-{
-    CervicalPostureTimeStats stats;
-    CervicalTimeStats *accounts[] = {&stats.lookingUp, &stats.lookingStraight, &stats.lookingDownLessTenPercent,
-                                     &stats.lookingDownSlightly, &stats.cervicalSpineEmergency};
-    for (int i = 0; i < 5; ++i)
-        accounts[i]->accumulate(shares[i] / 100 * minutes * 60, false);
-    const QDateTime start = QDateTime::currentDateTime().addSecs(qint64(-hoursAgo * 3600));
-    repository.upsertSession(id, stats, start, start.addSecs(qint64(minutes * 60)));
-}
 
 TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
 {
@@ -33,15 +19,7 @@ TEST(StatisticsScreensDisplay, ReportsDetailAndDeletion)
     const auto store = CervicalDataStore::shared();
     CervicalSessionRepository repository(store);
     repository.deleteAll();
-    // A few minutes ago and earlier today (the early one only when today is old enough), two and five
-    // days back, and twenty days back.
-    storeSession(repository, u"now"_s, 0.1, 25, {10, 55, 20, 10, 5});
-    const double hoursToday = QTime(0, 0).secsTo(QTime::currentTime()) / 3600.0;
-    if (hoursToday > 2)
-        storeSession(repository, u"earlier"_s, 1.5, 40, {5, 40, 25, 20, 10});
-    storeSession(repository, u"two-days"_s, 48, 30, {15, 70, 10, 5, 0});
-    storeSession(repository, u"five-days"_s, 120, 60, {5, 30, 30, 20, 15});
-    storeSession(repository, u"twenty-days"_s, 480, 45, {10, 60, 20, 10, 0});
+    storeSampleSessions(repository);
 
     QmlTestHarness harness;
     auto *stack = qobject_cast<QQuickItem *>(harness.loadInline(R"(
