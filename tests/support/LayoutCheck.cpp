@@ -159,7 +159,13 @@ bool isCover(const QQuickItem *item)
     if (item->inherits("QQuickOverlay") || item->inherits("QQuickPopupItem"))
         return true;
     const QQuickItem *parent = item->parentItem();
-    if (!parent || !drawsBackground(item))
+    if (!parent)
+        return false;
+    // A control that shows nothing of its own laid over its siblings is where they are clicked (a row
+    // that opens as a whole), not something drawn over them.
+    const bool clickLayer = item->inherits("QQuickControl") && item->property("text").toString().isEmpty()
+                            && item->childItems().size() <= 1;
+    if (!clickLayer && !drawsBackground(item))
         return false;
     const QRectF inParent = item->mapRectToItem(parent, QRectF(0, 0, item->width(), item->height()));
     return contains(inParent, QRectF(0, 0, parent->width(), parent->height()));

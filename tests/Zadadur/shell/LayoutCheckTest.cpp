@@ -106,6 +106,11 @@ TEST(LayoutCheck, PassesLayoutsThatFit)
          R"(Text { text: "Spiel läuft" }
             Rectangle { anchors.fill: parent; color: "#80000000"; Text { anchors.centerIn: parent; text: "Ende" } })",
          {}},
+        {"a row clicked as a whole",
+         R"(Item { width: 300; height: 60
+                Column { Text { text: "17 déc., 19:18" } Text { text: "Durée : 25 min" } }
+                AbstractButton { anchors.fill: parent; background: Rectangle { color: "transparent" } } })",
+         {}},
         {"a named overlay",
          R"(Text { text: "Punkte" } Item { objectName: "hud"; anchors.fill: parent; Text { text: "Bereit" } })",
          {.overlays = {QStringLiteral("hud")}}},
