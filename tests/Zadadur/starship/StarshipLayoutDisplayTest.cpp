@@ -1,0 +1,194 @@
+// Every Starship screen laid out in each language of the picker, where the main window shows it, at the
+// default window and at the main window's minimum size: the control choice, the earbuds calibration, the
+// introduction with its tutorial and with the tutorial done, the game in play (each direction, and its
+// toolbar camera menu opened) and the end screen. The models run on fakes with a plain item in place of
+// the page, which is not laid out by the screen. Their texts made in C++ are made in the language of the
+// moment, so each language opens its screens anew.
+#include "../headgame/HeadGameLayoutHost.h"
+#include "LayoutCheck.h"
+#include "PostedEvents.h"
+#include "StarshipTestRigs.h"
+#include "TestEnvironment.h"
+
+#include "headtracking/HeadGameTutorialController.h"
+#include "localization/LocalizationManager.h"
+#include "system/StandardSettings.h"
+
+#include <QQuickItem>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class StarshipLayoutDisplay : public testing::Test
+{
+protected:
+    void SetUp() override { TestEnvironment::clearSettings(); }
+    void TearDown() override
+    {
+        harness.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    // Checks the current state once the window has drawn it (at rest, or a frame of a screen in play). A
+    // frame already under way when the state changed may be the one that ends the wait: the next one has
+    // laid out the change.
+    void expectFits(const QString &state, bool atRest = true)
+    {
+        ASSERT_TRUE((atRest ? harness->waitForRendered() : harness->waitForFrame()) && harness->waitForFrame())
+            << state.toStdString();
+        expectLayoutFits(harness->window(), state, options());
+    }
+
+    static LayoutCheckOptions options()
+    {
+        LayoutCheckOptions options;
+        // The status bar limits each of its status lines to two lines.
+        options.mayElide = {u"supplyStatus"_s, u"statusMessage"_s, u"cameraViewLine"_s};
+        return options;
+    }
+
+    bool activate()
+    {
+        harness->window()->requestActivate();
+        return QTest::qWaitForWindowActive(harness->window());
+    }
+
+    std::unique_ptr<QmlTestHarness> harness;
+};
+
+const QByteArray onboardingScreen = R"(
+HeadGameOnboardingView {
+    viewModel: host.model
+    gameSceneComponent: Component { Rectangle { color: "#0b1020" } }
+}
+)";
+
+const QByteArray gameScreen = R"(
+HeadControlledGameView {
+    viewModel: host.model
+    sceneComponent: Component { Rectangle { color: "#0b1020" } }
+}
+)";
+
+TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
+{
+    for (const AppLanguage language : pickerLanguages()) {
+        SCOPED_TRACE(language.id().toStdString());
+        chooseLanguage(language);
+        for (const HeadGameWindowSize &size : headGameWindowSizes) {
+            SCOPED_TRACE(size.name);
+            {
+                StarshipOnboardingRig rig;
+                auto model = rig.makeModel();
+                harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
+                ASSERT_TRUE(harness);
+                expectFits(u"Starship control choice"_s);
+
+                model->selectControlSource(CervicalMonitoringSource::airPods);
+                rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
+                expectFits(u"Starship earbuds calibration"_s);
+                harness.reset();
+            }
+            StarshipOnboardingRig rig;
+            auto model = rig.makeModel();
+            harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
+            ASSERT_TRUE(harness);
+            model->selectControlSource(CervicalMonitoringSource::camera);
+            drainPosted();
+            ASSERT_NE(rig.tracker, nullptr);
+            rig.reportPose(0, 0, 0.5);
+            ASSERT_TRUE(harness->waitFor([&] { return model->isInputReady(); }));
+            expectFits(u"Starship introduction with the tutorial"_s);
+
+            // Left, right and up, each held for a second.
+            double at = 1;
+            for (const auto &[yaw, pitch] : {std::pair{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}})
+                for (int i = 0; i < 2; ++i)
+                    rig.reportPose(yaw, pitch, at++);
+            ASSERT_TRUE(harness->waitFor([&] { return model->isTutorialComplete(); }));
+            expectFits(u"Starship introduction with the tutorial done"_s);
+            harness.reset();
+            HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
+        }
+    }
+}
+
+TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLanguage)
+{
+    for (const AppLanguage language : pickerLanguages()) {
+        SCOPED_TRACE(language.id().toStdString());
+        chooseLanguage(language);
+        for (const HeadGameWindowSize &size : headGameWindowSizes) {
+            SCOPED_TRACE(size.name);
+            HeadGameModelRig rig;
+            CameraDeviceInfo camera;
+            camera.id = u"usb-1"_s;
+            camera.name = u"Integrated Camera"_s;
+            rig.cameraList = {camera};
+            auto model = rig.makeModel(CervicalMonitoringSource::camera);
+            harness = openInHeadGameHost(gameScreen, model.get(), size.size);
+            ASSERT_TRUE(harness);
+            ASSERT_TRUE(activate());
+            ASSERT_TRUE(harness->waitFor([&] { return rig.tracker != nullptr && rig.tracker->delegate != nullptr; }));
+            HeadGamePoseTrackingDelegate *tracking = rig.tracker->delegate;
+            tracking->headGamePoseTrackerDidConfigure(rig.tracker->captureSession);
+            model->setRendererWaiting(false);
+            const auto look = [&](float yaw, float pitch) {
+                HeadPoseTrackerPose pose;
+                pose.smoothedYaw = yaw;
+                pose.smoothedPitch = pitch;
+                pose.timestamp = rig.now;
+                tracking->headGamePoseTrackerDidUpdatePose(pose);
+                drainPosted();
+            };
+            look(0, 0);
+            ASSERT_TRUE(harness->waitFor([&] { return model->isTracking(); }));
+
+            struct Look
+            {
+                float yaw;
+                float pitch;
+                const char *direction;
+            };
+            for (const Look &at : {Look{0, 0, "Forward"}, Look{40, 0, "Left"}, Look{-40, 0, "Right"},
+                                   Look{0, -20, "Up"}, Look{0, 20, "Down"}}) {
+                rig.now += 0.1;
+                look(at.yaw, at.pitch);
+                model->tick();
+                ASSERT_TRUE(harness->waitFor([&] { return model->currentDirectionName() == QLatin1String(at.direction); }))
+                    << at.direction << " / " << model->currentDirectionName().toStdString();
+                expectFits(u"Starship in play looking "_s + QLatin1String(at.direction), false);
+            }
+
+            auto *menu = harness->find(u"cameraMenu"_s);
+            ASSERT_NE(menu, nullptr);
+            QMetaObject::invokeMethod(menu, "open");
+            ASSERT_TRUE(harness->waitFor([&] { return menu->property("opened").toBool(); }));
+            expectFits(u"Starship toolbar camera menu"_s);
+            QMetaObject::invokeMethod(menu, "close");
+            ASSERT_TRUE(harness->waitFor([&] { return !menu->property("visible").toBool(); }));
+
+            // Supplies passed unclaimed drain the fuel.
+            for (int i = 0; i < 100 && !model->isGameOver(); ++i) {
+                const StarshipWorldPoint point{0, 0, model->worldState().playerPosition().z};
+                if (model->currentSupply())
+                    model->worldStateForTesting().appendEventsForTesting(
+                        {StarshipWorldEvent::supplyPassed(model->currentSupply()->id, point, 9, false)});
+                rig.now += 0.1;
+                model->tick();
+            }
+            ASSERT_TRUE(model->isGameOver());
+            expectFits(u"Starship end screen"_s, false);
+            harness.reset();
+            model->stopSession();
+            rig.tracker->finishStops();
+            drainPosted();
+        }
+    }
+}
+
+} // namespace
