@@ -23,7 +23,7 @@ Flickable {
     objectName: "headGameIntroductionPage"
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight + 2 * column.anchors.margins
+    contentHeight: column.implicitHeight + column.anchors.bottomMargin
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -33,7 +33,7 @@ Flickable {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 24
-        anchors.topMargin: 64
+        anchors.topMargin: 0
         spacing: 24
 
         // Introduction.
