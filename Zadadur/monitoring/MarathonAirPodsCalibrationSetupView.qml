@@ -57,18 +57,23 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
 
-                Label {
+                // Beside the whole connection state, a longer title shrinks and then wraps between words.
+                FittedText {
                     objectName: "calibrationTitle"
                     text: L10n.tr(root.copy.title) + L10n.refresh
                     textFormat: Text.PlainText
-                    font.pixelSize: Math.round(32 * root.m)
-                    font.weight: Font.Bold
+                    designFont: Qt.font({ pixelSize: Math.round(32 * root.m), weight: Font.Bold })
                     color: AppPalette.primary
+                    // The designed width, not the shrunk text's, or the row would shrink it further.
+                    Layout.preferredWidth: Math.ceil(widestLine)
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(widestLine)
                 }
                 // The indicator takes the rest of the row, so the header sits at the leading edge.
                 RowLayout {
                     spacing: 7
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     Layout.alignment: Qt.AlignVCenter
 
                     Rectangle {
