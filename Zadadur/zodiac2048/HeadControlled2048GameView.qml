@@ -150,16 +150,15 @@ Item {
                             width: parent.width - 36
                             spacing: 16
 
-                            Label {
+                            // The column is narrow: longer texts shrink, then wrap between words.
+                            FittedText {
                                 width: parent.width
                                 text: L10n.tr("操作指南") + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 color: DuvidizPalette.ink
-                                font.pixelSize: Math.round(24 * root.m)
-                                font.weight: Font.DemiBold
+                                designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
                             }
-                            Label {
+                            FittedText {
                                 objectName: "zodiacPlayGuide"
                                 width: parent.width
                                 // One key: the five lines joined by line feeds.
@@ -167,11 +166,10 @@ Item {
                                                "👉：向右转头并保持 2 秒", "⬇️：轻轻低头并保持 2 秒"].join("\n"))
                                       + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 lineHeightMode: Text.FixedHeight
                                 lineHeight: font.pixelSize * 1.2 + 4
                                 color: DuvidizPalette.ink
-                                font.pixelSize: Math.round(20 * root.m)
+                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
                             }
                         }
                     }
@@ -256,7 +254,7 @@ Item {
 
                             DirectionIndicatorView {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 110
+                                width: Math.round(110 * root.m)
                                 direction: root.viewModel.currentDirection
                                 showBackground: true
                             }
@@ -280,16 +278,15 @@ Item {
                                     font.pixelSize: Math.round(20 * root.m)
                                 }
                             }
-                            Label {
+                            FittedText {
                                 objectName: "zodiacHeadHint"
                                 visible: root.viewModel.headTrackingMessage === ""
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.max(0, rightColumn.availableWidth - 110 - 12)
+                                width: Math.max(0, rightColumn.availableWidth - Math.round(110 * root.m) - 12)
                                 text: L10n.tr("头部保持在画面内即可开始操控") + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 color: root.inkFaded
-                                font.pixelSize: Math.round(20 * root.m)
+                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
                             }
                         }
 
