@@ -1,9 +1,9 @@
 // Every Starship screen laid out in each language of the picker, where the main window shows it, at the
 // default window and at the main window's minimum size: the control choice, the earbuds calibration, the
-// introduction with its tutorial and with the tutorial done, the game in play (each direction, and its
-// toolbar camera menu opened) and the end screen. The models run on fakes with a plain item in place of
-// the page, which is not laid out by the screen. Their texts made in C++ are made in the language of the
-// moment, so each language opens its screens anew.
+// introduction with its tutorial and with the tutorial done, the game in play (each direction, its
+// control column in sight beside the camera preview, and its toolbar camera menu opened) and the end screen.
+// The models run on fakes with a plain item in place of the page, which is not laid out by the screen.
+// Their texts made in C++ are made in the language of the moment, so each language opens its screens anew.
 #include "../headgame/HeadGameLayoutHost.h"
 #include "LayoutCheck.h"
 #include "PostedEvents.h"
@@ -49,6 +49,51 @@ protected:
         // The status bar limits each of its status lines to two lines.
         options.mayElide = {u"supplyStatus"_s, u"statusMessage"_s, u"cameraViewLine"_s};
         return options;
+    }
+
+    // The camera preview lies in the control area, which the layout check takes whole: each of the control
+    // column's buttons must stay in sight, beside or below the preview or drawn over it.
+    void expectPreviewClearOfControls(const QString &state)
+    {
+        const auto shownRect = [](const QQuickItem *item) {
+            return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+        };
+        auto *preview = qobject_cast<QQuickItem *>(harness->find(u"starshipCameraPreview"_s));
+        auto *scroll = qobject_cast<QQuickItem *>(harness->find(u"starshipControlScroll"_s));
+        auto *column = qobject_cast<QQuickItem *>(harness->find(u"starshipControlColumn"_s));
+        ASSERT_TRUE(preview && scroll && column);
+        ASSERT_GT(preview->height(), 0) << "the preview shows";
+        const QRectF previewRect = shownRect(preview);
+        for (const QQuickItem *button : column->childItems()) {
+            if (!button->isVisible())
+                continue;
+            const QRectF inSight = shownRect(button).intersected(shownRect(scroll));
+            const QRectF met = inSight.intersected(previewRect);
+            if (met.width() > 1 && met.height() > 1) {
+                EXPECT_TRUE(drawnAbove(button, preview))
+                    << state.toStdString() << " in " << LocalizationManager::shared().language().id().toStdString()
+                    << " at " << harness->window()->width() << "×" << harness->window()->height() << ": "
+                    << button->objectName().toStdString() << " lies under the camera preview";
+            }
+        }
+    }
+
+    // Whether `upper` is painted after `lower` (neither holding the other; equal z within their parents).
+    static bool drawnAbove(const QQuickItem *upper, const QQuickItem *lower)
+    {
+        QList<const QQuickItem *> upperChain;
+        for (const QQuickItem *at = upper; at; at = at->parentItem())
+            upperChain.prepend(at);
+        QList<const QQuickItem *> lowerChain;
+        for (const QQuickItem *at = lower; at; at = at->parentItem())
+            lowerChain.prepend(at);
+        int shared = 0;
+        while (shared < upperChain.size() && shared < lowerChain.size() && upperChain[shared] == lowerChain[shared])
+            ++shared;
+        if (shared == 0 || shared == upperChain.size() || shared == lowerChain.size())
+            return false;
+        const QList<QQuickItem *> siblings = upperChain[shared - 1]->childItems();
+        return siblings.indexOf(upperChain[shared]) > siblings.indexOf(lowerChain[shared]);
     }
 
     bool activate()
@@ -162,6 +207,7 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
                 ASSERT_TRUE(harness->waitFor([&] { return model->currentDirectionName() == QLatin1String(at.direction); }))
                     << at.direction << " / " << model->currentDirectionName().toStdString();
                 expectFits(u"Starship in play looking "_s + QLatin1String(at.direction), false);
+                expectPreviewClearOfControls(u"Starship in play looking "_s + QLatin1String(at.direction));
             }
 
             auto *menu = harness->find(u"cameraMenu"_s);
