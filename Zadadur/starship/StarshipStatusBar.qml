@@ -30,6 +30,8 @@ Rectangle {
         readonly property string unit: tile.modelData.unitKey.length > 0 ? L10n.tr(tile.modelData.unitKey) + L10n.refresh : ""
         spacing: 8
         Layout.minimumWidth: 86
+        // A shrunk value leaves the tile shorter than its neighbours: the titles stay in line.
+        Layout.alignment: Qt.AlignTop
         // Its ideal width holds the value at its designed size; a narrower column shrinks the value.
         Layout.preferredWidth: Math.max(titleRow.implicitWidth,
                                         Math.ceil(valueLabel.widestLine) + (unitLabel.visible ? 4 + unitLabel.implicitWidth : 0))
