@@ -125,11 +125,15 @@ Flickable {
                 }
                 Repeater {
                     objectName: "tutorialSteps"
-                    model: root.viewModel.tutorialSteps
+                    // By count, so the rows stay while the steps change: rows rebuilt on every change of
+                    // the model (a new list each time) could be touched by the layout after their removal
+                    // when the window was resized in between, which crashed.
+                    model: root.viewModel.tutorialSteps.length
                     delegate: HeadGameTutorialStepRow {
-                        required property var modelData
-                        title: modelData.title
-                        stepState: modelData.state
+                        required property int index
+                        readonly property var step: root.viewModel.tutorialSteps[index] ?? ({})
+                        title: step.title ?? ""
+                        stepState: step.state ?? "pending"
                         Layout.fillWidth: true
                     }
                 }

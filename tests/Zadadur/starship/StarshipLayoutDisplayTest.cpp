@@ -162,6 +162,34 @@ TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
     }
 }
 
+// The head moves on through the tutorial while the screen is resized: each reading changes the steps,
+// and the screen takes a new width before the window has laid the page out again.
+TEST_F(StarshipLayoutDisplay, TheTutorialFollowsTheHeadWhileTheScreenIsResized)
+{
+    StarshipOnboardingRig rig;
+    auto model = rig.makeModel();
+    harness = openInHeadGameHost(onboardingScreen, model.get(), headGameWindowSizes[0].size);
+    ASSERT_TRUE(harness);
+    model->selectControlSource(CervicalMonitoringSource::camera);
+    drainPosted();
+    ASSERT_NE(rig.tracker, nullptr);
+    auto *screen = qobject_cast<QQuickItem *>(harness->find(u"headGameOnboardingView"_s));
+    ASSERT_NE(screen, nullptr);
+    const qreal width = screen->width();
+    double at = 0;
+    for (const auto &[yaw, pitch] : {std::pair{0.f, 0.f}, {40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}}) {
+        for (int i = 0; i < 2; ++i) {
+            rig.reportPose(yaw, pitch, at++);
+            QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+            screen->setWidth(screen->width() == width ? width - 400 : width);
+            ASSERT_TRUE(harness->waitForRendered());
+        }
+    }
+    EXPECT_TRUE(model->isTutorialComplete());
+    EXPECT_TRUE(harness->find(u"startButton"_s)->property("visible").toBool());
+    harness.reset();
+}
+
 TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLanguage)
 {
     for (const AppLanguage language : pickerLanguages()) {
