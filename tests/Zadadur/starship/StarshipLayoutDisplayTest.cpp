@@ -4,11 +4,8 @@
 // control column in sight beside the camera preview, and its toolbar camera menu opened) and the end screen.
 // The models run on fakes with a plain item in place of the page, which is not laid out by the screen.
 // Their texts made in C++ are made in the language of the moment, so each language opens its screens anew.
-#include "../headgame/HeadGameLayoutHost.h"
-#include "LayoutCheck.h"
-#include "PostedEvents.h"
+#include "../headgame/HeadGameLayoutFixture.h"
 #include "StarshipTestRigs.h"
-#include "TestEnvironment.h"
 
 #include "headtracking/HeadGameTutorialController.h"
 #include "localization/LocalizationManager.h"
@@ -22,25 +19,12 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-class StarshipLayoutDisplay : public testing::Test
+class StarshipLayoutDisplay : public HeadGameLayoutDisplay
 {
 protected:
-    void SetUp() override { TestEnvironment::clearSettings(); }
-    void TearDown() override
-    {
-        harness.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
-
-    // Checks the current state once the window has drawn it (at rest, or a frame of a screen in play). A
-    // frame already under way when the state changed may be the one that ends the wait: the next one has
-    // laid out the change.
     void expectFits(const QString &state, bool atRest = true)
     {
-        ASSERT_TRUE((atRest ? harness->waitForRendered() : harness->waitForFrame()) && harness->waitForFrame())
-            << state.toStdString();
-        expectLayoutFits(harness->window(), state, options());
+        HeadGameLayoutDisplay::expectFits(state, atRest, options());
     }
 
     static LayoutCheckOptions options()
@@ -101,8 +85,6 @@ protected:
         harness->window()->requestActivate();
         return QTest::qWaitForWindowActive(harness->window());
     }
-
-    std::unique_ptr<QmlTestHarness> harness;
 };
 
 const QByteArray onboardingScreen = R"(
@@ -121,41 +103,16 @@ HeadControlledGameView {
 
 TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
 {
+    const auto make = [](StarshipOnboardingRig &rig) { return rig.makeModel(); };
+    checkChoiceAndCalibration<StarshipOnboardingRig>(onboardingScreen, u"Starship"_s, make);
     for (const AppLanguage language : pickerLanguages()) {
         SCOPED_TRACE(language.id().toStdString());
         chooseLanguage(language);
         for (const HeadGameWindowSize &size : headGameWindowSizes) {
             SCOPED_TRACE(size.name);
-            {
-                StarshipOnboardingRig rig;
-                auto model = rig.makeModel();
-                harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
-                ASSERT_TRUE(harness);
-                expectFits(u"Starship control choice"_s);
-
-                model->selectControlSource(CervicalMonitoringSource::airPods);
-                rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
-                expectFits(u"Starship earbuds calibration"_s);
-                harness.reset();
-            }
             StarshipOnboardingRig rig;
-            auto model = rig.makeModel();
-            harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
-            ASSERT_TRUE(harness);
-            model->selectControlSource(CervicalMonitoringSource::camera);
-            drainPosted();
-            ASSERT_NE(rig.tracker, nullptr);
-            rig.reportPose(0, 0, 0.5);
-            ASSERT_TRUE(harness->waitFor([&] { return model->isInputReady(); }));
-            expectFits(u"Starship introduction with the tutorial"_s);
-
-            // Left, right and up, each held for a second.
-            double at = 1;
-            for (const auto &[yaw, pitch] : {std::pair{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}})
-                for (int i = 0; i < 2; ++i)
-                    rig.reportPose(yaw, pitch, at++);
-            ASSERT_TRUE(harness->waitFor([&] { return model->isTutorialComplete(); }));
-            expectFits(u"Starship introduction with the tutorial done"_s);
+            const auto model = checkIntroduction(onboardingScreen, size.size, u"Starship"_s, rig, make,
+                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}});
             harness.reset();
             HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
         }

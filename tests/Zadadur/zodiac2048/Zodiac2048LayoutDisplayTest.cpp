@@ -3,11 +3,8 @@
 // the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
 // the victory banner. The models run on fakes. Their texts made in C++ are made in the language of the
 // moment, so each language opens its screens anew.
-#include "../headgame/HeadGameLayoutHost.h"
-#include "LayoutCheck.h"
-#include "PostedEvents.h"
+#include "../headgame/HeadGameLayoutFixture.h"
 #include "Zodiac2048OnboardingRig.h"
-#include "TestEnvironment.h"
 
 #include "headtracking/HeadGameTutorialController.h"
 #include "localization/LocalizationManager.h"
@@ -25,64 +22,20 @@ HeadGame2048OnboardingView {
 }
 )";
 
-class Zodiac2048LayoutDisplay : public testing::Test
-{
-protected:
-    void SetUp() override { TestEnvironment::clearSettings(); }
-    void TearDown() override
-    {
-        harness.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
-
-    // Checks the current state once the window has drawn it. A frame already under way when the state
-    // changed may be the one that ends the wait: the next one has laid out the change.
-    void expectFits(const QString &state)
-    {
-        ASSERT_TRUE(harness->waitForRendered() && harness->waitForFrame()) << state.toStdString();
-        expectLayoutFits(harness->window(), state);
-    }
-
-    std::unique_ptr<QmlTestHarness> harness;
-};
+using Zodiac2048LayoutDisplay = HeadGameLayoutDisplay;
 
 TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
 {
+    const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
+    checkChoiceAndCalibration<Zodiac2048OnboardingRig>(onboardingScreen, u"zodiac 2048"_s, make);
     for (const AppLanguage language : pickerLanguages()) {
         SCOPED_TRACE(language.id().toStdString());
         chooseLanguage(language);
         for (const HeadGameWindowSize &size : headGameWindowSizes) {
             SCOPED_TRACE(size.name);
-            {
-                Zodiac2048OnboardingRig rig;
-                auto model = rig.makeZodiacModel();
-                harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
-                ASSERT_TRUE(harness);
-                expectFits(u"zodiac 2048 control choice"_s);
-
-                model->selectControlSource(CervicalMonitoringSource::airPods);
-                rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
-                expectFits(u"zodiac 2048 earbuds calibration"_s);
-                harness.reset();
-            }
             Zodiac2048OnboardingRig rig;
-            auto model = rig.makeZodiacModel();
-            harness = openInHeadGameHost(onboardingScreen, model.get(), size.size);
-            ASSERT_TRUE(harness);
-            model->selectControlSource(CervicalMonitoringSource::camera);
-            drainPosted();
-            ASSERT_NE(rig.tracker, nullptr);
-            rig.reportPose(0, 0, 0.5);
-            expectFits(u"zodiac 2048 introduction with the tutorial"_s);
-
-            // Left, right, up and down, each held for a second.
-            double at = 1;
-            for (const auto &[yaw, pitch] : {std::pair{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}})
-                for (int i = 0; i < 2; ++i)
-                    rig.reportPose(yaw, pitch, at++);
-            ASSERT_TRUE(harness->waitFor([&] { return model->isTutorialComplete(); }));
-            expectFits(u"zodiac 2048 introduction with the tutorial done"_s);
+            const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
+                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}});
 
             model->startGame();
             if (rig.tracker)
