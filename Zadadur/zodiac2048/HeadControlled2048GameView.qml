@@ -125,7 +125,6 @@ Item {
                 width: playArea.layout.leftWidth
                 height: playArea.height
                 contentWidth: availableWidth
-                clip: true
                 ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
                 // The card with 8 points below it.
@@ -197,7 +196,6 @@ Item {
                 width: playArea.layout.rightWidth
                 height: playArea.height
                 contentWidth: availableWidth
-                clip: true
 
                 Column {
                     width: rightColumn.availableWidth
@@ -229,19 +227,23 @@ Item {
                     }
 
                     Row {
+                        id: scoreRow
                         topPadding: 4
                         bottomPadding: 4
                         spacing: 14
 
+                        // The two share the column's width when their texts are longer.
                         ScoreBadge {
                             objectName: "zodiacCurrentScore"
                             title: L10n.tr("当前分数") + L10n.refresh
                             value: root.viewModel.currentScore
+                            maximumWidth: (rightColumn.availableWidth - scoreRow.spacing) / 2
                         }
                         ScoreBadge {
                             objectName: "zodiacBestScore"
                             title: L10n.tr("最高分数") + L10n.refresh
                             value: root.viewModel.bestScore
+                            maximumWidth: (rightColumn.availableWidth - scoreRow.spacing) / 2
                         }
                     }
 

@@ -16,6 +16,15 @@ Item {
     implicitWidth: row.width
     implicitHeight: row.height
 
+    // The title's width on one line at its designed size, with the fallback fonts of every script.
+    Text {
+        id: whole
+        visible: false
+        text: root.title
+        textFormat: Text.PlainText
+        font: root.font
+    }
+
     Row {
         id: row
         anchors.centerIn: parent
@@ -32,7 +41,7 @@ Item {
         FittedText {
             objectName: "wideButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(Math.ceil(widestLine), root.availableWidth - icon.width - row.spacing))
+            width: Math.max(0, Math.min(Math.ceil(whole.implicitWidth), root.availableWidth - icon.width - row.spacing))
             text: root.title
             textFormat: Text.PlainText
             designFont: root.font
