@@ -23,7 +23,7 @@ Flickable {
     objectName: "headGameIntroductionPage"
     clip: true
     contentWidth: width
-    contentHeight: column.implicitHeight + 2 * column.anchors.margins
+    contentHeight: column.implicitHeight + column.anchors.bottomMargin
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
 
@@ -33,7 +33,7 @@ Flickable {
         anchors.right: parent.right
         anchors.top: parent.top
         anchors.margins: 24
-        anchors.topMargin: 64
+        anchors.topMargin: 0
         spacing: 24
 
         // Introduction.
@@ -125,11 +125,15 @@ Flickable {
                 }
                 Repeater {
                     objectName: "tutorialSteps"
-                    model: root.viewModel.tutorialSteps
+                    // By count, so the rows stay while the steps change: rows rebuilt on every change of
+                    // the model (a new list each time) could be touched by the layout after their removal
+                    // when the window was resized in between, which crashed.
+                    model: root.viewModel.tutorialSteps.length
                     delegate: HeadGameTutorialStepRow {
-                        required property var modelData
-                        title: modelData.title
-                        stepState: modelData.state
+                        required property int index
+                        readonly property var step: root.viewModel.tutorialSteps[index] ?? ({})
+                        title: step.title ?? ""
+                        stepState: step.state ?? "pending"
                         Layout.fillWidth: true
                     }
                 }

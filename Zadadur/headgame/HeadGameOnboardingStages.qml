@@ -11,6 +11,9 @@ Item {
     // The tutorial page; loaded while the stage shows it and the game has not launched.
     property Component page: null
     property bool launched: false
+    // The height of the screen's own actions beside the way back (a row along the top): the page starts
+    // below them rather than scrolling under them.
+    property real actionsHeight: 0
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     signal backRequested()
@@ -50,6 +53,7 @@ Item {
     Loader {
         objectName: "headGameIntroductionLoader"
         anchors.fill: parent
+        anchors.topMargin: 2 * 12 + Math.max(backButton.height, root.actionsHeight)
         active: root.viewModel.setupStage === "onboarding" && !root.launched
         sourceComponent: root.page
         // After the stage change that showed the page has been handled.
@@ -57,6 +61,7 @@ Item {
     }
 
     Button {
+        id: backButton
         objectName: "backButton"
         anchors.left: parent.left
         anchors.top: parent.top

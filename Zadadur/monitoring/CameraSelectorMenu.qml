@@ -65,6 +65,20 @@ AbstractButton {
     Menu {
         id: menu
         objectName: "cameraMenu"
+        // As wide as its widest entry (a translation may be longer than the style's default width),
+        // within the window; in the toolbar it opens towards the window's inside from the trailing edge.
+        readonly property real widestEntry: {
+            let widest = 0
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                if (entry)
+                    widest = Math.max(widest, entry.implicitWidth)
+            }
+            return widest
+        }
+        width: Math.min(Math.max(menu.implicitWidth, menu.widestEntry + menu.leftPadding + menu.rightPadding),
+                        root.Window.width > 0 ? root.Window.width : Number.POSITIVE_INFINITY)
+        x: root.isToolbarItem && !root.mirrored ? root.width - menu.width : 0
         y: root.height
 
         Instantiator {

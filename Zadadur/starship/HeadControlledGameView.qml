@@ -110,6 +110,45 @@ Item {
             sourceComponent: root.sceneComponent
         }
 
+        // The preview sits just under the status bar (the stack's top padding and spacing), at the trailing
+        // side, under the control column where the two meet.
+        Item {
+            id: previewSlot
+            anchors.top: parent.top
+            anchors.right: parent.right
+            anchors.topMargin: root.topStatusHeight + 16 + 12
+            anchors.rightMargin: 20
+            width: childrenRect.width
+            height: childrenRect.height
+
+            Loader {
+                objectName: "starshipCameraPreview"
+                active: root.showsCameraPreview
+                sourceComponent: Component {
+                    GameResizableCameraPreview {
+                        previewWidth: root.cameraPreviewWidth
+                        onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
+
+                        GameBody2DCameraPreview {
+                            anchors.fill: parent
+                            previewSource: root.viewModel.trackerPreviewSource
+                            frame: root.viewModel.bodyPreviewFrame
+                        }
+                    }
+                }
+            }
+            Loader {
+                objectName: "starshipCorrectionPreview"
+                active: root.showsCorrectionPreview
+                sourceComponent: Component {
+                    HeadGameAirPodsCameraPreview {
+                        correction: root.viewModel.airPodsCameraCorrection
+                        contentPadding: 0
+                    }
+                }
+            }
+        }
+
         ColumnLayout {
             anchors.fill: parent
             anchors.leftMargin: 24
@@ -133,6 +172,13 @@ Item {
                 contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
                 // Starts at the bottom, where the column sits.
                 contentY: Math.max(0, contentHeight - height)
+                // Leaves the preview under it to the mouse unless there is something to scroll.
+                interactive: contentHeight > height
+                // The camera preview lies under the top of this area at the trailing side: a column too tall
+                // to stay below it stands beside it where there is room, else over it.
+                readonly property bool besidePreview: previewSlot.height > 0
+                                                      && controlColumn.implicitHeight + 8 + previewSlot.height + 12 > height
+                                                      && controlColumn.implicitWidth + previewSlot.width + 12 <= width
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 ScrollBar.vertical: ScrollBar {}
@@ -141,6 +187,7 @@ Item {
                     id: controlColumn
                     model: root.viewModel
                     anchors.right: parent.right
+                    anchors.rightMargin: controls.besidePreview ? previewSlot.width + 12 : 0
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 8
                 }
@@ -186,44 +233,6 @@ Item {
             reason: root.viewModel.webRendererFailureReason
             onRetry: root.viewModel.retryWebRenderer()
             onExit: root.dismiss()
-        }
-    }
-
-    // The preview sits just under the status bar (the stack's top padding and spacing), at the trailing side.
-    Item {
-        id: previewSlot
-        anchors.top: parent.top
-        anchors.right: parent.right
-        anchors.topMargin: root.topStatusHeight + 16 + 12
-        anchors.rightMargin: 20
-        width: childrenRect.width
-        height: childrenRect.height
-
-        Loader {
-            objectName: "starshipCameraPreview"
-            active: root.showsCameraPreview
-            sourceComponent: Component {
-                GameResizableCameraPreview {
-                    previewWidth: root.cameraPreviewWidth
-                    onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
-
-                    GameBody2DCameraPreview {
-                        anchors.fill: parent
-                        previewSource: root.viewModel.trackerPreviewSource
-                        frame: root.viewModel.bodyPreviewFrame
-                    }
-                }
-            }
-        }
-        Loader {
-            objectName: "starshipCorrectionPreview"
-            active: root.showsCorrectionPreview
-            sourceComponent: Component {
-                HeadGameAirPodsCameraPreview {
-                    correction: root.viewModel.airPodsCameraCorrection
-                    contentPadding: 0
-                }
-            }
         }
     }
 

@@ -82,6 +82,7 @@ Item {
         anchors.fill: parent
         viewModel: root.viewModel
         launched: root.shouldLaunchGame
+        actionsHeight: keyboardButton.height
         onBackRequested: root.dismiss()
         page: HeadGameIntroductionPage {
             viewModel: root.viewModel
@@ -90,6 +91,7 @@ Item {
         }
 
         Button {
+            id: keyboardButton
             objectName: "keyboardDebugButton"
             anchors.right: parent.right
             anchors.top: parent.top

@@ -30,11 +30,17 @@ Rectangle {
         readonly property string unit: tile.modelData.unitKey.length > 0 ? L10n.tr(tile.modelData.unitKey) + L10n.refresh : ""
         spacing: 8
         Layout.minimumWidth: 86
+        // A shrunk value leaves the tile shorter than its neighbours: the titles stay in line.
+        Layout.alignment: Qt.AlignTop
+        // Its ideal width holds the value at its designed size; a narrower column shrinks the value.
+        Layout.preferredWidth: Math.max(titleRow.implicitWidth,
+                                        Math.ceil(valueLabel.widestLine) + (unitLabel.visible ? 4 + unitLabel.implicitWidth : 0))
         Accessible.role: Accessible.StaticText
         Accessible.name: L10n.tr(tile.modelData.titleKey) + L10n.refresh
         Accessible.description: tile.unit.length > 0 ? tile.modelData.value + " " + tile.unit : tile.modelData.value
 
         Row {
+            id: titleRow
             spacing: 6
             SymbolIcon {
                 anchors.verticalCenter: parent.verticalCenter
@@ -54,18 +60,20 @@ Rectangle {
         }
         Row {
             spacing: 4
-            Label {
+            FittedText {
                 id: valueLabel
                 objectName: "metricValue_" + tile.modelData.id
+                width: Math.max(Math.ceil(valueLabel.widestLine * valueLabel.minimumScale) + 2,
+                                Math.min(Math.ceil(valueLabel.widestLine),
+                                         tile.width - (unitLabel.visible ? 4 + unitLabel.implicitWidth : 0)))
                 text: tile.modelData.value
                 textFormat: Text.PlainText
                 color: "white"
-                font.family: AppFonts.tabularDigitsFamily
-                font.pixelSize: Math.round(36 * tile.m)
-                font.bold: true
+                designFont: Qt.font({ family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(36 * tile.m), bold: true })
                 maximumLineCount: 1
             }
             Label {
+                id: unitLabel
                 visible: tile.unit.length > 0
                 anchors.baseline: valueLabel.baseline
                 text: tile.unit
@@ -121,7 +129,8 @@ Rectangle {
                     objectName: "statusDirection"
                     direction: root.model.currentDirection
                     showBackground: false
-                    Layout.preferredWidth: 86
+                    // The frame grows with the symbol it holds.
+                    Layout.preferredWidth: Math.round(86 * root.m)
                     Layout.alignment: Qt.AlignTop
                 }
                 ColumnLayout {

@@ -15,7 +15,7 @@ Rectangle {
     signal restart()
     signal exit()
 
-    implicitWidth: Math.min(360, Math.max(titleLabel.implicitWidth, messageLabel.implicitWidth, buttons.implicitWidth) + 48)
+    implicitWidth: Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth, buttons.implicitWidth) + 48)
     implicitHeight: column.implicitHeight + 48
     width: implicitWidth
     height: implicitHeight
@@ -29,17 +29,16 @@ Rectangle {
         width: root.width - 48
         spacing: 18
 
-        Label {
+        // A long title shrinks, then wraps between words, inside the card.
+        FittedText {
             id: titleLabel
             objectName: "bannerTitle"
             width: parent.width
             text: root.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
             color: DuvidizPalette.warmGrey
-            font.pixelSize: Math.round(30 * root.m)
-            font.weight: Font.Bold
+            designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })
         }
         Label {
             id: messageLabel

@@ -125,7 +125,6 @@ Item {
                 width: playArea.layout.leftWidth
                 height: playArea.height
                 contentWidth: availableWidth
-                clip: true
                 ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
                 // The card with 8 points below it.
@@ -150,16 +149,15 @@ Item {
                             width: parent.width - 36
                             spacing: 16
 
-                            Label {
+                            // The column is narrow: longer texts shrink, then wrap between words.
+                            FittedText {
                                 width: parent.width
                                 text: L10n.tr("操作指南") + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 color: DuvidizPalette.ink
-                                font.pixelSize: Math.round(24 * root.m)
-                                font.weight: Font.DemiBold
+                                designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
                             }
-                            Label {
+                            FittedText {
                                 objectName: "zodiacPlayGuide"
                                 width: parent.width
                                 // One key: the five lines joined by line feeds.
@@ -167,11 +165,10 @@ Item {
                                                "👉：向右转头并保持 2 秒", "⬇️：轻轻低头并保持 2 秒"].join("\n"))
                                       + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 lineHeightMode: Text.FixedHeight
                                 lineHeight: font.pixelSize * 1.2 + 4
                                 color: DuvidizPalette.ink
-                                font.pixelSize: Math.round(20 * root.m)
+                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
                             }
                         }
                     }
@@ -199,7 +196,6 @@ Item {
                 width: playArea.layout.rightWidth
                 height: playArea.height
                 contentWidth: availableWidth
-                clip: true
 
                 Column {
                     width: rightColumn.availableWidth
@@ -231,19 +227,23 @@ Item {
                     }
 
                     Row {
+                        id: scoreRow
                         topPadding: 4
                         bottomPadding: 4
                         spacing: 14
 
+                        // The two share the column's width when their texts are longer.
                         ScoreBadge {
                             objectName: "zodiacCurrentScore"
                             title: L10n.tr("当前分数") + L10n.refresh
                             value: root.viewModel.currentScore
+                            maximumWidth: (rightColumn.availableWidth - scoreRow.spacing) / 2
                         }
                         ScoreBadge {
                             objectName: "zodiacBestScore"
                             title: L10n.tr("最高分数") + L10n.refresh
                             value: root.viewModel.bestScore
+                            maximumWidth: (rightColumn.availableWidth - scoreRow.spacing) / 2
                         }
                     }
 
@@ -256,7 +256,7 @@ Item {
 
                             DirectionIndicatorView {
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: 110
+                                width: Math.round(110 * root.m)
                                 direction: root.viewModel.currentDirection
                                 showBackground: true
                             }
@@ -280,16 +280,15 @@ Item {
                                     font.pixelSize: Math.round(20 * root.m)
                                 }
                             }
-                            Label {
+                            FittedText {
                                 objectName: "zodiacHeadHint"
                                 visible: root.viewModel.headTrackingMessage === ""
                                 anchors.verticalCenter: parent.verticalCenter
-                                width: Math.max(0, rightColumn.availableWidth - 110 - 12)
+                                width: Math.max(0, rightColumn.availableWidth - Math.round(110 * root.m) - 12)
                                 text: L10n.tr("头部保持在画面内即可开始操控") + L10n.refresh
                                 textFormat: Text.PlainText
-                                wrapMode: Text.Wrap
                                 color: root.inkFaded
-                                font.pixelSize: Math.round(20 * root.m)
+                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
                             }
                         }
 

@@ -2,16 +2,19 @@ import QtQuick
 import QtQuick.Controls
 import Zadadur
 
-// A score box: the value in plain digits over its title.
+// A score box: the value in plain digits over its title. Given less room than they need (maximumWidth),
+// value and title shrink, and the title then wraps between words.
 Rectangle {
     id: root
 
     // Already localized.
     property string title
     property int value: 0
+    property real maximumWidth: Number.POSITIVE_INFINITY
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    implicitWidth: Math.max(120, column.implicitWidth + 24)
+    implicitWidth: Math.max(120, Math.min(Math.ceil(Math.max(valueText.widestLine, titleText.widestLine)) + 24,
+                                          root.maximumWidth))
     implicitHeight: column.implicitHeight + 24
     radius: 6
     color: Qt.rgba(1, 1, 1, 0.6)
@@ -22,23 +25,27 @@ Rectangle {
         id: column
         x: 12
         y: 12
+        width: root.width - 24
         spacing: 4
 
-        Label {
+        FittedText {
+            id: valueText
             objectName: "scoreValue"
+            width: parent.width
             // No grouping separators.
             text: String(root.value)
             textFormat: Text.PlainText
             color: DuvidizPalette.ink
-            font.pixelSize: Math.round(30 * root.m)
-            font.weight: Font.Bold
+            designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })
         }
-        Label {
+        FittedText {
+            id: titleText
             objectName: "scoreTitle"
+            width: parent.width
             text: root.title
             textFormat: Text.PlainText
             color: Qt.rgba(DuvidizPalette.ink.r, DuvidizPalette.ink.g, DuvidizPalette.ink.b, 0.7)
-            font.pixelSize: Math.round(20 * root.m)
+            designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
         }
     }
 }

@@ -97,27 +97,15 @@ Rectangle {
             availableCameras: root.viewModel.availableCameras
             selectedCamera: root.viewModel.selectedCamera
             refreshTitle: "刷新摄像头列表"
-            implicitHeight: 60
+            implicitHeight: Math.max(60, implicitContentHeight + topPadding + bottomPadding)
             Layout.fillWidth: true
             onSelect: cameraID => root.viewModel.selectCameraByID(cameraID)
             onRefresh: root.viewModel.refreshAvailableCameras()
-            contentItem: RowLayout {
-                spacing: 8
-
-                Item { Layout.fillWidth: true }
-                SymbolIcon {
-                    name: "camera.badge.ellipsis"
-                    color: DuvidizPalette.ink
-                    Layout.preferredWidth: Math.round(22 * root.m)
-                    Layout.preferredHeight: Math.round(22 * root.m)
-                }
-                Label {
-                    text: L10n.tr("切换摄像头") + L10n.refresh
-                    textFormat: Text.PlainText
-                    color: DuvidizPalette.ink
-                    font.pixelSize: Math.round(22 * root.m)
-                }
-                Item { Layout.fillWidth: true }
+            contentItem: Zodiac2048WideButtonLabel {
+                title: L10n.tr("切换摄像头") + L10n.refresh
+                symbol: "camera.badge.ellipsis"
+                font.pixelSize: Math.round(22 * root.m)
+                availableWidth: cameraMenu.availableWidth
             }
             background: Rectangle {
                 radius: 16

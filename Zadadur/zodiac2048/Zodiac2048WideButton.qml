@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The settings card's full-width button: symbol and title in ink on a light rounded plate.
@@ -17,23 +16,11 @@ Button {
     opacity: enabled ? 1 : 0.45
     font.pixelSize: Math.round(22 * root.m)
 
-    contentItem: RowLayout {
-        spacing: 8
-
-        Item { Layout.fillWidth: true }
-        SymbolIcon {
-            name: root.symbol
-            color: DuvidizPalette.ink
-            Layout.preferredWidth: Math.round(22 * root.m)
-            Layout.preferredHeight: Math.round(22 * root.m)
-        }
-        Label {
-            text: root.text
-            textFormat: Text.PlainText
-            font: root.font
-            color: DuvidizPalette.ink
-        }
-        Item { Layout.fillWidth: true }
+    contentItem: Zodiac2048WideButtonLabel {
+        title: root.text
+        symbol: root.symbol
+        font: root.font
+        availableWidth: root.availableWidth
     }
     background: Rectangle {
         radius: 16

@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>Steuerung</translation>
+            <translation>Hilfe</translation>
         </message>
         <message>
             <source>如何玩

@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>操作指南</source>
-            <translation>Управление</translation>
+            <translation>Памятка</translation>
         </message>
         <message>
             <source>如何玩

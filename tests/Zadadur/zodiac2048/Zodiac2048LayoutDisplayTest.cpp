@@ -1,0 +1,77 @@
+// Every zodiac 2048 screen laid out in each language of the picker, where the main window shows it, at
+// the default window and at the main window's minimum size: the control choice, the earbuds calibration,
+// the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
+// the victory banner. The models run on fakes. Their texts made in C++ are made in the language of the
+// moment, so each language opens its screens anew.
+#include "../headgame/HeadGameLayoutFixture.h"
+#include "Zodiac2048OnboardingRig.h"
+
+#include "headtracking/HeadGameTutorialController.h"
+#include "localization/LocalizationManager.h"
+#include "system/StandardSettings.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace Qt::StringLiterals;
+
+const QByteArray onboardingScreen = R"(
+HeadGame2048OnboardingView {
+    viewModel: host.model
+}
+)";
+
+using Zodiac2048LayoutDisplay = HeadGameLayoutDisplay;
+
+TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
+{
+    const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
+    checkChoiceAndCalibration<Zodiac2048OnboardingRig>(onboardingScreen, u"zodiac 2048"_s, make);
+    for (const AppLanguage language : pickerLanguages()) {
+        SCOPED_TRACE(language.id().toStdString());
+        chooseLanguage(language);
+        for (const HeadGameWindowSize &size : headGameWindowSizes) {
+            SCOPED_TRACE(size.name);
+            Zodiac2048OnboardingRig rig;
+            const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
+                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}});
+
+            model->startGame();
+            if (rig.tracker)
+                rig.tracker->finishStops();
+            drainPosted();
+            ASSERT_TRUE(harness->waitFor([&] { return model->game() != nullptr && rig.gameTracker != nullptr
+                                                      && rig.gameTracker->delegate != nullptr; }));
+            HeadControlled2048GameViewModel *game = model->game();
+            HeadGamePoseTrackingDelegate *tracking = rig.gameTracker->delegate;
+            tracking->headGamePoseTrackerDidConfigure(rig.gameTracker->captureSession);
+            double now = 10;
+            for (const auto &[yaw, pitch, direction] :
+                 {std::tuple{0.f, 0.f, "Forward"}, {40.f, 0.f, "Left"}, {-40.f, 0.f, "Right"}, {0.f, -20.f, "Up"},
+                  {0.f, 20.f, "Down"}}) {
+                HeadPoseTrackerPose pose;
+                pose.smoothedYaw = yaw;
+                pose.smoothedPitch = pitch;
+                pose.timestamp = now += 0.1;
+                tracking->headGamePoseTrackerDidUpdatePose(pose);
+                drainPosted();
+                ASSERT_TRUE(harness->waitFor([&] { return game->currentDirectionName() == QLatin1String(direction); }))
+                    << direction << " / " << game->currentDirectionName().toStdString();
+                expectFits(u"zodiac 2048 in play looking "_s + QLatin1String(direction));
+            }
+
+            game->setTilesForTesting({{{1024, 1024, 0, 0}, {}, {}, {}}});
+            game->move(HeadDirection::left);
+            ASSERT_TRUE(harness->waitFor([&] { return game->isVictory(); }));
+            expectFits(u"zodiac 2048 victory"_s);
+            harness.reset();
+            if (rig.gameTracker)
+                rig.gameTracker->finishStops();
+            drainPosted();
+            HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
+        }
+    }
+}
+
+} // namespace
