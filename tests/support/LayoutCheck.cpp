@@ -227,7 +227,8 @@ private:
             return;
         if (clips(item) && item != m_window->contentItem()) {
             visible = visible.intersected(sceneRect(item));
-            if (!qobject_cast<QQuickFlickable *>(item))
+            // A scroll view's own clip is its view's: what it cuts, scrolling shows.
+            if (!qobject_cast<QQuickFlickable *>(item) && !item->inherits("QQuickScrollView"))
                 fixed = {fixed.rect.intersected(sceneRect(item)), item};
         }
         if (isTextItem(item))

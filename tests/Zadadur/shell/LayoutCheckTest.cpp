@@ -106,6 +106,10 @@ TEST(LayoutCheck, PassesLayoutsThatFit)
          R"(Text { text: "Spiel läuft" }
             Rectangle { anchors.fill: parent; color: "#80000000"; Text { anchors.centerIn: parent; text: "Ende" } })",
          {}},
+        {"scrolled out of a clipping scroll view",
+         R"(ScrollView { width: 200; height: 45; clip: true
+                Column { Repeater { model: 10; Text { text: "Zeile " + index } } } })",
+         {}},
         {"a row clicked as a whole",
          R"(Item { width: 300; height: 60
                 Column { Text { text: "17 déc., 19:18" } Text { text: "Durée : 25 min" } }
