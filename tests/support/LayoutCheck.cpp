@@ -139,17 +139,14 @@ bool drawsBackground(const QQuickItem *item)
     return false;
 }
 
-// A layer laid over its siblings on purpose: it covers its parent whole and paints a background of its
-// own (a dim layer, an end screen), or it is a popup's.
-bool isCover(const QQuickItem *item)
+// A layer laid over its siblings on purpose: it covers the siblings' whole area (`siblingsArea`, their
+// parent's) and paints a background of its own (a dim layer, an end screen), or it is a popup's. A picture
+// card's background that covers only its own small parent does not make its column a layer.
+bool isCover(const QQuickItem *item, const QRectF &siblingsArea)
 {
     if (item->inherits("QQuickOverlay") || item->inherits("QQuickPopupItem"))
         return true;
-    const QQuickItem *parent = item->parentItem();
-    if (!parent || !drawsBackground(item))
-        return false;
-    const QRectF inParent = item->mapRectToItem(parent, QRectF(0, 0, item->width(), item->height()));
-    return contains(inParent, QRectF(0, 0, parent->width(), parent->height()));
+    return drawsBackground(item) && contains(sceneRect(item), siblingsArea);
 }
 
 QString itemText(const QQuickItem *item)
@@ -310,11 +307,12 @@ private:
 
     // The outermost texts and controls below `item` (itself included), each with the part of it that
     // shows; `overlay` is set when one of them lies in a layer laid over the others on purpose.
-    void collectPieces(QQuickItem *item, QRectF visible, QList<Piece> &pieces, bool &overlay) const
+    void collectPieces(QQuickItem *item, QRectF visible, const QRectF &siblingsArea, QList<Piece> &pieces,
+                       bool &overlay) const
     {
         if (!shown(item))
             return;
-        if (m_options.overlays.contains(item->objectName()) || isCover(item))
+        if (m_options.overlays.contains(item->objectName()) || isCover(item, siblingsArea))
             overlay = true;
         if (item->clip())
             visible = visible.intersected(sceneRect(item));
@@ -338,7 +336,7 @@ private:
                 label = pathOf(item);
         } else {
             for (QQuickItem *child : item->childItems())
-                collectPieces(child, visible, pieces, overlay);
+                collectPieces(child, visible, siblingsArea, pieces, overlay);
             return;
         }
         rect = rect.intersected(visible);
@@ -366,9 +364,10 @@ private:
             bool overlay = false;
         };
         QList<Group> groups;
+        const QRectF siblingsArea = sceneRect(parent);
         for (QQuickItem *child : children) {
             Group group;
-            collectPieces(child, visible, group.pieces, group.overlay);
+            collectPieces(child, visible, siblingsArea, group.pieces, group.overlay);
             if (!group.pieces.isEmpty())
                 groups.append(group);
         }
