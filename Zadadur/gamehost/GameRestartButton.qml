@@ -60,12 +60,14 @@ AbstractButton {
                 name: "arrow.clockwise"
                 color: "white"
             }
-            Text {
+            // Inside the disc: a longer title shrinks, then wraps between words.
+            FittedText {
                 anchors.horizontalCenter: parent.horizontalCenter
+                width: Math.round(root.width * 0.8)
                 text: root.title
                 color: "white"
-                font.pixelSize: Math.round(20 * root.m)
-                font.bold: true
+                horizontalAlignment: Text.AlignHCenter
+                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), bold: true })
             }
         }
     }
