@@ -43,6 +43,8 @@ Rectangle {
         id: scroll
         objectName: "calibrationScroll"
         anchors.fill: parent
+        // Below the back button, so that nothing scrolls under it.
+        anchors.topMargin: root.showsBackButton ? backButton.y + backButton.height : 0
         contentWidth: availableWidth
 
         ColumnLayout {
@@ -57,18 +59,23 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
 
-                Label {
+                // Beside the whole connection state, a longer title shrinks and then wraps between words.
+                FittedText {
                     objectName: "calibrationTitle"
                     text: L10n.tr(root.copy.title) + L10n.refresh
                     textFormat: Text.PlainText
-                    font.pixelSize: Math.round(32 * root.m)
-                    font.weight: Font.Bold
+                    designFont: Qt.font({ pixelSize: Math.round(32 * root.m), weight: Font.Bold })
                     color: AppPalette.primary
+                    // The designed width, not the shrunk text's, or the row would shrink it further.
+                    Layout.preferredWidth: Math.ceil(widestLine)
+                    Layout.fillWidth: true
+                    Layout.maximumWidth: Math.ceil(widestLine)
                 }
                 // The indicator takes the rest of the row, so the header sits at the leading edge.
                 RowLayout {
                     spacing: 7
                     Layout.fillWidth: true
+                    Layout.minimumWidth: implicitWidth
                     Layout.alignment: Qt.AlignVCenter
 
                     Rectangle {
@@ -275,6 +282,7 @@ Rectangle {
     }
 
     SetupBackButton {
+        id: backButton
         visible: root.showsBackButton
         onClicked: root.back()
     }

@@ -31,16 +31,13 @@ Control {
             Layout.fillWidth: true
             Layout.preferredHeight: width
         }
-        Label {
+        // A longer translation shrinks, then wraps between words.
+        FittedText {
             objectName: "guideTitle"
             text: L10n.tr(root.title) + L10n.refresh
             textFormat: Text.PlainText
-            font.pixelSize: Math.round(20 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
             color: AppPalette.primary
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             Layout.fillWidth: true
