@@ -22,6 +22,8 @@ struct MarathonLayoutState
     std::function<void(MarathonModelRig &)> arrange;
     // False where a busy indicator spins.
     bool rests = true;
+    // The camera access the model finds when it is made.
+    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
 };
 
 void runTheWholeCourse(MarathonModelRig &rig)
@@ -66,16 +68,10 @@ const MarathonLayoutState marathonLayoutStates[] = {
      }},
     {"camera play", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); }},
     {"earbuds play with the correction camera", playWithEarbudsAndCorrection},
-    {"camera permission asked",
-     [](MarathonModelRig &rig) {
-         rig.authorization->status = CameraAuthorizationStatus::notDetermined;
-         rig.model->chooseControlSource(Source(Source::camera));
-     }},
-    {"camera permission denied",
-     [](MarathonModelRig &rig) {
-         rig.authorization->status = CameraAuthorizationStatus::denied;
-         rig.model->chooseControlSource(Source(Source::camera));
-     }},
+    {"camera permission asked", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
+     true, CameraAuthorizationStatus::notDetermined},
+    {"camera permission denied", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
+     true, CameraAuthorizationStatus::denied},
     {"run failed",
      [](MarathonModelRig &rig) {
          rig.model->chooseControlSource(Source(Source::camera));
@@ -112,6 +108,7 @@ TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
             auto rig = std::make_unique<MarathonModelRig>();
+            rig->authorization->status = state.authorization;
             rig->make();
             QQuickItem *screen = host.push(QStringLiteral("marathon/MarathonRunnerGameView.qml"),
                                            {{QStringLiteral("viewModel"), QVariant::fromValue(rig->model.get())}},
@@ -120,6 +117,8 @@ TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
             pumpEvents();
             state.arrange(*rig);
             pumpEvents();
+            EXPECT_EQ(rig->model->showsCameraPermissionPrompt(),
+                      state.authorization != CameraAuthorizationStatus::authorized) << state.name;
             for (const LayoutWindowSize &size : layoutWindowSizes) {
                 EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
                 expectLayoutFits(host.harness.window(), QStringLiteral("runner screen, ") + state.name, options);

@@ -46,6 +46,8 @@ struct SkiLayoutState
     std::function<void(SkiLayoutRig &)> arrange;
     // False where a busy indicator spins.
     bool rests = true;
+    // The camera access the model finds when it is made.
+    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
 };
 
 const SkiLayoutState skiLayoutStates[] = {
@@ -71,16 +73,10 @@ const SkiLayoutState skiLayoutStates[] = {
          QCoreApplication::sendPostedEvents();
          rig.model->toggleCameraCorrection();
      }},
-    {"camera permission asked",
-     [](SkiLayoutRig &rig) {
-         rig.authorization = CameraAuthorizationStatus::notDetermined;
-         rig.model->chooseControlSource(QStringLiteral("camera"));
-     }},
-    {"camera permission denied",
-     [](SkiLayoutRig &rig) {
-         rig.authorization = CameraAuthorizationStatus::denied;
-         rig.model->chooseControlSource(QStringLiteral("camera"));
-     }},
+    {"camera permission asked", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("camera")); },
+     true, CameraAuthorizationStatus::notDetermined},
+    {"camera permission denied", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("camera")); },
+     true, CameraAuthorizationStatus::denied},
     {"crashed",
      [](SkiLayoutRig &rig) {
          skiByCamera(rig);
@@ -115,6 +111,7 @@ TEST_F(SkiLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
             SkiLayoutRig rig;
+            rig.authorization = state.authorization;
             rig.model = std::make_unique<SkiGameViewModel>(rig.dependencies());
             QQuickItem *screen = host.push(QStringLiteral("ski/SkiGameView.qml"),
                                            {{QStringLiteral("viewModel"), QVariant::fromValue(rig.model.get())}},
@@ -123,6 +120,8 @@ TEST_F(SkiLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
             QCoreApplication::sendPostedEvents();
             state.arrange(rig);
             QCoreApplication::sendPostedEvents();
+            EXPECT_EQ(rig.model->needsCameraPermission(), state.authorization != CameraAuthorizationStatus::authorized)
+                << state.name;
             for (const LayoutWindowSize &size : layoutWindowSizes) {
                 EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
                 expectLayoutFits(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, options);

@@ -56,20 +56,9 @@ struct TrainingBallLayoutRig
                                                {BodyJoint2D::rightAnkle, {0.75, 0.1}},
                                                {BodyJoint2D::leftAnkle, {0.25, 0.1}}};
         for (int i = 0; i < steps; ++i)
-            tutorial->handle(bodyAt(allFour));
+            tutorial->handle(poseTouching(allFour));
         if (!tutorial->tutorialCompleted())
-            tutorial->handle(bodyAt({}));
-    }
-
-    // A body whose given joints are at these points of the mirrored picture shown.
-    static Pose bodyAt(const std::map<BodyJoint2D, QPointF> &shown)
-    {
-        BodyPoseObservation observation;
-        observation.confidence = 0.9f;
-        observation.points[BodyJoint2D::nose] = {{0.5, 0.85}, 0.9f};
-        for (const auto &[joint, point] : shown)
-            observation.points[joint] = {{1 - point.x(), point.y()}, 0.9f};
-        return *Pose::fromObservation(observation);
+            tutorial->handle(poseTouching({}));
     }
 
     void levelLoaded()
