@@ -2,7 +2,8 @@ import QtQuick
 
 // A text in a place of fixed width that every language must fit: a longer translation first shrinks, down
 // to `minimumScale` of its designed size, and then wraps at word boundaries. A word is never broken and
-// nothing is elided. Give it a width from outside (anchors, a layout's fill, a fixed width): its own
+// nothing is elided. With `fitLines` above 1 it shrinks only until it wraps into that many lines (a place
+// that holds a few lines, such as a hint of at most two). Give it a width from outside (anchors, a layout's fill, a fixed width): its own
 // implicit width follows the shrunk text, so letting the width follow it would be circular.
 Text {
     id: root
@@ -10,6 +11,7 @@ Text {
     // The designed face and size; font.pixelSize is derived from them.
     property font designFont: Qt.font({ pixelSize: 13 })
     property real minimumScale: 0.7
+    property int fitLines: 1
 
     readonly property real widestLine: {
         designMetrics.font // measured again when the face changes
@@ -22,7 +24,39 @@ Text {
         const available = root.width - root.leftPadding - root.rightPadding
         if (widestLine <= 0 || available <= 0)
             return 1
-        return Math.max(root.minimumScale, Math.min(1, available / widestLine))
+        if (root.fitLines <= 1)
+            return Math.max(root.minimumScale, Math.min(1, available / widestLine))
+        // The largest scale, in steps of 5 %, at which it wraps into `fitLines` lines.
+        for (let scale = 1; scale > root.minimumScale; scale -= 0.05) {
+            if (linesAt(available / scale) <= root.fitLines)
+                return scale
+        }
+        return root.minimumScale
+    }
+
+    // How many lines the text takes at its designed size in this width, wrapped at spaces; a run without
+    // spaces (Chinese, Japanese) wider than the width breaks where it must.
+    function linesAt(width) {
+        const space = designMetrics.advanceWidth(" ")
+        let count = 0
+        for (const paragraph of root.text.split("\n")) {
+            let line = 0
+            count += 1
+            for (const word of paragraph.split(" ")) {
+                const advance = designMetrics.advanceWidth(word)
+                if (line > 0 && line + space + advance > width) {
+                    count += 1
+                    line = advance
+                } else {
+                    line += (line > 0 ? space : 0) + advance
+                }
+                if (advance > width) {
+                    count += Math.ceil(advance / width) - 1
+                    line = advance % width
+                }
+            }
+        }
+        return count
     }
 
     font.family: designFont.family

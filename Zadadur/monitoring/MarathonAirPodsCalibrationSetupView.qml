@@ -59,23 +59,20 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.topMargin: 24
 
-                // Beside the whole connection state, a longer title shrinks and then wraps between words.
+                // As wide as its text, leaving the indicator room; a longer title shrinks and wraps.
                 FittedText {
                     objectName: "calibrationTitle"
                     text: L10n.tr(root.copy.title) + L10n.refresh
                     textFormat: Text.PlainText
                     designFont: Qt.font({ pixelSize: Math.round(32 * root.m), weight: Font.Bold })
+                    minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                     color: AppPalette.primary
-                    // The designed width, not the shrunk text's, or the row would shrink it further.
-                    Layout.preferredWidth: Math.ceil(widestLine)
-                    Layout.fillWidth: true
-                    Layout.maximumWidth: Math.ceil(widestLine)
+                    Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, column.width * 0.6)
                 }
                 // The indicator takes the rest of the row, so the header sits at the leading edge.
                 RowLayout {
                     spacing: 7
                     Layout.fillWidth: true
-                    Layout.minimumWidth: implicitWidth
                     Layout.alignment: Qt.AlignVCenter
 
                     Rectangle {
@@ -87,16 +84,18 @@ Rectangle {
                         Layout.preferredWidth: 9
                         Layout.preferredHeight: 9
                     }
-                    Label {
+                    // One line: a longer text shrinks to fit it before it is cut.
+                    FittedText {
                         objectName: "connectionText"
                         text: L10n.tr(root.connected ? root.copy.connected : root.copy.disconnected) + L10n.refresh
                         textFormat: Text.PlainText
-                        font.pixelSize: Math.round(20 * root.m)
-                        font.weight: Font.DemiBold
+                        designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+                        minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                         color: root.connected ? AppPalette.setupAccentGreen : AppPalette.secondary
                         maximumLineCount: 1
                         elide: Text.ElideRight
                         Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                     }
                 }
             }
@@ -119,7 +118,7 @@ Rectangle {
                 font.pixelSize: Math.round(24 * root.m)
                 font.weight: Font.Bold
                 color: AppPalette.primary
-                wrapMode: Text.Wrap
+                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
             }

@@ -31,13 +31,17 @@ Control {
             Layout.fillWidth: true
             Layout.preferredHeight: width
         }
-        // A longer translation shrinks, then wraps between words.
+        // Two lines at most: a longer caption shrinks to fit them before it is cut.
         FittedText {
             objectName: "guideTitle"
             text: L10n.tr(root.title) + L10n.refresh
             textFormat: Text.PlainText
             designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+            fitLines: 2
             color: AppPalette.primary
+            maximumLineCount: 2
+            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             Layout.fillWidth: true

@@ -55,6 +55,14 @@ double MonitoringViewRules::barFillWidth(double barWidth, double progress)
     return std::max(barWidth * progress, 4.0);
 }
 
+double MonitoringViewRules::fittedTextFloor(double multiplier)
+{
+    constexpr double defaultMultiplier = 1.5;
+    if (!(multiplier > defaultMultiplier))
+        return 0.7;
+    return 0.7 * defaultMultiplier / multiplier;
+}
+
 PostureBadgeStyle MonitoringViewRules::badgeStyle(const CervicalPostureState &state)
 {
     switch (state.value()) {

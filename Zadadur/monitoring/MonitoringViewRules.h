@@ -62,6 +62,10 @@ public:
     Q_INVOKABLE static int percentage(double progress);
     // The bar's filled width: at least a 4-point stub for any share above 0.
     Q_INVOKABLE static double barFillWidth(double barWidth, double progress);
+    // How far a caption of the earbuds calibration step may shrink for a longer translation, as a share of
+    // its scaled size: to 70 % of what it is at the default display size. The step keeps its four columns
+    // of pose captions at the larger display sizes, so there the share is smaller.
+    Q_INVOKABLE static double fittedTextFloor(double multiplier);
 
     static PostureBadgeStyle badgeStyle(const CervicalPostureState &state);
     // For QML: {symbolName, colorRole, labelKey}.

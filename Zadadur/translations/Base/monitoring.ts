@@ -365,11 +365,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Don't turn your head left</translation>
+            <translation>Don't turn left</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Don't turn your head right</translation>
+            <translation>Don't turn right</translation>
         </message>
         <message>
             <source>不要低头</source>

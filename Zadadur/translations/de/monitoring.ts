@@ -229,7 +229,7 @@
         </message>
         <message>
             <source>AirPods 未连接</source>
-            <translation>AirPods nicht verbunden</translation>
+            <translation>AirPods getrennt</translation>
         </message>
         <message>
             <source>AirPods 已连接</source>
@@ -357,19 +357,19 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Drehen Sie den Kopf nicht nach links</translation>
+            <translation>Nicht nach links drehen</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Drehen Sie den Kopf nicht nach rechts</translation>
+            <translation>Nicht nach rechts drehen</translation>
         </message>
         <message>
             <source>不要低头</source>
-            <translation>Schauen Sie nicht nach unten</translation>
+            <translation>Kopf nicht senken</translation>
         </message>
         <message>
             <source>不要抬头</source>
-            <translation>Schauen Sie nicht nach oben</translation>
+            <translation>Kopf nicht heben</translation>
         </message>
         <message>
             <source>请保持自然姿态，正视前方</source>

@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>No gires la cabeza a la izquierda</translation>
+            <translation>No gires a la izquierda</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>No gires la cabeza a la derecha</translation>
+            <translation>No gires a la derecha</translation>
         </message>
         <message>
             <source>不要低头</source>

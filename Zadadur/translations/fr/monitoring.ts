@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Ne tournez pas la tête à gauche</translation>
+            <translation>Ne tournez pas à gauche</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Ne tournez pas la tête à droite</translation>
+            <translation>Ne tournez pas à droite</translation>
         </message>
         <message>
             <source>不要低头</source>

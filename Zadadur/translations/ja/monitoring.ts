@@ -357,19 +357,19 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>頭を左に向けないでください</translation>
+            <translation>左を向かないで</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>頭を右に向けないでください</translation>
+            <translation>右を向かないで</translation>
         </message>
         <message>
             <source>不要低头</source>
-            <translation>うつむかないでください</translation>
+            <translation>うつむかないで</translation>
         </message>
         <message>
             <source>不要抬头</source>
-            <translation>見上げないでください</translation>
+            <translation>見上げないで</translation>
         </message>
         <message>
             <source>请保持自然姿态，正视前方</source>

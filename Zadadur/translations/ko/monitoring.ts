@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>고개를 왼쪽으로 돌리지 마세요</translation>
+            <translation>왼쪽으로 돌리지 마세요</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>고개를 오른쪽으로 돌리지 마세요</translation>
+            <translation>오른쪽으로 돌리지 마세요</translation>
         </message>
         <message>
             <source>不要低头</source>

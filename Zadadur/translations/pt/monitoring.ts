@@ -357,11 +357,11 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Não vire a cabeça para a esquerda</translation>
+            <translation>Não vire à esquerda</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Não vire a cabeça para a direita</translation>
+            <translation>Não vire à direita</translation>
         </message>
         <message>
             <source>不要低头</source>

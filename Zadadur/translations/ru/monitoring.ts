@@ -229,7 +229,7 @@
         </message>
         <message>
             <source>AirPods 未连接</source>
-            <translation>AirPods не подключены</translation>
+            <translation>AirPods отключены</translation>
         </message>
         <message>
             <source>AirPods 已连接</source>
@@ -357,19 +357,19 @@
         </message>
         <message>
             <source>不要向左转头</source>
-            <translation>Не поворачивайте голову влево</translation>
+            <translation>Не смотрите влево</translation>
         </message>
         <message>
             <source>不要向右转头</source>
-            <translation>Не поворачивайте голову вправо</translation>
+            <translation>Не смотрите вправо</translation>
         </message>
         <message>
             <source>不要低头</source>
-            <translation>Не опускайте взгляд</translation>
+            <translation>Не смотрите вниз</translation>
         </message>
         <message>
             <source>不要抬头</source>
-            <translation>Не поднимайте взгляд</translation>
+            <translation>Не смотрите вверх</translation>
         </message>
         <message>
             <source>请保持自然姿态，正视前方</source>
