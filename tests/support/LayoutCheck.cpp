@@ -139,14 +139,17 @@ bool drawsBackground(const QQuickItem *item)
     return false;
 }
 
-// A layer laid over its siblings on purpose: it covers the siblings' whole area (`siblingsArea`, their
-// parent's) and paints a background of its own (a dim layer, an end screen), or it is a popup's. A picture
-// card's background that covers only its own small parent does not make its column a layer.
-bool isCover(const QQuickItem *item, const QRectF &siblingsArea)
+// A layer laid over its siblings on purpose: it covers its parent whole and paints a background of its
+// own (a dim layer, an end screen), or it is a popup's.
+bool isCover(const QQuickItem *item)
 {
     if (item->inherits("QQuickOverlay") || item->inherits("QQuickPopupItem"))
         return true;
-    return drawsBackground(item) && contains(sceneRect(item), siblingsArea);
+    const QQuickItem *parent = item->parentItem();
+    if (!parent || !drawsBackground(item))
+        return false;
+    const QRectF inParent = item->mapRectToItem(parent, QRectF(0, 0, item->width(), item->height()));
+    return contains(inParent, QRectF(0, 0, parent->width(), parent->height()));
 }
 
 QString itemText(const QQuickItem *item)
@@ -312,7 +315,10 @@ private:
     {
         if (!shown(item))
             return;
-        if (m_options.overlays.contains(item->objectName()) || isCover(item, siblingsArea))
+        // A cover counts where it covers all the siblings, not only its own parent deeper down (a picture
+        // card's dark background does not make its column a layer).
+        if (m_options.overlays.contains(item->objectName())
+            || (isCover(item) && contains(sceneRect(item), siblingsArea)))
             overlay = true;
         if (item->clip())
             visible = visible.intersected(sceneRect(item));
