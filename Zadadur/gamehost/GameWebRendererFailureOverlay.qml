@@ -38,14 +38,15 @@ Rectangle {
             Layout.preferredHeight: Math.round(42 * root.m)
             Layout.alignment: Qt.AlignHCenter
         }
-        Label {
+        // A longer translation shrinks, then wraps between words, within the overlay's width.
+        FittedText {
             objectName: "failureTitle"
             text: root.title
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: Math.round(24 * root.m)
-            font.bold: true
-            Layout.alignment: Qt.AlignHCenter
+            designFont: Qt.font({ pixelSize: Math.round(24 * root.m), bold: true })
+            horizontalAlignment: Text.AlignHCenter
+            Layout.fillWidth: true
         }
         Label {
             objectName: "failureReason"

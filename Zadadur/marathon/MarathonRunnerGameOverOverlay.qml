@@ -57,14 +57,16 @@ MarathonRunnerOverlayCard {
             font.pixelSize: Math.round(34 * root.m)
             font.bold: true
         }
-        Label {
+        // No wider than the screen leaves the card: a longer reason shrinks, then wraps between words.
+        FittedText {
             objectName: "gameOverReason"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(Math.ceil(widestLine), root.maximumContentWidth)
             text: root.reason
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.9)
-            font.pixelSize: Math.round(24 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
+            horizontalAlignment: Text.AlignHCenter
         }
         Row {
             objectName: "gameOverResults"

@@ -104,7 +104,9 @@ Item {
         onInput: frame => root.viewModel.handleKeyboardFrame(frame)
     }
 
-    // One figure of the HUD: the title with its symbol over the value and its unit.
+    // One figure of the HUD: the title with its symbol over the value and its unit. At its ideal width
+    // unless the narrow layout gives it a width (see the metrics); a longer title shrinks, then wraps
+    // between words. The titles take one height so that the values line up.
     component Metric: Column {
         id: metric
 
@@ -112,35 +114,60 @@ Item {
         property string symbol
         property string value
         property string unit
+        // The narrow layout's width; negative for the ideal width.
+        property real givenWidth: -1
+        // The height of the tallest title of the row; negative for the metric's own.
+        property real titleAreaHeight: -1
         readonly property string accessibleValue: metric.unit.length > 0 ? metric.value + " " + metric.unit
                                                                          : metric.value
+        readonly property real symbolWidth: Math.round(20 * root.m)
+        readonly property real valueWidth: valueRow.implicitWidth
+        readonly property real naturalWidth: Math.max(100, symbolWidth + 6 + Math.ceil(titleLabel.widestLine),
+                                                      valueWidth)
+        readonly property real leastWidth: {
+            let longestWord = 0
+            for (const word of metric.title.split(/\s+/))
+                longestWord = Math.max(longestWord, titleMetrics.advanceWidth(word))
+            return Math.max(valueWidth, symbolWidth + 6 + Math.ceil(longestWord * titleLabel.minimumScale) + 1)
+        }
+        readonly property real titleRowHeight: titleRow.implicitHeight
 
-        width: Math.max(100, implicitWidth)
+        width: metric.givenWidth >= 0 ? metric.givenWidth : metric.naturalWidth
         spacing: 8
         Accessible.role: Accessible.StaticText
         Accessible.name: metric.title
         Accessible.description: metric.accessibleValue
 
+        FontMetrics {
+            id: titleMetrics
+            font: titleLabel.designFont
+        }
+
         Row {
+            id: titleRow
+            height: metric.titleAreaHeight >= 0 ? metric.titleAreaHeight : implicitHeight
             spacing: 6
 
             SymbolIcon {
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.round(20 * root.m)
+                // Beside the title's first line.
+                y: Math.max(0, (titleLabel.height / Math.max(1, titleLabel.lineCount) - height) / 2)
+                width: metric.symbolWidth
                 height: width
                 name: metric.symbol
                 color: Qt.rgba(1, 1, 1, 0.8)
             }
-            Label {
+            FittedText {
+                id: titleLabel
+                width: metric.width - metric.symbolWidth - 6
                 text: metric.title
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
                 Accessible.ignored: true
             }
         }
         Row {
+            id: valueRow
             spacing: 4
 
             Label {
@@ -167,13 +194,12 @@ Item {
         }
     }
 
-    // A line of the HUD's text block: at most two lines, elided after that.
-    component HudText: Label {
+    // A line of the HUD's text block: a longer text shrinks, then wraps between words; never cut.
+    component HudText: FittedText {
+        property int weight: Font.Normal
+
         textFormat: Text.PlainText
-        wrapMode: Text.Wrap
-        maximumLineCount: 2
-        elide: Text.ElideRight
-        font.pixelSize: Math.round(20 * root.m)
+        designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: weight })
     }
 
     GameWristRestart {
@@ -211,19 +237,39 @@ Item {
                 id: hudPanel
                 objectName: "marathonHudPanel"
                 width: parent.width
-                height: Math.max(runInfo.height, closeButton.height) + 30
+                height: Math.max(runInfoScroll.height, closeButton.height) + 30
                 radius: 16
                 color: Qt.rgba(0, 0, 0, 0.62)
+
+                // A run information taller than the screen leaves room for (long texts in a small window)
+                // scrolls inside the panel.
+                Flickable {
+                    id: runInfoScroll
+                    objectName: "marathonRunInfoScroll"
+                    anchors.left: parent.left
+                    anchors.leftMargin: 18
+                    y: 15
+                    width: runInfo.width
+                    height: Math.min(runInfo.height, Math.max(0, hudColumn.height - 30))
+                    contentWidth: width
+                    contentHeight: runInfo.height
+                    interactive: contentHeight > height
+                    boundsBehavior: Flickable.StopAtBounds
+                    clip: interactive
+                }
 
                 Item {
                     id: runInfo
                     objectName: "marathonRunInfo"
+                    parent: runInfoScroll.contentItem
                     // The wide row (status at 440 points, a spacer, the metrics at their own width) when it
                     // fits; the metrics' width never depends on the choice, so the choice cannot loop.
-                    readonly property real wideWidth: 440 + 28 + metrics.implicitWidth
+                    // The status keeps 440 points beside the action tile as drawn at the multiplier 1, the
+                    // tile taking what it grows by on top.
+                    readonly property real wideStatusWidth: 440 - 86 + actionTile.width
+                    readonly property real wideWidth: wideStatusWidth + 28 + metrics.naturalWidth
                     readonly property bool isWide: wideWidth <= width
-                    x: 18
-                    y: 15
+                    anchors.left: parent.left
                     width: hudPanel.width - 36 - 20 - closeButton.width
                     height: isWide ? Math.max(statusGroup.height, metrics.height)
                                    : statusGroup.height + 18 + metrics.height
@@ -231,54 +277,57 @@ Item {
                     Row {
                         id: statusGroup
                         objectName: "marathonStatusGroup"
-                        readonly property real available: runInfo.isWide ? 440 : runInfo.width
+                        readonly property real available: runInfo.isWide ? runInfo.wideStatusWidth : runInfo.width
+                        anchors.left: parent.left
                         y: runInfo.isWide ? (runInfo.height - height) / 2 : 0
                         spacing: 16
 
+                        // Its frames grow with the display multiplier, as the symbol and label in them do; a
+                        // label longer than the tile is wide shrinks, then wraps between words and the tile
+                        // grows to hold it.
                         Rectangle {
+                            id: actionTile
                             objectName: "marathonActionTile"
-                            width: 86
-                            height: 82
+                            width: Math.round(86 * root.m)
+                            height: Math.max(Math.round(82 * root.m), tileContent.implicitHeight + 8)
                             radius: 12
                             color: Qt.rgba(1, 1, 1, 0.1)
 
                             Column {
+                                id: tileContent
                                 anchors.centerIn: parent
                                 spacing: 8
 
                                 Item {
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    width: 62
-                                    height: 46
+                                    width: Math.round(62 * root.m)
+                                    height: Math.round(46 * root.m)
 
                                     SymbolIcon {
                                         objectName: "marathonCueSymbol"
                                         anchors.centerIn: parent
-                                        width: Math.min(46, Math.round(34 * root.m))
+                                        width: Math.round(34 * root.m)
                                         height: width
                                         name: root.cueSymbol(root.viewModel.upcomingTrackCueName)
                                         color: root.cueColor(root.viewModel.upcomingTrackCueName)
                                     }
                                 }
-                                Label {
+                                FittedText {
                                     objectName: "marathonDirectionLabel"
                                     anchors.horizontalCenter: parent.horizontalCenter
-                                    width: Math.min(implicitWidth, 80)
+                                    width: actionTile.width - 6
                                     text: root.viewModel.directionLabel
                                     textFormat: Text.PlainText
                                     color: Qt.rgba(1, 1, 1, 0.82)
-                                    font.pixelSize: Math.round(20 * root.m)
-                                    font.weight: Font.DemiBold
-                                    fontSizeMode: Text.HorizontalFit
-                                    minimumPixelSize: Math.round(20 * root.m * 0.72)
+                                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+                                    minimumScale: 0.72
                                     horizontalAlignment: Text.AlignHCenter
-                                    maximumLineCount: 1
                                 }
                             }
                         }
                         Column {
                             objectName: "marathonTextBlock"
-                            width: Math.max(0, statusGroup.available - 86 - 16)
+                            width: Math.max(0, statusGroup.available - actionTile.width - 16)
                             spacing: 6
 
                             Row {
@@ -308,14 +357,14 @@ Item {
                                 width: parent.width
                                 text: root.viewModel.trackCueHint
                                 color: Qt.rgba(1, 1, 1, 0.95)
-                                font.weight: Font.DemiBold
+                                weight: Font.DemiBold
                             }
                             HudText {
                                 objectName: "marathonDetectionStatus"
                                 width: parent.width
                                 text: root.viewModel.detectionStatus
                                 color: Qt.rgba(1, 1, 1, 0.78)
-                                font.weight: Font.Medium
+                                weight: Font.Medium
                             }
                             HudText {
                                 objectName: "marathonStatusMessage"
@@ -323,21 +372,55 @@ Item {
                                 width: parent.width
                                 text: root.viewModel.statusMessage
                                 color: Qt.rgba(1, 1, 1, 0.72)
-                                font.weight: Font.Medium
+                                weight: Font.Medium
                             }
                         }
                     }
 
-                    Row {
+                    // In the narrow layout the row is shared out: each metric gets the room of its value and of
+                    // its title's longest word at the smallest size, plus an even share of what is left. When
+                    // even that does not fit (long figures in a small window), two rows of two halves.
+                    Grid {
                         id: metrics
                         objectName: "marathonMetrics"
-                        x: runInfo.isWide ? runInfo.width - width : 0
+                        // The metrics' own widths, whichever layout shows them.
+                        readonly property real naturalWidth: distanceMetric.naturalWidth + speedMetric.naturalWidth
+                                                             + scoreMetric.naturalWidth + obstaclesMetric.naturalWidth
+                                                             + 3 * columnSpacing
+                        readonly property real leastWidth: distanceMetric.leastWidth + speedMetric.leastWidth
+                                                           + scoreMetric.leastWidth + obstaclesMetric.leastWidth
+                                                           + 3 * columnSpacing
+                        readonly property bool inOneRow: runInfo.isWide || leastWidth <= runInfo.width
+                        readonly property real spare: Math.max(0, (runInfo.width - leastWidth) / 4)
+                        readonly property real firstRowTitleHeight: Math.max(distanceMetric.titleRowHeight,
+                                                                             speedMetric.titleRowHeight)
+                        readonly property real secondRowTitleHeight: Math.max(scoreMetric.titleRowHeight,
+                                                                              obstaclesMetric.titleRowHeight)
+                        // The titles of a row take one height, so that its values line up.
+                        function titleHeightOf(metric) {
+                            if (inOneRow)
+                                return Math.max(firstRowTitleHeight, secondRowTitleHeight)
+                            return metric === distanceMetric || metric === speedMetric ? firstRowTitleHeight
+                                                                                       : secondRowTitleHeight
+                        }
+                        function widthOf(metric) {
+                            if (runInfo.isWide)
+                                return -1
+                            return inOneRow ? metric.leastWidth + spare : (runInfo.width - columnSpacing) / 2
+                        }
+                        anchors.left: runInfo.isWide ? undefined : parent.left
+                        anchors.right: runInfo.isWide ? parent.right : undefined
                         y: runInfo.isWide ? (runInfo.height - height) / 2 : statusGroup.height + 18
-                        spacing: 24
+                        columns: inOneRow ? 4 : 2
+                        columnSpacing: 24
+                        rowSpacing: 12
                         Accessible.role: Accessible.Grouping
                         Accessible.name: L10n.tr("跑步数据") + L10n.refresh
 
                         Metric {
+                            id: distanceMetric
+                            givenWidth: metrics.widthOf(distanceMetric)
+                            titleAreaHeight: metrics.titleHeightOf(distanceMetric)
                             objectName: "marathonDistanceMetric"
                             title: L10n.tr("距离") + L10n.refresh
                             symbol: "road.lanes"
@@ -345,6 +428,9 @@ Item {
                             unit: "m"
                         }
                         Metric {
+                            id: speedMetric
+                            givenWidth: metrics.widthOf(speedMetric)
+                            titleAreaHeight: metrics.titleHeightOf(speedMetric)
                             objectName: "marathonSpeedMetric"
                             title: L10n.tr("速度") + L10n.refresh
                             symbol: "speedometer"
@@ -352,12 +438,18 @@ Item {
                             unit: "m/s"
                         }
                         Metric {
+                            id: scoreMetric
+                            givenWidth: metrics.widthOf(scoreMetric)
+                            titleAreaHeight: metrics.titleHeightOf(scoreMetric)
                             objectName: "marathonScoreMetric"
                             title: L10n.tr("得分") + L10n.refresh
                             symbol: "star.fill"
                             value: root.viewModel.scoreText
                         }
                         Metric {
+                            id: obstaclesMetric
+                            givenWidth: metrics.widthOf(obstaclesMetric)
+                            titleAreaHeight: metrics.titleHeightOf(obstaclesMetric)
                             objectName: "marathonObstaclesMetric"
                             title: L10n.tr("通过障碍") + L10n.refresh
                             symbol: "flag.checkered"

@@ -43,6 +43,8 @@ Rectangle {
         id: scroll
         objectName: "calibrationScroll"
         anchors.fill: parent
+        // Below the back button, so that nothing scrolls under it.
+        anchors.topMargin: root.showsBackButton ? backButton.y + backButton.height : 0
         contentWidth: availableWidth
 
         ColumnLayout {
@@ -279,6 +281,7 @@ Rectangle {
     }
 
     SetupBackButton {
+        id: backButton
         visible: root.showsBackButton
         onClicked: root.back()
     }

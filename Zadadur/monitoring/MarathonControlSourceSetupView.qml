@@ -34,6 +34,8 @@ Rectangle {
         id: scroll
         objectName: "setupScroll"
         anchors.fill: parent
+        // Below the back button, so that nothing scrolls under it.
+        anchors.topMargin: root.showsBackButton ? backButton.y + backButton.height : 0
         contentWidth: availableWidth
         ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
@@ -53,8 +55,8 @@ Rectangle {
                 Layout.fillWidth: true
                 Layout.leftMargin: 36
                 Layout.rightMargin: 36
-                // 28 of padding and a further 72 above the title.
-                Layout.topMargin: 100
+                // 28 of padding and a further 72 above the title, from the top of the step.
+                Layout.topMargin: Math.max(28, 100 - scroll.anchors.topMargin)
             }
 
             GridLayout {
@@ -105,6 +107,7 @@ Rectangle {
     }
 
     SetupBackButton {
+        id: backButton
         visible: root.showsBackButton
         onClicked: root.back()
     }

@@ -181,6 +181,7 @@ Item {
 
         // 2. The status card and the camera area at the top right, the control column at the lower right.
         ColumnLayout {
+            id: overlayColumn
             objectName: "skiOverlayColumn"
             anchors.fill: parent
             anchors.margins: 20
@@ -249,17 +250,14 @@ Item {
                                 font.pixelSize: Math.round(20 * root.m)
                                 font.weight: Font.Bold
                             }
-                            Label {
+                            // At most 460 points wide: a longer status shrinks, then wraps between words.
+                            FittedText {
                                 objectName: "skiDetectionStatus"
                                 text: root.viewModel.detectionStatus
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.75)
-                                font.pixelSize: Math.round(20 * root.m)
-                                font.weight: Font.Medium
-                                maximumLineCount: 2
-                                elide: Text.ElideRight
-                                wrapMode: Text.Wrap
-                                width: Math.min(implicitWidth, 460)
+                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                                width: Math.min(Math.ceil(widestLine), 460)
                             }
                         }
                         CloseButton {
@@ -268,17 +266,20 @@ Item {
                     }
                 }
 
-                // The camera area.
-                Label {
+                // The camera area. A caption longer than the screen is wide shrinks, then wraps between words.
+                FittedText {
                     objectName: "skiCameraCaption"
                     visible: root.showsCameraArea && root.showsBodyCamera && !root.showsExitOnly
                     anchors.right: parent.right
+                    width: Math.min(Math.ceil(widestLine), overlayColumn.width)
                     text: L10n.tr("2D 人体姿态 · 转身转向 · 完全下蹲") + L10n.refresh
                     textFormat: Text.PlainText
                     color: "white"
-                    font.pixelSize: Math.round(20 * root.m)
+                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
+                    horizontalAlignment: Text.AlignRight
                 }
                 Loader {
+                    id: cameraPreview
                     objectName: "skiCameraPreview"
                     active: root.showsCameraArea && root.showsPreview
                     anchors.right: parent.right
@@ -388,21 +389,23 @@ Item {
             }
         }
 
-        // 3. The full-body prompt of the camera control; it takes no mouse input.
+        // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle
+        // of the screen beside the camera preview, never over it.
         Item {
             objectName: "skiFullBodyPrompt"
             visible: root.showsFullBodyPrompt
             enabled: false
             anchors.fill: parent
+            anchors.rightMargin: cameraPreview.item ? cameraPreview.item.width + 2 * overlayColumn.anchors.margins : 0
 
             Rectangle {
                 anchors.centerIn: parent
-                width: Math.min(promptText.implicitWidth, parent.width - 80 - 48) + 48
+                width: Math.min(Math.ceil(promptText.widestLine), parent.width - 80 - 48) + 48
                 height: promptText.height + 48
                 radius: 16
                 color: Qt.rgba(0, 0, 0, 0.6)
 
-                Label {
+                FittedText {
                     id: promptText
                     x: 24
                     y: 24
@@ -410,10 +413,8 @@ Item {
                     text: L10n.tr("请站在摄像头前，确保全身都在画面内。") + L10n.refresh
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignHCenter
-                    wrapMode: Text.Wrap
                     color: "white"
-                    font.pixelSize: Math.round(30 * root.m)
-                    font.weight: Font.DemiBold
+                    designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.DemiBold })
                 }
             }
         }

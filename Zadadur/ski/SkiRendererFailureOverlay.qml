@@ -38,14 +38,14 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Accessible.ignored: true
         }
-        Label {
+        // A longer translation shrinks, then wraps between words, within the overlay's width.
+        FittedText {
             objectName: "failureTitle"
             text: L10n.tr("Ski Scene Failed to Load") + L10n.refresh
             color: "white"
-            font.pixelSize: Math.round(25 * root.m)
-            font.bold: true
+            designFont: Qt.font({ pixelSize: Math.round(25 * root.m), bold: true })
             horizontalAlignment: Text.AlignHCenter
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
         }
         Label {
             objectName: "failureReason"

@@ -23,6 +23,7 @@ Item {
         Game3DTutorialView {
             id: tutorialView
             viewModel: root.services.makeTutorialModel(tutorialView)
+            topInset: backButton.y + backButton.height
         }
     }
     property Component gameScreen: Component {
@@ -70,6 +71,8 @@ Item {
         id: phaseLoader
         objectName: "phaseLoader"
         anchors.fill: parent
+        // The intro scrolls below the back button, so that nothing scrolls under it.
+        anchors.topMargin: root.phase === "intro" ? backButton.y + backButton.height : 0
         sourceComponent: root.phase === "tutorial" ? root.tutorialScreen
                        : root.phase === "game" ? root.gameScreen : introScreen
     }
@@ -89,6 +92,7 @@ Item {
 
     // The game has its own close button.
     Button {
+        id: backButton
         objectName: "backButton"
         visible: root.phase !== "game"
         anchors.right: parent.right

@@ -11,6 +11,8 @@ Item {
 
     required property Game3DTutorialViewModel viewModel
     property bool isCompleting: false
+    // The height at the top that whoever shows the screen covers with controls of its own.
+    property real topInset: 0
 
     // The start button, once the camera is free.
     signal complete()
@@ -77,6 +79,7 @@ Item {
     }
 
     ColumnLayout {
+        objectName: "tutorialOverlay"
         anchors.fill: parent
         spacing: 0
 
@@ -98,7 +101,7 @@ Item {
                 radius: 16
                 color: Qt.rgba(0, 0, 0, 0.6)
             }
-            Layout.topMargin: 40
+            Layout.topMargin: Math.max(40, root.topInset + 12)
             Layout.maximumWidth: root.width - 40
             Layout.alignment: Qt.AlignHCenter
         }
@@ -131,13 +134,16 @@ Item {
                     radius: width / 2
                     color: AppPalette.green
                 }
-                contentItem: Label {
-                    text: startButton.text
-                    font.pixelSize: 28
-                    font.bold: true
-                    color: "white"
-                    horizontalAlignment: Text.AlignHCenter
-                    verticalAlignment: Text.AlignVCenter
+                // Inside the disc: a longer title shrinks, then wraps between words.
+                contentItem: Item {
+                    FittedText {
+                        anchors.centerIn: parent
+                        width: Math.round(startButton.width * 0.8)
+                        text: startButton.text
+                        designFont: Qt.font({ pixelSize: 28, bold: true })
+                        color: "white"
+                        horizontalAlignment: Text.AlignHCenter
+                    }
                 }
                 onClicked: {
                     if (root.isCompleting)

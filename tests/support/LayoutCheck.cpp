@@ -362,11 +362,15 @@ private:
 
     // The outermost texts and controls below `item` (itself included), each with the part of it that
     // shows; `overlay` is set when one of them lies in a layer laid over the others on purpose.
-    void collectPieces(QQuickItem *item, QRectF visible, QList<Piece> &pieces, bool &overlay) const
+    void collectPieces(QQuickItem *item, QRectF visible, const QRectF &siblingsArea, QList<Piece> &pieces,
+                       bool &overlay) const
     {
         if (!shown(item))
             return;
-        if (m_options.overlays.contains(item->objectName()) || isCover(item))
+        // A cover counts where it covers all the siblings, not only its own parent deeper down (a picture
+        // card's dark background does not make its column a layer).
+        if (m_options.overlays.contains(item->objectName())
+            || (isCover(item) && contains(sceneRect(item), siblingsArea)))
             overlay = true;
         if (clips(item))
             visible = visible.intersected(sceneRect(item));
@@ -390,7 +394,7 @@ private:
                 label = pathOf(item);
         } else {
             for (QQuickItem *child : item->childItems())
-                collectPieces(child, visible, pieces, overlay);
+                collectPieces(child, visible, siblingsArea, pieces, overlay);
             return;
         }
         rect = rect.intersected(visible);
@@ -418,9 +422,10 @@ private:
             bool overlay = false;
         };
         QList<Group> groups;
+        const QRectF siblingsArea = sceneRect(parent);
         for (QQuickItem *child : children) {
             Group group;
-            collectPieces(child, visible, group.pieces, group.overlay);
+            collectPieces(child, visible, siblingsArea, group.pieces, group.overlay);
             if (!group.pieces.isEmpty())
                 groups.append(group);
         }

@@ -229,7 +229,7 @@
         </message>
         <message>
             <source>AirPods 未连接</source>
-            <translation>AirPods nicht verbunden</translation>
+            <translation>AirPods getrennt</translation>
         </message>
         <message>
             <source>AirPods 已连接</source>

@@ -273,7 +273,7 @@
         </message>
         <message>
             <source>检测中</source>
-            <translation>Распознавание</translation>
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>跑酷场景加载失败</source>

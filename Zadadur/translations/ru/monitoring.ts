@@ -229,7 +229,7 @@
         </message>
         <message>
             <source>AirPods 未连接</source>
-            <translation>AirPods не подключены</translation>
+            <translation>AirPods отключены</translation>
         </message>
         <message>
             <source>AirPods 已连接</source>

@@ -68,6 +68,12 @@ TEST(LayoutCheck, FindsEachKindOfFault)
                 Text { width: 200; wrapMode: Text.WordWrap; text: "Tournez la tête vers la gauche puis vers la droite" } }
             Button { text: "Retour" })",
          "overlaps", "Retour"},
+        {"a banner over a dark preview card of a column",
+         R"(Column { x: 200; width: 180
+                Rectangle { width: 180; height: 135; color: "black"
+                    Text { anchors.centerIn: parent; color: "white"; text: "Preview" } } }
+            Text { x: 150; y: 60; text: "Stand in front of the camera" })",
+         "overlaps", "Stand in front of the camera"},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);

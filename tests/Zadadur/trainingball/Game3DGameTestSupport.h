@@ -3,6 +3,7 @@
 #include "TrainingBallTestSupport.h"
 
 #include "TestEnvironment.h"
+#include "pose/Pose.h"
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -163,6 +164,18 @@ public:
 
     const SceneNode &node(TrainingBallScene::NodeId id) const { return model->sceneData().node(id); }
 };
+
+// A pose that touches the given shown points with the given joints of the webcam's picture (the
+// tutorial shows it mirrored).
+inline Pose poseTouching(const std::map<BodyJoint2D, QPointF> &shown)
+{
+    BodyPoseObservation observation;
+    observation.confidence = 0.9f;
+    observation.points[BodyJoint2D::nose] = {{0.5, 0.85}, 0.9f};
+    for (const auto &[joint, point] : shown)
+        observation.points[joint] = {{1 - point.x(), point.y()}, 0.9f};
+    return *Pose::fromObservation(observation);
+}
 
 // Pixels of a picture that pass the test, every second one in each direction.
 inline int countPixels(const QImage &image, const std::function<bool(QColor)> &test)

@@ -118,17 +118,6 @@ bool waitForFramesDrawn(QmlTestHarness &harness)
     return done;
 }
 
-// A pose that touches the given shown points with the given joints of the webcam's picture.
-Pose poseTouching(const std::map<BodyJoint2D, QPointF> &shown)
-{
-    BodyPoseObservation observation;
-    observation.confidence = 0.9f;
-    observation.points[BodyJoint2D::nose] = {{0.5, 0.85}, 0.9f};
-    for (const auto &[joint, point] : shown)
-        observation.points[joint] = {{1 - point.x(), point.y()}, 0.9f};
-    return *Pose::fromObservation(observation);
-}
-
 } // namespace
 
 TEST_F(Game3DOnboardingDisplay, TheTutorialDrawsCirclesOverTheMirroredPictureAndHandsTheCameraToTheGame)

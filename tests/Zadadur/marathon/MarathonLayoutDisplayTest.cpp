@@ -1,0 +1,132 @@
+// The runner screen in every language of the picker, where the main window shows it (at 1920×1080 and at
+// its minimum size): the control choice, the earbuds step, play by camera and by earbuds, the camera
+// permission card, the end of a failed and of a finished run, and the page failure. Over the model on
+// fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
+// when its state changes, so each language opens the screen anew.
+#include "LayoutCheck.h"
+#include "MainWindowScreenHost.h"
+#include "MarathonModelRig.h"
+#include "TestEnvironment.h"
+#include "localization/LocalizationManager.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Source = CervicalMonitoringSource;
+using Status = AirPodsMonitoringStatus;
+
+struct MarathonLayoutState
+{
+    const char *name;
+    std::function<void(MarathonModelRig &)> arrange;
+    // False where a busy indicator spins.
+    bool rests = true;
+    // The camera access the model finds when it is made.
+    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
+};
+
+void runTheWholeCourse(MarathonModelRig &rig)
+{
+    MarathonRunnerGameViewModel &model = *rig.model;
+    model.startKeyboardDebug();
+    for (int i = 0; i < 40000 && !model.isGameOver(); ++i) {
+        GameKeyboardFrame frame;
+        frame.held = {GameDebugKey::up, GameDebugKey::boost};
+        const std::optional<MarathonRunnerAction> cue = model.upcomingTrackCue();
+        if (cue && isTurn(*cue) && !model.engine().snapshot().queuedTurn)
+            frame.pressed = *cue == MarathonRunnerAction::turnLeft ? GameDebugKey::left : GameDebugKey::right;
+        if (frame.pressed)
+            frame.held.insert(*frame.pressed);
+        model.handleKeyboardFrame(frame);
+        rig.now += 0.02;
+        model.tick();
+    }
+}
+
+void playWithEarbudsAndCorrection(MarathonModelRig &rig)
+{
+    CameraDeviceInfo camera;
+    camera.id = QStringLiteral("usb-1");
+    camera.name = QStringLiteral("USB Camera");
+    rig.cameras = {camera};
+    rig.model->refreshAvailableCameras();
+    rig.model->chooseControlSource(Source(Source::airPods));
+    rig.earbuds->reportStatus(Status::active);
+    pumpEvents();
+    rig.model->toggleAirPodsCameraCorrection();
+}
+
+const MarathonLayoutState marathonLayoutStates[] = {
+    {"choosing the control", [](MarathonModelRig &) {}},
+    {"earbuds step, waiting", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::airPods)); },
+     false},
+    {"earbuds step, connected",
+     [](MarathonModelRig &rig) {
+         rig.model->chooseControlSource(Source(Source::airPods));
+         rig.earbuds->reportStatus(Status::connected);
+     }},
+    {"camera play", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); }},
+    {"earbuds play with the correction camera", playWithEarbudsAndCorrection},
+    {"camera permission asked", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
+     true, CameraAuthorizationStatus::notDetermined},
+    {"camera permission denied", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
+     true, CameraAuthorizationStatus::denied},
+    {"run failed",
+     [](MarathonModelRig &rig) {
+         rig.model->chooseControlSource(Source(Source::camera));
+         rig.model->handleGameOver();
+         rig.model->handlePageInteraction(QStringLiteral("rescueEnd"));
+     }},
+    {"marathon finished", runTheWholeCourse},
+    {"page failure over play",
+     [](MarathonModelRig &rig) {
+         rig.model->chooseControlSource(Source(Source::camera));
+         rig.model->handleWebRendererFailure(QStringLiteral("Web render process terminated"));
+     }},
+};
+
+class MarathonLayoutDisplay : public ::testing::Test
+{
+protected:
+    void SetUp() override { TestEnvironment::clearSettings(); }
+    void TearDown() override { LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese); }
+};
+
+TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
+{
+    MainWindowScreenHost host;
+    ASSERT_TRUE(host.isLoaded());
+    LayoutCheckOptions options;
+    // The main window's sidebar is not this screen's.
+    options.skip = {QStringLiteral("sidebar")};
+    // The end-of-run and permission cards lie over the HUD by design, leaving it visible around them.
+    options.overlays = {QStringLiteral("marathonGameOverOverlay"), QStringLiteral("marathonPermissionOverlay")};
+    // A page failure's reason is cut after four lines by design.
+    options.mayElide = {QStringLiteral("failureReason")};
+    for (const MarathonLayoutState &state : marathonLayoutStates) {
+        for (const AppLanguage language : pickerLanguages()) {
+            chooseLanguage(language);
+            auto rig = std::make_unique<MarathonModelRig>();
+            rig->authorization->status = state.authorization;
+            rig->make();
+            QQuickItem *screen = host.push(QStringLiteral("marathon/MarathonRunnerGameView.qml"),
+                                           {{QStringLiteral("viewModel"), QVariant::fromValue(rig->model.get())}},
+                                           QStringLiteral("pageLayer"));
+            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+            pumpEvents();
+            state.arrange(*rig);
+            pumpEvents();
+            EXPECT_EQ(rig->model->showsCameraPermissionPrompt(),
+                      state.authorization != CameraAuthorizationStatus::authorized) << state.name;
+            for (const LayoutWindowSize &size : layoutWindowSizes) {
+                EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
+                expectLayoutFits(host.harness.window(), QStringLiteral("runner screen, ") + state.name, options);
+                host.saveForReview(QStringLiteral("runner ") + state.name, language.id(), size.name);
+            }
+            host.pop();
+        }
+    }
+}
+
+} // namespace

@@ -1,0 +1,173 @@
+// The training-ball screen in every language of the picker, where the main window shows it (at 1920×1080
+// and at its minimum size): the intro by camera permission and for a returning player, the tutorial's
+// steps and its end, and the game's level banner, play, level result, camera permission and load
+// failure. The onboarding over fake services; the tutorial without a camera (its picture does not move
+// anything) and the game over a fake clock with a plain item as its 3D layer (the check walks neither).
+// The models compute their texts when their state changes, so each language opens the screen anew.
+#include "Game3DGameTestSupport.h"
+#include "LayoutCheck.h"
+#include "MainWindowScreenHost.h"
+#include "localization/LocalizationManager.h"
+#include "trainingball/Game3DOnboardingServices.h"
+#include "trainingball/Game3DTutorialViewModel.h"
+
+#include <QQmlComponent>
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// What one opening of the screen runs on.
+struct TrainingBallLayoutRig
+{
+    Game3DFixture fixture{{{u"JumpingJacks"_s, {}, recordingWith(90, {{kNose}, {kNeck}})}}};
+    CameraAuthorizationStatus status = CameraAuthorizationStatus::authorized;
+    QPointer<Game3DTutorialViewModel> tutorial;
+    QPointer<Game3DGameViewModel> game;
+    std::unique_ptr<Game3DOnboardingServices> services;
+
+    TrainingBallLayoutRig()
+    {
+        Game3DOnboardingServices::Dependencies d;
+        d.openSettings = [] { return openStandardSettings(); };
+        d.authorizationStatus = [this] { return status; };
+        d.requestAccess = [](std::function<void(bool)>) {};
+        d.openPrivacySettings = [] {};
+        d.howToPlayImage = Game3DOnboardingServices::Dependencies::standard().howToPlayImage;
+        d.makeTutorialModel = [this] {
+            tutorial = new Game3DTutorialViewModel(Game3DTutorialViewModel::Dependencies{});
+            return tutorial.data();
+        };
+        d.makeGameModel = [this] {
+            Game3DGameViewModel::Dependencies g = fakeDependencies(fixture.time);
+            g.authorizationStatusProvider = [this] { return status; };
+            game = new Game3DGameViewModel(fixture.resources.path(), openStandardSettings(), std::move(g));
+            return game.data();
+        };
+        services = std::make_unique<Game3DOnboardingServices>(std::move(d));
+    }
+
+    // The tutorial after `steps` steps done, with a body in the picture.
+    void tutorialAfter(int steps)
+    {
+        std::map<BodyJoint2D, QPointF> allFour{{BodyJoint2D::leftWrist, {0.2, 0.7}},
+                                               {BodyJoint2D::rightWrist, {0.8, 0.7}},
+                                               {BodyJoint2D::rightAnkle, {0.75, 0.1}},
+                                               {BodyJoint2D::leftAnkle, {0.25, 0.1}}};
+        for (int i = 0; i < steps; ++i)
+            tutorial->handle(poseTouching(allFour));
+        if (!tutorial->tutorialCompleted())
+            tutorial->handle(poseTouching({}));
+    }
+
+    void levelLoaded()
+    {
+        PreRecordedScenarioConfig scenario;
+        scenario.id = u"JumpingJacks"_s;
+        scenario.file = u"JumpingJacks.json"_s;
+        game->applyLoadedScenario(scenario, recordingWith(90, {{kNose}, {kNeck}}));
+    }
+
+    void playing()
+    {
+        levelLoaded();
+        fixture.time.advance(Game3DGameViewModel::levelIntroDisplayDuration);
+    }
+};
+
+struct TrainingBallLayoutState
+{
+    const char *name;
+    QString phase;
+    bool tutorialCompleted = false;
+    CameraAuthorizationStatus status = CameraAuthorizationStatus::authorized;
+    std::function<void(TrainingBallLayoutRig &)> arrange = [](TrainingBallLayoutRig &) {};
+};
+
+const TrainingBallLayoutState trainingBallLayoutStates[] = {
+    {"intro, camera not yet allowed", u"intro"_s, false, CameraAuthorizationStatus::notDetermined},
+    {"intro, camera denied", u"intro"_s, false, CameraAuthorizationStatus::denied},
+    {"intro, first time", u"intro"_s},
+    {"intro, returning player", u"intro"_s, true},
+    {"tutorial, waiting for the player", u"tutorial"_s},
+    {"tutorial, first corner", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(0); }},
+    {"tutorial, both hands", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(4); }},
+    {"tutorial, both feet", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(5); }},
+    {"tutorial, done", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(6); }},
+    {"game, level banner", u"game"_s, true, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.levelLoaded(); }},
+    {"game, in play", u"game"_s, true, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
+    {"game, level failed", u"game"_s, true, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) {
+         rig.playing();
+         rig.game->setPlaybackDistance(rig.game->endDistance() + 0.01);
+         rig.fixture.time.advance(1.0 / 30);
+         rig.game->tick();
+     }},
+    {"game, camera not yet allowed", u"game"_s, true, CameraAuthorizationStatus::notDetermined,
+     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
+    {"game, camera denied", u"game"_s, true, CameraAuthorizationStatus::denied,
+     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
+    {"game, load failure", u"game"_s, true, CameraAuthorizationStatus::authorized,
+     [](TrainingBallLayoutRig &rig) { rig.game->handleScenarioLoadFailure(u"找不到数据文件: JumpingJacks.json"_s); }},
+};
+
+class TrainingBallLayoutDisplay : public ::testing::Test
+{
+protected:
+    void TearDown() override { LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese); }
+};
+
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
+{
+    MainWindowScreenHost host;
+    ASSERT_TRUE(host.isLoaded());
+    // The game as the onboarding makes it, with a plain item for its 3D layer.
+    QQmlComponent gameScreen(&host.harness.engine());
+    gameScreen.setData(R"(
+        import QtQuick
+        import Zadadur
+        Game3DGameView {
+            model: parent.parent.services.makeGameModel(this)
+            sceneLayer: Component { Item {} }
+        })",
+                       QUrl());
+    LayoutCheckOptions options;
+    // The main window's sidebar is not this screen's.
+    options.skip = {u"sidebar"_s};
+    // The tutorial's instruction and start button lie over the camera picture by design.
+    options.overlays = {u"tutorialOverlay"_s};
+    for (const TrainingBallLayoutState &state : trainingBallLayoutStates) {
+        for (const AppLanguage language : pickerLanguages()) {
+            // The fixture starts from fresh settings, so the language is chosen after it.
+            TrainingBallLayoutRig rig;
+            rig.status = state.status;
+            chooseLanguage(language);
+            QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
+                                           {{u"services"_s, QVariant::fromValue(rig.services.get())},
+                                            {u"tutorialCompleted"_s, state.tutorialCompleted},
+                                            {u"phase"_s, state.phase},
+                                            {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
+            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+            ASSERT_TRUE(state.phase != u"game"_s || rig.game) << state.name;
+            ASSERT_TRUE(state.phase != u"tutorial"_s || rig.tutorial) << state.name;
+            state.arrange(rig);
+            QCoreApplication::sendPostedEvents();
+            for (const LayoutWindowSize &size : layoutWindowSizes) {
+                EXPECT_TRUE(host.show(size.size)) << state.name;
+                expectLayoutFits(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
+                                 options);
+                host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(), size.name);
+            }
+            host.pop();
+        }
+    }
+}
+
+} // namespace
