@@ -385,8 +385,8 @@ private:
             label = content;
         } else if (isControl(item) || isEditableText(item) || qobject_cast<QQuickFlickable *>(item)
                    || item->inherits("QQuickVideoOutput")) {
-            if (qobject_cast<QQuickFlickable *>(item) && !hasText(item))
-                rect = QRectF();
+            if (auto *flickable = qobject_cast<QQuickFlickable *>(item))
+                rect = scrollingReach(flickable);
             else
                 rect = sceneRect(item);
             label = itemText(item);
@@ -402,14 +402,40 @@ private:
             pieces.append({item, rect, label});
     }
 
-    bool hasText(QQuickItem *item) const
+    // Where the texts and controls of a scrolling view's content are ever shown: the columns they take,
+    // along the whole view in the direction it scrolls. Empty when its content holds none.
+    QRectF scrollingReach(QQuickFlickable *flickable) const
     {
-        if (!shown(item))
-            return false;
-        if (isTextItem(item) && !itemText(item).trimmed().isEmpty())
-            return true;
-        const QList<QQuickItem *> children = item->childItems();
-        return std::any_of(children.begin(), children.end(), [this](QQuickItem *child) { return hasText(child); });
+        QRectF content;
+        const std::function<void(QQuickItem *)> unite = [&](QQuickItem *at) {
+            if (!shown(at) || isScrollDecoration(at))
+                return;
+            if (isTextItem(at)) {
+                if (!itemText(at).trimmed().isEmpty())
+                    content = content.united(paintedRect(static_cast<QQuickText *>(at)));
+                return;
+            }
+            if (isControl(at) || isEditableText(at)) {
+                content = content.united(sceneRect(at));
+                return;
+            }
+            for (QQuickItem *child : at->childItems())
+                unite(child);
+        };
+        if (flickable->contentItem())
+            unite(flickable->contentItem());
+        if (content.isEmpty())
+            return {};
+        const QRectF view = sceneRect(flickable);
+        if (flickable->contentHeight() > flickable->height()) {
+            content.setTop(view.top());
+            content.setBottom(view.bottom());
+        }
+        if (flickable->contentWidth() > flickable->width()) {
+            content.setLeft(view.left());
+            content.setRight(view.right());
+        }
+        return view.intersected(content);
     }
 
     void checkSiblings(QQuickItem *parent, const QRectF &visible)

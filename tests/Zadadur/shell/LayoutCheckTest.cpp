@@ -116,6 +116,11 @@ TEST(LayoutCheck, PassesLayoutsThatFit)
          R"(ScrollView { width: 200; height: 45; clip: true
                 Column { Repeater { model: 10; Text { text: "Zeile " + index } } } })",
          {}},
+        {"a button beside the column a view scrolls",
+         R"(Flickable { width: 300; height: 100; contentHeight: 300
+                Column { x: 200; Repeater { model: 12; Text { text: "Zeile " + index } } } }
+            Button { text: "Retour" })",
+         {}},
         {"a row clicked as a whole",
          R"(Item { width: 300; height: 60
                 Column { Text { text: "17 déc., 19:18" } Text { text: "Durée : 25 min" } }
