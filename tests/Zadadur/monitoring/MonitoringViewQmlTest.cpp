@@ -7,6 +7,7 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
+#include "localization/Localized.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/MonitoringViewRules.h"
 #include "shell/AppDisplayLayout.h"
@@ -425,6 +426,30 @@ TEST_F(MonitoringViewQml, RecognitionIssueOnlyWhileCameraMonitoringHasOne)
     harness.settle();
     ASSERT_TRUE(rig.model->isMonitoring());
     EXPECT_FALSE(shown(u"recognitionIssueCard"_s)) << "earbuds";
+}
+
+// The camera stops giving pictures; the hint under the headline and the recognition card say so in
+// whichever language is chosen afterwards, at once, without waiting for the next report.
+TEST_F(MonitoringViewQml, TheNoPictureHintFollowsALanguageSwitch)
+{
+    const QString noPicture = u"摄像头没有画面，请检查摄像头或视频文件能否使用。"_s;
+    LocalizationManager::shared().setLanguage(AppLanguage::french);
+    ASSERT_NE(loadView(), nullptr);
+    rig.startCameraMonitoring();
+    harness.settle();
+    rig.model->cameraFrameWatchdogFired();
+    harness.settle();
+    ASSERT_EQ(text(u"monitoringHint"_s), localized(noPicture));
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::german, AppLanguage::arabic,
+                                       AppLanguage::simplifiedChinese, AppLanguage::french}) {
+        LocalizationManager::shared().setLanguage(language);
+        harness.settle();
+        const std::string expected = localized(noPicture).toStdString();
+        if (language != AppLanguage::simplifiedChinese)
+            ASSERT_NE(expected, noPicture.toStdString()) << language.id().toStdString();
+        EXPECT_EQ(text(u"monitoringHint"_s).toStdString(), expected) << language.id().toStdString();
+        EXPECT_EQ(text(u"recognitionIssueCard"_s).toStdString(), expected) << language.id().toStdString();
+    }
 }
 
 // The earbuds card: connection title and sensor line from the model, the calibrate button only while
