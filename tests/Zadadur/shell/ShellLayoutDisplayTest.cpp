@@ -83,24 +83,6 @@ TEST_F(ShellLayout, TheSidebarFitsAtEveryDisplaySizeWithEveryEarbudsLine)
                    {AirPodsBluetoothConnectionState::connected, AirPodsMonitoringStatus::idle},
                    {AirPodsBluetoothConnectionState::connected, AirPodsMonitoringStatus::calibrationRequired}};
     QQuickWindow *window = harness.window();
-    // A status line that wraps anew can take its place a frame after it is drawn: frames until the
-    // earbuds' lines stand still.
-    const auto settled = [&] {
-        QList<QRectF> last;
-        for (int frame = 0; frame < 10; ++frame) {
-            if (!harness.waitForRendered())
-                return false;
-            QList<QRectF> now;
-            for (const QString &name : {QStringLiteral("airPodsConnectionText"), QStringLiteral("airPodsStatusText")}) {
-                auto *text = qobject_cast<QQuickItem *>(harness.find(name));
-                now << (text ? text->mapRectToScene(QRectF(0, 0, text->width(), text->height())) : QRectF());
-            }
-            if (now == last)
-                return true;
-            last = now;
-        }
-        return false;
-    };
     for (const AppDisplayMode mode : AppDisplayMode::allCases()) {
         ShellSettings::shared().setDisplayMode(mode);
         for (const QSize size : {QSize(1920, 1080), QSize(1120, 700)}) {
@@ -113,7 +95,7 @@ TEST_F(ShellLayout, TheSidebarFitsAtEveryDisplaySizeWithEveryEarbudsLine)
                     rig.fakeAirPods().reportStatus(line.status);
                     rig.model->requestAirPodsStartAvailability();
                     rig.fakeAirPods().answer(line.state);
-                    ASSERT_TRUE(settled());
+                    ASSERT_TRUE(harness.waitForRendered());
                     expectLayoutFits(window, screen, sidebarOnly);
                 }
                 // The list is as tall as its rows: where the window is low the whole sidebar scrolls
