@@ -63,6 +63,18 @@ TEST(MainWindow, MirrorsItsLayoutForRightToLeftLanguages)
     }
 }
 
+// The main window loaded and active, for keys to reach it; returns the sidebar's list.
+QQuickItem *loadActiveMainWindow(QmlTestHarness &harness, AppNavigationModel &navigation, MonitoringScreenRig &rig,
+                                 QSize size)
+{
+    EXPECT_NE(loadMainWindow(harness, navigation, rig, size), nullptr);
+    if (!harness.window())
+        return nullptr;
+    harness.window()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(harness.window()));
+    return qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+}
+
 // The sections are chosen by keyboard too: the sidebar's rows are one stop of the Tab cycle (either
 // way round), where Up and Down choose the section before or after, as in a desktop list; each row is a
 // named list item that says whether it is the chosen one.
@@ -73,12 +85,10 @@ TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
     AppNavigationModel navigation(AppSection::statistics);
     MonitoringScreenRig rig;
     QmlTestHarness harness;
-    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1280, 800}), nullptr);
-    auto *list = qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = loadActiveMainWindow(harness, navigation, rig, {1280, 800}));
     auto *picker = qobject_cast<QQuickItem *>(harness.find("displayModePicker"));
     ASSERT_TRUE(list && picker);
-    harness.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
 
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         picker->forceActiveFocus(Qt::TabFocusReason);
@@ -136,12 +146,10 @@ TEST(MainWindow, TheRowChosenByKeyboardStaysInSightWhereTheSidebarScrolls)
     AppNavigationModel navigation(AppSection::healthMonitoring);
     MonitoringScreenRig rig;
     QmlTestHarness harness;
-    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1120, 700}), nullptr);
-    auto *list = qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = loadActiveMainWindow(harness, navigation, rig, {1120, 700}));
     auto *scroller = qobject_cast<QQuickItem *>(harness.find("sidebarScroller"));
     ASSERT_TRUE(list && scroller);
-    harness.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window()));
     list->forceActiveFocus(Qt::TabFocusReason);
     harness.settle();
     ASSERT_GT(scroller->property("contentHeight").toReal(), scroller->height());
