@@ -6,7 +6,6 @@
 
 #include "camera/CameraPreferences.h"
 #include "camera/VideoCapture.h"
-#include "localization/Localized.h"
 
 using namespace Qt::StringLiterals;
 using namespace MonitoringScreenParts;
@@ -121,8 +120,9 @@ void MonitoringScreenViewModel::cameraFrameWatchdogFired()
     if (!m_isMonitoring || m_selectedMonitoringSource != CervicalMonitoringSource::camera || !m_activeMonitoringService)
         return;
     setIsCameraGivingNoPicture(true);
-    // Shown where service failures are; the next analysed frame replaces it.
-    setPostureHint(localized(cameraGivesNoPictureText));
+    // Shown where service failures are; the next analysed frame replaces it. The key, so that the view
+    // looks it up in the language chosen meanwhile.
+    setPostureHint(cameraGivesNoPictureText);
     // Keeps watching, so that the first frame clears the issue.
     m_cameraFrameWatchdog.start();
 }

@@ -98,7 +98,7 @@ void MonitoringScreenViewModel::handleAirPodsStatus(AirPodsMonitoringStatus stat
     if (m_selectedMonitoringSource == CervicalMonitoringSource::camera)
         return;
     if (status == AirPodsMonitoringStatus::disconnected) {
-        setPostureHint(status.userMessage());
+        setPostureHint(status.userMessageKey());
         return;
     }
     if (status.isTerminal()) {
@@ -106,7 +106,7 @@ void MonitoringScreenViewModel::handleAirPodsStatus(AirPodsMonitoringStatus stat
         setActiveMonitoringService(nullptr);
         if (m_isMonitoring)
             m_sharedViewModel->stopMonitoring(false);
-        setPostureHint(status.userMessage());
+        setPostureHint(status.userMessageKey());
         return;
     }
     if (status == AirPodsMonitoringStatus::active) {
@@ -114,7 +114,7 @@ void MonitoringScreenViewModel::handleAirPodsStatus(AirPodsMonitoringStatus stat
             setSetupStage(CervicalMonitoringSetupStage::monitoring);
         return;
     }
-    setPostureHint(status.userMessage());
+    setPostureHint(status.userMessageKey());
 }
 
 QString MonitoringScreenViewModel::airPodsStatusText() const
@@ -172,7 +172,7 @@ std::optional<QString> MonitoringScreenViewModel::airPodsBlockingStatusMessage()
     case AirPodsMonitoringStatus::bluetoothAuthorizationRestricted:
     case AirPodsMonitoringStatus::authorizationDenied:
     case AirPodsMonitoringStatus::authorizationRestricted:
-        return m_airPodsStatus.userMessage();
+        return m_airPodsStatus.userMessageKey();
     default:
         return std::nullopt;
     }

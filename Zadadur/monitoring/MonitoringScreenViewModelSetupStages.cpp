@@ -47,7 +47,7 @@ void MonitoringScreenViewModel::switchSource(CervicalMonitoringSource::Value sou
     if (source == CervicalMonitoringSource::airPods) {
         requestAirPodsStartAvailability();
         startAirPodsAvailabilityTimer();
-        setPostureHint(airPodsIssueMessage().value_or(m_airPodsStatus.userMessage()));
+        setPostureHint(airPodsIssueMessage().value_or(m_airPodsStatus.userMessageKey()));
     } else {
         prepareCameraSource();
     }

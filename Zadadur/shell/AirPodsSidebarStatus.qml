@@ -1,12 +1,13 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The sidebar's two AirPods lines: the Bluetooth connection, then the monitoring status with a battery
 // picture that is dimmed while monitoring with AirPods cannot start. Pictures keep fixed sizes; a line
-// too long for the sidebar wraps once.
-ColumnLayout {
+// too long for the sidebar shrinks, then wraps at word boundaries. Positioned by anchors rather than
+// layouts: a layout keeps the one-line height of a text that wraps while the layout arranges it.
+// Give it its width from outside.
+Column {
     id: root
 
     required property MonitoringScreenViewModel viewModel
@@ -15,55 +16,53 @@ ColumnLayout {
 
     spacing: 10
 
-    RowLayout {
-        spacing: 9
-        Layout.fillWidth: true
+    // A fixed-size picture at the leading edge and a line of text beside it, centred on each other.
+    component StatusLine: Item {
+        id: line
+
+        property alias image: picture
+        property alias label: text
+
+        width: root.width
+        height: Math.max(picture.height, text.height)
 
         Image {
-            objectName: "airPodsImage"
-            source: ShellCatalogue.imageUrl("AirPodsEarbuds")
-            sourceSize: Qt.size(88, 88)
+            id: picture
+            anchors.left: parent.left
+            anchors.verticalCenter: parent.verticalCenter
             fillMode: Image.PreserveAspectFit
-            Layout.preferredWidth: 44
-            Layout.preferredHeight: 44
             Accessible.ignored: true
         }
-        Label {
-            objectName: "airPodsConnectionText"
-            text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel.airPodsBluetoothConnectionState))
-                  + L10n.refresh
-            font.pixelSize: Math.round(14 * root.m)
+        FittedText {
+            id: text
+            anchors.left: picture.right
+            anchors.leftMargin: 9
+            anchors.right: parent.right
+            anchors.verticalCenter: parent.verticalCenter
+            designFont: Qt.font({ pixelSize: Math.round(14 * root.m) })
             color: root.secondaryColor
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            Layout.fillWidth: true
         }
     }
 
-    RowLayout {
-        spacing: 9
-        Layout.fillWidth: true
+    StatusLine {
+        image.objectName: "airPodsImage"
+        image.source: ShellCatalogue.imageUrl("AirPodsEarbuds")
+        image.sourceSize: Qt.size(88, 88)
+        image.width: 44
+        image.height: 44
+        label.objectName: "airPodsConnectionText"
+        label.text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel.airPodsBluetoothConnectionState))
+                    + L10n.refresh
+    }
 
-        Image {
-            objectName: "batteryImage"
-            source: ShellCatalogue.imageUrl("BatteryCharging")
-            sourceSize: Qt.size(80, 44)
-            fillMode: Image.PreserveAspectFit
-            opacity: root.viewModel.isAirPodsStartAvailable ? 1 : 0.35
-            Layout.preferredWidth: 40
-            Layout.preferredHeight: 22
-            Accessible.ignored: true
-        }
-        Label {
-            objectName: "airPodsStatusText"
-            text: root.viewModel.airPodsStatusText ? L10n.tr(root.viewModel.airPodsStatusText) + L10n.refresh : ""
-            font.pixelSize: Math.round(14 * root.m)
-            color: root.secondaryColor
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
-            Layout.fillWidth: true
-        }
+    StatusLine {
+        image.objectName: "batteryImage"
+        image.source: ShellCatalogue.imageUrl("BatteryCharging")
+        image.sourceSize: Qt.size(80, 44)
+        image.width: 40
+        image.height: 22
+        image.opacity: root.viewModel.isAirPodsStartAvailable ? 1 : 0.35
+        label.objectName: "airPodsStatusText"
+        label.text: root.viewModel.airPodsStatusText ? L10n.tr(root.viewModel.airPodsStatusText) + L10n.refresh : ""
     }
 }

@@ -4,7 +4,7 @@ import QtQuick.Layouts
 import Zadadur
 
 // One sidebar row: the section's symbol and its title, selected when it is the shown section, framed
-// when the keyboard is on it.
+// when the keyboard is on it. A title too long for the row shrinks, then takes more lines; the row grows.
 ItemDelegate {
     id: root
 
@@ -48,18 +48,14 @@ ItemDelegate {
             Layout.preferredHeight: Math.round(20 * root.m)
             Layout.alignment: Qt.AlignVCenter
         }
-        Label {
+        FittedText {
             id: titleLabel
             objectName: "sidebarRowTitle"
             text: L10n.tr(root.section.title || "") + L10n.refresh
-            font.pixelSize: Math.round(20 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
             color: root.highlighted ? root.palette.highlightedText : root.palette.text
-            // Longer titles (English "Health Monitoring") take a second line rather than losing their end.
-            wrapMode: Text.Wrap
-            maximumLineCount: 2
-            elide: Text.ElideRight
             Layout.fillWidth: true
+            Layout.preferredWidth: 0
             Layout.alignment: Qt.AlignVCenter
         }
     }

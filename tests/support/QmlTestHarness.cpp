@@ -243,12 +243,24 @@ bool renderFrame(const QPointer<QQuickWindow> &window, const QDeadlineTimer &dea
     QCoreApplication::sendPostedEvents();
     if (!window || !window->isExposed())
         return true;
-    std::atomic<bool> swapped = false; // the render thread may report it
-    const QMetaObject::Connection connection = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&swapped] { swapped = true; }, Qt::DirectConnection);
+    // The render thread may report both. A frame synchronized before this call may still be swapped
+    // after it, showing the scene without what just changed: only the swap of a frame synchronized
+    // (and so polished) from now on counts.
+    std::atomic<bool> synchronized = false;
+    std::atomic<bool> swapped = false;
+    const QMetaObject::Connection syncing = QObject::connect(
+        window, &QQuickWindow::beforeSynchronizing, window, [&synchronized] { synchronized = true; }, Qt::DirectConnection);
+    const QMetaObject::Connection swapping = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window,
+        [&synchronized, &swapped] {
+            if (synchronized.load())
+                swapped = true;
+        },
+        Qt::DirectConnection);
     window->update();
     const bool rendered = processEventsUntil(deadline, [&] { return swapped.load() || !window; });
-    QObject::disconnect(connection);
+    QObject::disconnect(syncing);
+    QObject::disconnect(swapping);
     return rendered;
 }
 } // namespace

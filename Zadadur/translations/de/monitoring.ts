@@ -209,7 +209,7 @@
         </message>
         <message>
             <source>健康监测</source>
-            <translation>Gesundheitsüberwachung</translation>
+            <translation>Gesundheits-Überwachung</translation>
         </message>
         <message>
             <source>设置</source>

@@ -87,14 +87,14 @@ TEST(MonitoringAirPods, BlockingIssueAndPermissionTextsByStatus)
         const bool blocks = status == Status::unavailable || status == Status::bluetoothAuthorizationDenied
                             || status == Status::bluetoothAuthorizationRestricted || status == Status::authorizationDenied
                             || status == Status::authorizationRestricted;
-        EXPECT_EQ(model.airPodsBlockingStatusMessage(), blocks ? std::optional(status.userMessage()) : std::nullopt);
+        EXPECT_EQ(model.airPodsBlockingStatusMessage(), blocks ? std::optional(status.userMessageKey()) : std::nullopt);
 
         airPods.answer(Connection::connected);
-        EXPECT_EQ(model.airPodsIssueMessage(), blocks ? std::optional(status.userMessage()) : std::nullopt);
+        EXPECT_EQ(model.airPodsIssueMessage(), blocks ? std::optional(status.userMessageKey()) : std::nullopt);
         model.requestAirPodsStartAvailability();
         airPods.answer(Connection::disconnected);
         EXPECT_EQ(model.airPodsIssueMessage(),
-                  blocks ? status.userMessage() : u"AirPods 未连接，请连接 AirPods，或者切换到摄像头方式"_s);
+                  blocks ? status.userMessageKey() : u"AirPods 未连接，请连接 AirPods，或者切换到摄像头方式"_s);
 
         const bool bluetooth = status == Status::bluetoothAuthorizationDenied || status == Status::bluetoothAuthorizationRestricted;
         const bool motion = status == Status::authorizationDenied || status == Status::authorizationRestricted;
@@ -207,14 +207,14 @@ TEST(MonitoringAirPods, StatusReportsWithTheEarbudsSource)
 
     // Disconnection: the message, monitoring goes on.
     airPods.reportStatus(Status::disconnected);
-    EXPECT_EQ(model.postureHint(), Status(Status::disconnected).userMessage());
+    EXPECT_EQ(model.postureHint(), Status(Status::disconnected).userMessageKey());
     EXPECT_TRUE(model.isMonitoring());
 
     // Other statuses: their message.
     for (Status status : {Status::idle, Status::authorizationNotDetermined, Status::waitingForCompatibleHeadphones,
                           Status::connected, Status::calibrationRequired}) {
         airPods.reportStatus(status);
-        EXPECT_EQ(model.postureHint(), status.userMessage());
+        EXPECT_EQ(model.postureHint(), status.userMessageKey());
     }
 
     // Active: no new hint; the calibration step moves on.
@@ -232,7 +232,7 @@ TEST(MonitoringAirPods, StatusReportsWithTheEarbudsSource)
     EXPECT_FALSE(model.hasActiveMonitoringService());
     EXPECT_FALSE(model.isAirPodsCameraCorrectionEnabled());
     EXPECT_FALSE(model.isAirPodsCameraCorrectionRunning());
-    EXPECT_EQ(model.postureHint(), Status(Status::authorizationDenied).userMessage());
+    EXPECT_EQ(model.postureHint(), Status(Status::authorizationDenied).userMessageKey());
     EXPECT_EQ(rig.repository->upserts.size(), 1u);
     EXPECT_EQ(airPods.stops, 0) << "the service's stop is not called";
     EXPECT_EQ(model.setupStage(), CervicalMonitoringSetupStage::monitoring);

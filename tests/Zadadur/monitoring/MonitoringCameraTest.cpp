@@ -3,7 +3,6 @@
 #include "fakes/MonitoringScreenFakes.h"
 
 #include "camera/CameraPreferences.h"
-#include "localization/Localized.h"
 #include "system/StandardSettings.h"
 
 #include <QSignalSpy>
@@ -206,7 +205,7 @@ TEST_F(MonitoringCamera, ACameraWithoutFramesIsACameraIssueUntilAFrameIsAnalysed
     model.cameraFrameWatchdogFired();
     EXPECT_EQ(model.monitoringIssueText(), noPicture);
     EXPECT_EQ(model.property("monitoringIssueText").toString(), noPicture);
-    EXPECT_EQ(model.postureHint(), localized(noPicture));
+    EXPECT_EQ(model.postureHint(), noPicture) << "the key, looked up where it is shown";
     EXPECT_GE(changes.count(), 1);
     EXPECT_TRUE(model.isCameraFrameWatchdogActive()) << "watching for the first frame";
 

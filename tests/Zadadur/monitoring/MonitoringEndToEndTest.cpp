@@ -6,7 +6,6 @@
 #include "app/AppDelegate.h"
 #include "fakes/CameraTestSupport.h"
 #include "TestData.h"
-#include "localization/Localized.h"
 #include "statistics/CervicalDataStore.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "statistics/CervicalSessionRepository.h"
@@ -142,7 +141,7 @@ TEST(MonitoringEndToEnd, AVideoFileThatCannotBeDecodedIsACameraIssue)
     EXPECT_TRUE(CameraTest::waitFor([&] { return model.monitoringIssueText() == noPicture; }, 20000))
         << "the issue: " << model.monitoringIssueText().value_or(u"none"_s).toStdString();
     EXPECT_EQ(model.property("monitoringIssueText").toString(), noPicture);
-    EXPECT_EQ(model.postureHint(), localized(noPicture));
+    EXPECT_EQ(model.postureHint(), noPicture) << "the key, looked up where it is shown";
     EXPECT_TRUE(model.isMonitoring());
 
     bool stopped = false;

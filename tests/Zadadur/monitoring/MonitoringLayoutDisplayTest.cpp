@@ -1,7 +1,7 @@
 // The health-monitoring section in the main window, in every language of the picker, at the default size,
 // at the window's minimum size and at the largest display size: the source choice, the screen with a
-// camera chosen, a running session with time in every posture, the earbuds chosen, and their calibration.
-// No text leaves its card or the window, is cut, broken inside a word or laid over another.
+// camera chosen, a running session with time in every posture, the earbuds chosen, and their calibration,
+// with the sidebar beside it. No text leaves its card or the window, is cut, broken inside a word or laid over another.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
 #include "TestEnvironment.h"
@@ -14,14 +14,6 @@
 namespace {
 
 using Posture = CervicalPostureState;
-
-// The section's own screen; the sidebar beside it is not this screen's.
-LayoutCheckOptions sectionOnly()
-{
-    LayoutCheckOptions options;
-    options.skip = {QStringLiteral("sidebar")};
-    return options;
-}
 
 struct Size {
     QSize window;
@@ -65,8 +57,7 @@ protected:
                 if (prepare)
                     prepare();
                 ASSERT_TRUE(harness.waitForRendered()) << state.toStdString() << ", " << size.name << ", " << language.id().toStdString();
-                expectLayoutFits(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)),
-                                 sectionOnly());
+                expectLayoutFits(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)));
                 if (each)
                     each(language);
             }

@@ -268,7 +268,7 @@ TEST(MonitoringScreenModel, AirPodsStartNeedsConnectedEarbudsWithoutABlockingSta
     airPods.answer(AirPodsBluetoothConnectionState::connected);
     EXPECT_FALSE(model.canStartMonitoring());
     model.toggleMonitoring();
-    EXPECT_EQ(model.postureHint(), AirPodsMonitoringStatus(AirPodsMonitoringStatus::authorizationDenied).userMessage());
+    EXPECT_EQ(model.postureHint(), AirPodsMonitoringStatus(AirPodsMonitoringStatus::authorizationDenied).userMessageKey());
 
     airPods.reportStatus(AirPodsMonitoringStatus::idle);
     airPods.answer(AirPodsBluetoothConnectionState::connected);

@@ -214,7 +214,7 @@ TEST(MonitoringSetup, SwitchingSources)
     airPods.answer(AirPodsBluetoothConnectionState::connected);
     model.switchSource(CervicalMonitoringSource::camera);
     model.switchSource(CervicalMonitoringSource::airPods);
-    EXPECT_EQ(model.postureHint(), Status(Status::idle).userMessage()) << "no issue: the status's message";
+    EXPECT_EQ(model.postureHint(), Status(Status::idle).userMessageKey()) << "no issue: the status's message";
 
     // Not while monitoring.
     rig.startAirPodsMonitoring();

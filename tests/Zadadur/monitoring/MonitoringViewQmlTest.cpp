@@ -7,6 +7,7 @@
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
+#include "localization/Localized.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/MonitoringViewRules.h"
 #include "shell/AppDisplayLayout.h"
@@ -425,6 +426,55 @@ TEST_F(MonitoringViewQml, RecognitionIssueOnlyWhileCameraMonitoringHasOne)
     harness.settle();
     ASSERT_TRUE(rig.model->isMonitoring());
     EXPECT_FALSE(shown(u"recognitionIssueCard"_s)) << "earbuds";
+}
+
+// A hint the model sets while monitoring (the camera gives no picture; the earbuds went away) stands
+// under the headline in whichever language is chosen afterwards, at once, without waiting for the
+// next report; the camera's also on the recognition card.
+TEST_F(MonitoringViewQml, HintsFollowALanguageSwitch)
+{
+    const struct {
+        const char *name;
+        std::function<void()> raise;
+        QString key;
+        bool onRecognitionCard;
+    } cases[] = {
+        {"camera without picture",
+         [&] {
+             rig.startCameraMonitoring();
+             harness.settle();
+             rig.model->cameraFrameWatchdogFired();
+         },
+         u"摄像头没有画面，请检查摄像头或视频文件能否使用。"_s, true},
+        {"earbuds disconnected",
+         [&] {
+             rig.startAirPodsMonitoring();
+             harness.settle();
+             rig.fakeAirPods().reportStatus(AirPodsMonitoringStatus::disconnected);
+         },
+         AirPodsMonitoringStatus(AirPodsMonitoringStatus::disconnected).userMessageKey(), false},
+    };
+    ASSERT_NE(loadView(), nullptr);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        // Set while another language than the keys' is chosen.
+        LocalizationManager::shared().setLanguage(AppLanguage::french);
+        c.raise();
+        harness.settle();
+        ASSERT_EQ(text(u"monitoringHint"_s).toStdString(), localized(c.key).toStdString());
+        for (const AppLanguage language : {AppLanguage::english, AppLanguage::german, AppLanguage::arabic,
+                                           AppLanguage::simplifiedChinese, AppLanguage::french}) {
+            LocalizationManager::shared().setLanguage(language);
+            harness.settle();
+            const std::string expected = localized(c.key).toStdString();
+            if (language != AppLanguage::simplifiedChinese)
+                ASSERT_NE(expected, c.key.toStdString()) << language.id().toStdString();
+            EXPECT_EQ(text(u"monitoringHint"_s).toStdString(), expected) << language.id().toStdString();
+            if (c.onRecognitionCard)
+                EXPECT_EQ(text(u"recognitionIssueCard"_s).toStdString(), expected) << language.id().toStdString();
+        }
+        stopMonitoring();
+    }
 }
 
 // The earbuds card: connection title and sensor line from the model, the calibrate button only while

@@ -1,6 +1,7 @@
 #include "MainWindowTesting.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
+#include "shell/ShellSettings.h"
 
 #include <QAccessible>
 #include <QQuickItem>
@@ -62,6 +63,18 @@ TEST(MainWindow, MirrorsItsLayoutForRightToLeftLanguages)
     }
 }
 
+// The main window loaded and active, for keys to reach it; returns the sidebar's list.
+QQuickItem *loadActiveMainWindow(QmlTestHarness &harness, AppNavigationModel &navigation, MonitoringScreenRig &rig,
+                                 QSize size)
+{
+    EXPECT_NE(loadMainWindow(harness, navigation, rig, size), nullptr);
+    if (!harness.window())
+        return nullptr;
+    harness.window()->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(harness.window(), 20000));
+    return qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+}
+
 // The sections are chosen by keyboard too: the sidebar's rows are one stop of the Tab cycle (either
 // way round), where Up and Down choose the section before or after, as in a desktop list; each row is a
 // named list item that says whether it is the chosen one.
@@ -72,12 +85,10 @@ TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
     AppNavigationModel navigation(AppSection::statistics);
     MonitoringScreenRig rig;
     QmlTestHarness harness;
-    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1280, 800}), nullptr);
-    auto *list = qobject_cast<QQuickItem *>(harness.find("sidebarList"));
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = loadActiveMainWindow(harness, navigation, rig, {1280, 800}));
     auto *picker = qobject_cast<QQuickItem *>(harness.find("displayModePicker"));
     ASSERT_TRUE(list && picker);
-    harness.window()->requestActivate();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(harness.window(), 20000));
 
     for (const Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         picker->forceActiveFocus(Qt::TabFocusReason);
@@ -121,6 +132,45 @@ TEST(MainWindow, TheKeyboardReachesTheSidebarAndChoosesSectionsWithTheArrows)
     // The rows are one stop: Tab leaves them for the picker below.
     QTest::keyClick(harness.window(), Qt::Key_Tab);
     EXPECT_TRUE(picker->hasActiveFocus());
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
+// At the largest display size in the lowest window the sidebar scrolls; the row the arrows choose is
+// scrolled into sight, down to the last and back up to the first.
+TEST(MainWindow, TheRowChosenByKeyboardStaysInSightWhereTheSidebarScrolls)
+{
+    TestEnvironment::clearSettings();
+    ShellSettings::shared().reload();
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::television);
+    LocalizationManager::shared().setLanguage(AppLanguage::english);
+    AppNavigationModel navigation(AppSection::healthMonitoring);
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    QQuickItem *list = nullptr;
+    ASSERT_NO_FATAL_FAILURE(list = loadActiveMainWindow(harness, navigation, rig, {1120, 700}));
+    auto *scroller = qobject_cast<QQuickItem *>(harness.find("sidebarScroller"));
+    ASSERT_TRUE(list && scroller);
+    list->forceActiveFocus(Qt::TabFocusReason);
+    harness.settle();
+    ASSERT_GT(scroller->property("contentHeight").toReal(), scroller->height());
+
+    const auto expectInSight = [&](const char *section) {
+        auto *row = qobject_cast<QQuickItem *>(harness.find(u"sidebarRow_"_s + QLatin1String(section)));
+        ASSERT_NE(row, nullptr) << section;
+        const QRectF shown = row->mapRectToItem(scroller, QRectF(0, 0, row->width(), row->height()));
+        EXPECT_GE(shown.top(), -0.5) << section;
+        EXPECT_LE(shown.bottom(), scroller->height() + 0.5) << section;
+    };
+    expectInSight("healthMonitoring");
+    for (const auto &[key, section] : std::vector<std::pair<Qt::Key, const char *>>{
+             {Qt::Key_Down, "training"}, {Qt::Key_Down, "statistics"}, {Qt::Key_Down, "settings"},
+             {Qt::Key_Up, "statistics"}, {Qt::Key_Up, "training"}, {Qt::Key_Up, "healthMonitoring"}}) {
+        QTest::keyClick(harness.window(), key);
+        harness.settle();
+        EXPECT_EQ(navigation.selectedSectionRawValue(), QLatin1String(section));
+        expectInSight(section);
+    }
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
