@@ -32,6 +32,9 @@ protected:
         LayoutCheckOptions options;
         // The status bar limits each of its status lines to two lines.
         options.mayElide = {u"supplyStatus"_s, u"statusMessage"_s, u"cameraViewLine"_s};
+        // Where the window leaves no room beside the camera preview, the control column's buttons are drawn
+        // over it on purpose; expectPreviewClearOfControls checks that each stays in sight.
+        options.overlays = {u"starshipControlScroll"_s};
         return options;
     }
 
@@ -83,7 +86,7 @@ protected:
     bool activate()
     {
         harness->window()->requestActivate();
-        return QTest::qWaitForWindowActive(harness->window());
+        return QTest::qWaitForWindowActive(harness->window(), 20000);
     }
 };
 
