@@ -82,7 +82,7 @@ QVariantList ShellCatalogue::appearances() const
     return list;
 }
 
-QObject *ShellCatalogue::createScreen(const QString &featureId) const
+QObject *ShellCatalogue::createScreen(const QString &featureId)
 {
     const AppFeature *feature = AppFeature::find(featureId);
     QQmlEngine *engine = m_engine ? m_engine : qmlEngine(this);
@@ -91,8 +91,10 @@ QObject *ShellCatalogue::createScreen(const QString &featureId) const
         return nullptr;
     }
     QObject *screen = feature->destination(*engine);
-    if (screen)
+    if (screen) {
         QQmlEngine::setObjectOwnership(screen, QQmlEngine::JavaScriptOwnership);
+        screen->setParent(this);
+    }
     return screen;
 }
 

@@ -36,11 +36,12 @@ public:
     QVariantList appearances() const;
 
     Q_INVOKABLE QVariantMap section(const QString &id) const;
-    // A new root screen of the feature, owned by the caller's JavaScript; null for an unknown id or a
-    // screen that cannot be created. A stack view does not destroy items it did not create, so screens
-    // destroy themselves when removed from the stack (StackView.onRemoved), which releases the camera
-    // and whatever else the game holds at once rather than at the next garbage collection.
-    Q_INVOKABLE QObject *createScreen(const QString &featureId) const;
+    // A new root screen of the feature, a child of the catalogue; null for an unknown id or a screen that
+    // cannot be created. A stack view does not destroy items it did not create, so screens destroy
+    // themselves when removed from the stack (StackView.onRemoved), which releases the camera and
+    // whatever else the game holds at once. Being a child keeps the garbage collector off it: a screen
+    // with only a visual parent was collected while shown, or in the middle of its own destruction.
+    Q_INVOKABLE QObject *createScreen(const QString &featureId);
     // The file of an image of resources/images ("head-starship" → .../images/head-starship.svg).
     Q_INVOKABLE QUrl imageUrl(const QString &name) const;
 

@@ -148,6 +148,7 @@ TEST(ShellCatalogueForQml, DescribesFeaturesSectionsAndCreatesScreensOwnedByScri
     QObject *screen = catalogue.createScreen("zodiac2048");
     ASSERT_NE(screen, nullptr);
     EXPECT_EQ(QQmlEngine::objectOwnership(screen), QQmlEngine::JavaScriptOwnership);
+    EXPECT_EQ(screen->parent(), &catalogue);
     delete screen;
     harness.expectWarning("cannot open the feature");
     EXPECT_EQ(catalogue.createScreen("chess"), nullptr);
