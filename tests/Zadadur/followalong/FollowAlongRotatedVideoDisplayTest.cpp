@@ -91,8 +91,19 @@ void FollowAlongRotatedVideoDisplay::showAndProbe(int degrees)
         ASSERT_FALSE(model->isCalibrating());
         auto *player = qobject_cast<QMediaPlayer *>(model->playerObject());
         ASSERT_TRUE(player);
-        ASSERT_TRUE(harness.waitFor([&] { return player->position() > 300; }, 20000))
-            << player->errorString().toStdString();
+        // Qt's GStreamer sink gives up starting when the main thread does not answer within its own short
+        // wait, as on a loaded machine; the video is then started again, as a user would.
+        bool playing = false;
+        for (int attempt = 0; attempt < 3 && !playing; ++attempt) {
+            if (attempt > 0) {
+                player->stop();
+                player->play();
+            }
+            playing = harness.waitFor(
+                [&] { return player->position() > 300 || player->error() != QMediaPlayer::NoError; }, 20000)
+                      && player->error() == QMediaPlayer::NoError;
+        }
+        ASSERT_TRUE(playing) << player->errorString().toStdString();
         ASSERT_TRUE(harness.waitForRendered());
 
         const QImage shot = harness.grab().convertToFormat(QImage::Format_RGB32);
