@@ -130,8 +130,8 @@ Rectangle {
                     Layout.preferredWidth: root.dotSize
                     Layout.preferredHeight: root.dotSize
                 }
-                // The name takes what the values leave, at least its frame of 72 points while
-                // that fits.
+                // The name takes what the values leave, and keeps a width of 72 while there is
+                // room for it.
                 FittedText {
                     objectName: "jointName"
                     text: row.entry.name ?? ""
