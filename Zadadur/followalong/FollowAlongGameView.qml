@@ -213,7 +213,7 @@ Item {
                         anchors.centerIn: parent
                         spacing: 8
                         Label {
-                            text: L10n.tr("缩放") + L10n.refresh
+                            text: L10n.tr("缩放", "scaling switch") + L10n.refresh
                             color: "white"
                             font.pixelSize: 13
                             font.weight: Font.DemiBold

@@ -161,7 +161,7 @@ QString HeadGameOnboardingViewModel::tutorialTitle(HeadDirection direction)
     case HeadDirection::forward: return localized(QStringLiteral("Look Forward"));
     case HeadDirection::left: return localized(QStringLiteral("Look Left"));
     case HeadDirection::right: return localized(QStringLiteral("Look Right"));
-    case HeadDirection::up: return localized(QStringLiteral("抬头"));
+    case HeadDirection::up: return localized(QStringLiteral("抬头"), QStringLiteral("instruction"));
     case HeadDirection::down: return localized(QStringLiteral("Look Down"));
     case HeadDirection::unknown: break;
     }

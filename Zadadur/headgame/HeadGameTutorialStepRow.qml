@@ -20,7 +20,8 @@ Rectangle {
     readonly property string subtitle: root.stepState === "completed" ? L10n.tr("已完成") + L10n.refresh
                                        : root.stepState === "active" ? L10n.tr("正在进行") + L10n.refresh
                                                                  : L10n.tr("等待检测") + L10n.refresh
-    readonly property string badgeText: root.stepState === "completed" ? L10n.tr("完成") + L10n.refresh
+    readonly property string badgeText: root.stepState === "completed"
+                                        ? L10n.tr("完成", "step completed") + L10n.refresh
                                         : root.stepState === "active" ? L10n.tr("进行中") + L10n.refresh
                                                                   : L10n.tr("未开始") + L10n.refresh
 

@@ -42,6 +42,11 @@ QString L10n::tr(const QString &key) const
     return localized(key);
 }
 
+QString L10n::tr(const QString &key, const QString &disambiguation) const
+{
+    return localized(key, disambiguation);
+}
+
 QString L10n::format(const QString &key, const QVariantList &arguments) const
 {
     QList<FormatArgument> typed;

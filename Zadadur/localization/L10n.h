@@ -32,6 +32,8 @@ public:
     Q_INVOKABLE void setLanguageId(const QString &identifier);
 
     Q_INVOKABLE QString tr(const QString &key) const;
+    // A key that means two things: the meaning's own entry (see localized()).
+    Q_INVOKABLE QString tr(const QString &key, const QString &disambiguation) const;
     // Numbers in `arguments` fill integer or number placeholders, anything else text placeholders.
     Q_INVOKABLE QString format(const QString &key, const QVariantList &arguments) const;
     // A counted text ("%d次") in the plural form the language gives the count.

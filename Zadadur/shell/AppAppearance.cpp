@@ -76,6 +76,11 @@ QString AppAppearance::title() const
     return QString::fromUtf16(appearanceRow(m_value).title);
 }
 
+QString AppAppearance::titleDisambiguation() const
+{
+    return m_value == system ? QStringLiteral("appearance") : QString();
+}
+
 QString AppAppearance::symbolName() const
 {
     return QLatin1String(appearanceRow(m_value).symbolName);

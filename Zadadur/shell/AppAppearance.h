@@ -30,6 +30,8 @@ public:
     QString id() const { return rawValue(); }
     // Untranslated option title, symbol name and the description shown under the picker.
     QString title() const;
+    // The title's disambiguation in the tables: "跟随系统" is also the language picker's choice.
+    QString titleDisambiguation() const;
     QString symbolName() const;
     QString descriptionText() const;
 

@@ -175,7 +175,7 @@ Item {
                                 Accessible.checkable: true
                                 Accessible.checked: selected
                                 font.pixelSize: root.pt(15)
-                                text: L10n.tr(modelData.title) + L10n.refresh
+                                text: L10n.tr(modelData.title, modelData.titleDisambiguation) + L10n.refresh
                                 onClicked: ShellSettings.appearance = modelData.id
                                 contentItem: RowLayout {
                                     spacing: 6

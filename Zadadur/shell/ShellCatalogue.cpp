@@ -76,6 +76,7 @@ QVariantList ShellCatalogue::appearances() const
     for (AppAppearance appearance : AppAppearance::allCases()) {
         list.append(QVariantMap{{u"id"_s, appearance.rawValue()},
                                 {u"title"_s, appearance.title()},
+                                {u"titleDisambiguation"_s, appearance.titleDisambiguation()},
                                 {u"symbolName"_s, appearance.symbolName()},
                                 {u"description"_s, appearance.descriptionText()}});
     }

@@ -10,6 +10,9 @@
 using namespace Qt::StringLiterals;
 
 namespace {
+// "左转"/"右转" alone are the Starship head's turns; here they are the skier's.
+const QString skiTurn = u"ski turn"_s;
+
 // The engines name the joints in the frames' order.
 QString jointName(EngineVision2DJoint joint)
 {
@@ -39,9 +42,9 @@ QString skiDecisionLine(const SkiControlAction &action, const SkiBody2DControlDi
     if (action->bodyAction == MarathonBodyAction::squatting)
         parts << localized(u"下蹲"_s);
     if (action->directionAction == MarathonDirectionAction::moveLeft)
-        parts << localized(u"左转"_s);
+        parts << localized(u"左转"_s, skiTurn);
     if (action->directionAction == MarathonDirectionAction::moveRight)
-        parts << localized(u"右转"_s);
+        parts << localized(u"右转"_s, skiTurn);
     return parts.isEmpty() ? localized(u"居中 / 无动作"_s) : parts.join(u" · "_s);
 }
 
@@ -55,10 +58,10 @@ std::array<SkiActionChip, 4> skiActionChips(const SkiControlAction &action)
         {localized(u"下蹲"_s), u"arrow.down"_s, active([](const MarathonBodyPoseActionFrame &frame) {
              return frame.holds(MarathonRunnerAction::crouch);
          })},
-        {localized(u"左转"_s), u"arrow.left"_s, active([](const MarathonBodyPoseActionFrame &frame) {
+        {localized(u"左转"_s, skiTurn), u"arrow.left"_s, active([](const MarathonBodyPoseActionFrame &frame) {
              return frame.holds(MarathonRunnerAction::turnLeft);
          })},
-        {localized(u"右转"_s), u"arrow.right"_s, active([](const MarathonBodyPoseActionFrame &frame) {
+        {localized(u"右转"_s, skiTurn), u"arrow.right"_s, active([](const MarathonBodyPoseActionFrame &frame) {
              return frame.holds(MarathonRunnerAction::turnRight);
          })},
     }};

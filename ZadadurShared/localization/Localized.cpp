@@ -90,19 +90,37 @@ QString preferredFolder()
     return preferredTables().folder;
 }
 
-std::optional<QString> translationIn(const Catalog &catalog, const QString &key, std::optional<qint64> count)
+std::optional<QString> translationIn(const Catalog &catalog, const QString &key, std::optional<qint64> count,
+                                     const QString &disambiguation = {})
 {
     const QByteArray source = key.toUtf8();
+    const QByteArray comment = disambiguation.toUtf8();
     const int n = count ? int(std::clamp<qint64>(*count, 0, std::numeric_limits<int>::max())) : -1;
-    for (const auto &translator : catalog) {
-        QString text = translator->translate(kContext, source.constData(), nullptr, n);
+    const auto translate = [&](const QTranslator &translator, const char *meaning) {
+        QString text = translator.translate(kContext, source.constData(), meaning, n);
         // A message without plural forms has one translation, which serves every count.
         if (text.isEmpty() && count)
-            text = translator->translate(kContext, source.constData());
-        if (!text.isEmpty())
+            text = translator.translate(kContext, source.constData(), meaning);
+        return text;
+    };
+    std::optional<QString> plainMeaning;
+    for (const auto &translator : catalog) {
+        if (disambiguation.isEmpty()) {
+            if (QString text = translate(*translator, nullptr); !text.isEmpty())
+                return text;
+            continue;
+        }
+        // QTranslator answers a disambiguation it lacks with the plain entry: a later table may hold the
+        // entry itself, which then wins.
+        const QString text = translate(*translator, comment.constData());
+        if (text.isEmpty())
+            continue;
+        if (text != translate(*translator, nullptr))
             return text;
+        if (!plainMeaning)
+            plainMeaning = text;
     }
-    return std::nullopt;
+    return plainMeaning;
 }
 
 // What the lookups need of the stored language: the language and the tables it resolves to (none when
@@ -140,9 +158,9 @@ StoredLookup storedLookup()
     return kept.lookup;
 }
 
-QString lookUp(const StoredLookup &lookup, const QString &key)
+QString lookUp(const StoredLookup &lookup, const QString &key, const QString &disambiguation = {})
 {
-    return lookup.catalog ? translationIn(*lookup.catalog, key, std::nullopt).value_or(key) : key;
+    return lookup.catalog ? translationIn(*lookup.catalog, key, std::nullopt, disambiguation).value_or(key) : key;
 }
 
 } // namespace
@@ -180,6 +198,11 @@ QLocale mainLookupLocale()
 QString localized(const QString &key)
 {
     return lookUp(storedLookup(), key);
+}
+
+QString localized(const QString &key, const QString &disambiguation)
+{
+    return lookUp(storedLookup(), key, disambiguation);
 }
 
 namespace {

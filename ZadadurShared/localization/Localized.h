@@ -11,6 +11,11 @@
 
 QString localized(const QString &key);
 
+// A source text that means two things on different screens: the tables give each further meaning its
+// own entry with a disambiguation (a .ts <comment>, as for QTranslator), and the plain key keeps the
+// first. Where no table of the language has the disambiguated entry, the plain key's translation shows.
+QString localized(const QString &key, const QString &disambiguation);
+
 // Looks the format text up like localized(), then formats the arguments with the stored language's
 // locale. A translation whose placeholders differ from the key's in kind or number is not used.
 QString localizedFormatList(const QString &key, const QList<FormatArgument> &arguments);

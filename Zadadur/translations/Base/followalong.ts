@@ -46,10 +46,6 @@ Move either wrist into the circle and hold it to start</translation>
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Scale</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Show Preview</translation>
         </message>
@@ -251,6 +247,11 @@ Move either wrist into the circle and hold it to start</translation>
         <message>
             <source>正在载入关卡…</source>
             <translation>Loading the level…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Done</translation>
         </message>
     </context>
 </TS>

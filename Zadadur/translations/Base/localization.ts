@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Follow System</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Follow System</translation>
+        </message>
     </context>
 </TS>

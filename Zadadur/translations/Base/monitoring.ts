@@ -209,7 +209,7 @@
         </message>
         <message>
             <source>相机权限状态未知</source>
-            <translation>Camera permission status unknown</translation>
+            <translation>Unknown camera permission status</translation>
         </message>
         <message>
             <source>颈椎健康监测</source>
@@ -530,6 +530,11 @@
         <message>
             <source>外置摄像头</source>
             <translation>External camera</translation>
+        </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Look Up</translation>
         </message>
     </context>
 </TS>

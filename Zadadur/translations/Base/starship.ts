@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>Straight ahead</translation>
+            <translation>Looking straight</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>Turn right</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>Look up</translation>
         </message>
         <message>
             <source>低头</source>
@@ -129,7 +125,7 @@
         </message>
         <message>
             <source>相机权限状态未知</source>
-            <translation>Camera permission status unknown</translation>
+            <translation>Unknown camera permission status</translation>
         </message>
         <message>
             <source>检测到头部 偏航 %.1f° 俯仰 %.1f°</source>
@@ -165,7 +161,7 @@
         </message>
         <message>
             <source>摄像头辅助纠偏</source>
-            <translation>Camera-assisted correction</translation>
+            <translation>Camera-Assisted Correction</translation>
         </message>
         <message>
             <source>打开摄像头设置</source>
@@ -400,10 +396,6 @@
             <translation>Waiting for detection</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Done</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>In Progress</translation>
         </message>
@@ -474,6 +466,16 @@ This app is an exercise aid, not a medical device, and does not provide medical 
         <message>
             <source>当前 %@ · %@</source>
             <translation>Current: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Turn left</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Turn right</translation>
         </message>
     </context>
 </TS>

@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>Head Up</translation>
+            <translation>Looking up</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>Straight</translation>
+            <translation>Looking straight</translation>
         </message>
         <message>
             <source>未知错误</source>

@@ -65,7 +65,7 @@
         </message>
         <message>
             <source>加载失败</source>
-            <translation>Loading Failed</translation>
+            <translation>Failed to Load</translation>
         </message>
         <message>
             <source>第 %d 关
@@ -151,11 +151,11 @@
         </message>
         <message>
             <source>相机权限</source>
-            <translation>Camera Access</translation>
+            <translation>Camera access</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
-            <translation>This feature uses the camera to recognize your posture. Please allow camera access.</translation>
+            <translation>This feature uses the camera to recognise your posture. Please allow camera access.</translation>
         </message>
         <message>
             <source>相机权限已被拒绝，请前往桌面环境的“设置-隐私-相机”重新开启，或检查摄像头设备的访问权限。</source>

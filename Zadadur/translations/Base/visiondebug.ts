@@ -192,14 +192,6 @@
             <translation>Crouch</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>Turn left</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Turn right</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>Centre / no action</translation>
         </message>

@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>الحجم</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>إظهار المعاينة</translation>
         </message>
@@ -255,6 +251,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>جارٍ تحميل المستوى…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>تم</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>حسب النظام</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>حسب النظام</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>كاميرا خارجية</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>انظر لأعلى</translation>
+        </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>إلى الأمام مباشرة</translation>
+            <translation>النظر للأمام</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>استدر يمينًا</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>انظر لأعلى</translation>
         </message>
         <message>
             <source>低头</source>
@@ -396,10 +392,6 @@
             <translation>في انتظار الاكتشاف</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>تم</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>قيد التنفيذ</translation>
         </message>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>الحالي: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>انعطاف لليسار</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>انعطاف لليمين</translation>
         </message>
     </context>
 </TS>

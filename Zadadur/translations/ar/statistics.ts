@@ -112,11 +112,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>الرأس لأعلى</translation>
+            <translation>النظر لأعلى</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>مستقيم</translation>
+            <translation>النظر للأمام</translation>
         </message>
         <message>
             <source>未知错误</source>

@@ -151,7 +151,7 @@
         </message>
         <message>
             <source>相机权限</source>
-            <translation>إذن الكاميرا</translation>
+            <translation>الوصول إلى الكاميرا</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>

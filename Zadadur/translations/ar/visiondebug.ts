@@ -185,19 +185,11 @@
         </message>
         <message>
             <source>跳跃</source>
-            <translation>قفز</translation>
+            <translation>اقفز</translation>
         </message>
         <message>
             <source>下蹲</source>
-            <translation>انخفاض</translation>
-        </message>
-        <message>
-            <source>左转</source>
-            <translation>انعطاف لليسار</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>انعطاف لليمين</translation>
+            <translation>انخفض</translation>
         </message>
         <message>
             <source>居中 / 无动作</source>

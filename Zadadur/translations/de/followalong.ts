@@ -46,10 +46,6 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Größe</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Vorschau zeigen</translation>
         </message>
@@ -251,6 +247,11 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
         <message>
             <source>正在载入关卡…</source>
             <translation>Level wird geladen…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Fertig</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Systemsprache</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Wie im System</translation>
+        </message>
     </context>
 </TS>

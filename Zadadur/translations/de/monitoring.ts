@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>Externe Kamera</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Nach oben schauen</translation>
+        </message>
     </context>
 </TS>

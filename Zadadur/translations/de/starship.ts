@@ -16,10 +16,6 @@
             <translation>Rechts drehen</translation>
         </message>
         <message>
-            <source>抬头</source>
-            <translation>Nach oben schauen</translation>
-        </message>
-        <message>
             <source>低头</source>
             <translation>Nach unten schauen</translation>
         </message>
@@ -396,10 +392,6 @@
             <translation>Warte auf Erkennung</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Fertig</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>Läuft</translation>
         </message>
@@ -474,6 +466,16 @@ Diese App ist eine Bewegungshilfe, kein Medizinprodukt, und stellt keine medizin
         <message>
             <source>当前 %@ · %@</source>
             <translation>Aktuell: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Links drehen</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Rechts drehen</translation>
         </message>
     </context>
 </TS>

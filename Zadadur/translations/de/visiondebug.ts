@@ -192,14 +192,6 @@
             <translation>Ducken</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>Links drehen</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Rechts drehen</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>Mitte / keine Aktion</translation>
         </message>

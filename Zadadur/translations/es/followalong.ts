@@ -46,10 +46,6 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Tamaño</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Mostrar vista previa</translation>
         </message>
@@ -251,6 +247,11 @@ Mueve cualquiera de tus muñecas dentro del círculo y mantenla para empezar</tr
         <message>
             <source>正在载入关卡…</source>
             <translation>Cargando el nivel…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Hecho</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Según el sistema</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Según el sistema</translation>
+        </message>
     </context>
 </TS>

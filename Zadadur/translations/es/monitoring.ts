@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>Cámara externa</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Mira arriba</translation>
+        </message>
     </context>
 </TS>

@@ -335,5 +335,10 @@
             <source>取消</source>
             <translation>Cancelar</translation>
         </message>
+        <message>
+            <source>缩放</source>
+            <comment>scaling switch</comment>
+            <translation>Tamaño</translation>
+        </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>Al frente</translation>
+            <translation>Mirando al frente</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>Girar a la derecha</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>Mirar arriba</translation>
         </message>
         <message>
             <source>低头</source>
@@ -396,10 +392,6 @@
             <translation>Esperando detección</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Hecho</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>En curso</translation>
         </message>
@@ -474,6 +466,16 @@ Esta app es una ayuda para el ejercicio, no un producto sanitario, y no ofrece d
         <message>
             <source>当前 %@ · %@</source>
             <translation>Actual: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Girar a la izquierda</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Girar a la derecha</translation>
         </message>
     </context>
 </TS>

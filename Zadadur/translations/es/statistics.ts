@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>Cabeza arriba</translation>
+            <translation>Mirando arriba</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>Al frente</translation>
+            <translation>Mirando al frente</translation>
         </message>
         <message>
             <source>未知错误</source>

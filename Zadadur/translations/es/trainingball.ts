@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>体感全身训练球</source>
-            <translation>Balón de entrenamiento de cuerpo completo</translation>
+            <translation>Pelota de entrenamiento de cuerpo completo</translation>
         </message>
         <message>
             <source>这是一款结合体感识别与 3D 场景互动的运动锻炼模块，让运动变得有趣。
@@ -167,7 +167,7 @@
         </message>
         <message>
             <source>前往设置</source>
-            <translation>Abrir la configuración</translation>
+            <translation>Abrir configuración</translation>
         </message>
         <message>
             <source>授权使用相机</source>

@@ -192,14 +192,6 @@
             <translation>Agacharse</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>Girar a la izquierda</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Girar a la derecha</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>Centro / sin acción</translation>
         </message>

@@ -46,10 +46,6 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Taille</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Afficher l'aperçu</translation>
         </message>
@@ -251,6 +247,11 @@ Placez l'un de vos poignets dans le cercle et maintenez-le pour commencer</trans
         <message>
             <source>正在载入关卡…</source>
             <translation>Chargement du niveau…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Fait</translation>
         </message>
     </context>
 </TS>

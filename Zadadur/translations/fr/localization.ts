@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Suivre le système</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Suivre le système</translation>
+        </message>
     </context>
 </TS>

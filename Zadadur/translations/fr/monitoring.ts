@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>Caméra externe</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Regardez en haut</translation>
+        </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>Droit devant</translation>
+            <translation>Regard droit</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>Tourner à droite</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>Regarder en haut</translation>
         </message>
         <message>
             <source>低头</source>
@@ -396,10 +392,6 @@
             <translation>En attente de détection</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Fait</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>En cours</translation>
         </message>
@@ -474,6 +466,16 @@ Cette app est une aide à l'exercice, pas un dispositif médical, et ne fournit 
         <message>
             <source>当前 %@ · %@</source>
             <translation>Actuel : %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Virage à gauche</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Virage à droite</translation>
         </message>
     </context>
 </TS>

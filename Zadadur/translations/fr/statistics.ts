@@ -112,7 +112,7 @@
         </message>
         <message>
             <source>平视</source>
-            <translation>Droit</translation>
+            <translation>Regard droit</translation>
         </message>
         <message>
             <source>未知错误</source>

@@ -185,19 +185,11 @@
         </message>
         <message>
             <source>跳跃</source>
-            <translation>Saut</translation>
+            <translation>Sauter</translation>
         </message>
         <message>
             <source>下蹲</source>
-            <translation>Accroupi</translation>
-        </message>
-        <message>
-            <source>左转</source>
-            <translation>Virage à gauche</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Virage à droite</translation>
+            <translation>S'accroupir</translation>
         </message>
         <message>
             <source>居中 / 无动作</source>

@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>आकार</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>प्रीव्यू दिखाएँ</translation>
         </message>
@@ -251,6 +247,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>लेवल लोड हो रहा है…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>हो गया</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>सिस्टम के अनुसार</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>सिस्टम के अनुसार</translation>
+        </message>
     </context>
 </TS>

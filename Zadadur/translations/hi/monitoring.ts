@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>बाहरी कैमरा</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>ऊपर देखें</translation>
+        </message>
     </context>
 </TS>

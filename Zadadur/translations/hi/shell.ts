@@ -335,5 +335,10 @@
             <source>取消</source>
             <translation>रद्द करें</translation>
         </message>
+        <message>
+            <source>缩放</source>
+            <comment>scaling switch</comment>
+            <translation>आकार</translation>
+        </message>
     </context>
 </TS>

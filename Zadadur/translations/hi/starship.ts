@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>सीधे सामने</translation>
+            <translation>सीधे देखना</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>दाएँ मुड़ें</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>ऊपर देखें</translation>
         </message>
         <message>
             <source>低头</source>
@@ -289,7 +285,7 @@
         </message>
         <message>
             <source>重试</source>
-            <translation>फिर कोशिश करें</translation>
+            <translation>फिर से कोशिश करें</translation>
         </message>
         <message>
             <source>飞行数据</source>
@@ -396,10 +392,6 @@
             <translation>पहचान का इंतज़ार</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>हो गया</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>जारी है</translation>
         </message>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>वर्तमान: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>बाएँ मुड़ना</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>दाएँ मुड़ना</translation>
         </message>
     </context>
 </TS>

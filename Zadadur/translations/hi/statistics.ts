@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>सिर ऊपर</translation>
+            <translation>ऊपर देखना</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>सीधा</translation>
+            <translation>सीधे देखना</translation>
         </message>
         <message>
             <source>未知错误</source>

@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>体感全身训练球</source>
-            <translation>फ़ुल-बॉडी ट्रेनिंग बॉल</translation>
+            <translation>पूरे शरीर की ट्रेनिंग बॉल</translation>
         </message>
         <message>
             <source>这是一款结合体感识别与 3D 场景互动的运动锻炼模块，让运动变得有趣。
@@ -155,7 +155,7 @@
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
-            <translation>यह सुविधा आपकी मुद्रा पहचानने के लिए कैमरे का उपयोग करती है। कृपया कैमरे की अनुमति दें।</translation>
+            <translation>यह सुविधा कैमरे से आपकी मुद्रा पहचानती है। कृपया कैमरे की अनुमति दें।</translation>
         </message>
         <message>
             <source>相机权限已被拒绝，请前往桌面环境的“设置-隐私-相机”重新开启，或检查摄像头设备的访问权限。</source>

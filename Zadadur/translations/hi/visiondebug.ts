@@ -185,19 +185,11 @@
         </message>
         <message>
             <source>跳跃</source>
-            <translation>कूदना</translation>
+            <translation>कूदें</translation>
         </message>
         <message>
             <source>下蹲</source>
-            <translation>झुकना</translation>
-        </message>
-        <message>
-            <source>左转</source>
-            <translation>बाएँ मुड़ना</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>दाएँ मुड़ना</translation>
+            <translation>झुकें</translation>
         </message>
         <message>
             <source>居中 / 无动作</source>

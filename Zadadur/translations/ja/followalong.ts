@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>サイズ</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>プレビューを表示</translation>
         </message>
@@ -250,6 +246,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>レベルを読み込み中…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>完了</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>システムに従う</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>システムに従う</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>外付けカメラ</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>上を見る</translation>
+        </message>
     </context>
 </TS>

@@ -335,5 +335,10 @@
             <source>取消</source>
             <translation>キャンセル</translation>
         </message>
+        <message>
+            <source>缩放</source>
+            <comment>scaling switch</comment>
+            <translation>サイズ</translation>
+        </message>
     </context>
 </TS>

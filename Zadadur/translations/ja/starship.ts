@@ -16,10 +16,6 @@
             <translation>右を向く</translation>
         </message>
         <message>
-            <source>抬头</source>
-            <translation>上を見る</translation>
-        </message>
-        <message>
             <source>低头</source>
             <translation>下を見る</translation>
         </message>
@@ -289,7 +285,7 @@
         </message>
         <message>
             <source>重试</source>
-            <translation>リトライ</translation>
+            <translation>再試行</translation>
         </message>
         <message>
             <source>飞行数据</source>
@@ -396,10 +392,6 @@
             <translation>検出待ち</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>完了</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>進行中</translation>
         </message>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>現在 %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>左ターン</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>右ターン</translation>
         </message>
     </context>
 </TS>

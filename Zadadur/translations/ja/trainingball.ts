@@ -135,7 +135,7 @@
         </message>
         <message>
             <source>体感全身训练球</source>
-            <translation>全身モーション トレーニングボール</translation>
+            <translation>全身トレーニングボール</translation>
         </message>
         <message>
             <source>这是一款结合体感识别与 3D 场景互动的运动锻炼模块，让运动变得有趣。
@@ -151,11 +151,11 @@
         </message>
         <message>
             <source>相机权限</source>
-            <translation>カメラのアクセス許可</translation>
+            <translation>カメラへのアクセス</translation>
         </message>
         <message>
             <source>该功能需要使用相机识别姿态，请授权使用相机的权限。</source>
-            <translation>この機能ではカメラで姿勢を認識します。カメラへのアクセスを許可してください。</translation>
+            <translation>この機能はカメラで姿勢を認識します。カメラへのアクセスを許可してください。</translation>
         </message>
         <message>
             <source>相机权限已被拒绝，请前往桌面环境的“设置-隐私-相机”重新开启，或检查摄像头设备的访问权限。</source>

@@ -192,14 +192,6 @@
             <translation>しゃがむ</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>左ターン</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>右ターン</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>中央 / 動作なし</translation>
         </message>

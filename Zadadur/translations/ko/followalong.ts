@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>크기</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>미리보기 표시</translation>
         </message>
@@ -250,6 +246,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>레벨을 불러오는 중…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>완료</translation>
         </message>
     </context>
 </TS>

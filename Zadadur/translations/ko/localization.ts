@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>시스템 설정 따르기</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>시스템 설정 따르기</translation>
+        </message>
     </context>
 </TS>

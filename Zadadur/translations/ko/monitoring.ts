@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>외장 카메라</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>위 보기</translation>
+        </message>
     </context>
 </TS>

@@ -335,5 +335,10 @@
             <source>取消</source>
             <translation>취소</translation>
         </message>
+        <message>
+            <source>缩放</source>
+            <comment>scaling switch</comment>
+            <translation>크기</translation>
+        </message>
     </context>
 </TS>

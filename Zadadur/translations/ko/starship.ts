@@ -16,10 +16,6 @@
             <translation>오른쪽으로 돌리기</translation>
         </message>
         <message>
-            <source>抬头</source>
-            <translation>위 보기</translation>
-        </message>
-        <message>
             <source>低头</source>
             <translation>아래 보기</translation>
         </message>
@@ -396,10 +392,6 @@
             <translation>감지 대기 중</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>완료</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>진행 중</translation>
         </message>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>현재 %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>왼쪽 회전</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>오른쪽 회전</translation>
         </message>
     </context>
 </TS>

@@ -192,14 +192,6 @@
             <translation>웅크리기</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>왼쪽 회전</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>오른쪽 회전</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>가운데 / 동작 없음</translation>
         </message>

@@ -46,10 +46,6 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Tamanho</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Mostrar prévia</translation>
         </message>
@@ -251,6 +247,11 @@ Mova qualquer um dos pulsos para dentro do círculo e mantenha para começar</tr
         <message>
             <source>正在载入关卡…</source>
             <translation>Carregando o nível…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Feito</translation>
         </message>
     </context>
 </TS>

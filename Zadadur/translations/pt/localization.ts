@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Seguir o sistema</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Seguir o sistema</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>Câmera externa</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Olhe para cima</translation>
+        </message>
     </context>
 </TS>

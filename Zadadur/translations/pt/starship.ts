@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>Reto à frente</translation>
+            <translation>Olhando para a frente</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>Virar à direita</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>Olhar para cima</translation>
         </message>
         <message>
             <source>低头</source>
@@ -396,10 +392,6 @@
             <translation>Aguardando detecção</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Feito</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>Em andamento</translation>
         </message>
@@ -474,6 +466,16 @@ Este app é um auxílio ao exercício, não um dispositivo médico, e não ofere
         <message>
             <source>当前 %@ · %@</source>
             <translation>Atual: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Virar à esquerda</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Virar à direita</translation>
         </message>
     </context>
 </TS>

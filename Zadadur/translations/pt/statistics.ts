@@ -108,11 +108,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>Cabeça para cima</translation>
+            <translation>Olhando para cima</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>Reto</translation>
+            <translation>Olhando para a frente</translation>
         </message>
         <message>
             <source>未知错误</source>

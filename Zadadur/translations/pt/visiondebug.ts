@@ -192,14 +192,6 @@
             <translation>Agachar</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>Virar à esquerda</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Virar à direita</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>Centro / nenhuma ação</translation>
         </message>

@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>Размер</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>Показать превью</translation>
         </message>
@@ -252,6 +248,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>Загрузка уровня…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>Готово</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>Как в системе</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>Как в системе</translation>
+        </message>
     </context>
 </TS>

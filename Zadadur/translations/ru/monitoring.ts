@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>Внешняя камера</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>Смотрите вверх</translation>
+        </message>
     </context>
 </TS>

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>平视</source>
-            <translation>Прямо</translation>
+            <translation>Взгляд прямо</translation>
         </message>
         <message>
             <source>左转</source>
@@ -14,10 +14,6 @@
         <message>
             <source>右转</source>
             <translation>Поворот вправо</translation>
-        </message>
-        <message>
-            <source>抬头</source>
-            <translation>Взгляд вверх</translation>
         </message>
         <message>
             <source>低头</source>
@@ -396,10 +392,6 @@
             <translation>Ожидание распознавания</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>Готово</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>В процессе</translation>
         </message>
@@ -461,7 +453,7 @@
         </message>
         <message>
             <source>检测中</source>
-            <translation>Распознавание</translation>
+            <translation>Поиск</translation>
         </message>
         <message>
             <source>向左</source>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>Сейчас: %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>Поворот влево</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>Поворот вправо</translation>
         </message>
     </context>
 </TS>

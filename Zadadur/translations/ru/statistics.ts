@@ -109,11 +109,11 @@
         </message>
         <message>
             <source>抬头</source>
-            <translation>Голова поднята</translation>
+            <translation>Взгляд вверх</translation>
         </message>
         <message>
             <source>平视</source>
-            <translation>Прямо</translation>
+            <translation>Взгляд прямо</translation>
         </message>
         <message>
             <source>未知错误</source>

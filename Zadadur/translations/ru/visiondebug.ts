@@ -189,15 +189,7 @@
         </message>
         <message>
             <source>下蹲</source>
-            <translation>Присед</translation>
-        </message>
-        <message>
-            <source>左转</source>
-            <translation>Поворот влево</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>Поворот вправо</translation>
+            <translation>Присесть</translation>
         </message>
         <message>
             <source>居中 / 无动作</source>

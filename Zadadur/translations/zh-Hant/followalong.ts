@@ -46,10 +46,6 @@
             <translation>COMBO ×%lld</translation>
         </message>
         <message>
-            <source>缩放</source>
-            <translation>縮放</translation>
-        </message>
-        <message>
             <source>显示预览</source>
             <translation>顯示預覽</translation>
         </message>
@@ -250,6 +246,11 @@
         <message>
             <source>正在载入关卡…</source>
             <translation>正在載入關卡…</translation>
+        </message>
+        <message>
+            <source>完成</source>
+            <comment>step completed</comment>
+            <translation>完成</translation>
         </message>
     </context>
 </TS>

@@ -7,5 +7,10 @@
             <source>跟随系统</source>
             <translation>跟隨系統</translation>
         </message>
+        <message>
+            <source>跟随系统</source>
+            <comment>appearance</comment>
+            <translation>跟隨系統</translation>
+        </message>
     </context>
 </TS>

@@ -531,5 +531,10 @@
             <source>外置摄像头</source>
             <translation>外接攝影機</translation>
         </message>
+        <message>
+            <source>抬头</source>
+            <comment>instruction</comment>
+            <translation>抬頭</translation>
+        </message>
     </context>
 </TS>

@@ -16,10 +16,6 @@
             <translation>右轉</translation>
         </message>
         <message>
-            <source>抬头</source>
-            <translation>抬頭</translation>
-        </message>
-        <message>
             <source>低头</source>
             <translation>低頭</translation>
         </message>
@@ -396,10 +392,6 @@
             <translation>等待偵測</translation>
         </message>
         <message>
-            <source>完成</source>
-            <translation>完成</translation>
-        </message>
-        <message>
             <source>进行中</source>
             <translation>進行中</translation>
         </message>
@@ -474,6 +466,16 @@
         <message>
             <source>当前 %@ · %@</source>
             <translation>目前 %@ · %@</translation>
+        </message>
+        <message>
+            <source>左转</source>
+            <comment>ski turn</comment>
+            <translation>左轉</translation>
+        </message>
+        <message>
+            <source>右转</source>
+            <comment>ski turn</comment>
+            <translation>右轉</translation>
         </message>
     </context>
 </TS>

@@ -192,14 +192,6 @@
             <translation>下蹲</translation>
         </message>
         <message>
-            <source>左转</source>
-            <translation>左轉</translation>
-        </message>
-        <message>
-            <source>右转</source>
-            <translation>右轉</translation>
-        </message>
-        <message>
             <source>居中 / 无动作</source>
             <translation>居中 / 無動作</translation>
         </message>

@@ -325,6 +325,21 @@ TEST_F(ShellViews, SettingsPageWritesTheChoicesAndShowsTheVersion)
     EXPECT_TRUE(harness.property("versionText", "text").toString().startsWith("Version "));
 }
 
+// "跟随系统" names both the theme that follows the desktop and the language that does; German words them
+// apart ("Systemsprache" is the language's only).
+TEST_F(ShellViews, TheThemeAndTheLanguageFollowTheSystemInTheirOwnWords)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::german);
+    QmlTestHarness harness;
+    ASSERT_NE(harness.load("shell/SettingsView.qml", {}, {1600, 1000}), nullptr);
+    placeInLayout(harness, {1600, 1000});
+    EXPECT_EQ(harness.property("appearanceOption_system", "text").toString(), "Wie im System");
+    QString firstLanguage;
+    QMetaObject::invokeMethod(harness.find("languagePicker"), "textAt", Q_RETURN_ARG(QString, firstLanguage),
+                              Q_ARG(int, 0));
+    EXPECT_EQ(firstLanguage, "Systemsprache");
+}
+
 TEST_F(ShellViews, ChosenAppearanceReachesTheViewsPalette)
 {
     QmlTestHarness harness;

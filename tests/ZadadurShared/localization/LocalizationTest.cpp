@@ -153,6 +153,21 @@ TEST_F(LocalizationTest, LookupFollowsALanguageStoredBehindTheManager)
     EXPECT_EQ(localized("跟随系统"), "跟随系统");
 }
 
+// A source text with two meanings: the plain key is one, a disambiguation names the other. The English
+// folder holds the plain entry alone in an earlier table than the pair.
+TEST_F(LocalizationTest, ADisambiguationFindsItsOwnEntryInAnyTable)
+{
+    storeLanguage("en");
+    EXPECT_EQ(localized("打开"), "Open");
+    EXPECT_EQ(localized("打开", "switch"), "Turn on");
+    EXPECT_EQ(localized("打开", ""), "Open");
+    // Without an entry of its own the plain key's translation serves, as Qt's lookup gives it.
+    EXPECT_EQ(localized("关闭", "switch"), "Close");
+    EXPECT_EQ(localized("没有这个键", "switch"), "没有这个键");
+    storeLanguage("ru");
+    EXPECT_EQ(localized("打开", "switch"), "打开");
+}
+
 // The lookup keeps the stored language between calls; choosing another one is seen by the very next call.
 TEST_F(LocalizationTest, TheNextLookupSeesTheChosenLanguage)
 {

@@ -5,6 +5,9 @@
     <name>Zadadur</name>
     <message><source>跟随系统</source><translation>Follow System</translation></message>
     <message><source>设置</source><translation>Settings</translation></message>
+    <message><source>打开</source><translation>Open</translation></message>
+    <message><source>打开</source><comment>switch</comment><translation>Turn on</translation></message>
+    <message><source>关闭</source><translation>Close</translation></message>
     <message><source>已监测 %d 分钟</source><translation>Monitored for %d minutes</translation></message>
     <message><source>进度 %.1f%%</source><translation>Progress %.1f%%</translation></message>
     <message><source>第 %1$@ 关，%2$d 分</source><translation>%2$d points on level %1$@</translation></message>

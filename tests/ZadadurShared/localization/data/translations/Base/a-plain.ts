@@ -1,0 +1,8 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="zh_CN">
+<context>
+    <name>Zadadur</name>
+    <message><source>打开</source><translation>Open</translation></message>
+</context>
+</TS>
