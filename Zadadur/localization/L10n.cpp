@@ -67,6 +67,11 @@ QString L10n::format(const QString &key, const QVariantList &arguments) const
     return localizedFormatList(key, typed);
 }
 
+QString L10n::number(double value, int decimals) const
+{
+    return localizedNumber(value, decimals);
+}
+
 QString L10n::formatCount(const QString &key, qint64 count) const
 {
     return localizedCount(key, count);

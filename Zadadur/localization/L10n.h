@@ -36,6 +36,8 @@ public:
     Q_INVOKABLE QString tr(const QString &key, const QString &disambiguation) const;
     // Numbers in `arguments` fill integer or number placeholders, anything else text placeholders.
     Q_INVOKABLE QString format(const QString &key, const QVariantList &arguments) const;
+    // A figure shown on its own, with `decimals` digits after the language's decimal separator.
+    Q_INVOKABLE QString number(double value, int decimals) const;
     // A counted text ("%d次") in the plural form the language gives the count.
     Q_INVOKABLE QString formatCount(const QString &key, qint64 count) const;
 

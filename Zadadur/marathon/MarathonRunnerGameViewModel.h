@@ -123,7 +123,6 @@ class MarathonRunnerGameViewModel : public QObject,
     Q_PROPERTY(QString setupStage READ setupStageName NOTIFY stateChanged)
     Q_PROPERTY(bool isAirPodsCameraCorrectionEnabled READ isAirPodsCameraCorrectionEnabled NOTIFY stateChanged)
     Q_PROPERTY(qint64 sceneSessionToken READ sceneSessionToken NOTIFY stateChanged)
-    Q_PROPERTY(QString webRendererFailureReason READ webRendererFailureText NOTIFY stateChanged)
     Q_PROPERTY(bool hasWebRendererFailure READ hasWebRendererFailure NOTIFY stateChanged)
     Q_PROPERTY(qint64 webRendererInstanceToken READ webRendererInstanceToken NOTIFY stateChanged)
     Q_PROPERTY(bool canCalibrateAirPods READ canCalibrateAirPods NOTIFY stateChanged)
@@ -288,8 +287,9 @@ public:
     static QString distanceValueText(double meters);
     QString speedValueText() const { return speedValueText(m_engine.snapshot().speed); }
     static QString speedValueText(double metersPerSecond);
-    QString scoreText() const { return QString::number(m_engine.snapshot().score); }
-    QString clearedObstaclesValueText() const { return QString::number(m_engine.snapshot().clearedObstacles); }
+    // The HUD's and the end screen's figures, in the stored language's number format.
+    QString scoreText() const;
+    QString clearedObstaclesValueText() const;
     // Switches to a CervicalMonitoringSource value (the picker's); anything else does nothing.
     Q_INVOKABLE void switchControlSourceValue(int source);
     QString bodyPoseDetectionText(const MarathonBodyPoseActionFrame &frame) const;

@@ -67,7 +67,7 @@ QString MarathonRunnerGameViewModel::gameOverText(const MarathonRunSnapshot &sna
 
 QString MarathonRunnerGameViewModel::obstacleCountText() const
 {
-    return localizedFormat(QStringLiteral("障碍 %@"), QString::number(m_engine.snapshot().clearedObstacles));
+    return localizedFormat(QStringLiteral("障碍 %@"), clearedObstaclesValueText());
 }
 
 QString MarathonRunnerGameViewModel::authorizationStatusName() const
@@ -131,14 +131,24 @@ QString MarathonRunnerGameViewModel::directionLabel(HeadDirection direction)
     return localized(QStringLiteral("检测中"));
 }
 
+QString MarathonRunnerGameViewModel::scoreText() const
+{
+    return localizedNumber(double(m_engine.snapshot().score), 0);
+}
+
+QString MarathonRunnerGameViewModel::clearedObstaclesValueText() const
+{
+    return localizedNumber(double(m_engine.snapshot().clearedObstacles), 0);
+}
+
 QString MarathonRunnerGameViewModel::distanceValueText(double meters)
 {
-    return QString::asprintf("%.0f", meters);
+    return localizedNumber(meters, 0);
 }
 
 QString MarathonRunnerGameViewModel::speedValueText(double metersPerSecond)
 {
-    return QString::asprintf("%.1f", metersPerSecond);
+    return localizedNumber(metersPerSecond, 1);
 }
 
 void MarathonRunnerGameViewModel::switchControlSourceValue(int source)

@@ -140,10 +140,14 @@ Rectangle {
             spacing: 10
             Layout.alignment: Qt.AlignHCenter
 
-            ResultMetric { m: root.m; title: "采集"; value: root.collectedSupplies + "/" + root.totalSupplies }
-            ResultMetric { m: root.m; title: "漏过"; value: String(root.missedSupplies) }
-            ResultMetric { m: root.m; title: "燃料"; value: root.fuel + "%" }
-            ResultMetric { m: root.m; title: "稳定"; value: root.stability + "%" }
+            // Figures in the language's number format, as the distance above and the status bar write them.
+            ResultMetric {
+                m: root.m; title: "采集"
+                value: L10n.number(root.collectedSupplies, 0) + "/" + L10n.number(root.totalSupplies, 0) + L10n.refresh
+            }
+            ResultMetric { m: root.m; title: "漏过"; value: L10n.number(root.missedSupplies, 0) + L10n.refresh }
+            ResultMetric { m: root.m; title: "燃料"; value: L10n.number(root.fuel, 0) + "%" + L10n.refresh }
+            ResultMetric { m: root.m; title: "稳定"; value: L10n.number(root.stability, 0) + "%" + L10n.refresh }
         }
         RowLayout {
             objectName: "gameOverButtons"

@@ -1,24 +1,26 @@
 #include "StarshipScreenRules.h"
 
 #include "HeadControlledGameViewModel.h"
+#include "localization/Localized.h"
 
 #include <algorithm>
 
 std::vector<StarshipHUDMetric> starshipHudMetrics(double distanceTraveled, int resolvedSupplies, int fuel, int combo,
                                                   int stability)
 {
-    const auto number = [](double value, int decimals) { return QString::number(value, 'f', decimals); };
+    // Written as the end screen writes its distance.
+    const auto number = localizedNumber;
     return {
         {QStringLiteral("mileage"), number(distanceTraveled / 1000, 1), QStringLiteral("公里"), QStringLiteral("里程"),
          QStringLiteral("road.lanes")},
         {QStringLiteral("speed"), number(HeadControlledGameViewModel::simulatedSpeedMPS * 3.6, 0),
          QStringLiteral("公里/小时"), QStringLiteral("速度"), QStringLiteral("speedometer")},
-        {QStringLiteral("supplies"), QString::number(resolvedSupplies), QString(), QStringLiteral("补给"),
+        {QStringLiteral("supplies"), number(resolvedSupplies, 0), QString(), QStringLiteral("补给"),
          QStringLiteral("shippingbox.fill")},
-        {QStringLiteral("fuel"), QString::number(fuel), QStringLiteral("%"), QStringLiteral("燃料"),
+        {QStringLiteral("fuel"), number(fuel, 0), QStringLiteral("%"), QStringLiteral("燃料"),
          QStringLiteral("fuelpump.fill")},
-        {QStringLiteral("combo"), QString::number(combo), QString(), QStringLiteral("连击"), QStringLiteral("bolt.fill")},
-        {QStringLiteral("stability"), QString::number(stability), QStringLiteral("%"), QStringLiteral("稳定"),
+        {QStringLiteral("combo"), number(combo, 0), QString(), QStringLiteral("连击"), QStringLiteral("bolt.fill")},
+        {QStringLiteral("stability"), number(stability, 0), QStringLiteral("%"), QStringLiteral("稳定"),
          QStringLiteral("waveform.path.ecg")},
     };
 }

@@ -22,7 +22,8 @@ struct StarshipHUDMetric
     bool operator==(const StarshipHUDMetric &) const = default;
 };
 
-// Mileage, speed, supplies, fuel, combo and stability, in that order. distance in metres.
+// Mileage, speed, supplies, fuel, combo and stability, in that order, the values in the stored language's
+// number format. distance in metres.
 std::vector<StarshipHUDMetric> starshipHudMetrics(double distanceTraveled, int resolvedSupplies, int fuel, int combo,
                                                   int stability);
 

@@ -32,8 +32,8 @@ Rectangle {
             id: valueText
             objectName: "scoreValue"
             width: parent.width
-            // No grouping separators.
-            text: String(root.value)
+            // In the language's number format, which has no grouping separators.
+            text: L10n.number(root.value, 0) + L10n.refresh
             textFormat: Text.PlainText
             color: DuvidizPalette.ink
             designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })

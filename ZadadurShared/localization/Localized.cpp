@@ -223,6 +223,12 @@ QString localizedFormatList(const QString &key, const QList<FormatArgument> &arg
     return formatLookedUp(key, std::nullopt, arguments);
 }
 
+QString localizedNumber(double value, int decimals)
+{
+    return formatText(QStringLiteral("%.%1f").arg(std::clamp(decimals, 0, 20)), {FormatArgument(value)},
+                      storedLookup().locale);
+}
+
 QString localizedCount(const QString &key, qint64 count)
 {
     return formatLookedUp(key, count, {FormatArgument(count)});

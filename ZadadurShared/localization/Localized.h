@@ -30,6 +30,10 @@ QString localizedFormat(const QString &key, const Args &...arguments)
     return localizedFormatList(key, QList<FormatArgument>{FormatArgument(arguments)...});
 }
 
+// A figure shown on its own (a status bar's value, an end screen's result), written as localizedFormat
+// writes numbers in the texts around it: the stored language's decimal separator, no grouping.
+QString localizedNumber(double value, int decimals);
+
 // The locale of the language the main lookup shows: that of the preferred language whose tables it
 // reads, the desktop's own locale when that is of the same language, and simplified Chinese (the
 // source texts) when no table fits. Dates and numbers written with it match the texts around them.
