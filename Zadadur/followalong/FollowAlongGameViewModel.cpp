@@ -14,12 +14,15 @@
 #include "support/AssignIfChanged.h"
 
 #include <QHash>
+#include <QLoggingCategory>
 #include <QMetaEnum>
 #include <QPointer>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 #include <cmath>
+
+Q_LOGGING_CATEGORY(lcFollowAlongGame, "zadadur.followalong.FollowAlongGameViewModel", QtInfoMsg)
 
 namespace {
 
@@ -30,8 +33,9 @@ constexpr double tolerance = 1e-9;
 const QString bodyNotInViewBanner = QStringLiteral("请全身入镜");
 const QString danceWaitingBanner = QStringLiteral("将任意手腕移动到圆圈内并保持开始");
 const QString heightNotMeasurableBanner = QStringLiteral("无法计算身高：请确保识别到眼睛和脚踝");
-const QString poseLoadFailedPrefix = QStringLiteral("pose 数据解析失败：");
-const QString videoUnplayablePrefix = QStringLiteral("视频无法播放：");
+// What the screen says when the level cannot be played; the reader's or the player's own words go to the log.
+const QString poseLoadFailedText = QStringLiteral("动作数据无法读取。");
+const QString videoUnplayableText = QStringLiteral("视频无法播放。");
 
 const QString leftWrist = QStringLiteral("left_wrist_1");
 const QString rightWrist = QStringLiteral("right_wrist_1");
@@ -283,7 +287,9 @@ void FollowAlongGameViewModel::finishPoseLoad(std::shared_ptr<const VideoPoseDat
 {
     m_isLoadingPoseData = false;
     if (!data) {
-        setErrorMessage(localized(poseLoadFailedPrefix) + error);
+        qCWarning(lcFollowAlongGame, "pose data of %s unreadable: %s", qUtf8Printable(m_level.poseURL.toString()),
+                  qUtf8Printable(error));
+        setErrorMessage(localized(poseLoadFailedText));
         return;
     }
     m_videoPoseData = std::move(data);
@@ -377,8 +383,9 @@ void FollowAlongGameViewModel::startPlayback(const QUrl &url)
     m_isVideoReady = true;
     // The player is ours and stops calling with its destruction.
     m_player->onPlaybackEnded = [this] { handlePlaybackEnded(); };
-    m_player->onError = [this](const QString &text) {
-        setErrorMessage(localized(videoUnplayablePrefix) + text);
+    m_player->onError = [this, url](const QString &text) {
+        qCWarning(lcFollowAlongGame, "video %s unplayable: %s", qUtf8Printable(url.toString()), qUtf8Printable(text));
+        setErrorMessage(localized(videoUnplayableText));
     };
     m_playbackTimer.start();
     m_player->play();

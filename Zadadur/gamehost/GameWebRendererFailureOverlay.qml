@@ -3,12 +3,12 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Zadadur
 
-// A game page failed (Starship's unless given another title): the warning, the title, the reason (the
-// page's or the host's own words, as plain text, at most four lines) and Exit / Retry.
+// A game page failed (Starship's unless given another title): the warning, the title, a line saying
+// what the user can do (the technical reason, in the host's or the page's words, goes to the log) and
+// Exit / Retry.
 Rectangle {
     id: root
 
-    property string reason
     // The heading; other games' pages pass their own.
     property string title: L10n.tr("星舰场景加载失败") + L10n.refresh
     readonly property real m: AppDisplayLayout.displayPointMultiplier
@@ -50,7 +50,7 @@ Rectangle {
         }
         Label {
             objectName: "failureReason"
-            text: root.reason
+            text: L10n.tr("游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。") + L10n.refresh
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.72)
             font.pixelSize: Math.round(20 * root.m)

@@ -686,7 +686,6 @@ Item {
         MarathonWebRendererFailureOverlay {
             visible: root.viewModel.hasWebRendererFailure
             anchors.fill: parent
-            reason: root.viewModel.webRendererFailureReason
             onRetry: root.viewModel.retryWebRenderer()
             onExit: root.dismiss()
         }

@@ -486,7 +486,6 @@ Item {
             objectName: "skiRendererFailure"
             visible: root.viewModel.hasWebRendererFailure
             anchors.fill: parent
-            reason: root.viewModel.webRendererFailureReason
             onRetry: root.viewModel.retryRenderer()
             onExit: root.dismiss()
         }

@@ -86,7 +86,6 @@ class SkiGameViewModel : public QObject,
     Q_PROPERTY(bool wantsStarted READ wantsStarted NOTIFY stateChanged)
     Q_PROPERTY(bool isKeyboardDebugEnabled READ isKeyboardDebugEnabled NOTIFY stateChanged)
     Q_PROPERTY(bool isAirPodsCameraCorrectionEnabled READ isAirPodsCameraCorrectionEnabled NOTIFY stateChanged)
-    Q_PROPERTY(QString webRendererFailureReason READ webRendererFailureText NOTIFY stateChanged)
     Q_PROPERTY(bool hasWebRendererFailure READ hasWebRendererFailure NOTIFY stateChanged)
     Q_PROPERTY(int webRendererInstanceToken READ webRendererInstanceToken NOTIFY stateChanged)
     Q_PROPERTY(QString selectedCameraId READ selectedCameraId NOTIFY stateChanged)

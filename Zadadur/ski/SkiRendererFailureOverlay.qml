@@ -4,12 +4,11 @@ import QtQuick.Layouts
 import Zadadur
 
 // Covers the Ski screen when its page failed to load or failed while running: the warning symbol, the
-// title, the reason (the page's or the host's own words, shown as plain text) and Exit / Retry.
+// title, a line saying what the user can do (the technical reason goes to the log) and Exit / Retry.
 // Font sizes scale with the display point multiplier; spacing and the 520-point text width do not.
 Rectangle {
     id: root
 
-    property string reason
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     signal retry()
@@ -49,7 +48,7 @@ Rectangle {
         }
         Label {
             objectName: "failureReason"
-            text: root.reason
+            text: L10n.tr("游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。") + L10n.refresh
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.72)
             font.pixelSize: Math.round(15 * root.m)

@@ -135,8 +135,11 @@ void SkiWebSceneViewCoordinator::reportNavigationFailure(const QString &errorDes
 
 void SkiWebSceneViewCoordinator::reportFailure(const QString &text)
 {
-    if (!m_isTornDown && m_viewModel)
-        m_viewModel->handleRendererFailure(text);
+    if (m_isTornDown || !m_viewModel || m_viewModel->webRendererFailureReason())
+        return;
+    // The reason is for whoever reads the log; the screen says what the user can do.
+    qCCritical(lcSkiWebSceneView, "%s; stopping the ski page", qUtf8Printable(text));
+    m_viewModel->handleRendererFailure(text);
 }
 
 QString SkiWebSceneViewCoordinator::prepareFailureText(const SkiWebSceneBridge::CallError &error)

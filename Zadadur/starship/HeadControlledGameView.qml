@@ -230,7 +230,6 @@ Item {
         GameWebRendererFailureOverlay {
             visible: root.viewModel.hasWebRendererFailure
             anchors.fill: parent
-            reason: root.viewModel.webRendererFailureReason
             onRetry: root.viewModel.retryWebRenderer()
             onExit: root.dismiss()
         }

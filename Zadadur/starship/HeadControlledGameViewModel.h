@@ -109,7 +109,6 @@ class HeadControlledGameViewModel : public QObject,
     Q_PROPERTY(GameWristRestartController *wristRestart READ wristRestart CONSTANT)
     Q_PROPERTY(HeadGameAirPodsCameraCorrection *airPodsCameraCorrection READ airPodsCameraCorrection CONSTANT)
     // For the screen: the page failure ("" for none) and the page view's identity.
-    Q_PROPERTY(QString webRendererFailureReason READ webRendererFailureText NOTIFY stateChanged)
     Q_PROPERTY(bool hasWebRendererFailure READ hasWebRendererFailure NOTIFY stateChanged)
     Q_PROPERTY(int webRendererInstanceToken READ webRendererInstanceToken NOTIFY stateChanged)
     // A CervicalMonitoringSource value.

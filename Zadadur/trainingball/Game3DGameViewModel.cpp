@@ -17,6 +17,7 @@
 
 #include <QAudioOutput>
 #include <QDebug>
+#include <QLoggingCategory>
 #include <QMediaPlayer>
 #include <QMetaEnum>
 #include <QSettings>
@@ -24,6 +25,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <variant>
+
+Q_LOGGING_CATEGORY(lcGame3D, "zadadur.trainingball.Game3DGameViewModel", QtInfoMsg)
 
 namespace {
 
@@ -372,8 +375,12 @@ void Game3DGameViewModel::loadScenario(const PreRecordedScenarioConfig &scenario
     auto future = QtConcurrent::run([resources, scenario]() -> Outcome {
         try {
             return ::readScenarioPoseData(resources, scenario);
-        } catch (const std::exception &error) {
+        } catch (const Game3DLoadError &error) {
             return localizedDescription(error);
+        } catch (const std::exception &error) {
+            // The reader's words are for the log; the screen says it in the user's language.
+            qCWarning(lcGame3D, "scenario %s unreadable: %s", qUtf8Printable(scenario.file), error.what());
+            return localized(QStringLiteral("动作数据无法读取。"));
         }
     });
     QPointer<Game3DGameViewModel> self(this);

@@ -20,12 +20,12 @@
             <translation>Move either wrist into the circle to start</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>Couldn't read the pose data: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>Couldn't read the pose data.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>The video can't be played: </translation>
+            <source>视频无法播放。</source>
+            <translation>The video can't be played.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Back to Motion Control</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>The game's page stopped responding or ran into an error. Try again; the details are in the log.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Back</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>Couldn't read the pose data.</translation>
+        </message>
     </context>
 </TS>

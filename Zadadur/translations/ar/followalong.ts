@@ -20,12 +20,12 @@
             <translation>حرّك أيًّا من معصميك إلى داخل الدائرة للبدء</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>تعذّرت قراءة بيانات الوضعية: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>تعذّرت قراءة بيانات الوضعية.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>لا يمكن تشغيل الفيديو: </translation>
+            <source>视频无法播放。</source>
+            <translation>لا يمكن تشغيل الفيديو.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>العودة إلى التحكم بالحركة</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>توقفت صفحة اللعبة عن الاستجابة أو واجهت خطأ. أعد المحاولة؛ التفاصيل مسجلة في السجل.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>رجوع</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>تعذّرت قراءة بيانات الوضعية.</translation>
+        </message>
     </context>
 </TS>

@@ -20,12 +20,12 @@
             <translation>Bewegen Sie ein Handgelenk in den Kreis, um zu beginnen</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>Die Posendaten konnten nicht gelesen werden: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>Die Posendaten konnten nicht gelesen werden.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>Das Video kann nicht abgespielt werden: </translation>
+            <source>视频无法播放。</source>
+            <translation>Das Video kann nicht abgespielt werden.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Zurück zur Bewegungssteuerung</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>Die Spielseite reagiert nicht mehr oder hatte einen Fehler. Versuchen Sie es erneut; die Einzelheiten stehen im Protokoll.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Zurück</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>Die Posendaten konnten nicht gelesen werden.</translation>
+        </message>
     </context>
 </TS>

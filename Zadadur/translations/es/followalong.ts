@@ -20,12 +20,12 @@
             <translation>Mueve cualquiera de tus muñecas dentro del círculo para empezar</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>No se pudieron leer los datos de la pose: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>No se pudieron leer los datos de la pose.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>No se puede reproducir el vídeo: </translation>
+            <source>视频无法播放。</source>
+            <translation>No se puede reproducir el vídeo.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Volver al control por movimiento</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>La página del juego dejó de responder o tuvo un error. Vuelve a intentarlo; los detalles están en el registro.</translation>
+        </message>
     </context>
 </TS>

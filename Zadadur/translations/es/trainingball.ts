@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Atrás</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>No se pudieron leer los datos de la pose.</translation>
+        </message>
     </context>
 </TS>

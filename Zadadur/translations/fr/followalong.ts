@@ -20,12 +20,12 @@
             <translation>Placez l'un de vos poignets dans le cercle pour commencer</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>Impossible de lire les données de pose : </translation>
+            <source>动作数据无法读取。</source>
+            <translation>Impossible de lire les données de pose.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>Impossible de lire la vidéo : </translation>
+            <source>视频无法播放。</source>
+            <translation>Impossible de lire la vidéo.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Revenir au contrôle par mouvement</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>La page du jeu ne répond plus ou a rencontré une erreur. Réessayez ; les détails figurent dans le journal.</translation>
+        </message>
     </context>
 </TS>

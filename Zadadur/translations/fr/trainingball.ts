@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Retour</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>Impossible de lire les données de pose.</translation>
+        </message>
     </context>
 </TS>

@@ -20,12 +20,12 @@
             <translation>शुरू करने के लिए किसी भी कलाई को घेरे में ले जाएँ</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>पोज़ डेटा पढ़ा नहीं जा सका: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>पोज़ डेटा पढ़ा नहीं जा सका।</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>वीडियो नहीं चल सकता: </translation>
+            <source>视频无法播放。</source>
+            <translation>वीडियो नहीं चल सकता।</translation>
         </message>
         <message>
             <source>请全身入镜

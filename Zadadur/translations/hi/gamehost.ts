@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>गति नियंत्रण पर लौटें</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>गेम का पेज जवाब नहीं दे रहा या उसमें कोई त्रुटि आई। फिर से कोशिश करें; विवरण लॉग में लिखा गया है।</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>वापस</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>पोज़ डेटा पढ़ा नहीं जा सका।</translation>
+        </message>
     </context>
 </TS>

@@ -20,12 +20,12 @@
             <translation>どちらかの手首を円の中に入れると開始します</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>ポーズデータを読み込めませんでした：</translation>
+            <source>动作数据无法读取。</source>
+            <translation>ポーズデータを読み込めませんでした。</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>動画を再生できません：</translation>
+            <source>视频无法播放。</source>
+            <translation>動画を再生できません。</translation>
         </message>
         <message>
             <source>请全身入镜

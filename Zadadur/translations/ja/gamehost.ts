@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>モーション操作に戻る</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>ゲーム画面が応答しなくなったか、エラーが発生しました。もう一度お試しください。詳細はログに記録されています。</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>戻る</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>ポーズデータを読み込めませんでした。</translation>
+        </message>
     </context>
 </TS>

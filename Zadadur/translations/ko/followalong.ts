@@ -20,12 +20,12 @@
             <translation>한쪽 손목을 원 안으로 옮기면 시작합니다</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>포즈 데이터를 읽지 못했습니다: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>포즈 데이터를 읽지 못했습니다.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>동영상을 재생할 수 없습니다: </translation>
+            <source>视频无法播放。</source>
+            <translation>동영상을 재생할 수 없습니다.</translation>
         </message>
         <message>
             <source>请全身入镜

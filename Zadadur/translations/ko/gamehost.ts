@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>모션 조작으로 돌아가기</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>게임 화면이 응답하지 않거나 오류가 발생했습니다. 다시 시도하세요. 자세한 내용은 로그에 기록되었습니다.</translation>
+        </message>
     </context>
 </TS>

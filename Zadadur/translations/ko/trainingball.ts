@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>뒤로</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>포즈 데이터를 읽지 못했습니다.</translation>
+        </message>
     </context>
 </TS>

@@ -20,12 +20,12 @@
             <translation>Mova qualquer um dos pulsos para dentro do círculo para começar</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>Não foi possível ler os dados de pose: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>Não foi possível ler os dados de pose.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>Não é possível reproduzir o vídeo: </translation>
+            <source>视频无法播放。</source>
+            <translation>Não é possível reproduzir o vídeo.</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Voltar ao controle por movimento</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>A página do jogo parou de responder ou encontrou um erro. Tente novamente; os detalhes estão no registro.</translation>
+        </message>
     </context>
 </TS>

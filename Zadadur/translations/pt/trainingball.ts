@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Voltar</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>Não foi possível ler os dados de pose.</translation>
+        </message>
     </context>
 </TS>

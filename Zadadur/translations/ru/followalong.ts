@@ -20,12 +20,12 @@
             <translation>Поместите любое запястье в круг, чтобы начать</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>Не удалось прочитать данные позы: </translation>
+            <source>动作数据无法读取。</source>
+            <translation>Не удалось прочитать данные позы.</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>Не удаётся воспроизвести видео: </translation>
+            <source>视频无法播放。</source>
+            <translation>Не удаётся воспроизвести видео.</translation>
         </message>
         <message>
             <source>请全身入镜

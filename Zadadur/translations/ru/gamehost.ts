@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>Вернуться к управлению движением</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>Страница игры перестала отвечать или столкнулась с ошибкой. Повторите попытку; подробности записаны в журнал.</translation>
+        </message>
     </context>
 </TS>

@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>Назад</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>Не удалось прочитать данные позы.</translation>
+        </message>
     </context>
 </TS>

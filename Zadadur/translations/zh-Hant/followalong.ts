@@ -20,12 +20,12 @@
             <translation>將任意手腕移動到圓圈內開始</translation>
         </message>
         <message>
-            <source>pose 数据解析失败：</source>
-            <translation>pose 資料解析失敗：</translation>
+            <source>动作数据无法读取。</source>
+            <translation>動作資料無法讀取。</translation>
         </message>
         <message>
-            <source>视频无法播放：</source>
-            <translation>影片無法播放：</translation>
+            <source>视频无法播放。</source>
+            <translation>影片無法播放。</translation>
         </message>
         <message>
             <source>请全身入镜

@@ -47,5 +47,9 @@
             <source>返回体感操控</source>
             <translation>返回體感操控</translation>
         </message>
+        <message>
+            <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
+            <translation>遊戲畫面沒有回應或發生錯誤。請重試；詳細原因已記錄到日誌。</translation>
+        </message>
     </context>
 </TS>

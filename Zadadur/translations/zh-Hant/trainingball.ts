@@ -199,5 +199,9 @@
             <source>返回</source>
             <translation>返回</translation>
         </message>
+        <message>
+            <source>动作数据无法读取。</source>
+            <translation>動作資料無法讀取。</translation>
+        </message>
     </context>
 </TS>

@@ -2,6 +2,7 @@
 // the test sets and a media clock it moves: settings and scoring joints per game, the nearest recorded
 // frame, the overlay geometry, both kinds of calibration, the scale factor, scoring with its cool-down,
 // pop-ups and combo, and the life of camera, player and recording.
+#include "CategoryLog.h"
 #include "FollowAlongGameFixture.h"
 
 #include "system/DiagnosticLine.h"
@@ -656,9 +657,11 @@ TEST_F(FollowAlongGameViewModelTest, TheVideoPlaysFromCalibrationLoopsFollowsThe
     }
 }
 
+// The screen says what failed in the user's language; the reader's and the player's own words are the log's.
 TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAndTheGameWaits)
 {
     for (CustomLevelGame game : allGames) {
+        const CategoryLog log("zadadur.followalong.FollowAlongGameViewModel");
         SCOPED_TRACE(gameName(game));
         QFile corrupt(folder.filePath("corrupt.json"));
         ASSERT_TRUE(corrupt.open(QIODevice::WriteOnly));
@@ -667,8 +670,11 @@ TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAnd
         make(game, level(corrupt.fileName()));
         startAndCalibrate();
         ASSERT_TRUE(model->errorMessage());
-        EXPECT_TRUE(model->errorMessage()->startsWith("Couldn't read the pose data: ")) << model->errorText().toStdString();
-        EXPECT_GT(model->errorMessage()->size(), QString("Couldn't read the pose data: ").size());
+        EXPECT_EQ(model->errorText(), "Couldn't read the pose data.");
+        ASSERT_EQ(log.lines().size(), 1);
+        EXPECT_TRUE(log.lines()[0].startsWith("pose data of " + QUrl::fromLocalFile(corrupt.fileName()).toString()
+                                              + " unreadable: "))
+            << log.lines()[0].toStdString();
         EXPECT_FALSE(model->videoPoseData());
         EXPECT_FALSE(model->danceVideoURL());
         // The live skeleton still works, the game never starts.
@@ -681,7 +687,9 @@ TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAnd
         ASSERT_EQ(model->mode(), Mode::gameplay);
         EXPECT_FALSE(model->errorMessage());
         lastPlayer->onError("Could not open file");
-        EXPECT_EQ(model->errorText(), "The video can't be played: Could not open file");
+        EXPECT_EQ(model->errorText(), "The video can't be played.");
+        ASSERT_EQ(log.lines().size(), 2);
+        EXPECT_TRUE(log.lines()[1].endsWith(" unplayable: Could not open file")) << log.lines()[1].toStdString();
         playerLog.clear();
     }
 }

@@ -325,7 +325,8 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
     model->handleWebRendererFailure("Web render process terminated");
     settle();
     EXPECT_EQ(layers(), QStringList({"SourceChooser", "FailureOverlay"}));
-    EXPECT_EQ(harness->property("failureReason", "text").toString(), "Web render process terminated");
+    EXPECT_EQ(harness->property("failureReason", "text").toString(), "游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。")
+        << "the reason is the log's";
     EXPECT_EQ(harness->property("failureTitle", "text").toString(), "跑酷场景加载失败");
 
     // Retry: the failure goes and the page is made anew.

@@ -138,7 +138,8 @@ TEST_F(MarathonRunnerScreenDisplay, FromTheGridThePageRunsFailsRetriesAndLeaving
     EXPECT_TRUE(failure == GameWebView::renderProcessTerminatedMessage || failure.startsWith("navigation failed: "))
         << failure.toStdString();
     EXPECT_TRUE(harness.waitFor([&] { return harness.property("marathonFailureOverlay", "visible").toBool(); }));
-    EXPECT_EQ(harness.property("failureReason", "text").toString(), failure);
+    EXPECT_EQ(harness.property("failureReason", "text").toString(), "游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。")
+        << "the reason is the log's";
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/marathon-runner-failure.png"));
 
     auto *retry = qobject_cast<QQuickItem *>(harness.find("failureRetryButton"));

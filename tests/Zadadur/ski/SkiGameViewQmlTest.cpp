@@ -308,7 +308,8 @@ TEST_F(SkiGameViewTest, ARendererRetryMakesANewPageAndTheFullBodyPromptTakesNoIn
     EXPECT_EQ(first->objectName(), "plainPage");
     model->handleRendererFailure("Web render process terminated");
     settle();
-    EXPECT_EQ(harness->property("failureReason", "text").toString(), "Web render process terminated");
+    EXPECT_EQ(harness->property("failureReason", "text").toString(),
+              "The game's page stopped responding or ran into an error. Try again; the details are in the log.");
     model->retryRenderer();
     settle();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

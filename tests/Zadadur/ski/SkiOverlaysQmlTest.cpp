@@ -1,5 +1,5 @@
 // The two full-screen overlays of the Ski screen: their texts by status, which signal each button
-// sends, and a reason or message with markup shown as the plain text it is.
+// sends, and a message with markup shown as the plain text it is.
 #include "QmlTestHarness.h"
 #include "localization/LocalizationManager.h"
 
@@ -31,11 +31,11 @@ protected:
     }
 };
 
-TEST_F(SkiOverlays, TheFailureOverlayShowsTheReasonVerbatimAndOffersExitAndRetry)
+// The page's own reason goes to the log: the overlay says, in the screen's language, what to do.
+TEST_F(SkiOverlays, TheFailureOverlaySaysWhatToDoAndOffersExitAndRetry)
 {
     QmlTestHarness harness;
-    const QString reason = "page error [webgl]: <b>context</b> lost &amp; " + QString(300, u'x');
-    QObject *root = harness.load("ski/SkiRendererFailureOverlay.qml", {{"reason", reason}}, {900, 600});
+    QObject *root = harness.load("ski/SkiRendererFailureOverlay.qml", {}, {900, 600});
     ASSERT_NE(root, nullptr);
     QSignalSpy retry(root, SIGNAL(retry()));
     QSignalSpy exit(root, SIGNAL(exit()));
@@ -43,11 +43,11 @@ TEST_F(SkiOverlays, TheFailureOverlayShowsTheReasonVerbatimAndOffersExitAndRetry
     EXPECT_EQ(harness.property("failureTitle", "text").toString(), "Ski Scene Failed to Load");
     QQuickItem *text = item(harness, "failureReason");
     ASSERT_NE(text, nullptr);
-    EXPECT_EQ(text->property("text").toString(), reason);
-    EXPECT_EQ(text->property("textFormat").toInt(), int(Qt::PlainText));
-    // A long reason wraps within 520 points, centred in the window.
+    EXPECT_EQ(text->property("text").toString(),
+              "The game's page stopped responding or ran into an error. Try again; the details are in the log.");
+    // The line wraps within 520 points, centred in the window.
     EXPECT_LE(text->width(), 520);
-    EXPECT_GT(text->height(), 2 * text->property("font").value<QFont>().pixelSize());
+    EXPECT_GT(text->height(), 1.5 * text->property("font").value<QFont>().pixelSize());
     const QRectF onScreen = text->mapRectToScene(QRectF(0, 0, text->width(), text->height()));
     EXPECT_NEAR(onScreen.center().x(), 450, 1);
     EXPECT_EQ(harness.property("exitButton", "text").toString(), "Exit");

@@ -196,6 +196,9 @@ TEST_F(SkiWebSceneViewCoordinatorTest, EachFailureReachesTheModelAsOneTextAndThe
         capturedLog = nullptr;
         EXPECT_EQ(failure(), c.expected);
         EXPECT_EQ(model->sceneBridge(), nullptr);
+        // The screen shows a line of the tables; the reason itself is the log's, once.
+        EXPECT_EQ(log.count("org.zadadur.ski.SkiWebSceneView: " + c.expected + "; stopping the ski page"), 1)
+            << log.join('\n').toStdString();
         if (QString(c.name) == "page error") {
             EXPECT_TRUE(log.contains("org.zadadur.ski.SkiWebSceneView: page error [webgl]: context lost"))
                 << log.join('\n').toStdString();

@@ -140,7 +140,8 @@ TEST_F(StarshipScreenDisplay, APageRunFliesSurvivesAKilledRendererAndHaltsWhileM
     ASSERT_TRUE(harness->waitFor([&] { return isItemShown(*harness, u"starshipFailureOverlay"_s); }, 30000));
     // The end of the process, or a call it left unanswered, whichever the page host reports first.
     EXPECT_FALSE(model->webRendererFailureText().isEmpty());
-    EXPECT_EQ(harness->property(u"failureReason"_s, "text").toString(), model->webRendererFailureText());
+    EXPECT_EQ(harness->property(u"failureReason"_s, "text").toString(), u"游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。"_s)
+        << "the reason is the log's";
     EXPECT_FALSE(model->isTracking());
     const int token = model->webRendererInstanceToken();
     clickItem(*harness, u"failureRetryButton"_s);

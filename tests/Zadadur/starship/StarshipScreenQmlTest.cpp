@@ -26,6 +26,22 @@ HeadControlledGameView {
 }
 )";
 
+// What the failure overlay says instead of the technical reason, which goes to the log.
+const QString pageFailureLine = u"游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。"_s;
+
+// Every text the item and its visible descendants show.
+QStringList shownTexts(QQuickItem *item)
+{
+    QStringList texts;
+    if (!item || !item->isVisible())
+        return texts;
+    if (const QVariant text = item->property("text"); text.isValid() && !text.toString().isEmpty())
+        texts << text.toString();
+    for (QQuickItem *child : item->childItems())
+        texts << shownTexts(child);
+    return texts;
+}
+
 class StarshipScreenQml : public testing::Test, public HeadGameModelRig
 {
 protected:
@@ -229,6 +245,24 @@ TEST_F(StarshipScreenQml, TheControlColumnFollowsTheSourceAndTheKeyboard)
     EXPECT_EQ(model->showCameraPreview(), !preview);
 }
 
+// A page that stops answering: the German screen says so in German; the watchdog's words are the log's.
+TEST_F(StarshipScreenQml, AFailedPageIsExplainedInTheLanguageOfTheScreen)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::german);
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    QmlTestHarness harness;
+    ASSERT_TRUE(loadScreen(harness, *model));
+    model->setWebRendererFailureReason(u"sync watchdog: no response after 3s"_s);
+    harness.settle();
+    ASSERT_TRUE(isItemShown(harness, u"starshipFailureOverlay"_s));
+    EXPECT_EQ(harness.property(u"failureTitle"_s, "text").toString(), u"Die Raumschiffszene konnte nicht geladen werden"_s);
+    EXPECT_EQ(harness.property(u"failureReason"_s, "text").toString(),
+              u"Die Spielseite reagiert nicht mehr oder hatte einen Fehler. Versuchen Sie es erneut; die Einzelheiten "
+              u"stehen im Protokoll."_s);
+    const QStringList texts = shownTexts(qobject_cast<QQuickItem *>(harness.find(u"starshipFailureOverlay"_s)));
+    EXPECT_FALSE(texts.join(u'\n').contains(u"watchdog"_s)) << texts.join(u'\n').toStdString();
+}
+
 TEST_F(StarshipScreenQml, TheCameraPreviewWaitsForTheMeasuredStatusBarAndGivesWayToOverlays)
 {
     const auto model = makeModel(CervicalMonitoringSource::camera);
@@ -256,7 +290,7 @@ TEST_F(StarshipScreenQml, TheCameraPreviewWaitsForTheMeasuredStatusBarAndGivesWa
     harness.settle();
     EXPECT_FALSE(screen->property("showsCameraPreview").toBool()) << "the failure overlay covers it";
     EXPECT_TRUE(isItemShown(harness, u"starshipFailureOverlay"_s));
-    EXPECT_EQ(harness.property(u"failureReason"_s, "text").toString(), u"WebGL context lost"_s);
+    EXPECT_EQ(harness.property(u"failureReason"_s, "text").toString(), pageFailureLine);
 
     // Retry: the failure goes and a new page view is built.
     QObject *firstScene = harness.find(u"plainScene"_s);

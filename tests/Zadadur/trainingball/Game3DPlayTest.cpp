@@ -1,6 +1,8 @@
 // Live joints meeting targets, the playback down the corridor, and the level flow with its banners,
 // results, retries and next levels.
+#include "CategoryLog.h"
 #include "Game3DGameTestSupport.h"
+#include "StoredLanguage.h"
 
 #include "camera/VideoCapture.h"
 #include "fakes/ScriptedCamera.h"
@@ -413,6 +415,20 @@ TEST(Game3DModel, StartsWaitingAndReportsALoadFailure)
     EXPECT_TRUE(f.model->isLevelIntroActive());
     // The axes are in the scene from the set-up.
     EXPECT_EQ(f.model->sceneData().ids(SceneNodeRole::axis).size(), 3u);
+}
+
+// A recording the reader refuses: the screen says so in the user's language, the reader's words go to the log.
+TEST(Game3DModel, AnUnreadableRecordingIsReportedInTheUsersLanguageAndItsReasonLogged)
+{
+    Game3DFixture f({{QStringLiteral("Broken"), {QStringLiteral("left_wrist")}, recordingWith(3, {})}});
+    f.resources.write(QStringLiteral("Broken.json"), "{\"frames\": [");
+    storeLanguage(QStringLiteral("de"));
+    const CategoryLog log("zadadur.trainingball.Game3DGameViewModel");
+    f.loadFirst();
+    EXPECT_EQ(f.model->errorMessageText(), QStringLiteral("Die Posendaten konnten nicht gelesen werden."));
+    ASSERT_EQ(log.lines().size(), 1);
+    EXPECT_TRUE(log.lines()[0].startsWith(QStringLiteral("scenario Broken.json unreadable: ")))
+        << log.lines()[0].toStdString();
 }
 
 TEST(Game3DModel, AStartBeforeTheSceneIsSetUpStartsTheChainOnceItExists)
