@@ -13,6 +13,7 @@
 #include <QQuickWindow>
 #include <QTemporaryDir>
 #include <QTextLayout>
+#include <QtQuick/private/qquickflickable_p.h>
 #include <QtQuick/private/qquicktext_p.h>
 #include <QtQuick/private/qquicktext_p_p.h>
 #include <gtest/gtest.h>
@@ -97,21 +98,28 @@ QString keyPart(const QQuickItem *item, int index)
     return QString::fromLatin1(item->metaObject()->className()) + u'#' + item->objectName() + u'[' + QString::number(index) + u']';
 }
 
-// Painted lines of a plain text, in the item's coordinates.
+// Painted lines of a plain text, in the item's coordinates. The text places its block of lines within the
+// width its paddings leave by its alignment (boundingRect() leaves the paddings out), the lines within
+// the block as its layout aligned them.
 QList<std::pair<qreal, qreal>> paintedLines(QQuickText *text)
 {
     QQuickTextPrivate *d = QQuickTextPrivate::get(text);
     if (d->richText || text->truncated())
         return {};
+    const QRectF block = d->layedOutTextRect;
+    const qreal room = text->width() - text->leftPadding() - text->rightPadding() - block.width();
+    qreal blockLeft = text->leftPadding();
+    switch (text->effectiveHAlign()) {
+    case QQuickText::AlignRight: blockLeft += room; break;
+    case QQuickText::AlignHCenter: blockLeft += room / 2; break;
+    default: break;
+    }
     const QTextLayout &layout = d->layout;
     QList<std::pair<qreal, qreal>> lines;
     for (int i = 0; i < layout.lineCount(); ++i) {
         const QRectF line = layout.lineAt(i).naturalTextRect();
-        if (line.width() <= 0)
-            continue;
-        // The layout places lines within the width the paddings leave (boundingRect() leaves the
-        // paddings out).
-        lines.append({text->leftPadding() + line.left(), line.width()});
+        if (line.width() > 0)
+            lines.append({blockLeft + line.left() - block.left(), line.width()});
     }
     return lines;
 }
@@ -149,8 +157,14 @@ private:
             const QString plain = keyPart(item, 0);
             const QString key = parentKey + u'/' + keyPart(item, seen[plain]++);
             const bool named = keepsDirection(item);
-            if (!showsNothing(item))
-                record(item, parent, key, parentKey, keeps, named);
+            // A view's content moves as it scrolls (from the right, right to left): what it holds is
+            // placed in the view.
+            auto *view = qobject_cast<QQuickFlickable *>(parent->parentItem());
+            const bool content = view && view->contentItem() == parent;
+            auto *scroller = qobject_cast<QQuickFlickable *>(parent);
+            const bool scrolled = scroller && scroller->contentItem() == item;
+            if (!showsNothing(item) && !scrolled)
+                record(item, content ? view : parent, key, parentKey, keeps, named);
             walk(item, key, keeps || named);
         }
     }
@@ -171,7 +185,9 @@ private:
         placed.keeps = keeps;
         placed.keepsInside = keeps || keepsInside;
         placed.text = item->property("text").toString();
-        if (auto *text = qobject_cast<QQuickText *>(item); text && !placed.text.trimmed().isEmpty()) {
+        // Centred lines read from either side.
+        if (auto *text = qobject_cast<QQuickText *>(item);
+            text && !placed.text.trimmed().isEmpty() && text->effectiveHAlign() != QQuickText::AlignHCenter) {
             placed.lines = paintedLines(text);
             placed.lineSpace = text->width();
         }
@@ -188,7 +204,8 @@ private:
 };
 
 // Whether a span of `length` at `start` in `space` (right to left) mirrors, or keeps, the span laid out
-// left to right. Where the lengths differ (digits written differently) its start, end or middle may hold.
+// left to right. Where the lengths differ (digits and dates written the Arabic way) its start, end or
+// middle may hold, within half the difference.
 bool spanHolds(qreal ltrStart, qreal ltrLength, qreal ltrSpace, qreal rtlStart, qreal rtlLength, qreal rtlSpace,
                bool mirror)
 {
@@ -200,7 +217,9 @@ bool spanHolds(qreal ltrStart, qreal ltrLength, qreal ltrSpace, qreal rtlStart, 
     const bool same = near(ltrLength, rtlLength) && near(ltrSpace, rtlSpace);
     if (same)
         return near(a, a2);
-    return near(a, a2) || near(b, b2) || near(a - b, a2 - b2);
+    const qreal slack = kTolerance + std::abs(ltrLength - rtlLength) / 2;
+    const auto close = [&](qreal x, qreal y) { return std::abs(x - y) <= slack; };
+    return close(a, a2) || close(b, b2) || close((a - b) / 2, (a2 - b2) / 2);
 }
 
 QString span(qreal start, qreal length, qreal space)
@@ -255,7 +274,7 @@ QList<MirrorFault> compare(const Snapshot &ltr, const Snapshot &rtl)
             }
         }
         const QString other = otherWay(l.symbol);
-        if (mirror && !other.isEmpty() && r.symbol != other && r.flipped == l.flipped)
+        if (!r.keepsInside && !other.isEmpty() && r.symbol != other && r.flipped == l.flipped)
             faults.append({QStringLiteral("points the same way"), r.symbol, r.where,
                            QStringLiteral("shows \"%1\" right to left, not \"%2\"").arg(r.symbol, other)});
     }

@@ -105,6 +105,12 @@ TEST_F(MirrorCheck, PassesLayoutsThatMirror)
                     Text { text: "x / y / z" }
                     RowLayout { width: 300; Text { text: "0.12" } Text { text: "0.34" } Text { text: "0.56" } } } })",
          figuresKept},
+        {"the diagnostics' joint table, its figures kept under their heading",
+         R"(VisionJointInspector { width: 400; height: 200; columnsTitle: "x / y / z"
+                rows: [{name: "Nose", values: "+0.12 -0.34 +1.56", hasValue: true, isDrawn: true, dotColor: "red"},
+                       {name: "Right elbow", values: "-0.10 +0.20 +1.30", hasValue: true, isDrawn: true, dotColor: "red"}] })",
+         {.keepsDirection = {{QStringLiteral("inspectorColumns"), QStringLiteral("figures")},
+                             {QStringLiteral("jointValues"), QStringLiteral("figures")}}}},
         {"a left-out part", R"(Text { objectName: "elsewhere"; x: 20; text: "Score" })",
          {.skip = {QStringLiteral("elsewhere")}}},
     };
