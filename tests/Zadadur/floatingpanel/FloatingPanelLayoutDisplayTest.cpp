@@ -104,6 +104,10 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
     failSave();
     ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
     manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card-de.png"));
+    chooseLanguage(AppLanguage::arabic);
+    failSave();
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
+    manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card-ar.png"));
     rig.repository->failure = nullptr;
 }
 

@@ -132,6 +132,7 @@ TEST_F(MonitoringLayout, EveryStateFitsInEveryLanguage)
                     {AppLanguage::german, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::russian, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::english, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::arabic, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::german, {1120, 700}, AppDisplayMode::automatic, "-minimum"},
                     {AppLanguage::german, {1920, 1080}, AppDisplayMode::television, "-largest"}};
     for (const auto &picture : pictures) {

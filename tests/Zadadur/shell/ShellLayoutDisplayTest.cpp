@@ -54,7 +54,7 @@ TEST_F(ShellLayout, TheTrainingGridAndTheSettingsFitAtTheDefaultAndTheMinimumSiz
             expectFitsInEveryLanguage(harness, section, sectionOnly);
             expectMirrorImage(harness.window(), section, {.skip = sectionOnly.skip});
             // Pictures for a look, kept next to the test binary (layout-<section>-<language>-<width>.png).
-            for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian}) {
+            for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::arabic}) {
                 chooseLanguage(language);
                 ASSERT_TRUE(harness.waitForRendered());
                 harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/layout-%1-%2-%3.png")

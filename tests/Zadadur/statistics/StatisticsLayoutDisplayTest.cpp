@@ -25,7 +25,7 @@ LayoutCheckOptions sectionOnly()
 }
 
 // Checks the screen at each page of its scrolling area, from the top to the end. Its top and its end in
-// French, German and Russian are kept beside the test program as <shot>-<language>.png and
+// French, German, Russian and Arabic are kept beside the test program as <shot>-<language>.png and
 // <shot>-end-<language>.png for a look.
 void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, const QString &screen,
                                const QString &shot)
@@ -39,7 +39,7 @@ void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, 
         const qreal end = flickable->property("contentHeight").toDouble() - flickable->height();
         expectLayoutFits(harness.window(), y > 0 ? u"%1 scrolled by %2"_s.arg(screen).arg(qRound(y)) : screen,
                          sectionOnly());
-        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian}.contains(language);
+        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::arabic}.contains(language);
         if (shown && y == 0)
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(shot, language.id()));
         if (y >= end) {

@@ -131,9 +131,9 @@ protected:
         return qobject_cast<QQuickItem *>(root);
     }
 
-    // Every place, every language; with a shot name, pictures at the minimum width in French and German
-    // are kept next to the test program (<shot>-<language>.png) for a look. The model builds its texts
-    // in the language of the moment and keeps them until its next report: `restate` makes the report
+    // Every place, every language; with a shot name, pictures at the minimum width in French, German and
+    // Arabic are kept next to the test program (<shot>-<language>.png) for a look. The model builds its
+    // texts in the language of the moment and keeps them until its next report: `restate` makes the report
     // that the running screen would soon make anyway.
     void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown,
                               const std::function<void()> &restate, const QString &shotName)
@@ -155,7 +155,7 @@ protected:
                 ASSERT_TRUE(harness->waitForRendered());
                 EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name;
                 if (!shotName.isEmpty() && &place == &places.back()
-                    && (language == AppLanguage::french || language == AppLanguage::german)) {
+                    && (language == AppLanguage::french || language == AppLanguage::german || language == AppLanguage::arabic)) {
                     EXPECT_TRUE(harness->grab().save(
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
                 }
