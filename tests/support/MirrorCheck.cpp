@@ -28,7 +28,7 @@ const QHash<QString, QString> &sharedKeepsDirection()
     static const QHash<QString, QString> names = {
         // The camera picture is shown as the camera (or a mirror) sees it; what is drawn over it follows
         // the picture, not the reading direction.
-        {QStringLiteral("cameraPreview"), QStringLiteral("a camera picture")},
+        {QStringLiteral("cameraPreviewOutput"), QStringLiteral("a camera picture (CameraPreviewView)")},
     };
     return names;
 }
