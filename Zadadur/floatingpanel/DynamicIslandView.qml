@@ -10,6 +10,11 @@ import Zadadur
 Item {
     id: root
 
+    // The panel is a window of its own, outside the main window's mirroring: it reads from the right in
+    // a right-to-left language as well.
+    LayoutMirroring.enabled: L10n.mirrored
+    LayoutMirroring.childrenInherit: true
+
     required property DynamicIslandManager manager
     // The transparent margin the window leaves for the shadow at the sides and below; 0 for none.
     property int shadowMargin: 0
@@ -65,6 +70,8 @@ Item {
             width: root.earSide
             height: root.earSide
             fillColor: root.islandColor
+            // The row mirrors: the ear that stands on the right turns to face the body.
+            transform: Scale { origin.x: root.earSide / 2; xScale: L10n.mirrored ? -1 : 1 }
         }
 
         Item {
@@ -228,7 +235,7 @@ Item {
             width: root.earSide
             height: root.earSide
             fillColor: root.islandColor
-            transform: Scale { origin.x: root.earSide / 2; xScale: -1 }
+            transform: Scale { origin.x: root.earSide / 2; xScale: L10n.mirrored ? 1 : -1 }
         }
     }
 }

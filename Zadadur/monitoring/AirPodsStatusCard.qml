@@ -107,6 +107,7 @@ ColumnLayout {
     }
     Label {
         objectName: "cameraCorrectionText"
+        horizontalAlignment: Text.AlignLeft
         text: (root.viewModel.isAirPodsCameraCorrectionEnabled ? L10n.tr("摄像头辅助纠偏已开启")
                                                               : L10n.tr("纯 AirPods 漂移补偿已开启")) + L10n.refresh
         font.pixelSize: Math.round(14 * root.m)

@@ -40,6 +40,7 @@ AbstractButton {
         }
         Label {
             objectName: "cameraRowName"
+            horizontalAlignment: Text.AlignLeft
             text: root.text
             textFormat: Text.PlainText
             font: root.font

@@ -168,6 +168,7 @@ Rectangle {
 
                         Label {
                             objectName: "cameraCorrectionTitle"
+                            horizontalAlignment: Text.AlignLeft
                             text: L10n.tr(root.copy.cameraCorrectionTitle) + L10n.refresh
                             textFormat: Text.PlainText
                             font.pixelSize: Math.round(20 * root.m)
@@ -178,6 +179,7 @@ Rectangle {
                         }
                         Label {
                             objectName: "cameraCorrectionDetail"
+                            horizontalAlignment: Text.AlignLeft
                             text: L10n.tr(root.isCameraCorrectionEnabled ? root.copy.cameraCorrectionEnabled
                                                                          : root.copy.cameraCorrectionDisabled) + L10n.refresh
                             textFormat: Text.PlainText

@@ -35,6 +35,7 @@ GridLayout {
 
     Label {
         objectName: "metricTitle"
+        horizontalAlignment: Text.AlignLeft
         text: L10n.tr(root.title) + L10n.refresh
         font.pixelSize: root.titlePixelSize
         wrapMode: Text.WordWrap
@@ -58,6 +59,8 @@ GridLayout {
         }
         Rectangle {
             objectName: "metricBarFill"
+            // Fills from the reading side.
+            anchors.left: parent.left
             width: root.fillWidth
             height: parent.height
             radius: height / 2

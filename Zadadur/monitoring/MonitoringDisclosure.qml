@@ -47,6 +47,7 @@ Control {
                 }
                 Label {
                     text: root.title
+                    horizontalAlignment: Text.AlignLeft
                     font: root.font
                     color: AppPalette.secondary
                     wrapMode: Text.Wrap
@@ -54,9 +55,10 @@ Control {
                 }
                 SymbolIcon {
                     objectName: root.objectName + "Chevron"
-                    name: "chevron.right"
+                    // Points the way the layout reads, and down when open.
+                    name: L10n.mirrored ? "chevron.left" : "chevron.right"
                     color: AppPalette.secondary
-                    rotation: root.expanded ? 90 : 0
+                    rotation: root.expanded ? (L10n.mirrored ? -90 : 90) : 0
                     Layout.preferredWidth: Math.round(root.font.pixelSize * 0.8)
                     Layout.preferredHeight: Math.round(root.font.pixelSize * 0.8)
                     Accessible.ignored: true

@@ -41,6 +41,7 @@ Control {
             }
             Label {
                 objectName: "sourceDescription"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr(root.source.descriptionKey) + L10n.refresh
                 font.pixelSize: Math.round(14 * root.m)
                 color: AppPalette.secondary

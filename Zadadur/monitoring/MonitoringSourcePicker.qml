@@ -77,6 +77,7 @@ Control {
                         }
                         Label {
                             text: option.text
+                            horizontalAlignment: Text.AlignLeft
                             font: option.font
                             // A longer title shrinks to fit its segment before it is cut.
                             fontSizeMode: Text.HorizontalFit

@@ -22,7 +22,8 @@ Switch {
         opacity: control.enabled ? 1 : 0.5
 
         Rectangle {
-            x: control.checked ? parent.width - width - 2 : 2
+            // On is towards the end of the reading direction.
+            x: control.checked !== control.mirrored ? parent.width - width - 2 : 2
             y: 2
             width: parent.height - 4
             height: width

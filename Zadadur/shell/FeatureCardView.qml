@@ -61,7 +61,9 @@ Rectangle {
     }
 
     component Chevron: SymbolIcon {
-        name: "chevron.right"
+        objectName: "cardChevron"
+        // Points the way the layout reads.
+        name: L10n.mirrored ? "chevron.left" : "chevron.right"
         color: root.secondaryColor
         implicitWidth: root.pt(18)
         implicitHeight: root.pt(18)
@@ -72,6 +74,7 @@ Rectangle {
 
         Label {
             objectName: "cardTitle"
+            horizontalAlignment: Text.AlignLeft
             text: L10n.tr(root.feature.title || "") + L10n.refresh
             textFormat: Text.PlainText
             font.pixelSize: root.pt(20)
@@ -81,6 +84,7 @@ Rectangle {
         }
         Label {
             objectName: "cardDescription"
+            horizontalAlignment: Text.AlignLeft
             text: L10n.tr(root.feature.description || "") + L10n.refresh
             textFormat: Text.PlainText
             font.pixelSize: root.pt(18)

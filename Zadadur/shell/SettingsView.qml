@@ -69,6 +69,7 @@ Item {
     component BodyText: Label {
         property real size: 17
         property bool secondary: false
+        horizontalAlignment: Text.AlignLeft
         font.pixelSize: root.pt(size)
         color: secondary ? root.secondaryColor : root.palette.text
         wrapMode: Text.WordWrap

@@ -29,6 +29,7 @@ Item {
     Grid {
         id: grid
         objectName: "tagGrid"
+        anchors.left: parent.left
         y: 4
         spacing: 8
         columns: root.fitsOnOneLine ? Math.max(1, repeater.count) : 1

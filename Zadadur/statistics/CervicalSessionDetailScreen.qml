@@ -90,6 +90,7 @@ Item {
                 }
                 Text {
                     objectName: "detailDuration"
+                    horizontalAlignment: Text.AlignLeft
                     text: L10n.format("时长: %@", [StatisticsViewRules.formatSessionDuration(root.summary.duration)])
                           + L10n.refresh
                     textFormat: Text.PlainText
@@ -222,6 +223,7 @@ Item {
                 }
                 Text {
                     objectName: "deleteNote"
+                    horizontalAlignment: Text.AlignLeft
                     text: L10n.tr("删除后将同步刷新单次会话、当天、周和月统计。") + L10n.refresh
                     textFormat: Text.PlainText
                     font: StatisticsFonts.small

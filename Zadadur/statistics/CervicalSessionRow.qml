@@ -51,6 +51,7 @@ Item {
             Text {
                 id: durationText
                 objectName: "sessionRowDuration"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.format("时长: %@",
                                   [StatisticsViewRules.formatSessionDuration(root.session.summary.duration)])
                       + L10n.refresh
@@ -63,6 +64,7 @@ Item {
             Text {
                 id: scoreText
                 objectName: "sessionRowScore"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.format("姿态质量 %@", [StatisticsViewRules.plainFormat("%.1f%%", root.score)])
                       + L10n.refresh
                 textFormat: Text.PlainText
@@ -75,7 +77,8 @@ Item {
 
         SymbolIcon {
             objectName: "sessionRowChevron"
-            name: "chevron.right"
+            // Points the way the layout reads.
+            name: L10n.mirrored ? "chevron.left" : "chevron.right"
             color: AppPalette.secondary
             Layout.preferredWidth: StatisticsFonts.small.pixelSize
             Layout.preferredHeight: StatisticsFonts.small.pixelSize

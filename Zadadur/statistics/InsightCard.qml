@@ -38,6 +38,7 @@ Rectangle {
 
         Text {
             objectName: "insightCardTitle"
+            horizontalAlignment: Text.AlignLeft
             text: root.title
             textFormat: Text.PlainText
             font: StatisticsFonts.detail
@@ -52,6 +53,7 @@ Rectangle {
 
             Text {
                 objectName: "insightCardValue"
+                horizontalAlignment: Text.AlignLeft
                 text: root.value
                 textFormat: Text.PlainText
                 font: StatisticsFonts.withWeight(StatisticsFonts.title, Font.Bold)

@@ -53,6 +53,8 @@ ColumnLayout {
         }
         Rectangle {
             objectName: "postureSummaryFill"
+            // Fills from the reading side.
+            anchors.left: parent.left
             width: root.percentage / 100 * bar.width
             height: 6
             radius: 3

@@ -51,6 +51,9 @@ ColumnLayout {
     Item {
         id: chart
         objectName: "trendChartPlotArea"
+        // Time runs left to right in either reading direction, as the figures on its axes read.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         visible: !root.isEmpty
         Layout.fillWidth: true
         Layout.preferredHeight: 200

@@ -128,7 +128,8 @@ Rectangle {
                 VisionDebugToggleButton {
                     objectName: "mirrorToggle"
                     titleKey: "镜像参照"
-                    toolTipKey: "只镜像左侧摄像头参照画面，不修改 2D 坐标"
+                    toolTipKey: L10n.mirrored ? "只镜像右侧摄像头参照画面，不修改 2D 坐标"
+                                              : "只镜像左侧摄像头参照画面，不修改 2D 坐标"
                     checked: root.mirrorsReference
                     onToggled: root.mirrorsReference = checked
                 }
@@ -232,7 +233,9 @@ Rectangle {
 
             VisionSkeletonLegend {
                 objectName: "legend"
-                note: "右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"
+                // The page stands second in the reading direction.
+                note: L10n.mirrored ? "左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"
+                                    : "右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"
                 fill: root.barFill
                 Layout.fillWidth: true
             }

@@ -133,6 +133,7 @@ Rectangle {
                         spacing: 6
 
                         SymbolIcon {
+                            objectName: "skiChipSymbol"
                             name: chip.entry.symbolName ?? ""
                             color: chip.foreground
                             Layout.preferredWidth: chipsRow.iconSide

@@ -124,7 +124,7 @@ Rectangle {
             VisionDebugToggleButton {
                 objectName: "mirrorToggle"
                 titleKey: "镜像预览"
-                toolTipKey: "只镜像左侧摄像头参照画面，不修改三维坐标"
+                toolTipKey: L10n.mirrored ? "只镜像右侧摄像头参照画面，不修改三维坐标" : "只镜像左侧摄像头参照画面，不修改三维坐标"
                 checked: root.mirrorsDisplay
                 onToggled: root.mirrorsDisplay = checked
             }
@@ -230,7 +230,9 @@ Rectangle {
                     width: 304
                     height: Math.min(parent.height - 28, 480)
                     anchors.verticalCenter: parent.verticalCenter
-                    x: root.showsJointTable ? parent.width - width - 14 : parent.width
+                    // The trailing edge is the left one when the layout reads from the right.
+                    x: L10n.mirrored ? (root.showsJointTable ? 14 : -width)
+                                     : (root.showsJointTable ? parent.width - width - 14 : parent.width)
                     opacity: root.showsJointTable ? 1 : 0
                     visible: opacity > 0
                     Behavior on x {
@@ -246,7 +248,9 @@ Rectangle {
         VisionSkeletonLegend {
             objectName: "legend"
             midlineTitle: "中轴"
-            note: "右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix"
+            // The page stands second in the reading direction.
+            note: L10n.mirrored ? "左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix"
+                                : "右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix"
             fill: root.barFill
             Layout.fillWidth: true
         }

@@ -2,17 +2,18 @@ import QtQuick
 import QtQuick.Controls
 import Zadadur
 
-// The plain camera picture beside a diagnostics page, with a caption in its top-left corner; nothing is
-// drawn on it. The preview already mirrors a camera that faces the user; `mirrored` flips the picture
-// once more, and only the picture.
+// The plain camera picture beside a diagnostics page, with a caption in its top corner on the reading
+// side; nothing is drawn on it. The preview already mirrors a camera that faces the user; `mirrored`
+// flips the picture once more, and only the picture.
 Rectangle {
     id: root
 
     required property CameraPreviewSource previewSource
     property bool mirrored: false
-    // Lookup keys.
+    // Lookup keys. The picture stands first in the reading direction: on the left, or on the right when
+    // the layout reads from the right.
     property string title: "摄像头参照画面"
-    property string note: "左侧不绘制任何关键点"
+    property string note: L10n.mirrored ? "右侧不绘制任何关键点" : "左侧不绘制任何关键点"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     color: "black"
@@ -32,8 +33,9 @@ Rectangle {
     // then wraps its lines.
     Rectangle {
         objectName: "referenceCaption"
-        x: 14
-        y: 14
+        anchors.left: parent.left
+        anchors.top: parent.top
+        anchors.margins: 14
         width: Math.min(Math.ceil(Math.max(captionTitle.widestLine, captionNote.widestLine)) + 20, root.width - 28)
         height: caption.implicitHeight + 20
         radius: 10

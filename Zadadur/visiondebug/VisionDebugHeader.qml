@@ -58,6 +58,7 @@ Rectangle {
     // no other room for it.
     component ReadoutText: Label {
         id: readout
+        horizontalAlignment: Text.AlignLeft
         visible: root.showsReadouts
         font: root.readoutFont
         fontSizeMode: Text.HorizontalFit
@@ -103,7 +104,8 @@ Rectangle {
             VisionDebugIconButton {
                 id: backButton
                 objectName: "backButton"
-                symbolName: "chevron.left"
+                // Points back, against the reading direction.
+                symbolName: L10n.mirrored ? "chevron.right" : "chevron.left"
                 toolTipKey: "返回训练模块"
                 onClicked: root.back()
             }
@@ -127,6 +129,7 @@ Rectangle {
                 Label {
                     id: cameraLine
                     objectName: "cameraName"
+                    horizontalAlignment: Text.AlignLeft
                     text: root.cameraName.length > 0 ? root.cameraName : L10n.tr("等待摄像头") + L10n.refresh
                     textFormat: Text.PlainText
                     color: AppPalette.secondary

@@ -23,16 +23,21 @@ Rectangle {
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
     readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
                                              weight: Font.Medium})
+    // The figures stand in one column as wide as the widest of them and their heading, aligned at the
+    // end of their numbers in either reading direction, so that they stay under "x / y / z".
+    readonly property real figuresWidth: {
+        let widest = columnsLabel.implicitWidth
+        for (const entry of root.rows)
+            widest = Math.max(widest, rowMetrics.advanceWidth(entry.values ?? ""))
+        return Math.ceil(widest) + 1
+    }
     // The values keep their width; the names share what is left at one size, that of the longest
     // name, down to the floor (a longer name then wraps).
     readonly property real nameScale: {
         let widestName = 0
-        let widestValues = 0
-        for (const entry of root.rows) {
+        for (const entry of root.rows)
             widestName = Math.max(widestName, rowMetrics.advanceWidth(entry.name ?? ""))
-            widestValues = Math.max(widestValues, rowMetrics.advanceWidth(entry.values ?? ""))
-        }
-        const room = list.width - root.dotSize - 2 * 8 - Math.ceil(widestValues) - 1
+        const room = list.width - root.dotSize - 2 * 8 - root.figuresWidth
         if (widestName <= 0 || room <= 0)
             return 1
         return Math.max(0.7, Math.min(1, room / widestName))
@@ -67,7 +72,11 @@ Rectangle {
                 Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             Label {
+                id: columnsLabel
                 objectName: "inspectorColumns"
+                LayoutMirroring.enabled: false
+                horizontalAlignment: Text.AlignRight
+                Layout.preferredWidth: root.figuresWidth
                 text: L10n.tr(root.columnsTitle) + L10n.refresh
                 color: root.dimmed
                 font.family: "monospace"
@@ -145,6 +154,9 @@ Rectangle {
                 }
                 Label {
                     objectName: "jointValues"
+                    LayoutMirroring.enabled: false
+                    horizontalAlignment: Text.AlignRight
+                    Layout.preferredWidth: root.figuresWidth
                     text: row.entry.values ?? ""
                     textFormat: Text.PlainText
                     color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed

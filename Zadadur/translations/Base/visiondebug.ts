@@ -288,6 +288,10 @@
             <translation>Mirrors only the camera reference on the left; the 2D coordinates stay as they are</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Mirrors only the camera reference on the right; the 2D coordinates stay as they are</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>Pause 2D Vision</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>No keypoints are drawn on the left</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>No keypoints are drawn on the right</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Normalized image coordinates</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>The skeleton on the right faces the same way as the camera picture, in proportion; the table shows MediaPipe's raw values; keypoints of confidence ≥ 20% are drawn</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>The skeleton on the left faces the same way as the camera picture, in proportion; the table shows MediaPipe's raw values; keypoints of confidence ≥ 20% are drawn</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Mirrors only the camera reference on the left; the 3D coordinates stay as they are</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Mirrors only the camera reference on the right; the 3D coordinates stay as they are</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Reset the Three.js view</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>The skeleton on the right uses the 3D joint positions as they are: pelvis at the origin, in metres; the yellow camera uses cameraOriginMatrix alone</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>The skeleton on the left uses the 3D joint positions as they are: pelvis at the origin, in metres; the yellow camera uses cameraOriginMatrix alone</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

@@ -288,6 +288,10 @@
             <translation>يعكس صورة الكاميرا المرجعية على اليسار فقط؛ تبقى إحداثيات 2D كما هي</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>يعكس صورة الكاميرا المرجعية على اليمين فقط؛ تبقى إحداثيات 2D كما هي</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>إيقاف 2D Vision مؤقتًا</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>لا تُرسم أي نقاط على اليسار</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>لا تُرسم أي نقاط على اليمين</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>إحداثيات الصورة المعيارية</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>يظهر الهيكل على اليمين بنفس اتجاه صورة الكاميرا وبنفس النسبة؛ يعرض الجدول قيم MediaPipe الأصلية؛ وتُرسم النقاط ذات الثقة ≥ 20%</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>يظهر الهيكل على اليسار بنفس اتجاه صورة الكاميرا وبنفس النسبة؛ يعرض الجدول قيم MediaPipe الأصلية؛ وتُرسم النقاط ذات الثقة ≥ 20%</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>يعكس صورة الكاميرا المرجعية على اليسار فقط، دون تغيير الإحداثيات ثلاثية الأبعاد</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>يعكس صورة الكاميرا المرجعية على اليمين فقط، دون تغيير الإحداثيات ثلاثية الأبعاد</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>إعادة ضبط عرض Three.js</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>يستخدم الهيكل على اليمين مواضع المفاصل ثلاثية الأبعاد مباشرةً: الحوض هو نقطة الأصل والوحدة هي المتر؛ وتستخدم الكاميرا الصفراء cameraOriginMatrix وحده</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>يستخدم الهيكل على اليسار مواضع المفاصل ثلاثية الأبعاد مباشرةً: الحوض هو نقطة الأصل والوحدة هي المتر؛ وتستخدم الكاميرا الصفراء cameraOriginMatrix وحده</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

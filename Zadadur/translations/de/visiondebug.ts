@@ -288,6 +288,10 @@
             <translation>Spiegelt nur das Kamerareferenzbild links; die 2D-Koordinaten bleiben unverändert</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Spiegelt nur das Kamerareferenzbild rechts; die 2D-Koordinaten bleiben unverändert</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>2D Vision pausieren</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>Links werden keine Körperpunkte gezeichnet</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>Rechts werden keine Körperpunkte gezeichnet</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Normalisierte Bildkoordinaten</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>Das Skelett rechts zeigt in dieselbe Richtung wie das Kamerabild und ist maßstabsgetreu; die Tabelle zeigt die Rohwerte von MediaPipe; gezeichnet werden Körperpunkte mit einer Konfidenz ≥ 20 %</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>Das Skelett links zeigt in dieselbe Richtung wie das Kamerabild und ist maßstabsgetreu; die Tabelle zeigt die Rohwerte von MediaPipe; gezeichnet werden Körperpunkte mit einer Konfidenz ≥ 20 %</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Spiegelt nur das linke Kamerabild zur Orientierung, die 3D-Koordinaten bleiben unverändert</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Spiegelt nur das rechte Kamerabild zur Orientierung, die 3D-Koordinaten bleiben unverändert</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Three.js-Ansicht zurücksetzen</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>Das Skelett rechts verwendet die 3D-Gelenkpositionen direkt: Becken als Ursprung, Einheit Meter; die gelbe Kamera verwendet allein cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Das Skelett links verwendet die 3D-Gelenkpositionen direkt: Becken als Ursprung, Einheit Meter; die gelbe Kamera verwendet allein cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

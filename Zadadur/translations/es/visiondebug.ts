@@ -288,6 +288,10 @@
             <translation>Refleja solo la referencia de la cámara de la izquierda; las coordenadas 2D no cambian</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Refleja solo la referencia de la cámara de la derecha; las coordenadas 2D no cambian</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>Pausar 2D Vision</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>No se dibujan puntos a la izquierda</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>No se dibujan puntos a la derecha</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Coordenadas de imagen normalizadas</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>El esqueleto de la derecha mira hacia el mismo lado que la imagen de la cámara, en proporción; la tabla muestra los valores brutos de MediaPipe; se dibujan los puntos con confianza ≥ 20%</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>El esqueleto de la izquierda mira hacia el mismo lado que la imagen de la cámara, en proporción; la tabla muestra los valores brutos de MediaPipe; se dibujan los puntos con confianza ≥ 20%</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Refleja solo la imagen de referencia de la cámara a la izquierda; no cambia las coordenadas 3D</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Refleja solo la imagen de referencia de la cámara a la derecha; no cambia las coordenadas 3D</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Restablecer la vista de Three.js</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>El esqueleto de la derecha usa directamente las posiciones 3D de las articulaciones: la pelvis es el origen y la unidad es el metro; la cámara amarilla usa solo cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>El esqueleto de la izquierda usa directamente las posiciones 3D de las articulaciones: la pelvis es el origen y la unidad es el metro; la cámara amarilla usa solo cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

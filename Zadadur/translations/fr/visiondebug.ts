@@ -288,6 +288,10 @@
             <translation>Ne retourne que la référence caméra à gauche ; les coordonnées 2D restent inchangées</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Ne retourne que la référence caméra à droite ; les coordonnées 2D restent inchangées</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>Mettre 2D Vision en pause</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>Aucun point n'est dessiné à gauche</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>Aucun point n'est dessiné à droite</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Coordonnées d'image normalisées</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>Le squelette de droite est orienté comme l'image de la caméra, à l'échelle ; le tableau montre les valeurs brutes de MediaPipe ; seuls apparaissent les points de confiance ≥ 20 %</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>Le squelette de gauche est orienté comme l'image de la caméra, à l'échelle ; le tableau montre les valeurs brutes de MediaPipe ; seuls apparaissent les points de confiance ≥ 20 %</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Ne retourne que la référence caméra à gauche ; les coordonnées 3D restent inchangées</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Ne retourne que la référence caméra à droite ; les coordonnées 3D restent inchangées</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Réinitialiser la vue Three.js</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>Le squelette de droite utilise directement les positions 3D des articulations : bassin à l'origine, en mètres ; la caméra jaune utilise uniquement cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Le squelette de gauche utilise directement les positions 3D des articulations : bassin à l'origine, en mètres ; la caméra jaune utilise uniquement cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

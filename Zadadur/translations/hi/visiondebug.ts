@@ -288,6 +288,10 @@
             <translation>केवल बाईं ओर के कैमरा संदर्भ को उलटता है; 2D निर्देशांक वैसे ही रहते हैं</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>केवल दाईं ओर के कैमरा संदर्भ को उलटता है; 2D निर्देशांक वैसे ही रहते हैं</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>2D Vision रोकें</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>बाईं ओर कोई बिंदु नहीं बनाया जाता</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>दाईं ओर कोई बिंदु नहीं बनाया जाता</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>सामान्यीकृत छवि निर्देशांक</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>दाईं ओर का कंकाल कैमरा चित्र की ही दिशा में और उसी अनुपात में दिखता है; तालिका में MediaPipe के मूल मान हैं; ≥ 20% विश्वास वाले बिंदु बनाए जाते हैं</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>बाईं ओर का कंकाल कैमरा चित्र की ही दिशा में और उसी अनुपात में दिखता है; तालिका में MediaPipe के मूल मान हैं; ≥ 20% विश्वास वाले बिंदु बनाए जाते हैं</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>केवल बाईं ओर की कैमरा संदर्भ छवि को मिरर करता है, 3D निर्देशांक नहीं बदलता</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>केवल दाईं ओर की कैमरा संदर्भ छवि को मिरर करता है, 3D निर्देशांक नहीं बदलता</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Three.js व्यू रीसेट करें</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>दाईं ओर का कंकाल 3D जोड़ों की स्थितियाँ सीधे इस्तेमाल करता है: श्रोणि मूल बिंदु है, इकाई मीटर है; पीला कैमरा केवल cameraOriginMatrix इस्तेमाल करता है</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>बाईं ओर का कंकाल 3D जोड़ों की स्थितियाँ सीधे इस्तेमाल करता है: श्रोणि मूल बिंदु है, इकाई मीटर है; पीला कैमरा केवल cameraOriginMatrix इस्तेमाल करता है</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

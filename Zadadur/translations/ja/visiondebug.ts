@@ -288,6 +288,10 @@
             <translation>左側のカメラ参照映像だけを反転し、2D 座標は変更しません</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>右側のカメラ参照映像だけを反転し、2D 座標は変更しません</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>2D Vision を一時停止</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>左側にはキーポイントを描画しません</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>右側にはキーポイントを描画しません</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>正規化画像座標</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>右側の骨格はカメラ映像と同じ向き・同じ比率で表示されます。座標表は MediaPipe の生の値で、信頼度 ≥ 20% のキーポイントを描画します</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>左側の骨格はカメラ映像と同じ向き・同じ比率で表示されます。座標表は MediaPipe の生の値で、信頼度 ≥ 20% のキーポイントを描画します</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>左側のカメラ参照映像だけを反転し、3D 座標は変更しません</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>右側のカメラ参照映像だけを反転し、3D 座標は変更しません</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Three.js の視点をリセット</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>右側の骨格は 3D 関節位置をそのまま使用します：骨盤が原点、単位はメートル。黄色のカメラは cameraOriginMatrix のみを使用します</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>左側の骨格は 3D 関節位置をそのまま使用します：骨盤が原点、単位はメートル。黄色のカメラは cameraOriginMatrix のみを使用します</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

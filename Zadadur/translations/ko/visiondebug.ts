@@ -288,6 +288,10 @@
             <translation>왼쪽 카메라 참조 화면만 반전하며 2D 좌표는 바꾸지 않습니다</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>오른쪽 카메라 참조 화면만 반전하며 2D 좌표는 바꾸지 않습니다</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>2D Vision 일시정지</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>왼쪽에는 키포인트를 그리지 않습니다</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>오른쪽에는 키포인트를 그리지 않습니다</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>정규화 이미지 좌표</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>오른쪽 골격은 카메라 화면과 같은 방향, 같은 비율로 표시됩니다. 좌표표는 MediaPipe 원본 값이며 신뢰도 ≥ 20%인 키포인트를 그립니다</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>왼쪽 골격은 카메라 화면과 같은 방향, 같은 비율로 표시됩니다. 좌표표는 MediaPipe 원본 값이며 신뢰도 ≥ 20%인 키포인트를 그립니다</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>왼쪽 카메라 참조 화면만 반전하며 3D 좌표는 바꾸지 않습니다</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>오른쪽 카메라 참조 화면만 반전하며 3D 좌표는 바꾸지 않습니다</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Three.js 시점 재설정</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>오른쪽 골격은 3D 관절 위치를 그대로 사용합니다: 골반이 원점이고 단위는 미터입니다. 노란색 카메라는 cameraOriginMatrix만 사용합니다</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>왼쪽 골격은 3D 관절 위치를 그대로 사용합니다: 골반이 원점이고 단위는 미터입니다. 노란색 카메라는 cameraOriginMatrix만 사용합니다</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

@@ -288,6 +288,10 @@
             <translation>Espelha só a referência da câmera à esquerda; as coordenadas 2D não mudam</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Espelha só a referência da câmera à direita; as coordenadas 2D não mudam</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>Pausar 2D Vision</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>Nenhum ponto é desenhado à esquerda</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>Nenhum ponto é desenhado à direita</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Coordenadas de imagem normalizadas</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>O esqueleto à direita fica voltado para o mesmo lado que a imagem da câmera, em proporção; a tabela mostra os valores brutos do MediaPipe; são desenhados os pontos com confiança ≥ 20%</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>O esqueleto à esquerda fica voltado para o mesmo lado que a imagem da câmera, em proporção; a tabela mostra os valores brutos do MediaPipe; são desenhados os pontos com confiança ≥ 20%</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Espelha só a referência da câmera à esquerda; as coordenadas 3D não mudam</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Espelha só a referência da câmera à direita; as coordenadas 3D não mudam</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Redefinir a vista do Three.js</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>O esqueleto à direita usa as posições 3D das articulações como estão: pelve na origem, em metros; a câmera amarela usa apenas cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>O esqueleto à esquerda usa as posições 3D das articulações como estão: pelve na origem, em metros; a câmera amarela usa apenas cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

@@ -288,6 +288,10 @@
             <translation>Отражает только эталонное изображение камеры слева; 2D-координаты не меняются</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>Отражает только эталонное изображение камеры справа; 2D-координаты не меняются</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>Приостановить 2D Vision</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>Слева точки не рисуются</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>Справа точки не рисуются</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>Нормализованные координаты изображения</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>Скелет справа повёрнут так же, как изображение камеры, в той же пропорции; в таблице — исходные значения MediaPipe; рисуются точки с достоверностью ≥ 20%</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>Скелет слева повёрнут так же, как изображение камеры, в той же пропорции; в таблице — исходные значения MediaPipe; рисуются точки с достоверностью ≥ 20%</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>Отражает только эталонное изображение камеры слева; 3D-координаты не меняются</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>Отражает только эталонное изображение камеры справа; 3D-координаты не меняются</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>Сбросить вид Three.js</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>Скелет справа использует 3D-положения суставов как есть: таз в начале координат, единицы — метры; жёлтая камера использует только cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>Скелет слева использует 3D-положения суставов как есть: таз в начале координат, единицы — метры; жёлтая камера использует только cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

@@ -288,6 +288,10 @@
             <translation>只鏡像左側攝影機參照畫面，不修改 2D 座標</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改 2D 坐标</source>
+            <translation>只鏡像右側攝影機參照畫面，不修改 2D 座標</translation>
+        </message>
+        <message>
             <source>暂停 2D Vision</source>
             <translation>暫停 2D Vision</translation>
         </message>
@@ -328,6 +332,10 @@
             <translation>左側不繪製任何關鍵點</translation>
         </message>
         <message>
+            <source>右侧不绘制任何关键点</source>
+            <translation>右側不繪製任何關鍵點</translation>
+        </message>
+        <message>
             <source>归一化图像坐标</source>
             <translation>正規化影像座標</translation>
         </message>
@@ -350,6 +358,10 @@
         <message>
             <source>右侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
             <translation>右側骨架與攝影機畫面同向、等比例顯示；座標表為 MediaPipe 原始值，繪製信賴度 ≥ 20% 的關鍵點</translation>
+        </message>
+        <message>
+            <source>左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点</source>
+            <translation>左側骨架與攝影機畫面同向、等比例顯示；座標表為 MediaPipe 原始值，繪製信賴度 ≥ 20% 的關鍵點</translation>
         </message>
         <message>
             <source>需要摄像头权限</source>
@@ -488,6 +500,10 @@
             <translation>只鏡像左側攝影機參照畫面，不修改三維座標</translation>
         </message>
         <message>
+            <source>只镜像右侧摄像头参照画面，不修改三维坐标</source>
+            <translation>只鏡像右側攝影機參照畫面，不修改三維座標</translation>
+        </message>
+        <message>
             <source>重置 Three.js 观察视角</source>
             <translation>重設 Three.js 觀察視角</translation>
         </message>
@@ -522,6 +538,10 @@
         <message>
             <source>右侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
             <translation>右側骨架直接使用 3D 關節位置：骨盆為原點、單位為公尺；黃色相機單獨使用 cameraOriginMatrix</translation>
+        </message>
+        <message>
+            <source>左侧骨架直接使用 3D 关节位置：骨盆为原点、单位为米；黄色相机单独使用 cameraOriginMatrix</source>
+            <translation>左側骨架直接使用 3D 關節位置：骨盆為原點、單位為公尺；黃色相機單獨使用 cameraOriginMatrix</translation>
         </message>
         <message>
             <source>3D Vision 调试仅在本机分析摄像头画面，用于显示人体关键点和骨架。</source>

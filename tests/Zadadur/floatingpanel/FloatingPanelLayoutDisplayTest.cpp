@@ -1,9 +1,10 @@
 // The floating panel as a real window, driven by the monitoring screen model over fake services, in every
 // language of the picker: the pill, the card while idle and in each kind of posture, and the card with the
 // reason sessions are not stored. No text leaves the card or the window, is cut, broken inside a word or
-// laid over another.
+// laid over another; right to left, the panel is the mirror image of itself left to right.
 #include "fakes/MonitoringScreenFakes.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -56,6 +57,7 @@ protected:
             ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
             expectLayoutFits(manager.panel(), QStringLiteral("floating panel ") + state);
         }
+        expectMirrorImage(manager.panel(), QStringLiteral("floating panel ") + state, {}, prepare);
     }
 
     QQmlApplicationEngine engine;
@@ -102,6 +104,10 @@ TEST_F(FloatingPanelLayout, ThePillAndTheCardFitInEveryLanguage)
     failSave();
     ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
     manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card-de.png"));
+    chooseLanguage(AppLanguage::arabic);
+    failSave();
+    ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
+    manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/floating-panel-card-ar.png"));
     rig.repository->failure = nullptr;
 }
 

@@ -1,9 +1,11 @@
 // The health-monitoring section in the main window, in every language of the picker, at the default size,
 // at the window's minimum size and at the largest display size: the source choice, the screen with a
 // camera chosen, a running session with time in every posture, the earbuds chosen, and their calibration,
-// with the sidebar beside it. No text leaves its card or the window, is cut, broken inside a word or laid over another.
+// with the sidebar beside it. No text leaves its card or the window, is cut, broken inside a word or laid over
+// another; right to left, each is the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/ShellSettings.h"
@@ -61,6 +63,7 @@ protected:
                 if (each)
                     each(language);
             }
+            expectMirrorImage(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)), {}, prepare);
         }
     }
 
@@ -129,6 +132,7 @@ TEST_F(MonitoringLayout, EveryStateFitsInEveryLanguage)
                     {AppLanguage::german, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::russian, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::english, {1920, 1080}, AppDisplayMode::automatic, ""},
+                    {AppLanguage::arabic, {1920, 1080}, AppDisplayMode::automatic, ""},
                     {AppLanguage::german, {1120, 700}, AppDisplayMode::automatic, "-minimum"},
                     {AppLanguage::german, {1920, 1080}, AppDisplayMode::television, "-largest"}};
     for (const auto &picture : pictures) {

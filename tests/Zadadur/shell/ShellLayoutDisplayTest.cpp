@@ -1,8 +1,10 @@
 // The training grid and the settings in the main window at its default and at its minimum size, the
 // sidebar at every display size, and the About window, in every language of the picker: no text leaves
-// its card or the window, is cut, broken inside a word or laid over another.
+// its card or the window, is cut, broken inside a word or laid over another; right to left, each is the
+// mirror image of itself left to right.
 #include "LayoutCheck.h"
 #include "MainWindowTesting.h"
+#include "MirrorCheck.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/ShellSettings.h"
@@ -50,8 +52,9 @@ TEST_F(ShellLayout, TheTrainingGridAndTheSettingsFitAtTheDefaultAndTheMinimumSiz
         for (const QString &section : {QStringLiteral("training"), QStringLiteral("settings")}) {
             navigation.setSelectedSectionRawValue(section);
             expectFitsInEveryLanguage(harness, section, sectionOnly);
+            expectMirrorImage(harness.window(), section, {.skip = sectionOnly.skip});
             // Pictures for a look, kept next to the test binary (layout-<section>-<language>-<width>.png).
-            for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian}) {
+            for (const AppLanguage language : {AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::arabic}) {
                 chooseLanguage(language);
                 ASSERT_TRUE(harness.waitForRendered());
                 harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/layout-%1-%2-%3.png")
@@ -89,6 +92,7 @@ TEST_F(ShellLayout, TheSidebarFitsAtEveryDisplaySizeWithEveryEarbudsLine)
             window->resize(size);
             ASSERT_TRUE(harness.waitFor([&] { return window->size() == size; }));
             const QString screen = QStringLiteral("sidebar (%1, %2)").arg(mode.rawValue()).arg(size.width());
+            expectMirrorImage(window, screen, {.skip = sidebarOnly.skip});
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
                 for (const auto &line : earbuds) {
@@ -126,6 +130,7 @@ TEST_F(ShellLayout, TheAboutWindowFits)
     QmlTestHarness harness;
     ASSERT_NE(harness.load(QStringLiteral("shell/AboutWindow.qml"), {}, {400, 400}), nullptr);
     expectFitsInEveryLanguage(harness, QStringLiteral("About"));
+    expectMirrorImage(harness.window(), QStringLiteral("About"));
 }
 
 } // namespace

@@ -1,9 +1,11 @@
 // The statistics section in the main window, in every language of the picker: the four reports and a
 // session's detail, at the default window and display size, at the window's minimum size and at the
 // largest display size, each scrolled through from its top to its end, fit their places (nothing
-// leaves the window or its card, nothing is elided or broken inside a word, nothing lies over another).
+// leaves the window or its card, nothing is elided or broken inside a word, nothing lies over another),
+// and right to left each is the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "StatisticsViewTesting.h"
 #include "TestEnvironment.h"
 #include "shell/ShellSettings.h"
@@ -23,7 +25,7 @@ LayoutCheckOptions sectionOnly()
 }
 
 // Checks the screen at each page of its scrolling area, from the top to the end. Its top and its end in
-// French, German and Russian are kept beside the test program as <shot>-<language>.png and
+// French, German, Russian and Arabic are kept beside the test program as <shot>-<language>.png and
 // <shot>-end-<language>.png for a look.
 void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, const QString &screen,
                                const QString &shot)
@@ -37,7 +39,7 @@ void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, 
         const qreal end = flickable->property("contentHeight").toDouble() - flickable->height();
         expectLayoutFits(harness.window(), y > 0 ? u"%1 scrolled by %2"_s.arg(screen).arg(qRound(y)) : screen,
                          sectionOnly());
-        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian}.contains(language);
+        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::arabic}.contains(language);
         if (shown && y == 0)
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(shot, language.id()));
         if (y >= end) {
@@ -118,6 +120,29 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
             waitForStack(harness, stack);
             ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
         }
+        // The reports' texts are made when they load, the detail's when it opens: each direction loads
+        // them again, the detail opens in English.
+        const MirrorCheckOptions mirrorSectionOnly{
+            .keepsDirection = {{u"trendChartPlotArea"_s, u"a chart's time runs left to right, as its figures read"_s}},
+            .skip = sectionOnly().skip};
+        const auto reload = [&] {
+            model->reloadStatistics();
+            ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
+        };
+        for (const auto &[timeframe, name] : reports) {
+            model->setSelectedTimeframe(timeframe);
+            expectMirrorImage(harness.window(), u"statistics %1 at %2"_s.arg(name, size.name), mirrorSectionOnly, reload);
+        }
+        chooseLanguage(AppLanguage::english);
+        reload();
+        model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
+        ASSERT_TRUE(harness.waitForRendered());
+        clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
+        waitForStack(harness, stack);
+        ASSERT_EQ(stack->property("depth").toInt(), 2);
+        expectMirrorImage(harness.window(), u"session detail at %1"_s.arg(size.name), mirrorSectionOnly);
+        clickItem(harness, visibleItems(stack->property("currentItem").value<QQuickItem *>(), u"backButton"_s).value(0));
+        waitForStack(harness, stack);
     }
     chooseLanguage(AppLanguage::simplifiedChinese);
     ShellSettings::shared().setDisplayModeRawValue(u"automatic"_s);

@@ -3,9 +3,10 @@
 // window's minimum size, and at the screens' own minimum width. Each screen showing a frame (read-outs,
 // joint table, framing badge, the Ski panel's evidence), with nobody in view, and behind the permission
 // card of both statuses. Over the model rigs, with a plain item in place of the page, which the layout
-// check does not walk anyway.
+// check does not walk anyway. Right to left, each is the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "Vision2DDebugModelRig.h"
@@ -130,9 +131,9 @@ protected:
         return qobject_cast<QQuickItem *>(root);
     }
 
-    // Every place, every language; with a shot name, pictures at the minimum width in French and German
-    // are kept next to the test program (<shot>-<language>.png) for a look. The model builds its texts
-    // in the language of the moment and keeps them until its next report: `restate` makes the report
+    // Every place, every language; with a shot name, pictures at the minimum width in French, German and
+    // Arabic are kept next to the test program (<shot>-<language>.png) for a look. The model builds its
+    // texts in the language of the moment and keeps them until its next report: `restate` makes the report
     // that the running screen would soon make anyway.
     void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown,
                               const std::function<void()> &restate, const QString &shotName)
@@ -154,7 +155,7 @@ protected:
                 ASSERT_TRUE(harness->waitForRendered());
                 EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name;
                 if (!shotName.isEmpty() && &place == &places.back()
-                    && (language == AppLanguage::french || language == AppLanguage::german)) {
+                    && (language == AppLanguage::french || language == AppLanguage::german || language == AppLanguage::arabic)) {
                     EXPECT_TRUE(harness->grab().save(
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
                 }
@@ -166,8 +167,21 @@ protected:
                         language.id(), QString::number(place.size.width())));
                 }
             }
+            expectMirrorImage(harness->window(),
+                              u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name)),
+                              mirrorOptions(), restate);
         }
         chooseLanguage(AppLanguage::simplifiedChinese);
+    }
+
+    static MirrorCheckOptions mirrorOptions()
+    {
+        MirrorCheckOptions options;
+        const QString figures = u"figures read left to right, in columns under their heading"_s;
+        options.keepsDirection = {{u"inspectorColumns"_s, figures},
+                                  {u"jointValues"_s, figures},
+                                  {u"skiChipSymbol"_s, u"the arrow shows the way the skier turns on the screen"_s}};
+        return options;
     }
 
     // Each state of one screen over its model rig (kept in `slot`), everywhere.
