@@ -92,8 +92,9 @@ Item {
         readonly property color foreground: highlighted ? "black" : "white"
 
         text: L10n.tr(title) + L10n.refresh
-        leftPadding: 14
-        rightPadding: 0
+        // The room before the title is on its reading side: the control does not swap paddings itself.
+        leftPadding: button.mirrored ? 0 : 14
+        rightPadding: button.mirrored ? 14 : 0
         topPadding: 0
         bottomPadding: 0
         hoverEnabled: true

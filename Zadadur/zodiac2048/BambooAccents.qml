@@ -61,12 +61,14 @@ Item {
 
     Stalk {
         objectName: "bambooLeftStalk"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
     }
     Stalk {
         objectName: "bambooRightStalk"
-        x: root.width - 20 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
     }
 }

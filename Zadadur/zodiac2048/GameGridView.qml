@@ -6,6 +6,10 @@ import Zadadur
 // pine and lifted by a soft shadow. It measures gridSize x tileSize + (gridSize + 1) x spacing a side.
 Item {
     id: root
+    // The board is the game's world: its left is where the head turns left, whichever way the
+    // language reads.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     // Rows of tile values, tiles[row][column]; at least gridSize by gridSize.
     property var tiles: []
