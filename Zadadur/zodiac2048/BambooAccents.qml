@@ -21,6 +21,9 @@ Item {
             Item {
                 required property real modelData
 
+                // The light falls from the same side whichever way the language reads.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 width: 20
                 height: modelData
 

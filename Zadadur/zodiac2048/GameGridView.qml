@@ -6,10 +6,6 @@ import Zadadur
 // pine and lifted by a soft shadow. It measures gridSize x tileSize + (gridSize + 1) x spacing a side.
 Item {
     id: root
-    // The board is the game's world: its left is where the head turns left, whichever way the
-    // language reads.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
 
     // Rows of tile values, tiles[row][column]; at least gridSize by gridSize.
     property var tiles: []
@@ -23,6 +19,7 @@ Item {
     implicitHeight: root.side
 
     DropShadow {
+        objectName: "boardShadow"
         anchors.fill: board
         source: board
         color: Qt.rgba(0, 0, 0, 0.2)
@@ -34,6 +31,10 @@ Item {
     Rectangle {
         id: board
         objectName: "gameBoard"
+        // The board is the game's world: its left is where the head turns left, whichever way the
+        // language reads. (Set here, not on the view, whose own anchors follow its screen.)
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         width: root.side
         height: root.side
         radius: root.cornerRadius

@@ -219,6 +219,7 @@ Item {
                         Label {
                             id: statusText
                             objectName: "zodiacStatusText"
+                            horizontalAlignment: Text.AlignLeft
                             x: 12
                             y: 6
                             width: parent.width - 24
