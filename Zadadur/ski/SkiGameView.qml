@@ -243,8 +243,11 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 3
 
+                            // A Column leaves its children where they are across: anchored, each starts on
+                            // the reading side.
                             Label {
                                 objectName: "skiStatusTitle"
+                                anchors.left: parent.left
                                 text: root.navigationTitle
                                 textFormat: Text.PlainText
                                 color: "white"
@@ -254,6 +257,7 @@ Item {
                             // At most 460 points wide: a longer status shrinks, then wraps between words.
                             FittedText {
                                 objectName: "skiDetectionStatus"
+                                anchors.left: parent.left
                                 text: root.viewModel.detectionStatus
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.75)
