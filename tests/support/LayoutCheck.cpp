@@ -32,32 +32,6 @@ const QSet<QString> &sharedElisionAsked()
 // Half a pixel of antialiasing on either side is not a fault.
 constexpr qreal kTolerance = 1.0;
 
-QString typeName(const QObject *object)
-{
-    QString name = QString::fromLatin1(object->metaObject()->className());
-    for (const char *marker : {"_QMLTYPE_", "_QML_"}) {
-        const int at = name.indexOf(QLatin1String(marker));
-        if (at > 0)
-            name.truncate(at);
-    }
-    return name;
-}
-
-QString pathOf(const QQuickItem *item)
-{
-    QStringList parts;
-    for (const QQuickItem *at = item; at; at = at->parentItem()) {
-        if (!at->parentItem())
-            break; // the window's content item
-        const QString name = at->objectName();
-        parts.prepend(name.isEmpty() ? typeName(at) : typeName(at) + u'#' + name);
-    }
-    // The path's tail says most; keep it readable.
-    while (parts.size() > 8)
-        parts.removeFirst();
-    return parts.join(u'/');
-}
-
 QString rectText(const QRectF &r)
 {
     return QStringLiteral("(%1,%2 %3×%4)")
@@ -248,8 +222,8 @@ private:
             return;
         QString label = itemText(control);
         if (label.isEmpty())
-            label = pathOf(control);
-        add(QStringLiteral("leaves the window"), label, pathOf(control),
+            label = itemPath(control);
+        add(QStringLiteral("leaves the window"), label, itemPath(control),
             rectText(rect) + QStringLiteral(" in ") + rectText(windowRect()));
     }
 
@@ -273,15 +247,15 @@ private:
                                std::max(flickable->contentHeight(), content->height())));
                     bounds = bounds.united(contentRect);
                 }
-                return {bounds, QStringLiteral("scrolling ") + pathOf(at)};
+                return {bounds, QStringLiteral("scrolling ") + itemPath(at)};
             }
             if (clips(at))
-                return {sceneRect(at), QStringLiteral("clipping ") + pathOf(at)};
+                return {sceneRect(at), QStringLiteral("clipping ") + itemPath(at)};
             // A control bounds its text only where its background shows (a link-style button draws none).
             if (QQuickItem *background = controlBackground(at); background && drawsBackground(background))
-                return {sceneRect(background), QStringLiteral("control ") + pathOf(at)};
+                return {sceneRect(background), QStringLiteral("control ") + itemPath(at)};
             if (drawsBackground(at))
-                return {sceneRect(at), QStringLiteral("background of ") + pathOf(at)};
+                return {sceneRect(at), QStringLiteral("background of ") + itemPath(at)};
         }
         return {windowRect(), QStringLiteral("window")};
     }
@@ -304,7 +278,7 @@ private:
         const QRectF painted = paintedRect(text);
         if (painted.isEmpty() || !visible.intersects(painted))
             return; // scrolled or clipped out of sight entirely
-        const QString where = pathOf(text);
+        const QString where = itemPath(text);
 
         if (!contains(windowRect(), visible.intersected(painted))) {
             add(QStringLiteral("leaves the window"), content, where,
@@ -318,7 +292,7 @@ private:
                 // Inside its card, but the card is cut by a clipping item further out.
                 add(QStringLiteral("leaves its container"), content, where,
                     rectText(painted) + QStringLiteral(" cut by ") + rectText(fixed.rect) + QStringLiteral(" clipping ")
-                        + pathOf(fixed.by));
+                        + itemPath(fixed.by));
         }
 
         if (text->truncated()) {
@@ -391,7 +365,7 @@ private:
                 rect = sceneRect(item);
             label = itemText(item);
             if (label.isEmpty())
-                label = pathOf(item);
+                label = itemPath(item);
         } else {
             for (QQuickItem *child : item->childItems())
                 collectPieces(child, visible, siblingsArea, pieces, overlay);
@@ -463,9 +437,9 @@ private:
                     for (const Piece &b : groups[j].pieces) {
                         if (!overlapsNoticeably(a.rect, b.rect))
                             continue;
-                        add(QStringLiteral("overlaps"), a.label, pathOf(a.item),
+                        add(QStringLiteral("overlaps"), a.label, itemPath(a.item),
                             QStringLiteral("%1 with \"%2\" %3 at %4")
-                                .arg(rectText(a.rect), b.label, rectText(b.rect), pathOf(b.item)));
+                                .arg(rectText(a.rect), b.label, rectText(b.rect), itemPath(b.item)));
                     }
                 }
             }
@@ -483,6 +457,32 @@ private:
 };
 
 } // namespace
+
+static QString typeName(const QObject *object)
+{
+    QString name = QString::fromLatin1(object->metaObject()->className());
+    for (const char *marker : {"_QMLTYPE_", "_QML_"}) {
+        const int at = name.indexOf(QLatin1String(marker));
+        if (at > 0)
+            name.truncate(at);
+    }
+    return name;
+}
+
+QString itemPath(const QQuickItem *item)
+{
+    QStringList parts;
+    for (const QQuickItem *at = item; at; at = at->parentItem()) {
+        if (!at->parentItem())
+            break; // the window's content item
+        const QString name = at->objectName();
+        parts.prepend(name.isEmpty() ? typeName(at) : typeName(at) + u'#' + name);
+    }
+    // The path's tail says most; keep it readable.
+    while (parts.size() > 8)
+        parts.removeFirst();
+    return parts.join(u'/');
+}
 
 QList<LayoutFault> findLayoutFaults(QQuickWindow *window, const LayoutCheckOptions &options)
 {

@@ -11,6 +11,7 @@
 #include <QSize>
 #include <QString>
 
+class QQuickItem;
 class QQuickWindow;
 
 struct LayoutCheckOptions {
@@ -37,6 +38,9 @@ QList<LayoutFault> findLayoutFaults(QQuickWindow *window, const LayoutCheckOptio
 // Fails the running test with every fault found, naming the screen, the chosen language and the size.
 // Returns whether the screen passed.
 bool expectLayoutFits(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options = {});
+
+// An item's place in its window as the faults name it: the last QML types and objectNames of its path.
+QString itemPath(const QQuickItem *item);
 
 // The twelve languages the picker offers (every choice but "follow the system"), in its order.
 QList<AppLanguage> pickerLanguages();

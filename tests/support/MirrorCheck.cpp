@@ -1,0 +1,313 @@
+#include "MirrorCheck.h"
+
+#include "LayoutCheck.h"
+#include "QmlTestHarness.h"
+#include "ResourcesOverride.h"
+#include "localization/LocalizationManager.h"
+#include "system/ResourceLocator.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPointer>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTemporaryDir>
+#include <QTextLayout>
+#include <QtQuick/private/qquicktext_p.h>
+#include <QtQuick/private/qquicktext_p_p.h>
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+namespace {
+
+// Items that keep their direction in every screen, by objectName, with the reason.
+const QHash<QString, QString> &sharedKeepsDirection()
+{
+    static const QHash<QString, QString> names = {
+        // The camera picture is shown as the camera (or a mirror) sees it; what is drawn over it follows
+        // the picture, not the reading direction.
+        {QStringLiteral("cameraPreview"), QStringLiteral("a camera picture")},
+    };
+    return names;
+}
+
+// "Within a pixel or two": rounding of fractional layouts on either side.
+constexpr qreal kTolerance = 2.0;
+
+// The resources with the Arabic tables replaced by the English ones: choosing Arabic then shows English
+// texts laid out right to left. Everything else is the real resources, linked.
+class EnglishRightToLeft
+{
+public:
+    EnglishRightToLeft()
+    {
+        const QDir real(ResourceLocator::resourcesDirectory());
+        const QDir here(m_folder.path());
+        for (const QString &name : real.entryList(QDir::AllEntries | QDir::NoDotAndDotDot)) {
+            if (name != QLatin1String("translations"))
+                QFile::link(real.absoluteFilePath(name), here.filePath(name));
+        }
+        here.mkdir(QStringLiteral("translations"));
+        const QDir tables(real.absoluteFilePath(QStringLiteral("translations")));
+        const QString arabic = AppLanguage(AppLanguage::arabic).resourceFolderName();
+        for (const QString &name : tables.entryList(QDir::Dirs | QDir::NoDotAndDotDot)) {
+            const QString linked = name == arabic ? QStringLiteral("Base") : name;
+            QFile::link(tables.absoluteFilePath(linked), here.filePath(QStringLiteral("translations/") + name));
+        }
+    }
+
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+const EnglishRightToLeft &englishRightToLeft()
+{
+    static const EnglishRightToLeft resources;
+    return resources;
+}
+
+// One item as laid out in one direction, in its parent's coordinates.
+struct Placed {
+    QString key;       // path with sibling indices, for items made again between the two layouts
+    QString parentKey;
+    QString where;
+    qreal start = 0;   // left edge in the parent
+    qreal length = 0;  // width
+    qreal space = 0;   // the parent's width
+    bool flipped = false;
+    bool keeps = false;       // inside an item that keeps its direction
+    bool keepsInside = false; // named so itself: its lines keep their places too
+    QString text;
+    QList<std::pair<qreal, qreal>> lines; // each painted line's left edge and width in the item
+    qreal lineSpace = 0;                  // the item's width
+    QString symbol;
+};
+
+struct Snapshot {
+    QHash<const QQuickItem *, Placed> byItem;
+    QHash<QString, const QQuickItem *> byKey;
+    QList<const QQuickItem *> order;
+};
+
+QString keyPart(const QQuickItem *item, int index)
+{
+    return QString::fromLatin1(item->metaObject()->className()) + u'#' + item->objectName() + u'[' + QString::number(index) + u']';
+}
+
+// Painted lines of a plain text, in the item's coordinates.
+QList<std::pair<qreal, qreal>> paintedLines(QQuickText *text)
+{
+    QQuickTextPrivate *d = QQuickTextPrivate::get(text);
+    if (d->richText || text->truncated())
+        return {};
+    const QTextLayout &layout = d->layout;
+    QList<std::pair<qreal, qreal>> lines;
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QRectF line = layout.lineAt(i).naturalTextRect();
+        if (line.width() <= 0)
+            continue;
+        // The layout places lines within the width the paddings leave (boundingRect() leaves the
+        // paddings out).
+        lines.append({text->leftPadding() + line.left(), line.width()});
+    }
+    return lines;
+}
+
+bool showsNothing(const QQuickItem *item)
+{
+    return item->width() <= 0 && item->childItems().isEmpty();
+}
+
+class Taker
+{
+public:
+    Taker(QQuickWindow *window, const MirrorCheckOptions &options) : m_window(window), m_options(options) {}
+
+    Snapshot run()
+    {
+        QQuickItem *root = m_window->contentItem();
+        walk(root, QString(), false);
+        return m_snapshot;
+    }
+
+private:
+    bool keepsDirection(const QQuickItem *item) const
+    {
+        const QString name = item->objectName();
+        return !name.isEmpty() && (sharedKeepsDirection().contains(name) || m_options.keepsDirection.contains(name));
+    }
+
+    void walk(QQuickItem *parent, const QString &parentKey, bool keeps)
+    {
+        QHash<QString, int> seen;
+        for (QQuickItem *item : parent->childItems()) {
+            if (!item->isVisible() || item->opacity() <= 0 || m_options.skip.contains(item->objectName()))
+                continue;
+            const QString plain = keyPart(item, 0);
+            const QString key = parentKey + u'/' + keyPart(item, seen[plain]++);
+            const bool named = keepsDirection(item);
+            if (!showsNothing(item))
+                record(item, parent, key, parentKey, keeps, named);
+            walk(item, key, keeps || named);
+        }
+    }
+
+    void record(QQuickItem *item, QQuickItem *parent, const QString &key, const QString &parentKey, bool keeps,
+                bool keepsInside)
+    {
+        Placed placed;
+        placed.key = key;
+        placed.parentKey = parentKey;
+        placed.where = itemPath(item);
+        const QPointF left = item->mapToItem(parent, QPointF(0, 0));
+        const QPointF right = item->mapToItem(parent, QPointF(item->width(), 0));
+        placed.start = std::min(left.x(), right.x());
+        placed.length = std::abs(right.x() - left.x());
+        placed.flipped = right.x() < left.x();
+        placed.space = parent->width();
+        placed.keeps = keeps;
+        placed.keepsInside = keeps || keepsInside;
+        placed.text = item->property("text").toString();
+        if (auto *text = qobject_cast<QQuickText *>(item); text && !placed.text.trimmed().isEmpty()) {
+            placed.lines = paintedLines(text);
+            placed.lineSpace = text->width();
+        }
+        if (item->inherits("SymbolIcon"))
+            placed.symbol = item->property("name").toString();
+        m_snapshot.byItem.insert(item, placed);
+        m_snapshot.byKey.insert(key, item);
+        m_snapshot.order.append(item);
+    }
+
+    QQuickWindow *m_window;
+    const MirrorCheckOptions &m_options;
+    Snapshot m_snapshot;
+};
+
+// Whether a span of `length` at `start` in `space` (right to left) mirrors, or keeps, the span laid out
+// left to right. Where the lengths differ (digits written differently) its start, end or middle may hold.
+bool spanHolds(qreal ltrStart, qreal ltrLength, qreal ltrSpace, qreal rtlStart, qreal rtlLength, qreal rtlSpace,
+               bool mirror)
+{
+    const qreal a = ltrStart, b = ltrSpace - ltrStart - ltrLength;
+    qreal a2 = rtlStart, b2 = rtlSpace - rtlStart - rtlLength;
+    if (mirror)
+        std::swap(a2, b2); // compare the right to left gaps read from the other side
+    const auto near = [](qreal x, qreal y) { return std::abs(x - y) <= kTolerance; };
+    const bool same = near(ltrLength, rtlLength) && near(ltrSpace, rtlSpace);
+    if (same)
+        return near(a, a2);
+    return near(a, a2) || near(b, b2) || near(a - b, a2 - b2);
+}
+
+QString span(qreal start, qreal length, qreal space)
+{
+    return QStringLiteral("%1+%2 of %3").arg(qRound(start)).arg(qRound(length)).arg(qRound(space));
+}
+
+// The name of the symbol that points the other way; empty for one that points neither way.
+QString otherWay(const QString &symbol)
+{
+    QStringList parts = symbol.split(u'.');
+    bool sided = false;
+    for (QString &part : parts) {
+        if (part == QLatin1String("left") || part == QLatin1String("right")) {
+            part = part == QLatin1String("left") ? QStringLiteral("right") : QStringLiteral("left");
+            sided = true;
+        } else if (part == QLatin1String("forward") || part == QLatin1String("backward")) {
+            part = part == QLatin1String("forward") ? QStringLiteral("backward") : QStringLiteral("forward");
+            sided = true;
+        }
+    }
+    return sided ? parts.join(u'.') : QString();
+}
+
+QList<MirrorFault> compare(const Snapshot &ltr, const Snapshot &rtl)
+{
+    QList<MirrorFault> faults;
+    for (const QQuickItem *item : rtl.order) {
+        const Placed &r = rtl.byItem[item];
+        const QQuickItem *same = ltr.byItem.contains(item) ? item : ltr.byKey.value(r.key);
+        if (!same || !ltr.byItem.contains(same))
+            continue; // shown in one direction only
+        const Placed &l = ltr.byItem[same];
+        const bool mirror = !r.keeps;
+        if (!spanHolds(l.start, l.length, l.space, r.start, r.length, r.space, mirror)) {
+            faults.append({mirror ? QStringLiteral("not mirrored") : QStringLiteral("moved"), r.text, r.where,
+                           QStringLiteral("left to right %1, right to left %2")
+                               .arg(span(l.start, l.length, l.space), span(r.start, r.length, r.space))});
+            continue;
+        }
+        if (l.lines.size() == r.lines.size() && l.text == r.text) {
+            for (int i = 0; i < l.lines.size(); ++i) {
+                const auto [ls, lw] = l.lines[i];
+                const auto [rs, rw] = r.lines[i];
+                if (!spanHolds(ls, lw, l.lineSpace, rs, rw, r.lineSpace, !r.keepsInside)) {
+                    faults.append({QStringLiteral("line not on the reading side"), r.text, r.where,
+                                   QStringLiteral("line %1: left to right %2, right to left %3")
+                                       .arg(i + 1)
+                                       .arg(span(ls, lw, l.lineSpace), span(rs, rw, r.lineSpace))});
+                    break;
+                }
+            }
+        }
+        const QString other = otherWay(l.symbol);
+        if (mirror && !other.isEmpty() && r.symbol != other && r.flipped == l.flipped)
+            faults.append({QStringLiteral("points the same way"), r.symbol, r.where,
+                           QStringLiteral("shows \"%1\" right to left, not \"%2\"").arg(r.symbol, other)});
+    }
+    return faults;
+}
+
+Snapshot laidOut(QQuickWindow *window, AppLanguage language, const MirrorCheckOptions &options,
+                 const std::function<void()> &prepare, QList<MirrorFault> &faults)
+{
+    chooseLanguage(language);
+    if (prepare)
+        prepare();
+    if (!QmlTestHarness::waitForRendered(window))
+        faults.append({QStringLiteral("did not come to rest"), {}, {}, language.id()});
+    return Taker(window, options).run();
+}
+
+} // namespace
+
+QList<MirrorFault> findMirrorFaults(QQuickWindow *window, const MirrorCheckOptions &options,
+                                    const std::function<void()> &prepare)
+{
+    if (!window || !window->contentItem())
+        return {};
+    const AppLanguage before = LocalizationManager::shared().language();
+    QList<MirrorFault> faults;
+    const Snapshot ltr = laidOut(window, AppLanguage::english, options, prepare, faults);
+    Snapshot rtl;
+    {
+        const ResourcesOverride chosen(englishRightToLeft().path());
+        rtl = laidOut(window, AppLanguage::arabic, options, prepare, faults);
+    }
+    chooseLanguage(before);
+    if (prepare)
+        prepare();
+    QmlTestHarness::waitForRendered(window);
+    return faults + compare(ltr, rtl);
+}
+
+bool expectMirrorImage(QQuickWindow *window, const QString &screen, const MirrorCheckOptions &options,
+                       const std::function<void()> &prepare)
+{
+    const QList<MirrorFault> faults = findMirrorFaults(window, options, prepare);
+    if (faults.isEmpty())
+        return true;
+    QStringList lines;
+    for (const MirrorFault &fault : faults) {
+        lines << QStringLiteral("  %1: \"%2\" at %3 — %4")
+                     .arg(fault.kind, QString(fault.text).replace(u'\n', u' '), fault.where, fault.detail);
+    }
+    ADD_FAILURE() << "Right to left, " << screen.toStdString() << " at " << window->width() << "×"
+                  << window->height() << " is not the mirror image of left to right:\n"
+                  << lines.join(u'\n').toStdString();
+    return false;
+}
