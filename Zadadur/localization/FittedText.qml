@@ -8,6 +8,10 @@ import QtQuick
 Text {
     id: root
 
+    // Set, so that it follows the layout's direction: a Latin name in a layout that reads from the right
+    // starts at the right as well.
+    horizontalAlignment: Text.AlignLeft
+
     // The designed face and size; font.pixelSize is derived from them.
     property font designFont: Qt.font({ pixelSize: 13 })
     property real minimumScale: 0.7

@@ -171,7 +171,9 @@ private:
         placed.keeps = keeps;
         placed.keepsInside = keeps || keepsInside;
         placed.text = item->property("text").toString();
-        if (auto *text = qobject_cast<QQuickText *>(item); text && !placed.text.trimmed().isEmpty()) {
+        // A centred line stands on neither side.
+        if (auto *text = qobject_cast<QQuickText *>(item);
+            text && !placed.text.trimmed().isEmpty() && text->effectiveHAlign() != QQuickText::AlignHCenter) {
             placed.lines = paintedLines(text);
             placed.lineSpace = text->width();
         }
