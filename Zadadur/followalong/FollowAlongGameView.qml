@@ -25,7 +25,8 @@ Item {
     readonly property bool calibrating: root.viewModel.isCalibrating
     readonly property point panelCenter: FollowAlongScreenRules.clampPanelCenter(
         root.previewCenter !== undefined ? root.previewCenter
-                                         : FollowAlongScreenRules.defaultPanelCenter(Qt.size(root.width, root.height)),
+                                         : FollowAlongScreenRules.defaultPanelCenter(Qt.size(root.width, root.height),
+                                                                                     root.LayoutMirroring.enabled),
         Qt.size(root.width, root.height))
 
     signal exit()

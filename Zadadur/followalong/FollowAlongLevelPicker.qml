@@ -145,7 +145,8 @@ Item {
 
                 Button {
                     objectName: "backButton"
-                    x: 16
+                    anchors.left: parent.left
+                    anchors.leftMargin: 16
                     visible: root.StackView.view !== null
                     text: L10n.tr("返回") + L10n.refresh
                     onClicked: root.dismiss()

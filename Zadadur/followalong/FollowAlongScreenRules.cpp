@@ -2,9 +2,10 @@
 
 #include <algorithm>
 
-QPointF FollowAlongScreenRules::defaultPanelCenter(QSizeF area)
+QPointF FollowAlongScreenRules::defaultPanelCenter(QSizeF area, bool rightToLeft)
 {
-    return {panelMargin + panelHalfWidth, area.height() - panelMargin - panelHalfHeight};
+    const double fromEdge = panelMargin + panelHalfWidth;
+    return {rightToLeft ? area.width() - fromEdge : fromEdge, area.height() - panelMargin - panelHalfHeight};
 }
 
 QPointF FollowAlongScreenRules::clampPanelCenter(QPointF center, QSizeF area)

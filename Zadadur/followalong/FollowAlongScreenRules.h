@@ -27,8 +27,9 @@ public:
     static double panelDragThreshold() { return 10; }
     static double comboChipTickMilliseconds() { return 200; }
 
-    // The panel's lower left corner 16 pt from the left and bottom edges.
-    Q_INVOKABLE static QPointF defaultPanelCenter(QSizeF area);
+    // The panel's lower leading corner 16 pt from the leading and bottom edges: the left one, or the right
+    // one in a right-to-left layout.
+    Q_INVOKABLE static QPointF defaultPanelCenter(QSizeF area, bool rightToLeft = false);
     // The centre kept 120 pt from the left and right edges and 110 pt from the top and bottom; an area
     // narrower than 240 (lower than 220) keeps the panel at the left (top) edge.
     Q_INVOKABLE static QPointF clampPanelCenter(QPointF center, QSizeF area);

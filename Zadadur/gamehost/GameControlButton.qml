@@ -15,8 +15,9 @@ AbstractButton {
     readonly property color foreground: root.selected ? "black" : "white"
 
     hoverEnabled: true
-    leftPadding: 14
-    rightPadding: 0
+    // The room before the title is on its reading side: the control does not swap paddings itself.
+    leftPadding: root.mirrored ? 0 : 14
+    rightPadding: root.mirrored ? 14 : 0
     topPadding: 0
     bottomPadding: 0
     opacity: root.enabled ? 1 : 0.5

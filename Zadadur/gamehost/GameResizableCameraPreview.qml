@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Zadadur
 
 // A camera preview in a 4:3 card with rounded corners whose width the player changes by dragging the
-// handle in the bottom-left corner (left or down enlarges), 244 to 720 points, with a size readout while
-// dragging. The screen owns the width: it binds previewWidth and takes it back from
+// handle in the bottom leading corner (towards the reading side or down enlarges: left, or right in a
+// right-to-left layout), 244 to 720 points, with a size readout while dragging. The screen owns the width: it binds previewWidth and takes it back from
 // previewWidthChanged. The preview goes inside as the content.
 Item {
     id: root
@@ -25,6 +25,8 @@ Item {
 
     GameRoundedClip {
         id: clip
+        // A camera picture keeps the camera's (or the mirror's) direction.
+        objectName: "cameraPreview"
         anchors.fill: parent
         radius: 12
         strokeColor: Qt.rgba(1, 1, 1, 0.28)
@@ -72,7 +74,7 @@ Item {
             anchors.centerIn: parent
             width: Math.round(20 * root.m)
             height: width
-            name: "arrow.up.right.and.arrow.down.left"
+            name: root.LayoutMirroring.enabled ? "arrow.up.left.and.arrow.down.right" : "arrow.up.right.and.arrow.down.left"
             color: "white"
         }
 
@@ -105,7 +107,9 @@ Item {
     function drag(dx, dy) {
         if (root.dragStartWidth === undefined)
             root.dragStartWidth = root.previewWidth
-        root.previewWidth = GameCameraPreviewRules.resizedWidth(root.dragStartWidth, dx, dy)
+        // The rules take the left-to-right handle: a mirrored one enlarges to the right.
+        root.previewWidth = GameCameraPreviewRules.resizedWidth(root.dragStartWidth,
+                                                                root.LayoutMirroring.enabled ? -dx : dx, dy)
     }
 
     function endDrag() {

@@ -25,13 +25,32 @@ std::optional<QString> GameWebReadability::set(double multiplier)
     if (value == m_multiplier)
         return std::nullopt;
     m_multiplier = value;
-    return applyScript();
+    return sizeScript();
+}
+
+std::optional<QString> GameWebReadability::setRightToLeft(bool rightToLeft)
+{
+    if (rightToLeft == m_rightToLeft)
+        return std::nullopt;
+    m_rightToLeft = rightToLeft;
+    return directionScript();
+}
+
+// A load report can reach a document the next navigation has just emptied; its own report follows.
+QString GameWebReadability::sizeScript() const
+{
+    return QStringLiteral("document.documentElement && "
+                          "document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
+        .arg(decimalText(m_multiplier));
+}
+
+QString GameWebReadability::directionScript() const
+{
+    return QStringLiteral("document.documentElement && (document.documentElement.dir = '%1')")
+        .arg(m_rightToLeft ? QLatin1String("rtl") : QLatin1String("ltr"));
 }
 
 QString GameWebReadability::applyScript() const
 {
-    // A load report can reach a document the next navigation has just emptied; its own report follows.
-    return QStringLiteral("document.documentElement && "
-                          "document.documentElement.style.setProperty('--zadadur-ui-size', '%1')")
-        .arg(decimalText(m_multiplier));
+    return sizeScript() + QStringLiteral(";\n") + directionScript();
 }

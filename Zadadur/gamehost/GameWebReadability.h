@@ -1,6 +1,8 @@
 #pragma once
-// The text scale a game page applies through its CSS variable "--zadadur-ui-size": always in 1...4,
-// starting at 1. A plain value; the page view evaluates the scripts it hands out.
+// How a game page's own texts read: the text scale it applies through its CSS variable
+// "--zadadur-ui-size" (always in 1...4, starting at 1) and the reading direction of the screen that shows
+// it, as the root element's "dir" (left to right at first), which the page's logical CSS follows. A plain
+// value; the page view evaluates the scripts it hands out.
 #include <QString>
 #include <optional>
 
@@ -11,7 +13,10 @@ public:
     // Stores the clamped value (not finite: 1) and returns the script that applies it, or nothing when
     // the stored value did not change.
     std::optional<QString> set(double multiplier);
-    // The script that applies the stored value (sent again after every finished load).
+    bool isRightToLeft() const { return m_rightToLeft; }
+    // Stores the direction and returns the script that applies it, or nothing when it did not change.
+    std::optional<QString> setRightToLeft(bool rightToLeft);
+    // The script that applies the stored scale and direction (sent again after every finished load).
     QString applyScript() const;
 
     static double clamped(double multiplier);
@@ -19,5 +24,9 @@ public:
     static QString decimalText(double value);
 
 private:
+    QString sizeScript() const;
+    QString directionScript() const;
+
     double m_multiplier = 1.0;
+    bool m_rightToLeft = false;
 };

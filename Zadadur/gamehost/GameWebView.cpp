@@ -168,6 +168,12 @@ void GameWebView::setReadabilityMultiplier(double multiplier)
         evaluate(*script);
 }
 
+void GameWebView::setRightToLeft(bool rightToLeft)
+{
+    if (const auto script = m_readability.setRightToLeft(rightToLeft))
+        evaluate(*script);
+}
+
 void GameWebView::evaluate(const QString &script)
 {
     emit scriptRequested(0, script);
@@ -303,7 +309,7 @@ void GameWebView::reportPageUrl(const QUrl &url)
 void GameWebView::reportLoadSucceeded()
 {
     m_loadTimer.stop();
-    // A reloaded page starts without the variable: give it the current value again.
+    // A reloaded page starts without the variable and the direction: give it the current ones again.
     evaluate(m_readability.applyScript());
 }
 

@@ -84,6 +84,9 @@ public:
 
     // Hosts call it with their display point multiplier on every update of their view.
     Q_INVOKABLE void setReadabilityMultiplier(double multiplier);
+    // Hosts whose page lays out texts of its own call it with their view's reading direction.
+    Q_INVOKABLE void setRightToLeft(bool rightToLeft);
+    bool isRightToLeft() const { return m_readability.isRightToLeft(); }
 
     void setMessageHandler(const QString &handlerName, MessageHandler handler) override;
     void removeMessageHandler(const QString &handlerName) override;

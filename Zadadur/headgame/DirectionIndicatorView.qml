@@ -22,6 +22,8 @@ Rectangle {
 
     Column {
         id: column
+        // Its arrow shows the way the head turns, whichever way the language reads.
+        objectName: "directionLook"
         anchors.centerIn: parent
         spacing: 8
 

@@ -40,14 +40,18 @@ Flickable {
         ColumnLayout {
             spacing: 8
             Layout.fillWidth: true
+            // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
+            // layout starts on the right too.
             Label {
                 objectName: "introductionTitle"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr(root.title) + L10n.refresh
                 font.pixelSize: Math.round(38 * root.m)
                 font.weight: Font.Bold
             }
             Label {
                 objectName: "introductionText"
+                horizontalAlignment: Text.AlignLeft
                 text: root.introduction
                 font.pixelSize: Math.round(22 * root.m)
                 color: AppPalette.secondary
@@ -117,6 +121,7 @@ Flickable {
                 }
                 Label {
                     objectName: "tutorialInstruction"
+                    horizontalAlignment: Text.AlignLeft
                     text: root.viewModel.tutorialInstructionText
                     font.pixelSize: Math.round(22 * root.m)
                     color: AppPalette.secondary
@@ -139,6 +144,7 @@ Flickable {
                 }
                 Label {
                     objectName: "tutorialDetection"
+                    horizontalAlignment: Text.AlignLeft
                     text: root.viewModel.detectionStatus
                     font.pixelSize: Math.round(20 * root.m)
                     color: AppPalette.secondary

@@ -166,8 +166,10 @@ Item {
                 Accessible.ignored: true
             }
         }
+        // A Column leaves its children where they are across: anchored, the value starts on the reading side.
         Row {
             id: valueRow
+            anchors.left: parent.left
             spacing: 4
 
             Label {
@@ -331,6 +333,7 @@ Item {
                             spacing: 6
 
                             Row {
+                                anchors.left: parent.left
                                 spacing: 12
 
                                 Label {

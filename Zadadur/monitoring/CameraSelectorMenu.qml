@@ -106,6 +106,8 @@ AbstractButton {
                     }
                     Label {
                         objectName: "cameraEntryName"
+                        // On the layout's reading side, whichever script the camera's name is in.
+                        horizontalAlignment: Text.AlignLeft
                         text: entry.text
                         textFormat: Text.PlainText
                         elide: Text.ElideRight
@@ -146,6 +148,7 @@ AbstractButton {
                 Label {
                     text: refreshEntry.text
                     textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignLeft
                     Layout.fillWidth: true
                 }
             }

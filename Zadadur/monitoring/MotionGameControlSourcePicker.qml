@@ -15,8 +15,9 @@ AbstractButton {
     // The source to switch to: always the other one.
     signal select(int source)
 
-    leftPadding: 14
-    rightPadding: 0
+    // The room before the title is on its reading side: the control does not swap paddings itself.
+    leftPadding: root.mirrored ? 0 : 14
+    rightPadding: root.mirrored ? 14 : 0
     topPadding: 0
     bottomPadding: 0
     hoverEnabled: true

@@ -92,8 +92,9 @@ Item {
         readonly property color foreground: highlighted ? "black" : "white"
 
         text: L10n.tr(title) + L10n.refresh
-        leftPadding: 14
-        rightPadding: 0
+        // The room before the title is on its reading side: the control does not swap paddings itself.
+        leftPadding: button.mirrored ? 0 : 14
+        rightPadding: button.mirrored ? 14 : 0
         topPadding: 0
         bottomPadding: 0
         hoverEnabled: true
@@ -242,8 +243,11 @@ Item {
                             anchors.verticalCenter: parent.verticalCenter
                             spacing: 3
 
+                            // A Column leaves its children where they are across: anchored, each starts on
+                            // the reading side.
                             Label {
                                 objectName: "skiStatusTitle"
+                                anchors.left: parent.left
                                 text: root.navigationTitle
                                 textFormat: Text.PlainText
                                 color: "white"
@@ -253,6 +257,7 @@ Item {
                             // At most 460 points wide: a longer status shrinks, then wraps between words.
                             FittedText {
                                 objectName: "skiDetectionStatus"
+                                anchors.left: parent.left
                                 text: root.viewModel.detectionStatus
                                 textFormat: Text.PlainText
                                 color: Qt.rgba(1, 1, 1, 0.75)

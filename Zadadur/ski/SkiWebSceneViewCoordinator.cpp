@@ -108,6 +108,12 @@ void SkiWebSceneViewCoordinator::setReadabilityMultiplier(double multiplier)
         view->setReadabilityMultiplier(multiplier);
 }
 
+void SkiWebSceneViewCoordinator::setRightToLeft(bool rightToLeft)
+{
+    if (GameWebView *view = webView())
+        view->setRightToLeft(rightToLeft);
+}
+
 void SkiWebSceneViewCoordinator::tearDown()
 {
     if (m_isTornDown)

@@ -62,6 +62,8 @@ public:
     Q_INVOKABLE GameWebView *makeWebView();
     // The display point multiplier, on every change (the web view clamps it and acts on a change only).
     Q_INVOKABLE void setReadabilityMultiplier(double multiplier);
+    // The screen's reading direction, on every change: the page lays out its score tiles by it.
+    Q_INVOKABLE void setRightToLeft(bool rightToLeft);
     Q_INVOKABLE void tearDown();
 
     // The host's reports (a GameWebView's are wired to these).

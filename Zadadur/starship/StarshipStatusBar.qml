@@ -138,8 +138,12 @@ Rectangle {
                     Layout.fillWidth: true
                     Layout.alignment: Qt.AlignTop
 
+                    // Aligned by the layout's direction, not by the text's: a Latin name in a
+                    // right-to-left layout stands on the right with the lines below it.
                     Label {
+                        objectName: "starshipTitle"
                         text: L10n.tr("头控星舰") + L10n.refresh
+                        horizontalAlignment: Text.AlignLeft
                         textFormat: Text.PlainText
                         color: "white"
                         font.pixelSize: Math.round(22 * root.m)
@@ -150,6 +154,7 @@ Rectangle {
                     }
                     Label {
                         objectName: "supplyStatus"
+                        horizontalAlignment: Text.AlignLeft
                         text: root.model.supplyStatusText
                         textFormat: Text.PlainText
                         color: Qt.rgba(1, 1, 1, 0.95)
@@ -161,6 +166,7 @@ Rectangle {
                     }
                     Label {
                         objectName: "statusMessage"
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.model.statusMessage.length > 0
                         text: root.model.statusMessage
                         textFormat: Text.PlainText
@@ -173,6 +179,7 @@ Rectangle {
                     }
                     Label {
                         objectName: "cameraViewLine"
+                        horizontalAlignment: Text.AlignLeft
                         visible: root.model.cameraModeName === "free"
                         text: root.model.cameraViewText
                         textFormat: Text.PlainText

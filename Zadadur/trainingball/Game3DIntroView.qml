@@ -71,8 +71,11 @@ ScrollView {
         width: root.availableWidth
         spacing: 20
 
+        // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
+        // layout starts on the right too.
         Label {
             objectName: "introTitle"
+            horizontalAlignment: Text.AlignLeft
             text: L10n.tr("体感全身训练球") + L10n.refresh
             font.pixelSize: root.displaySize(28)
             font.bold: true
@@ -85,6 +88,7 @@ ScrollView {
 
         Label {
             objectName: "introDescription"
+            horizontalAlignment: Text.AlignLeft
             text: L10n.tr(root.descriptionKey) + L10n.refresh
             font.pixelSize: root.displaySize(20)
             color: AppPalette.secondary
@@ -131,6 +135,7 @@ ScrollView {
 
                 Label {
                     objectName: "permissionTitle"
+                    horizontalAlignment: Text.AlignLeft
                     text: L10n.tr("相机权限") + L10n.refresh
                     font.pixelSize: root.displaySize(20)
                     font.weight: Font.DemiBold
@@ -138,6 +143,7 @@ ScrollView {
                 }
                 Label {
                     objectName: "permissionMessage"
+                    horizontalAlignment: Text.AlignLeft
                     text: root.permissionMessage() + L10n.refresh
                     font.pixelSize: root.displaySize(20)
                     color: root.permissionStatus === "notDetermined" ? AppPalette.primary
@@ -179,6 +185,7 @@ ScrollView {
             implicitHeight: checklist.implicitHeight + 32
             Label {
                 id: checklist
+                horizontalAlignment: Text.AlignLeft
                 anchors.fill: parent
                 anchors.margins: 16
                 text: L10n.tr(root.checklistKey) + L10n.refresh

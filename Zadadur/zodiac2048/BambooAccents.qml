@@ -21,6 +21,9 @@ Item {
             Item {
                 required property real modelData
 
+                // The light falls from the same side whichever way the language reads.
+                LayoutMirroring.enabled: false
+                LayoutMirroring.childrenInherit: true
                 width: 20
                 height: modelData
 
@@ -61,12 +64,14 @@ Item {
 
     Stalk {
         objectName: "bambooLeftStalk"
-        x: 20
+        anchors.left: parent.left
+        anchors.leftMargin: 20
         anchors.verticalCenter: parent.verticalCenter
     }
     Stalk {
         objectName: "bambooRightStalk"
-        x: root.width - 20 - width
+        anchors.right: parent.right
+        anchors.rightMargin: 20
         anchors.verticalCenter: parent.verticalCenter
     }
 }

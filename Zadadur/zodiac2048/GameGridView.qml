@@ -19,6 +19,7 @@ Item {
     implicitHeight: root.side
 
     DropShadow {
+        objectName: "boardShadow"
         anchors.fill: board
         source: board
         color: Qt.rgba(0, 0, 0, 0.2)
@@ -30,6 +31,10 @@ Item {
     Rectangle {
         id: board
         objectName: "gameBoard"
+        // The board is the game's world: its left is where the head turns left, whichever way the
+        // language reads. (Set here, not on the view, whose own anchors follow its screen.)
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         width: root.side
         height: root.side
         radius: root.cornerRadius

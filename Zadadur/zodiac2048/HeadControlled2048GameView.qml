@@ -68,13 +68,15 @@ Item {
             Layout.fillWidth: true
 
             AbstractButton {
+                id: backButton
                 objectName: "zodiacBackButton"
                 Layout.preferredWidth: Math.round(60 * root.m)
                 Layout.preferredHeight: Math.round(60 * root.m)
                 Accessible.name: L10n.tr("返回") + L10n.refresh
                 onClicked: root.dismiss()
                 contentItem: SymbolIcon {
-                    name: "chevron.left.circle.fill"
+                    // Back points the way the screen came from: against the reading direction.
+                    name: backButton.mirrored ? "chevron.right.circle.fill" : "chevron.left.circle.fill"
                     color: DuvidizPalette.pine
                 }
                 padding: Math.round(15 * root.m)
@@ -122,6 +124,7 @@ Item {
             ScrollView {
                 id: helpColumn
                 objectName: "zodiacHelpColumn"
+                anchors.left: parent.left
                 width: playArea.layout.leftWidth
                 height: playArea.height
                 contentWidth: availableWidth
@@ -177,10 +180,11 @@ Item {
 
             GameGridView {
                 objectName: "zodiacBoard"
-                // Centred in what the side columns and their gaps leave, at the top.
-                x: playArea.layout.leftWidth + 24
-                   + Math.max(0, playArea.layout.usableWidth - playArea.layout.leftWidth - playArea.layout.rightWidth
-                                 - playArea.layout.boardSide) / 2
+                // Centred in what the side columns and their gaps leave, at the top; anchored, so that
+                // the columns trade sides in a right-to-left language.
+                anchors.left: helpColumn.right
+                anchors.leftMargin: 24 + Math.max(0, playArea.layout.usableWidth - playArea.layout.leftWidth
+                                                     - playArea.layout.rightWidth - playArea.layout.boardSide) / 2
                 y: 0
                 tiles: root.viewModel.tiles
                 gridSize: 4
@@ -192,7 +196,7 @@ Item {
             ScrollView {
                 id: rightColumn
                 objectName: "zodiacRightColumn"
-                x: playArea.width - width
+                anchors.right: parent.right
                 width: playArea.layout.rightWidth
                 height: playArea.height
                 contentWidth: availableWidth
@@ -215,6 +219,7 @@ Item {
                         Label {
                             id: statusText
                             objectName: "zodiacStatusText"
+                            horizontalAlignment: Text.AlignLeft
                             x: 12
                             y: 6
                             width: parent.width - 24
@@ -226,8 +231,10 @@ Item {
                         }
                     }
 
+                    // A Column leaves its children where they are across: anchors put them on the reading side.
                     Row {
                         id: scoreRow
+                        anchors.left: parent.left
                         topPadding: 4
                         bottomPadding: 4
                         spacing: 14
@@ -252,6 +259,7 @@ Item {
                         spacing: 16
 
                         Row {
+                            anchors.left: parent.left
                             spacing: 12
 
                             DirectionIndicatorView {
@@ -300,6 +308,7 @@ Item {
 
                     Loader {
                         objectName: "zodiacCameraPicture"
+                        anchors.left: parent.left
                         active: root.showsCameraPicture
                         sourceComponent: Component {
                             GameResizableCameraPreview {

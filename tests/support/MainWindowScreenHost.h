@@ -101,7 +101,7 @@ public:
     // person to look at (the languages whose texts run longest).
     void saveForReview(const QString &screen, const QString &language, const char *size)
     {
-        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !QStringList{"fr", "de", "ru"}.contains(language))
+        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !QStringList{"fr", "de", "ru", "ar"}.contains(language))
             return;
         QString name = QStringLiteral("layout-%1-%2-%3.png").arg(screen, language, QString::fromUtf8(size));
         name.replace(u' ', u'-').remove(u',').replace(QStringLiteral("×"), QStringLiteral("x"));

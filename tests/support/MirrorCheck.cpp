@@ -230,6 +230,9 @@ QString span(qreal start, qreal length, qreal space)
 // The name of the symbol that points the other way; empty for one that points neither way.
 QString otherWay(const QString &symbol)
 {
+    // A symbol that points to both sides at once ("arrow.left.and.right") is its own mirror image.
+    if (symbol.contains(QLatin1String("left.and.right")) || symbol.contains(QLatin1String("right.and.left")))
+        return {};
     QStringList parts = symbol.split(u'.');
     bool sided = false;
     for (QString &part : parts) {

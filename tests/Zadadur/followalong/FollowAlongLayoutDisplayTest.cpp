@@ -2,11 +2,12 @@
 // default window size and at its minimum: each game's level picker, the Kung Fu game calibrating and in
 // play on its player clip, and a video's import preparing, analysing, failed and done, fit their places
 // (nothing leaves the window or its tile, nothing is elided or broken inside a word, nothing lies over
-// another).
+// another); each at rest, right to left, is the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "FakeVideoImport.h"
 #include "FollowAlongDisplayLevels.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "camera/VideoCapture.h"
 #include "followalong/FollowAlongLevelPickerModel.h"
 #include "localization/LocalizationManager.h"
@@ -53,6 +54,15 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
             const QString name = QString(screen).replace(u' ', u'-').replace(u"×"_s, u"x"_s).remove(u'·');
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
         }
+    }
+    if (!frame) {
+        chooseLanguage(AppLanguage::english);
+        // The style turns the progress bar's fill to the reading side by scaling it, which leaves the fill's
+        // own place inside the turned item as it was.
+        const MirrorCheckOptions options{
+            .keepsDirection = {{u"importProgress"_s, u"the style turns its fill by a scale, not by its place"_s}},
+            .skip = screenOnly().skip};
+        expectMirrorImage(harness.window(), screen, options);
     }
     chooseLanguage(AppLanguage::simplifiedChinese);
 }

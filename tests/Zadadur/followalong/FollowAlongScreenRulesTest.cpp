@@ -15,10 +15,14 @@ TEST(FollowAlongScreenRules, PanelStandsInsideTheArea)
         std::optional<QPointF> dragged; // none: the default corner
         QSizeF area;
         QPointF expected;
+        bool rightToLeft = false;
     };
     const Case cases[] = {
         {"default corner of 800 x 600", std::nullopt, {800, 600}, {136, 474}},
         {"default corner of a low area", std::nullopt, {800, 200}, {136, 110}},
+        {"default corner of 800 x 600 read from the right", std::nullopt, {800, 600}, {664, 474}, true},
+        {"default corner read from the right of an area narrower than 240", std::nullopt, {200, 600}, {120, 474}, true},
+        {"dragged, read from the right", QPointF(400, 300), {800, 600}, {400, 300}, true},
         {"inside stays", QPointF(400, 300), {800, 600}, {400, 300}},
         {"past the left and top edges", QPointF(-500, -40), {800, 600}, {120, 110}},
         {"past the right and bottom edges", QPointF(5000, 900), {800, 600}, {680, 490}},
@@ -29,7 +33,7 @@ TEST(FollowAlongScreenRules, PanelStandsInsideTheArea)
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(Rules::clampPanelCenter(c.dragged.value_or(Rules::defaultPanelCenter(c.area)), c.area), c.expected);
+        EXPECT_EQ(Rules::clampPanelCenter(c.dragged.value_or(Rules::defaultPanelCenter(c.area, c.rightToLeft)), c.area), c.expected);
     }
 }
 

@@ -1,5 +1,5 @@
 // The injected scripts' texts, the call wrapper run in a plain JavaScript engine, and the readability
-// multiplier.
+// multiplier and direction.
 #include "gamehost/GameWebPageScripts.h"
 #include "gamehost/GameWebReadability.h"
 
@@ -36,18 +36,33 @@ TEST(GameWebReadability, ClampsAndEvaluatesOncePerChange)
 
     EXPECT_EQ(readability.set(2.25), sizeScript("2.25"));
     EXPECT_EQ(readability.set(2.25), std::nullopt);
-    EXPECT_EQ(readability.applyScript(), sizeScript("2.25"));
 }
 
-TEST(GameWebReadability, TheScriptSetsTheRootVariableAndSkipsADocumentWithoutRoot)
+TEST(GameWebReadability, EvaluatesTheDirectionOncePerChange)
+{
+    GameWebReadability readability;
+    EXPECT_FALSE(readability.isRightToLeft());
+    EXPECT_EQ(readability.setRightToLeft(false), std::nullopt);
+    const auto rtl = readability.setRightToLeft(true);
+    ASSERT_TRUE(rtl);
+    EXPECT_TRUE(rtl->contains("'rtl'"));
+    EXPECT_EQ(readability.setRightToLeft(true), std::nullopt);
+    EXPECT_TRUE(readability.setRightToLeft(false).value_or("").contains("'ltr'"));
+}
+
+TEST(GameWebReadability, TheScriptSetsTheRootVariableAndDirectionAndSkipsADocumentWithoutRoot)
 {
     GameWebReadability readability;
     readability.set(2);
     QJSEngine engine;
-    engine.evaluate(QStringLiteral("var set = {}; var document = { documentElement: { style: { setProperty: "
+    engine.evaluate(QStringLiteral("var set = {}; var document = { documentElement: { dir: '', style: { setProperty: "
                                    "function (name, value) { set[name] = value; } } } };"));
     EXPECT_FALSE(engine.evaluate(readability.applyScript()).isError());
     EXPECT_EQ(engine.evaluate(QStringLiteral("set['--zadadur-ui-size']")).toString(), QStringLiteral("2.0"));
+    EXPECT_EQ(engine.evaluate(QStringLiteral("document.documentElement.dir")).toString(), QStringLiteral("ltr"));
+    readability.setRightToLeft(true);
+    EXPECT_FALSE(engine.evaluate(readability.applyScript()).isError());
+    EXPECT_EQ(engine.evaluate(QStringLiteral("document.documentElement.dir")).toString(), QStringLiteral("rtl"));
 
     engine.evaluate(QStringLiteral("document = { documentElement: null };"));
     EXPECT_FALSE(engine.evaluate(readability.applyScript()).isError());

@@ -136,10 +136,13 @@ TEST_F(GameWebViewDisplayTest, APageLoadsThroughTheSchemeAndItsPostsAreTrusted)
     elsewhere.host = nullptr;
     EXPECT_FALSE(m_host->isTrustedScriptMessage(elsewhere));
 
-    // The readability multiplier reaches the page.
+    // The readability multiplier and the direction reach the page.
     m_host->setReadabilityMultiplier(2.25);
     EXPECT_EQ(evaluate("return getComputedStyle(document.documentElement).getPropertyValue('--zadadur-ui-size').trim();"),
               QJsonValue("2.25"));
+    EXPECT_EQ(evaluate("return document.documentElement.dir;"), QJsonValue("ltr"));
+    m_host->setRightToLeft(true);
+    EXPECT_EQ(evaluate("return document.documentElement.dir;"), QJsonValue("rtl"));
     EXPECT_TRUE(m_failures.isEmpty()) << m_failures.join(", ").toStdString();
 }
 
@@ -405,6 +408,7 @@ TEST_F(GameWebViewDisplayTest, TheSkiPageGetsTheStyleWithItsReadyOverlayHidden)
     EXPECT_EQ(evaluate("return getComputedStyle(document.getElementById('loading')).fontSize;"), QJsonValue("24px"));
     m_host->setReadabilityMultiplier(1.5);
     EXPECT_EQ(evaluate("return getComputedStyle(document.getElementById('loading')).fontSize;"), QJsonValue("36px"));
+
 }
 
 TEST_F(GameWebViewDisplayTest, TheRenderProcessEndIsReportedOnceAndEndsPendingCalls)

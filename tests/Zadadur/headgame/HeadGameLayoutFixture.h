@@ -2,10 +2,11 @@
 // What the head games' layout tests share. A screen where the main window shows it: under a menu bar and
 // the toolbar whose trailing slot holds the screen's toolbar content, beside a sidebar of the main
 // window's width, pushed onto the detail stack inside the display layout that sets the point multiplier,
-// and mirrored in a right-to-left language; the window takes the main window's sizes. A fixture that
+// and mirrored in a right-to-left language, the sidebar's place included; the window takes the main window's sizes. A fixture that
 // checks a state once drawn, and walks the onboarding's stages on a game's rig.
 #include "HeadGameTestFakes.h"
 #include "LayoutCheck.h"
+#include "MirrorCheck.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -37,6 +38,7 @@ inline QByteArray headGameLayoutHost(const QByteArray &screen)
     return QByteArray(R"(
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Layouts
 import Zadadur
 ApplicationWindow {
     id: host
@@ -80,16 +82,19 @@ ApplicationWindow {
     AppDisplayLayout {
         id: content
         anchors.fill: parent
-        SplitView {
+        // A row, which mirrors, in place of the main window's split view, which takes its sides anew.
+        RowLayout {
             anchors.fill: parent
+            spacing: 2
             Item {
-                SplitView.minimumWidth: Math.min(220 * content.pointMultiplier, 520)
-                SplitView.preferredWidth: Math.min(220 * content.pointMultiplier, 520)
+                Layout.preferredWidth: Math.min(220 * content.pointMultiplier, 520)
+                Layout.fillHeight: true
             }
             StackView {
                 id: stack
                 objectName: "stack"
-                SplitView.fillWidth: true
+                Layout.fillWidth: true
+                Layout.fillHeight: true
                 initialItem: Item {}
             }
         }
@@ -136,6 +141,36 @@ protected:
         expectLayoutFits(harness->window(), state, options);
     }
 
+    // Checks the current state once drawn and, where the screen was opened in English (its texts made in
+    // C++ are then Latin in both directions), that right to left it is the mirror image of left to right.
+    void expectFitsAndMirrors(const QString &state, bool atRest = true, const LayoutCheckOptions &options = {},
+                              const MirrorCheckOptions &mirrorOptions = {})
+    {
+        expectFits(state, atRest, options);
+        saveForReview(state);
+        if (LocalizationManager::shared().language() != AppLanguage::english)
+            return;
+        MirrorCheckOptions keeps = mirrorOptions;
+        keeps.keepsDirection.insert(QStringLiteral("directionLook"),
+                                    QStringLiteral("its arrow shows the way the head turns"));
+        // The earbuds calibration view is the monitoring area's, mirrored in its own layout test.
+        keeps.skip.insert(QStringLiteral("headGameCalibration"));
+        expectMirrorImage(harness->window(), state, keeps);
+    }
+
+    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the state in Arabic beside the test program.
+    void saveForReview(const QString &state)
+    {
+        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS")
+            || LocalizationManager::shared().language() != AppLanguage::arabic)
+            return;
+        QString name = QStringLiteral("layout-%1-ar-%2x%3.png")
+                           .arg(state)
+                           .arg(harness->window()->width())
+                           .arg(harness->window()->height());
+        harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + name.replace(u' ', u'-'));
+    }
+
     // The onboarding's control choice and, once the earbuds are chosen, their calibration, in every
     // language at both sizes: their texts all follow a switch of language, so one opening a size serves.
     // `make` makes the model on a rig.
@@ -150,13 +185,13 @@ protected:
             ASSERT_TRUE(harness);
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
-                expectFits(game + QStringLiteral(" control choice"));
+                expectFitsAndMirrors(game + QStringLiteral(" control choice"));
             }
             model->selectControlSource(CervicalMonitoringSource::airPods);
             rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
-                expectFits(game + QStringLiteral(" earbuds calibration"));
+                expectFitsAndMirrors(game + QStringLiteral(" earbuds calibration"));
             }
             harness.reset();
         }
@@ -177,14 +212,14 @@ protected:
         EXPECT_NE(rig.tracker, nullptr);
         rig.reportPose(0, 0, 0.5);
         EXPECT_TRUE(harness->waitFor([&] { return model->isInputReady(); }));
-        expectFits(game + QStringLiteral(" introduction with the tutorial"));
+        expectFitsAndMirrors(game + QStringLiteral(" introduction with the tutorial"));
 
         double at = 1;
         for (const auto &[yaw, pitch] : held)
             for (int i = 0; i < 2; ++i)
                 rig.reportPose(yaw, pitch, at++);
         EXPECT_TRUE(harness->waitFor([&] { return model->isTutorialComplete(); }));
-        expectFits(game + QStringLiteral(" introduction with the tutorial done"));
+        expectFitsAndMirrors(game + QStringLiteral(" introduction with the tutorial done"));
         return model;
     }
 

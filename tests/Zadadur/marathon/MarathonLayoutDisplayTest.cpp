@@ -2,9 +2,11 @@
 // its minimum size): the control choice, the earbuds step, play by camera and by earbuds, the camera
 // permission card, the end of a failed and of a finished run, and the page failure. Over the model on
 // fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
-// when its state changes, so each language opens the screen anew.
+// when its state changes, so each language opens the screen anew. Opened in English, each state at rest
+// right to left is the mirror image of itself left to right.
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
+#include "MirrorCheck.h"
 #include "MarathonModelRig.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -100,6 +102,8 @@ TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
     LayoutCheckOptions options;
     // The main window's sidebar is not this screen's.
     options.skip = {QStringLiteral("sidebar")};
+    // The earbuds calibration view is the monitoring area's, mirrored in its own layout test.
+    const MirrorCheckOptions mirrorOptions{.skip = options.skip + QSet<QString>{QStringLiteral("marathonAirPodsCalibration")}};
     // The end-of-run and permission cards lie over the HUD by design, leaving it visible around them.
     options.overlays = {QStringLiteral("marathonGameOverOverlay"), QStringLiteral("marathonPermissionOverlay")};
     // A page failure's reason is cut after four lines by design.
@@ -122,6 +126,8 @@ TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
             for (const LayoutWindowSize &size : layoutWindowSizes) {
                 EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
                 expectLayoutFits(host.harness.window(), QStringLiteral("runner screen, ") + state.name, options);
+                if (language == AppLanguage::english && state.rests)
+                    expectMirrorImage(host.harness.window(), QStringLiteral("runner screen, ") + state.name, mirrorOptions);
                 host.saveForReview(QStringLiteral("runner ") + state.name, language.id(), size.name);
             }
             host.pop();

@@ -2,9 +2,11 @@
 // minimum size): the control choice, the earbuds step, the full-body prompt beside the camera preview,
 // play by camera and by earbuds, the camera permission, a crash and the page failure. Over the model on
 // fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
-// when its state changes, so each language opens the screen anew.
+// when its state changes, so each language opens the screen anew. Opened in English, each state at rest
+// right to left is the mirror image of itself left to right.
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
+#include "MirrorCheck.h"
 #include "SkiModelRig.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
@@ -107,6 +109,8 @@ TEST_F(SkiLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
     LayoutCheckOptions options;
     // The main window's sidebar is not this screen's.
     options.skip = {QStringLiteral("sidebar")};
+    // The earbuds calibration view is the monitoring area's, mirrored in its own layout test.
+    const MirrorCheckOptions mirrorOptions{.skip = options.skip + QSet<QString>{QStringLiteral("skiAirPodsCalibration")}};
     for (const SkiLayoutState &state : skiLayoutStates) {
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
@@ -125,6 +129,8 @@ TEST_F(SkiLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
             for (const LayoutWindowSize &size : layoutWindowSizes) {
                 EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
                 expectLayoutFits(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, options);
+                if (language == AppLanguage::english && state.rests)
+                    expectMirrorImage(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, mirrorOptions);
                 host.saveForReview(QStringLiteral("ski ") + state.name, language.id(), size.name);
             }
             host.pop();

@@ -1,10 +1,11 @@
 // The real ski page through the bridge in the web engine: ready, a run driven by commands until it
 // crashes, the crash button found by the probe and clicked, diagnostics, a lost WebGL context failing
-// the bridge, and a picture of the slope.
+// the bridge, a picture of the slope, and the score tiles on the reading side of a right-to-left screen.
 #include "QmlTestHarness.h"
 #include "gamehost/GameWebView.h"
 #include "ski/SkiWebSceneBridge.h"
 
+#include <QJsonObject>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -25,10 +26,12 @@ protected:
         m_host.reset();
     }
 
-    void openReady(QSize size = {960, 540})
+    // The direction is given before the load: the page gets it once loaded.
+    void openReady(QSize size = {960, 540}, bool rightToLeft = false)
     {
         m_host = std::make_shared<GameWebView>(std::make_shared<GameWebResourceLoader>(QStringLiteral(GAME_WEB_ROOT)),
                                                GameWebViewConfiguration::ski());
+        m_host->setRightToLeft(rightToLeft);
         m_harness = std::make_unique<QmlTestHarness>();
         m_surface = qobject_cast<QQuickItem *>(
             m_harness->load("gamehost/GameWebSurface.qml", {{"host", QVariant::fromValue(m_host.get())}}, size));
@@ -168,6 +171,38 @@ TEST_F(SkiPageDisplayTest, ARunDrivenThroughTheBridgeCrashesAndItsButtonAsksForA
         return !m_bridge->isCommandInFlight() && m_bridge->queuedCommandCount() == 0;
     })) << "the jump was answered";
     EXPECT_EQ(m_bridge->state(), State::ready());
+}
+
+TEST_F(SkiPageDisplayTest, TheScoreTilesStartOnTheReadingSide)
+{
+    // Where the tiles stand, in points of the page.
+    const auto tiles = [this] {
+        std::optional<QJsonObject> found;
+        m_host->callPageFunction(
+            "var page = document.documentElement.getBoundingClientRect();"
+            "var hud = document.getElementById('hud').getBoundingClientRect();"
+            "var distance = document.getElementById('hud-distance').getBoundingClientRect();"
+            "var score = document.getElementById('hud-score').getBoundingClientRect();"
+            "return { before: hud.left, after: page.width - hud.right, distanceFirst: distance.left < score.left };",
+            {}, [&](const GameWebCallResult &result) { found = result.value.toObject(); });
+        EXPECT_TRUE(m_harness->waitFor([&] { return found.has_value(); }, 10000));
+        return found.value_or(QJsonObject{});
+    };
+    openReady({960, 540}, true);
+    m_bridge->reset("ski-right-to-left", 1);
+    m_bridge->start();
+    ASSERT_TRUE(m_harness->waitFor([&] { return lastReport() && lastReport()->distance > 3; }, 20000));
+    const QJsonObject rightToLeft = tiles();
+    EXPECT_EQ(rightToLeft.value("after"), QJsonValue(16));
+    EXPECT_EQ(rightToLeft.value("distanceFirst"), QJsonValue(false));
+    m_harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/ski-page-right-to-left.png"));
+
+    // A screen switched to left to right takes its page along.
+    m_host->setRightToLeft(false);
+    const QJsonObject leftToRight = tiles();
+    EXPECT_EQ(leftToRight.value("before"), QJsonValue(16));
+    EXPECT_EQ(leftToRight.value("distanceFirst"), QJsonValue(true));
+    EXPECT_TRUE(m_pageErrors.isEmpty()) << m_pageErrors.join(", ").toStdString();
 }
 
 TEST_F(SkiPageDisplayTest, ALostWebGLContextFailsTheBridge)

@@ -3,7 +3,8 @@
 // introduction with its tutorial and with the tutorial done, the game in play (each direction, its
 // control column in sight beside the camera preview, and its toolbar camera menu opened) and the end screen.
 // The models run on fakes with a plain item in place of the page, which is not laid out by the screen.
-// Their texts made in C++ are made in the language of the moment, so each language opens its screens anew.
+// Their texts made in C++ are made in the language of the moment, so each language opens its screens anew;
+// opened in English, each state right to left is the mirror image of itself left to right.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "StarshipTestRigs.h"
 
@@ -24,7 +25,7 @@ class StarshipLayoutDisplay : public HeadGameLayoutDisplay
 protected:
     void expectFits(const QString &state, bool atRest = true)
     {
-        HeadGameLayoutDisplay::expectFits(state, atRest, options());
+        HeadGameLayoutDisplay::expectFitsAndMirrors(state, atRest, options());
     }
 
     static LayoutCheckOptions options()
@@ -202,7 +203,8 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
             ASSERT_NE(menu, nullptr);
             QMetaObject::invokeMethod(menu, "open");
             ASSERT_TRUE(harness->waitFor([&] { return menu->property("opened").toBool(); }));
-            expectFits(u"Starship toolbar camera menu"_s);
+            // The menu's scroll indicator is the style's, placed by Qt at the right in either direction.
+            HeadGameLayoutDisplay::expectFits(u"Starship toolbar camera menu"_s, true, options());
             QMetaObject::invokeMethod(menu, "close");
             ASSERT_TRUE(harness->waitFor([&] { return !menu->property("visible").toBool(); }));
 

@@ -4,9 +4,11 @@
 // failure. The onboarding over fake services; the tutorial without a camera (its picture does not move
 // anything) and the game over a fake clock with a plain item as its 3D layer (the check walks neither).
 // The models compute their texts when their state changes, so each language opens the screen anew.
+// Opened in English, each state right to left is the mirror image of itself left to right.
 #include "Game3DGameTestSupport.h"
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
+#include "MirrorCheck.h"
 #include "localization/LocalizationManager.h"
 #include "trainingball/Game3DOnboardingServices.h"
 #include "trainingball/Game3DTutorialViewModel.h"
@@ -143,6 +145,10 @@ TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
     options.skip = {u"sidebar"_s};
     // The tutorial's instruction and start button lie over the camera picture by design.
     options.overlays = {u"tutorialOverlay"_s};
+    const MirrorCheckOptions mirrorOptions{
+        .keepsDirection = {{u"tutorialTargets"_s, u"the targets lie on the mirrored camera picture, at the player's hands and feet"_s},
+                           {u"howToPlayImage"_s, u"a picture of the player"_s}},
+        .skip = options.skip};
     for (const TrainingBallLayoutState &state : trainingBallLayoutStates) {
         for (const AppLanguage language : pickerLanguages()) {
             // The fixture starts from fresh settings, so the language is chosen after it.
@@ -163,6 +169,9 @@ TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
                 EXPECT_TRUE(host.show(size.size)) << state.name;
                 expectLayoutFits(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
                                  options);
+                if (language == AppLanguage::english)
+                    expectMirrorImage(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
+                                      mirrorOptions);
                 host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(), size.name);
             }
             host.pop();

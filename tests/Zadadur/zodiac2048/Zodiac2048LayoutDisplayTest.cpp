@@ -2,7 +2,8 @@
 // the default window and at the main window's minimum size: the control choice, the earbuds calibration,
 // the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
 // the victory banner. The models run on fakes. Their texts made in C++ are made in the language of the
-// moment, so each language opens its screens anew.
+// moment, so each language opens its screens anew. Opened in English, the game in play and the banner
+// right to left are the mirror image of themselves left to right, but for the board, which keeps its own left.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "Zodiac2048OnboardingRig.h"
 
@@ -23,6 +24,12 @@ HeadGame2048OnboardingView {
 )";
 
 using Zodiac2048LayoutDisplay = HeadGameLayoutDisplay;
+
+const MirrorCheckOptions mirrorOptions{
+    .keepsDirection = {{u"gameBoard"_s, u"the board is the game's world: its left is where the head turns left"_s},
+                       {u"boardShadow"_s, u"a blur, drawn from the board it shadows"_s},
+                       {u"bambooLeftStalk"_s, u"the light falls on the bamboo from the same side"_s},
+                       {u"bambooRightStalk"_s, u"the light falls on the bamboo from the same side"_s}}};
 
 TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
 {
@@ -58,13 +65,14 @@ TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
                 drainPosted();
                 ASSERT_TRUE(harness->waitFor([&] { return game->currentDirectionName() == QLatin1String(direction); }))
                     << direction << " / " << game->currentDirectionName().toStdString();
-                expectFits(u"zodiac 2048 in play looking "_s + QLatin1String(direction));
+                expectFitsAndMirrors(u"zodiac 2048 in play looking "_s + QLatin1String(direction), true, {},
+                                     mirrorOptions);
             }
 
             game->setTilesForTesting({{{1024, 1024, 0, 0}, {}, {}, {}}});
             game->move(HeadDirection::left);
             ASSERT_TRUE(harness->waitFor([&] { return game->isVictory(); }));
-            expectFits(u"zodiac 2048 victory"_s);
+            expectFitsAndMirrors(u"zodiac 2048 victory"_s, true, {}, mirrorOptions);
             harness.reset();
             if (rig.gameTracker)
                 rig.gameTracker->finishStops();
