@@ -957,19 +957,35 @@ void collectMenuBarItems(QQuickItem *item, const LayoutCheckOptions &options, QL
         collectMenuBarItems(child, options, titles);
 }
 
-void collectPopups(QQuickItem *item, const LayoutCheckOptions &options, QSet<QObject *> &seen, QList<QObject *> &popups)
+QString popupName(const QObject *popup)
+{
+    const QString name = popup->objectName();
+    return name.isEmpty() ? typeName(popup) : name;
+}
+
+// Popups with the names their states go by: a combo box's by the box's.
+using NamedPopups = QList<std::pair<QObject *, QString>>;
+
+void addPopup(QObject *popup, const QString &name, const LayoutCheckOptions &options, QSet<QObject *> &seen,
+              NamedPopups &popups)
+{
+    if (closedPopup(popup, options) && !seen.contains(popup)) {
+        seen.insert(popup);
+        popups.append({popup, name});
+    }
+}
+
+void collectPopups(QQuickItem *item, const LayoutCheckOptions &options, QSet<QObject *> &seen, NamedPopups &popups)
 {
     if (!shownHere(item, options))
         return;
-    QObjectList candidates = item->children();
-    if (item->inherits("QQuickComboBox"))
-        candidates.append(item->property("popup").value<QObject *>());
-    for (QObject *candidate : std::as_const(candidates)) {
-        if (closedPopup(candidate, options) && !seen.contains(candidate)) {
-            seen.insert(candidate);
-            popups.append(candidate);
-        }
+    if (item->inherits("QQuickComboBox")) {
+        const QString box = item->objectName().isEmpty() ? pathOf(item) : item->objectName();
+        addPopup(item->property("popup").value<QObject *>(), box + QStringLiteral(" popup"), options, seen, popups);
     }
+    for (QObject *child : item->children())
+        addPopup(child, child->objectName().isEmpty() ? typeName(child) + QStringLiteral(" of ") + pathOf(item) : popupName(child),
+                 options, seen, popups);
     for (QQuickItem *child : item->childItems())
         collectPopups(child, options, seen, popups);
 }
@@ -988,12 +1004,6 @@ void checkOpen(StateChecks &checks, QObject *popup, const QString &state, const 
     QmlTestHarness::waitForRendered(checks.window());
 }
 
-QString popupName(const QObject *popup)
-{
-    const QString name = popup->objectName();
-    return name.isEmpty() ? typeName(popup) : name;
-}
-
 void openEveryPopup(StateChecks &checks)
 {
     QQuickWindow *window = checks.window();
@@ -1007,17 +1017,15 @@ void openEveryPopup(StateChecks &checks)
         checkOpen(checks, menu, QStringLiteral("menu \"%1\" (%2) open").arg(title->property("text").toString(), popupName(menu)),
                   [&] { QMetaObject::invokeMethod(title, "triggered"); });
     }
-    QList<QObject *> popups;
-    for (QObject *child : window->children()) {
-        if (closedPopup(child, checks.options()) && !seen.contains(child)) {
-            seen.insert(child);
-            popups.append(child);
-        }
-    }
+    NamedPopups popups;
+    for (QObject *child : window->children())
+        addPopup(child, popupName(child), checks.options(), seen, popups);
     collectPopups(window->contentItem(), checks.options(), seen, popups);
-    for (QObject *popup : std::as_const(popups))
-        checkOpen(checks, popup, popupName(popup) + QStringLiteral(" open"),
-                  [&] { QMetaObject::invokeMethod(popup, "open"); });
+    for (const auto &[popup, name] : std::as_const(popups)) {
+        QObject *const opened = popup;
+        checkOpen(checks, popup, name + QStringLiteral(" open"),
+                  [&] { QMetaObject::invokeMethod(opened, "open"); });
+    }
 }
 
 } // namespace

@@ -288,6 +288,7 @@ TEST(LayoutCheck, OpensEveryMenuAndPopupInTurn)
     EXPECT_FALSE(failures.contains(u"Ausgelassen")) << failures.toStdString();
     EXPECT_TRUE(states.contains(u"as shown")) << states.join(u", ").toStdString();
     EXPECT_TRUE(states.contains(u"fine open")) << states.join(u", ").toStdString();
+    EXPECT_TRUE(states.contains(u"picker popup open")) << states.join(u", ").toStdString();
     for (const char *name : {"applicationMenu", "fine", "skippedMenu"})
         EXPECT_FALSE(harness.property(QString::fromLatin1(name), "visible").toBool()) << name;
 }
