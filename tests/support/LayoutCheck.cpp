@@ -482,9 +482,24 @@ private:
 
     // --- the text's own rules ---
 
+    // Where the text's glyphs lie. Qt's bounding rectangle aligns the laid out text in the whole item and
+    // leaves out the padding, which the text is drawn inside (a check box's label is padded past its box).
     static QRectF paintedRect(QQuickText *text)
     {
-        return text->mapRectToScene(text->boundingRect());
+        QRectF rect = text->boundingRect();
+        const qreal left = text->leftPadding(), right = text->rightPadding();
+        const qreal top = text->topPadding(), bottom = text->bottomPadding();
+        if (left != 0 || right != 0) {
+            const qreal room = text->width() - left - right - rect.width();
+            const QQuickText::HAlignment align = text->effectiveHAlign();
+            rect.moveLeft(left + (align == QQuickText::AlignRight ? room : align == QQuickText::AlignHCenter ? room / 2 : 0));
+        }
+        if (top != 0 || bottom != 0) {
+            const qreal room = text->height() - top - bottom - rect.height();
+            const QQuickText::VAlignment align = text->vAlign();
+            rect.moveTop(top + (align == QQuickText::AlignBottom ? room : align == QQuickText::AlignVCenter ? room / 2 : 0));
+        }
+        return text->mapRectToScene(rect);
     }
 
     // The nearest item from `at` outwards that bounds what an item inside it may show, and how to name it.

@@ -202,6 +202,8 @@ TEST(LayoutCheck, PassesLayoutsThatFit)
          R"(Rectangle { objectName: "sidebar"; width: 100; height: 300; color: "#eee" }
             Text { x: 110; y: 10; text: "Gesundheitsüberwachung" })",
          {.skip = {QStringLiteral("sidebar")}}},
+        {"labels padded past their switch and check box",
+         R"(Column { Switch { text: "Soundeffekte" } CheckBox { text: "Ton an" } RadioButton { text: "Links" } })", {}},
         {"a divider under a title",
          R"(Column { Text { text: "Einstellungen"; font.pixelSize: 20 } Rectangle { width: 200; height: 1; color: "gray" } })",
          {}},
