@@ -744,6 +744,8 @@ public:
                 const LayoutStateVisit &visit)
         : m_window(window), m_screen(screen), m_options(options), m_visit(visit)
     {
+        // A game in play never comes to rest: its states are checked at the next frame instead.
+        m_restless = !QmlTestHarness::waitFor([] { return !QmlTestHarness::animationsRunning(); }, 1000);
     }
     StateChecks(const StateChecks &) = delete;
     StateChecks &operator=(const StateChecks &) = delete;
@@ -757,10 +759,15 @@ public:
     QQuickWindow *window() const { return m_window; }
     const LayoutCheckOptions &options() const { return m_options; }
 
-    // Lets the window come to rest after a change and checks it.
+    // Lets the window come to rest after a change (or, where it never rests, render it).
+    bool settle() const
+    {
+        return m_restless ? QmlTestHarness::waitForFrame(m_window) : QmlTestHarness::waitForRendered(m_window);
+    }
+
     void check(const QString &state)
     {
-        if (!QmlTestHarness::waitForRendered(m_window)) {
+        if (!settle()) {
             fail(state, QStringLiteral("  did not come to rest"));
             return;
         }
@@ -794,6 +801,7 @@ private:
     QSet<QString> m_seen;
     QStringList m_lines;
     bool m_passed = true;
+    bool m_restless = false;
 };
 
 bool shownHere(const QQuickItem *item, const LayoutCheckOptions &options)
@@ -855,7 +863,7 @@ public:
                 view->setContentY(start.y());
             }
         }
-        QmlTestHarness::waitForRendered(m_checks.window());
+        m_checks.settle();
     }
 
     void pageThrough(QQuickFlickable *view)
@@ -929,7 +937,7 @@ private:
             const QString state = stateAt(at);
             if (!state.isEmpty())
                 m_checks.check(state);
-            else if (!QmlTestHarness::waitForRendered(m_checks.window()))
+            else if (!m_checks.settle())
                 m_checks.fail(viewName(view), QStringLiteral("  did not come to rest"));
             const qreal end = sideways ? lastX(view) : lastY(view);
             if (at >= end - 0.5)
@@ -1016,7 +1024,7 @@ void checkOpen(StateChecks &checks, QObject *popup, const QString &state, const 
     QMetaObject::invokeMethod(popup, "close");
     if (!QmlTestHarness::waitFor([&] { return !popup->property("visible").toBool(); }))
         checks.fail(state, QStringLiteral("  did not close"));
-    QmlTestHarness::waitForRendered(checks.window());
+    checks.settle();
 }
 
 void openEveryPopup(StateChecks &checks)

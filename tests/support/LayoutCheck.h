@@ -10,6 +10,8 @@
 //
 // A screen has more states than the one it opens in: expectEveryStateFits also pages each scrolling view
 // through to its end and opens each menu and popup in turn, checking at each, without re-creating the screen.
+// A screen that never comes to rest (an animation still runs a second after a walk starts: a game in
+// play) is checked at the next rendered frame after each change instead.
 #include "localization/AppLanguage.h"
 
 #include <QList>

@@ -295,6 +295,24 @@ TEST(LayoutCheck, OpensEveryMenuAndPopupInTurn)
         EXPECT_FALSE(harness.property(QString::fromLatin1(name), "visible").toBool()) << name;
 }
 
+// A game in play never comes to rest; its popups are still opened and checked, each at the next frame.
+TEST(LayoutCheck, OpensThePopupsOfAScreenThatNeverRests)
+{
+    QmlTestHarness harness;
+    const QByteArray qml = R"(import QtQuick
+        import QtQuick.Controls
+        Item {
+            Rectangle { x: 300; width: 40; height: 40; color: "red"
+                        RotationAnimation on rotation { from: 0; to: 360; duration: 900; loops: Animation.Infinite } }
+            ComboBox { objectName: "picker"; y: 60; width: 90; model: ["Klein", "Am größten · zweifach"] }
+        })";
+    ASSERT_NE(harness.loadInline(qml, {}, {600, 400}), nullptr);
+    ASSERT_TRUE(harness.waitForFrame());
+    const QString failures = reportedFailures([&] { expectPopupsFit(harness.window(), QStringLiteral("fixture")); });
+    EXPECT_TRUE(failures.contains(u"Am größten")) << failures.toStdString();
+    EXPECT_FALSE(failures.contains(u"did not come to rest")) << failures.toStdString();
+}
+
 TEST(LayoutCheck, PickerLanguagesAreTheTwelveChoices)
 {
     const QList<AppLanguage> languages = pickerLanguages();
