@@ -25,8 +25,10 @@ class QQuickWindow;
 
 struct LayoutCheckOptions {
     // objectNames of layers laid over other content on purpose (a HUD over a game page, a badge on a
-    // picture): overlaps with anything inside them are not faults. Full-window covers that draw their
-    // own background (dim layers, end screens, permission overlays) count without being named.
+    // picture): what lies inside such a layer may lie over what lies beside it; only the layer is exempt,
+    // not its siblings, and its own content is still checked against itself. Covers that span their
+    // parent and draw their own background (dim layers, end screens, permission overlays) count without
+    // being named.
     QSet<QString> overlays;
     // objectNames of texts (or of an ancestor) whose elision this screen's design asks for, beyond the
     // shared list in LayoutCheck.cpp.
