@@ -759,10 +759,14 @@ public:
     QQuickWindow *window() const { return m_window; }
     const LayoutCheckOptions &options() const { return m_options; }
 
-    // Lets the window come to rest after a change (or, where it never rests, render it).
-    bool settle() const
+    // Lets the window come to rest after a change (or, where it never rests, render it). A screen whose
+    // animation starts only later is taken for restless from then on.
+    bool settle()
     {
-        return m_restless ? QmlTestHarness::waitForFrame(m_window) : QmlTestHarness::waitForRendered(m_window);
+        if (!m_restless && QmlTestHarness::waitForRendered(m_window))
+            return true;
+        m_restless = true;
+        return QmlTestHarness::waitForFrame(m_window);
     }
 
     void check(const QString &state)
