@@ -220,6 +220,11 @@ bool QmlTestHarness::waitForAnimations(int timeoutMilliseconds)
     return waitFor([] { return !animationRunning(); }, timeoutMilliseconds);
 }
 
+bool QmlTestHarness::animationsRunning()
+{
+    return animationRunning();
+}
+
 bool QmlTestHarness::waitForRendered(int timeoutMilliseconds)
 {
     return waitForRendered(m_window, timeoutMilliseconds);
@@ -279,7 +284,12 @@ bool QmlTestHarness::waitForRendered(QQuickWindow *window, int timeoutMillisecon
 
 bool QmlTestHarness::waitForFrame(int timeoutMilliseconds)
 {
-    return renderFrame(m_window, QDeadlineTimer(timeoutMilliseconds));
+    return waitForFrame(m_window, timeoutMilliseconds);
+}
+
+bool QmlTestHarness::waitForFrame(QQuickWindow *window, int timeoutMilliseconds)
+{
+    return renderFrame(window, QDeadlineTimer(timeoutMilliseconds));
 }
 
 QImage QmlTestHarness::grab()

@@ -54,11 +54,15 @@ public:
     // Waits until the window has rendered a frame after what happened so far, animations or not: for
     // screens that never rest (a game in play, a video), before a screenshot of their current state.
     bool waitForFrame(int timeoutMilliseconds = 20000);
+    // The same for a window of the application's own.
+    static bool waitForFrame(QQuickWindow *window, int timeoutMilliseconds = 20000);
     // Waits until no animation (transition, Behavior, animator) is running.
     bool waitForAnimations(int timeoutMilliseconds = 20000);
+    // Whether an animation is running now (one that never ends, such as a game's, included).
+    static bool animationsRunning();
     // Processes events until the predicate holds or the time runs out; returns whether it held. The
     // default leaves room for a loaded 2-core machine: a wait that holds returns at once anyway.
-    bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);
+    static bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);
     QImage grab();
 
     QStringList warnings() const { return m_warnings; }
