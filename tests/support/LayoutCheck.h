@@ -19,9 +19,9 @@
 #include <QSize>
 #include <QString>
 
-class QQuickItem;
 #include <functional>
 
+class QQuickItem;
 class QQuickWindow;
 
 struct LayoutCheckOptions {
