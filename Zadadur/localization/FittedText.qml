@@ -44,7 +44,8 @@ Text {
     }
 
     // How many lines the longest of the texts takes at its designed size in this width, wrapped at
-    // spaces; a run without spaces (Chinese, Japanese) wider than the width breaks where it must.
+    // spaces; a run without spaces (Chinese, Japanese) wider than the width breaks where it must, a
+    // longer word of another script makes it Infinity.
     function linesAt(width) {
         let most = 0
         for (const text of [root.text].concat(root.fitAlso))
@@ -67,6 +68,10 @@ Text {
                     line += (line > 0 ? space : 0) + advance
                 }
                 if (advance > width) {
+                    // A word of a spaced script breaks only where it allows it (a hyphen, a soft hyphen):
+                    // without one it does not fit this width at all.
+                    if (!/[\u00ad\u2010\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef-]/.test(word))
+                        return Infinity
                     count += Math.ceil(advance / width) - 1
                     line = advance % width
                 }
