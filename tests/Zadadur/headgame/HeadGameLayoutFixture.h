@@ -6,6 +6,7 @@
 // checks a state once drawn, and walks the onboarding's stages on a game's rig.
 #include "HeadGameTestFakes.h"
 #include "LayoutCheck.h"
+#include "MainWindowScreenHost.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -13,6 +14,7 @@
 #include "localization/LocalizationManager.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
@@ -133,7 +135,21 @@ protected:
     {
         ASSERT_TRUE((atRest ? harness->waitForRendered() : harness->waitForFrame()) && harness->waitForFrame())
             << state.toStdString();
-        expectLayoutFits(harness->window(), state, options);
+        if (!expectLayoutFits(harness->window(), state, options))
+            savePicture(QStringLiteral("layout-failure-") + state);
+        else if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+            savePicture(QStringLiteral("layout-") + state);
+    }
+
+    // A picture of the window, named after the state, the language and the size, for a person to look at.
+    void savePicture(const QString &name)
+    {
+        const QString language = LocalizationManager::shared().language().id();
+        if (name.startsWith(QStringLiteral("layout-failure-")) || reviewedLanguages().contains(language)) {
+            QString file = QStringLiteral("%1-%2-%3x%4.png").arg(name, language).arg(harness->window()->width()).arg(harness->window()->height());
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+            harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + file);
+        }
     }
 
     // The onboarding's control choice and, once the earbuds are chosen, their calibration, in every
