@@ -47,18 +47,22 @@ Rectangle {
             palette.text: DuvidizPalette.ink
             // No wider than the card: a longer title shrinks and then wraps beside the track.
             Layout.fillWidth: true
-            Layout.maximumWidth: Math.ceil(soundTitle.widestLine) + 1 + soundTitle.leftPadding + soundTitle.rightPadding
-                                 + leftPadding + rightPadding
-            contentItem: FittedText {
-                id: soundTitle
-                readonly property real indicatorRoom: soundSwitch.indicator ? soundSwitch.indicator.width + soundSwitch.spacing : 0
-                leftPadding: soundSwitch.mirrored ? 0 : indicatorRoom
-                rightPadding: soundSwitch.mirrored ? indicatorRoom : 0
-                text: soundSwitch.text
-                textFormat: Text.PlainText
-                designFont: soundSwitch.font
-                color: DuvidizPalette.ink
-                verticalAlignment: Text.AlignVCenter
+            Layout.maximumWidth: Math.ceil(soundTitle.widestLine) + 1 + soundTitle.indicatorRoom + leftPadding + rightPadding
+            // The title beside the track, not over it.
+            contentItem: Item {
+                implicitWidth: soundTitle.indicatorRoom + soundTitle.implicitWidth
+                implicitHeight: soundTitle.implicitHeight
+                FittedText {
+                    id: soundTitle
+                    readonly property real indicatorRoom: soundSwitch.indicator ? soundSwitch.indicator.width + soundSwitch.spacing : 0
+                    x: soundSwitch.mirrored ? 0 : indicatorRoom
+                    width: parent.width - indicatorRoom
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: soundSwitch.text
+                    textFormat: Text.PlainText
+                    designFont: soundSwitch.font
+                    color: DuvidizPalette.ink
+                }
             }
         }
 
