@@ -25,49 +25,8 @@ Item {
 
     objectName: "levelPicker"
 
-    // A level title's size: the designed 22 unless the title then takes more than two lines, wrapped
-    // between words, in `available`; then the largest size down to 11 at which it takes two. Translations
-    // run longer than the Chinese titles, and none may be cut.
-    function titlePixelSize(title, available) {
-        // The pieces a line may end after: words, hyphenated parts and single CJK characters.
-        const pieces = title.match(/[\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF]|[^\s\u2E80-\u9FFF\uF900-\uFAFF\uFF00-\uFFEF-]+-?|-|\s+/g) || []
-        const space = titleMetrics.advanceWidth(" ")
-        const linesAt = scale => {
-            let lines = 1
-            let width = 0
-            let gap = 0
-            for (const piece of pieces) {
-                if (/^\s+$/.test(piece)) {
-                    gap = space * scale
-                    continue
-                }
-                const pieceWidth = titleMetrics.advanceWidth(piece) * scale
-                if (pieceWidth > available)
-                    return Infinity
-                if (width > 0 && width + gap + pieceWidth > available) {
-                    ++lines
-                    width = pieceWidth
-                } else {
-                    width += gap + pieceWidth
-                }
-                gap = 0
-            }
-            return lines
-        }
-        // Metrics scale with the size to within a pixel: keep that pixel spare.
-        available -= 2
-        for (let size = 22; size > 11; --size) {
-            if (linesAt(size / 22) <= 2)
-                return size
-        }
-        return 11
-    }
-
-    FontMetrics {
-        id: titleMetrics
-        font.pixelSize: 22
-        font.bold: true
-    }
+    // The built-in levels' titles (lookup keys; a number looks up as itself), in the language of the moment.
+    readonly property var levelTitles: (L10n.refresh, root.viewModel.levels.map(level => L10n.tr(level.label)))
 
     // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
     StackView.onRemoved: destroy()
@@ -196,18 +155,21 @@ Item {
                                 radius: 18
                                 color: AppPalette.controlBackground
                             }
-                            Label {
+                            // Translations run longer than the Chinese titles: the titles share one size,
+                            // that at which the longest takes two lines, down to the floor; then they wrap
+                            // further.
+                            FittedText {
                                 objectName: "builtInLevelLabel"
                                 anchors.centerIn: parent
                                 width: 110
                                 height: 110
                                 padding: 6
-                                // Built-in titles are lookup keys; a number looks up as itself.
-                                text: L10n.tr(cell.modelData.label) + L10n.refresh
+                                text: root.levelTitles[cell.index] ?? ""
                                 textFormat: Text.PlainText
-                                font.pixelSize: root.bigNumbers ? 44 : root.titlePixelSize(text, width - leftPadding - rightPadding)
-                                font.bold: true
-                                wrapMode: Text.WordWrap
+                                color: AppPalette.primary
+                                designFont: Qt.font({pixelSize: root.bigNumbers ? 44 : 22, bold: true})
+                                fitLines: 2
+                                fitAlso: root.levelTitles
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }

@@ -138,6 +138,7 @@ Flickable {
                         required property int index
                         readonly property var step: root.viewModel.tutorialSteps[index] ?? ({})
                         title: step.title ?? ""
+                        otherTitles: root.viewModel.tutorialSteps.map(other => other.title ?? "")
                         stepState: step.state ?? "pending"
                         Layout.fillWidth: true
                     }

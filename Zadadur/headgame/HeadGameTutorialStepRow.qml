@@ -8,8 +8,9 @@ import Zadadur
 Rectangle {
     id: root
 
-    // The localized title of the step's direction.
+    // The localized title of the step's direction, and those of the other steps, drawn at one size.
     property string title
+    property var otherTitles: []
     // "pending", "active" or "completed".
     property string stepState: "pending"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
@@ -30,6 +31,9 @@ Rectangle {
     color: AppPalette.withOpacity(AppPalette.controlBackground, 0.6)
     implicitHeight: row.implicitHeight + 32
 
+    // Every row has the same geometry whatever its state and title: the symbol at its full side, the badge
+    // as wide as the widest of the three badge texts, the titles between them, shrinking and then
+    // wrapping, so that titles and badges line up from row to row.
     RowLayout {
         id: row
         anchors.fill: parent
@@ -41,30 +45,45 @@ Rectangle {
             name: root.symbolName
             color: root.stateColor
             Layout.preferredWidth: Math.round(32 * root.m)
+            Layout.minimumWidth: Math.round(32 * root.m)
             Layout.preferredHeight: Math.round(32 * root.m)
         }
-        ColumnLayout {
+        // A positioner, not a layout: the titles' heights follow their widths, which the row sets.
+        Column {
             spacing: 4
             Layout.fillWidth: true
-            Label {
+            Layout.preferredWidth: 1
+            FittedText {
                 objectName: "stepTitle"
+                width: parent.width
                 text: root.title
-                font.pixelSize: Math.round(24 * root.m)
-                font.weight: Font.DemiBold
+                textFormat: Text.PlainText
+                color: AppPalette.primary
+                designFont: Qt.font({pixelSize: Math.round(24 * root.m), weight: Font.DemiBold})
+                fitAlso: root.otherTitles
             }
-            Label {
+            FittedText {
                 objectName: "stepSubtitle"
+                width: parent.width
                 text: root.subtitle
-                font.pixelSize: Math.round(20 * root.m)
                 color: AppPalette.secondary
+                designFont: Qt.font({pixelSize: Math.round(20 * root.m)})
+                fitAlso: (L10n.refresh, [L10n.tr("已完成"), L10n.tr("正在进行"), L10n.tr("等待检测")])
             }
         }
         Rectangle {
             objectName: "stepBadge"
             radius: height / 2
             color: root.stateColor
-            implicitWidth: badge.implicitWidth + 16
+            implicitWidth: (L10n.refresh, badgeMetrics.font, Math.ceil(Math.max(badgeMetrics.advanceWidth(L10n.tr("完成")),
+                                                             badgeMetrics.advanceWidth(L10n.tr("进行中")),
+                                                             badgeMetrics.advanceWidth(L10n.tr("未开始")))) + 16)
             implicitHeight: badge.implicitHeight + 8
+            Layout.minimumWidth: implicitWidth
+            FontMetrics {
+                id: badgeMetrics
+                font: badge.font
+            }
             Label {
                 id: badge
                 anchors.centerIn: parent

@@ -59,8 +59,10 @@ Rectangle {
                 Layout.topMargin: Math.max(28, 100 - scroll.anchors.topMargin)
             }
 
+            // The two cards as tall as the taller, side by side or one above the other.
             GridLayout {
                 objectName: "setupCards"
+                readonly property real cardHeight: Math.max(cameraCard.implicitHeight, airPodsCard.implicitHeight)
                 flow: root.sideBySide ? GridLayout.LeftToRight : GridLayout.TopToBottom
                 columns: root.sideBySide ? 2 : 1
                 rows: root.sideBySide ? 1 : 2
@@ -69,6 +71,7 @@ Rectangle {
                 Layout.alignment: Qt.AlignHCenter
 
                 MarathonSetupChoiceCard {
+                    id: cameraCard
                     objectName: "setupCameraCard"
                     title: root.cameraTitle
                     subtitle: root.cameraSubtitle
@@ -76,15 +79,18 @@ Rectangle {
                     primaryImage: "MarathonSetupCamera"
                     secondaryImage: "MarathonSetupFullBody"
                     Layout.preferredWidth: root.cardWidth
+                    Layout.preferredHeight: parent.cardHeight
                     onClicked: root.chooseCamera()
                 }
                 MarathonSetupChoiceCard {
+                    id: airPodsCard
                     objectName: "setupAirPodsCard"
                     title: root.airPodsTitle
                     subtitle: root.airPodsSubtitle
                     buttonTitle: root.airPodsButtonTitle
                     primaryImage: "MarathonSetupAirPods"
                     Layout.preferredWidth: root.cardWidth
+                    Layout.preferredHeight: parent.cardHeight
                     onClicked: root.chooseAirPods()
                 }
             }

@@ -84,22 +84,12 @@ Rectangle {
 
             readonly property font titleFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
             readonly property real iconSide: Math.round(17 * root.m)
-            // The four titles at one size, that of the longest, down to the floor (a longer title then
-            // wraps). The chips share the width equally.
-            readonly property real titleScale: {
-                let widest = 0
-                for (const entry of root.chips)
-                    widest = Math.max(widest, chipMetrics.advanceWidth(entry.title ?? ""))
+            // The four titles at one size, that of the longest, shrinking and then wrapping. The chips
+            // share the width equally.
+            readonly property var titles: root.chips.map(entry => entry.title ?? "")
+            readonly property real titleRoom: {
                 const count = Math.max(1, root.chips.length)
-                const room = (width - (count - 1) * spacing) / count - 16 - iconSide - 6 - 1
-                if (widest <= 0 || room <= 0)
-                    return 1
-                return Math.max(0.7, Math.min(1, room / widest))
-            }
-
-            FontMetrics {
-                id: chipMetrics
-                font: chipsRow.titleFont
+                return Math.max(0, (width - (count - 1) * spacing) / count - 16 - iconSide - 6 - 1)
             }
 
             Repeater {
@@ -146,9 +136,9 @@ Rectangle {
                             text: chip.entry.title ?? ""
                             textFormat: Text.PlainText
                             color: chip.foreground
-                            designFont: Qt.font({weight: chipsRow.titleFont.weight,
-                                                 pixelSize: Math.max(1, Math.floor(chipsRow.titleFont.pixelSize * chipsRow.titleScale))})
-                            minimumScale: Math.min(1, 0.7 / chipsRow.titleScale)
+                            designFont: chipsRow.titleFont
+                            fitAlso: chipsRow.titles
+                            fitWidth: chipsRow.titleRoom
                             Layout.fillWidth: true
                             Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }

@@ -6,9 +6,9 @@ import Zadadur
 // The header of the skeleton diagnostics screens: back, the title over the camera line, the tracking
 // pill and, while a frame is shown, the three read-outs; then the screen's own options, camera menu and
 // pause button (the children given to it). All on one row while it fits at full width; on a narrower
-// screen the controls move to a row of their own at the trailing side, so that none leaves the screen,
-// and the camera line and the pill shorten with an ellipsis, and the title and the text buttons shrink
-// and wrap, before anything else gives way.
+// screen the controls move to a row of their own at the trailing side, so that none leaves the screen;
+// short of room there, the pill shortens with an ellipsis first, then the camera line, and the title and
+// the text buttons shrink and wrap, before anything else gives way.
 // Whether the row fits counts the read-outs at their widest and the pill at a fixed share, so that
 // neither a frame arriving nor a new status text moves the controls.
 Rectangle {
@@ -51,28 +51,30 @@ Rectangle {
                                         + Math.min(pill.implicitWidth, pillShare) + 12 + 16 + 12
                                         + widestReadouts.advanceWidth + 3 * 12 + controlsWidth + 16
     readonly property bool isOneRow: width >= oneRowWidth
+    // The title and the camera line stay whole while the row leaves them room beside the others at their
+    // floor (the pill down to its dot, the read-outs shrunk); only then do they give way.
+    readonly property real titleRoom: {
+        const row = width - 32 - (isOneRow ? 12 + controlsWidth : 0)
+        let others = backButton.implicitWidth + pill.Layout.minimumWidth + spacer.Layout.minimumWidth + 3 * 12
+        for (const readout of [keypointReadout, confidenceReadout, frameRateReadout]) {
+            if (root.showsReadouts)
+                others += readout.Layout.minimumWidth + 12
+        }
+        return row - others
+    }
 
     signal back()
 
     // A read-out: whole and on one line, shrinking down to the floor only when the narrow header has
     // no other room for it.
-    component ReadoutText: Label {
-        id: readout
-        horizontalAlignment: Text.AlignLeft
+    component ReadoutText: FittedText {
         visible: root.showsReadouts
-        font: root.readoutFont
-        fontSizeMode: Text.HorizontalFit
-        minimumPixelSize: Math.floor(root.readoutFont.pixelSize * 0.7)
+        designFont: root.readoutFont
+        color: AppPalette.primary
         Layout.fillWidth: true
-        Layout.minimumWidth: Math.ceil(fullWidth.advanceWidth * 0.7) + 2
-        Layout.preferredWidth: Math.ceil(fullWidth.advanceWidth) + 1
-        Layout.maximumWidth: Math.ceil(fullWidth.advanceWidth) + 1
-
-        TextMetrics {
-            id: fullWidth
-            font: root.readoutFont
-            text: readout.text
-        }
+        Layout.minimumWidth: Math.ceil(widestLine * minimumScale) + 2
+        Layout.preferredWidth: Math.ceil(widestLine) + 1
+        Layout.maximumWidth: Math.ceil(widestLine) + 1
     }
 
     objectName: "header"
@@ -112,7 +114,7 @@ Rectangle {
             ColumnLayout {
                 id: titleBlock
                 spacing: 2
-                Layout.minimumWidth: Math.max(60, screenTitle.floorWidth)
+                Layout.minimumWidth: Math.max(60, screenTitle.floorWidth, Math.min(root.titleWidth, root.titleRoom))
                 Layout.fillWidth: true
                 Layout.maximumWidth: root.titleWidth
 
@@ -144,24 +146,28 @@ Rectangle {
                 objectName: "trackingPill"
                 title: root.statusText
                 isTracking: root.isTracking
-                // Down to the dot alone.
+                // As wide as its text while the header has room, down to the dot alone.
                 Layout.minimumWidth: 28
                 Layout.fillWidth: true
-                Layout.maximumWidth: Math.min(implicitWidth, 320)
+                Layout.maximumWidth: implicitWidth
             }
             Item {
+                id: spacer
                 Layout.fillWidth: true
                 Layout.minimumWidth: 16
             }
             ReadoutText {
+                id: keypointReadout
                 objectName: "keypointText"
                 text: root.keypointText + L10n.refresh
             }
             ReadoutText {
+                id: confidenceReadout
                 objectName: "confidenceText"
                 text: root.confidenceText + L10n.refresh
             }
             ReadoutText {
+                id: frameRateReadout
                 objectName: "frameRateText"
                 text: root.frameRateText
             }

@@ -31,17 +31,10 @@ Rectangle {
             widest = Math.max(widest, rowMetrics.advanceWidth(entry.values ?? ""))
         return Math.ceil(widest) + 1
     }
-    // The values keep their width; the names share what is left at one size, that of the longest
-    // name, down to the floor (a longer name then wraps).
-    readonly property real nameScale: {
-        let widestName = 0
-        for (const entry of root.rows)
-            widestName = Math.max(widestName, rowMetrics.advanceWidth(entry.name ?? ""))
-        const room = list.width - root.dotSize - 2 * 8 - root.figuresWidth
-        if (widestName <= 0 || room <= 0)
-            return 1
-        return Math.max(0.7, Math.min(1, room / widestName))
-    }
+    // The values keep their width; the names share what is left, at one size (that of the longest name),
+    // shrinking and then wrapping.
+    readonly property var names: root.rows.map(entry => entry.name ?? "")
+    readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
 
     FontMetrics {
         id: rowMetrics
@@ -111,56 +104,81 @@ Rectangle {
             Layout.fillWidth: true
             Layout.preferredHeight: 1
         }
-        ListView {
-            id: list
-            objectName: "jointRowList"
-            clip: true
-            spacing: 5
-            model: root.rows.length
-            boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar {}
+        // As high as the rows it shows whole, so that the last one in sight is never cut in half; it
+        // scrolls by whole rows.
+        Item {
+            id: listArea
             Layout.fillWidth: true
             Layout.fillHeight: true
 
-            delegate: RowLayout {
-                id: row
-
-                required property int index
-                readonly property var entry: root.rows[index] ?? ({})
-
-                objectName: "jointRow"
-                width: ListView.view.width
-                spacing: 8
-
-                Rectangle {
-                    objectName: "jointDot"
-                    color: row.entry.dotColor ?? "transparent"
-                    radius: root.dotSize / 2
-                    Layout.preferredWidth: root.dotSize
-                    Layout.preferredHeight: root.dotSize
+            ListView {
+                id: list
+                objectName: "jointRowList"
+                // Every row as high as the highest made so far (a name that wraps makes its row higher).
+                property real rowHeight: 0
+                function measureRows() {
+                    let highest = 0
+                    const rows = list.contentItem.children
+                    for (let i = 0; i < rows.length; ++i) {
+                        if (rows[i].objectName === "jointRow")
+                            highest = Math.max(highest, rows[i].implicitHeight)
+                    }
+                    list.rowHeight = highest
                 }
-                // The name takes what the values leave, and keeps a width of 72 while there is
-                // room for it.
-                FittedText {
-                    objectName: "jointName"
-                    text: row.entry.name ?? ""
-                    textFormat: Text.PlainText
-                    color: "white"
-                    designFont: Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
-                                         pixelSize: Math.max(1, Math.floor(root.rowFont.pixelSize * root.nameScale))})
-                    minimumScale: Math.min(1, 0.7 / root.nameScale)
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 72
-                }
-                Label {
-                    objectName: "jointValues"
-                    LayoutMirroring.enabled: false
-                    horizontalAlignment: Text.AlignRight
-                    Layout.preferredWidth: root.figuresWidth
-                    text: row.entry.values ?? ""
-                    textFormat: Text.PlainText
-                    color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
-                    font: root.rowFont
+                readonly property real pitch: rowHeight + spacing
+                width: parent.width
+                height: pitch > spacing ? Math.min(parent.height, Math.max(0, Math.floor((parent.height + spacing) / pitch) * pitch - spacing))
+                                        : parent.height
+                clip: true
+                spacing: 5
+                model: root.rows.length
+                boundsBehavior: Flickable.StopAtBounds
+                snapMode: ListView.SnapToItem
+                ScrollBar.vertical: ScrollBar {}
+
+                delegate: RowLayout {
+                    id: row
+
+                    required property int index
+                    readonly property var entry: root.rows[index] ?? ({})
+
+                    objectName: "jointRow"
+                    width: ListView.view.width
+                    height: Math.max(implicitHeight, list.rowHeight)
+                    spacing: 8
+                    onImplicitHeightChanged: list.measureRows()
+                    Component.onCompleted: list.measureRows()
+
+                    Rectangle {
+                        objectName: "jointDot"
+                        color: row.entry.dotColor ?? "transparent"
+                        radius: root.dotSize / 2
+                        Layout.preferredWidth: root.dotSize
+                        Layout.preferredHeight: root.dotSize
+                    }
+                    // The name takes what the values leave, and keeps a width of 72 while there is
+                    // room for it.
+                    FittedText {
+                        objectName: "jointName"
+                        text: row.entry.name ?? ""
+                        textFormat: Text.PlainText
+                        color: "white"
+                        designFont: root.rowFont
+                        fitAlso: root.names
+                        fitWidth: root.nameRoom
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 72
+                    }
+                    Label {
+                        objectName: "jointValues"
+                        LayoutMirroring.enabled: false
+                        horizontalAlignment: Text.AlignRight
+                        Layout.preferredWidth: root.figuresWidth
+                        text: row.entry.values ?? ""
+                        textFormat: Text.PlainText
+                        color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
+                        font: root.rowFont
+                    }
                 }
             }
         }

@@ -200,6 +200,13 @@ Item {
                 width: playArea.layout.rightWidth
                 height: playArea.height
                 contentWidth: availableWidth
+                // What lies below the fold (the camera picture under a long settings card) shows that it is
+                // there: the scroll bar stays in sight, beside the column rather than over it.
+                readonly property bool scrolls: contentHeight > height
+                readonly property real barRoom: scrolls ? ScrollBar.vertical.width + 4 : 0
+                ScrollBar.vertical.policy: scrolls ? ScrollBar.AlwaysOn : ScrollBar.AsNeeded
+                leftPadding: mirrored ? barRoom : 0
+                rightPadding: mirrored ? 0 : barRoom
 
                 Column {
                     width: rightColumn.availableWidth

@@ -45,6 +45,25 @@ Rectangle {
             palette.highlight: DuvidizPalette.bamboo
             palette.windowText: DuvidizPalette.ink
             palette.text: DuvidizPalette.ink
+            // No wider than the card: a longer title shrinks and then wraps beside the track.
+            Layout.fillWidth: true
+            Layout.maximumWidth: Math.ceil(soundTitle.widestLine) + 1 + soundTitle.indicatorRoom + leftPadding + rightPadding
+            // The title beside the track, not over it.
+            contentItem: Item {
+                implicitWidth: soundTitle.indicatorRoom + soundTitle.implicitWidth
+                implicitHeight: soundTitle.implicitHeight
+                FittedText {
+                    id: soundTitle
+                    readonly property real indicatorRoom: soundSwitch.indicator ? soundSwitch.indicator.width + soundSwitch.spacing : 0
+                    x: soundSwitch.mirrored ? 0 : indicatorRoom
+                    width: parent.width - indicatorRoom
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: soundSwitch.text
+                    textFormat: Text.PlainText
+                    designFont: soundSwitch.font
+                    color: DuvidizPalette.ink
+                }
+            }
         }
 
         Button {
@@ -82,9 +101,11 @@ Rectangle {
         }
 
         Zodiac2048WideButton {
+            id: previewSwitch
             objectName: "zodiacPreviewSwitch"
             visible: root.usesCamera
             titleKey: root.viewModel.showCameraPreview ? "隐藏预览" : "显示预览"
+            sharedTitles: [cameraTitle.title]
             symbol: root.viewModel.showCameraPreview ? "video.fill" : "video.slash.fill"
             Layout.fillWidth: true
             onClicked: root.viewModel.showCameraPreview = !root.viewModel.showCameraPreview
@@ -102,7 +123,9 @@ Rectangle {
             onSelect: cameraID => root.viewModel.selectCameraByID(cameraID)
             onRefresh: root.viewModel.refreshAvailableCameras()
             contentItem: Zodiac2048WideButtonLabel {
+                id: cameraTitle
                 title: L10n.tr("切换摄像头") + L10n.refresh
+                sharedTitles: [previewSwitch.text]
                 symbol: "camera.badge.ellipsis"
                 font.pixelSize: Math.round(22 * root.m)
                 availableWidth: cameraMenu.availableWidth

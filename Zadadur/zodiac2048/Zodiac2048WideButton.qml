@@ -9,6 +9,8 @@ Button {
     // A lookup key.
     property string titleKey
     property string symbol
+    // The titles of the buttons beside it, drawn at one size with its own.
+    property var sharedTitles: []
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     text: L10n.tr(root.titleKey) + L10n.refresh
@@ -21,6 +23,7 @@ Button {
         symbol: root.symbol
         font: root.font
         availableWidth: root.availableWidth
+        sharedTitles: root.sharedTitles
     }
     background: Rectangle {
         radius: 16

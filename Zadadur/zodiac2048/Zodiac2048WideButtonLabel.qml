@@ -2,7 +2,8 @@ import QtQuick
 import Zadadur
 
 // The label of the settings card's wide buttons: a symbol and a title in ink, centred. Given the room
-// the button leaves (availableWidth), a longer title shrinks and then wraps between words.
+// the button leaves (availableWidth), a longer title shrinks and then wraps between words; the titles of
+// the card's other wide buttons (sharedTitles) take the same size.
 Item {
     id: root
 
@@ -10,6 +11,7 @@ Item {
     property string symbol
     property font font
     property real availableWidth
+    property var sharedTitles: []
     property color color: DuvidizPalette.ink
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
@@ -41,7 +43,10 @@ Item {
         FittedText {
             objectName: "wideButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
-            width: Math.max(0, Math.min(Math.ceil(whole.implicitWidth), root.availableWidth - icon.width - row.spacing))
+            readonly property real room: Math.max(0, root.availableWidth - icon.width - row.spacing)
+            width: Math.min(Math.ceil(whole.implicitWidth), room)
+            fitWidth: room
+            fitAlso: root.sharedTitles
             text: root.title
             textFormat: Text.PlainText
             designFont: root.font

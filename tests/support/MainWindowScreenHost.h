@@ -20,6 +20,15 @@ struct LayoutWindowSize {
 // The default window at "Large · 1×" and the main window's minimum size.
 inline const LayoutWindowSize layoutWindowSizes[] = {{"1920×1080", {1920, 1080}}, {"1120×700", {1120, 700}}};
 
+// The languages whose pictures a person looks at: the longest texts (French, German, Russian), the
+// scripts drawn in faces of their own (Japanese, Hindi) and the one that reads from the right (Arabic).
+inline const QStringList &reviewedLanguages()
+{
+    static const QStringList languages{QStringLiteral("fr"), QStringLiteral("de"), QStringLiteral("ru"),
+                                       QStringLiteral("ja"), QStringLiteral("hi"), QStringLiteral("ar")};
+    return languages;
+}
+
 class MainWindowScreenHost
 {
 public:
@@ -97,11 +106,11 @@ public:
         return rests ? harness.waitForRendered() : harness.waitForFrame();
     }
 
-    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the window in French, German and Russian, for a
-    // person to look at (the languages whose texts run longest).
+    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the window in the reviewed languages, for a person
+    // to look at.
     void saveForReview(const QString &screen, const QString &language, const char *size)
     {
-        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !QStringList{"fr", "de", "ru", "ar"}.contains(language))
+        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !reviewedLanguages().contains(language))
             return;
         QString name = QStringLiteral("layout-%1-%2-%3.png").arg(screen, language, QString::fromUtf8(size));
         name.replace(u' ', u'-').remove(u',').replace(QStringLiteral("×"), QStringLiteral("x"));

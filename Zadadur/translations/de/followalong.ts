@@ -222,7 +222,7 @@ Bewegen Sie ein Handgelenk in den Kreis und halten Sie es dort, um zu beginnen</
         </message>
         <message>
             <source>开合跳</source>
-            <translation>Hampelmänner</translation>
+            <translation>Hampel­männer</translation>
         </message>
         <message>
             <source>深蹲</source>

@@ -7,6 +7,7 @@
 #include "HeadGameTestFakes.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
+#include "MainWindowScreenHost.h"
 #include "PostedEvents.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -14,6 +15,7 @@
 #include "localization/LocalizationManager.h"
 
 #include <QByteArray>
+#include <QRegularExpression>
 #include <QQuickItem>
 #include <QSize>
 #include <QString>
@@ -138,7 +140,21 @@ protected:
     {
         ASSERT_TRUE((atRest ? harness->waitForRendered() : harness->waitForFrame()) && harness->waitForFrame())
             << state.toStdString();
-        expectLayoutFits(harness->window(), state, options);
+        if (!expectLayoutFits(harness->window(), state, options))
+            savePicture(QStringLiteral("layout-failure-") + state);
+        else if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+            savePicture(QStringLiteral("layout-") + state);
+    }
+
+    // A picture of the window, named after the state, the language and the size, for a person to look at.
+    void savePicture(const QString &name)
+    {
+        const QString language = LocalizationManager::shared().language().id();
+        if (name.startsWith(QStringLiteral("layout-failure-")) || reviewedLanguages().contains(language)) {
+            QString file = QStringLiteral("%1-%2-%3x%4.png").arg(name, language).arg(harness->window()->width()).arg(harness->window()->height());
+            file.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9.-]+")), QStringLiteral("-"));
+            harness->grab().save(QStringLiteral(SCREENSHOT_DIR "/") + file);
+        }
     }
 
     // Checks the current state once drawn and, where the screen was opened in English (its texts made in

@@ -2,8 +2,9 @@
 // its minimum size): the control choice, the earbuds step, play by camera and by earbuds, the camera
 // permission card, the end of a failed and of a finished run, and the page failure. Over the model on
 // fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
-// when its state changes, so each language opens the screen anew. Opened in English, each state at rest
-// right to left is the mirror image of itself left to right.
+// when its state changes, so each language opens the screen anew, and steps it through the states that
+// follow one another. Opened in English, each state at rest right to left is the mirror image of itself
+// left to right.
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
 #include "MirrorCheck.h"
@@ -18,14 +19,21 @@ namespace {
 using Source = CervicalMonitoringSource;
 using Status = AirPodsMonitoringStatus;
 
+// A state of the screen, reached from the one before it in its opening.
 struct MarathonLayoutState
 {
     const char *name;
     std::function<void(MarathonModelRig &)> arrange;
     // False where a busy indicator spins.
     bool rests = true;
-    // The camera access the model finds when it is made.
-    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
+};
+
+// One opening of the screen: the camera access the model finds when it is made, and the states it is
+// stepped through in turn.
+struct MarathonLayoutOpening
+{
+    CameraAuthorizationStatus authorization;
+    std::vector<MarathonLayoutState> states;
 };
 
 void runTheWholeCourse(MarathonModelRig &rig)
@@ -46,6 +54,7 @@ void runTheWholeCourse(MarathonModelRig &rig)
     }
 }
 
+// From the earbuds step with the earbuds connected.
 void playWithEarbudsAndCorrection(MarathonModelRig &rig)
 {
     CameraDeviceInfo camera;
@@ -53,39 +62,41 @@ void playWithEarbudsAndCorrection(MarathonModelRig &rig)
     camera.name = QStringLiteral("USB Camera");
     rig.cameras = {camera};
     rig.model->refreshAvailableCameras();
-    rig.model->chooseControlSource(Source(Source::airPods));
     rig.earbuds->reportStatus(Status::active);
     pumpEvents();
     rig.model->toggleAirPodsCameraCorrection();
 }
 
-const MarathonLayoutState marathonLayoutStates[] = {
-    {"choosing the control", [](MarathonModelRig &) {}},
-    {"earbuds step, waiting", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::airPods)); },
-     false},
-    {"earbuds step, connected",
-     [](MarathonModelRig &rig) {
-         rig.model->chooseControlSource(Source(Source::airPods));
-         rig.earbuds->reportStatus(Status::connected);
-     }},
-    {"camera play", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); }},
-    {"earbuds play with the correction camera", playWithEarbudsAndCorrection},
-    {"camera permission asked", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
-     true, CameraAuthorizationStatus::notDetermined},
-    {"camera permission denied", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::camera)); },
-     true, CameraAuthorizationStatus::denied},
-    {"run failed",
-     [](MarathonModelRig &rig) {
-         rig.model->chooseControlSource(Source(Source::camera));
-         rig.model->handleGameOver();
-         rig.model->handlePageInteraction(QStringLiteral("rescueEnd"));
-     }},
-    {"marathon finished", runTheWholeCourse},
-    {"page failure over play",
-     [](MarathonModelRig &rig) {
-         rig.model->chooseControlSource(Source(Source::camera));
-         rig.model->handleWebRendererFailure(QStringLiteral("Web render process terminated"));
-     }},
+void chooseTheCamera(MarathonModelRig &rig)
+{
+    rig.model->chooseControlSource(Source(Source::camera));
+}
+
+const auto authorized = CameraAuthorizationStatus::authorized;
+
+const MarathonLayoutOpening marathonLayoutOpenings[] = {
+    {authorized,
+     {{"choosing the control", [](MarathonModelRig &) {}},
+      {"earbuds step, waiting", [](MarathonModelRig &rig) { rig.model->chooseControlSource(Source(Source::airPods)); },
+       false},
+      {"earbuds step, connected", [](MarathonModelRig &rig) { rig.earbuds->reportStatus(Status::connected); }},
+      {"earbuds play with the correction camera", playWithEarbudsAndCorrection}}},
+    {authorized,
+     {{"camera play", chooseTheCamera},
+      {"page failure over play",
+       [](MarathonModelRig &rig) {
+           rig.model->handleWebRendererFailure(QStringLiteral("Web render process terminated"));
+       }}}},
+    {authorized,
+     {{"run failed",
+       [](MarathonModelRig &rig) {
+           chooseTheCamera(rig);
+           rig.model->handleGameOver();
+           rig.model->handlePageInteraction(QStringLiteral("rescueEnd"));
+       }}}},
+    {authorized, {{"marathon finished", runTheWholeCourse}}},
+    {CameraAuthorizationStatus::notDetermined, {{"camera permission asked", chooseTheCamera}}},
+    {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
 class MarathonLayoutDisplay : public ::testing::Test
@@ -108,29 +119,33 @@ TEST_F(MarathonLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
     options.overlays = {QStringLiteral("marathonGameOverOverlay"), QStringLiteral("marathonPermissionOverlay")};
     // A page failure's reason is cut after four lines by design.
     options.mayElide = {QStringLiteral("failureReason")};
-    for (const MarathonLayoutState &state : marathonLayoutStates) {
+    // The window takes each size once; each screen opens at it and steps through its states.
+    for (const LayoutWindowSize &size : layoutWindowSizes) {
+        ASSERT_TRUE(host.show(size.size));
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
-            auto rig = std::make_unique<MarathonModelRig>();
-            rig->authorization->status = state.authorization;
-            rig->make();
-            QQuickItem *screen = host.push(QStringLiteral("marathon/MarathonRunnerGameView.qml"),
-                                           {{QStringLiteral("viewModel"), QVariant::fromValue(rig->model.get())}},
-                                           QStringLiteral("pageLayer"));
-            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
-            pumpEvents();
-            state.arrange(*rig);
-            pumpEvents();
-            EXPECT_EQ(rig->model->showsCameraPermissionPrompt(),
-                      state.authorization != CameraAuthorizationStatus::authorized) << state.name;
-            for (const LayoutWindowSize &size : layoutWindowSizes) {
-                EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
-                expectLayoutFits(host.harness.window(), QStringLiteral("runner screen, ") + state.name, options);
-                if (language == AppLanguage::english && state.rests)
-                    expectMirrorImage(host.harness.window(), QStringLiteral("runner screen, ") + state.name, mirrorOptions);
-                host.saveForReview(QStringLiteral("runner ") + state.name, language.id(), size.name);
+            for (const MarathonLayoutOpening &opening : marathonLayoutOpenings) {
+                auto rig = std::make_unique<MarathonModelRig>();
+                rig->authorization->status = opening.authorization;
+                rig->make();
+                QQuickItem *screen = host.push(QStringLiteral("marathon/MarathonRunnerGameView.qml"),
+                                               {{QStringLiteral("viewModel"), QVariant::fromValue(rig->model.get())}},
+                                               QStringLiteral("pageLayer"));
+                ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+                pumpEvents();
+                for (const MarathonLayoutState &state : opening.states) {
+                    state.arrange(*rig);
+                    pumpEvents();
+                    EXPECT_EQ(rig->model->showsCameraPermissionPrompt(), opening.authorization != authorized)
+                        << state.name;
+                    EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
+                    expectLayoutFits(host.harness.window(), QStringLiteral("runner screen, ") + state.name, options);
+                    if (language == AppLanguage::english && state.rests)
+                        expectMirrorImage(host.harness.window(), QStringLiteral("runner screen, ") + state.name, mirrorOptions);
+                    host.saveForReview(QStringLiteral("runner ") + state.name, language.id(), size.name);
+                }
+                host.pop();
             }
-            host.pop();
         }
     }
 }

@@ -2,8 +2,9 @@
 // minimum size): the control choice, the earbuds step, the full-body prompt beside the camera preview,
 // play by camera and by earbuds, the camera permission, a crash and the page failure. Over the model on
 // fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
-// when its state changes, so each language opens the screen anew. Opened in English, each state at rest
-// right to left is the mirror image of itself left to right.
+// when its state changes, so each language opens the screen anew, and steps it through the states that
+// follow one another. Opened in English, each state at rest right to left is the mirror image of itself
+// left to right.
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
 #include "MirrorCheck.h"
@@ -42,57 +43,66 @@ void skiByCamera(SkiLayoutRig &rig)
     standUntilTheSkiRunStarts(rig);
 }
 
+// A state of the screen, reached from the one before it in its opening.
 struct SkiLayoutState
 {
     const char *name;
     std::function<void(SkiLayoutRig &)> arrange;
     // False where a busy indicator spins.
     bool rests = true;
-    // The camera access the model finds when it is made.
-    CameraAuthorizationStatus authorization = CameraAuthorizationStatus::authorized;
 };
 
-const SkiLayoutState skiLayoutStates[] = {
-    {"choosing the control", [](SkiLayoutRig &) {}},
-    {"earbuds step, waiting", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("airPods")); },
-     false},
-    {"earbuds step, connected",
-     [](SkiLayoutRig &rig) {
-         rig.model->chooseControlSource(QStringLiteral("airPods"));
-         rig.earbuds->reportStatus(Status::connected);
-     }},
-    {"camera, waiting for the body", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("camera")); }},
-    {"camera play", skiByCamera},
-    {"earbuds play with the correction camera",
-     [](SkiLayoutRig &rig) {
-         CameraDeviceInfo camera;
-         camera.id = QStringLiteral("usb-1");
-         camera.name = QStringLiteral("USB Camera");
-         rig.cameras = {camera};
-         rig.model->refreshCameras();
-         rig.model->chooseControlSource(QStringLiteral("airPods"));
-         rig.earbuds->reportStatus(Status::active);
-         QCoreApplication::sendPostedEvents();
-         rig.model->toggleCameraCorrection();
-     }},
-    {"camera permission asked", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("camera")); },
-     true, CameraAuthorizationStatus::notDetermined},
-    {"camera permission denied", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("camera")); },
-     true, CameraAuthorizationStatus::denied},
-    {"crashed",
-     [](SkiLayoutRig &rig) {
-         skiByCamera(rig);
-         SkiWebGameState crashed;
-         crashed.sessionId = rig.model->sessionId().value_or(QString());
-         crashed.phase = QStringLiteral("Crashed");
-         crashed.crashReason = QStringLiteral("tree");
-         rig.model->handlePageState(crashed);
-     }},
-    {"page failure over play",
-     [](SkiLayoutRig &rig) {
-         skiByCamera(rig);
-         rig.model->handleRendererFailure(QStringLiteral("Web render process terminated"));
-     }},
+// One opening of the screen: the camera access the model finds when it is made, and the states it is
+// stepped through in turn.
+struct SkiLayoutOpening
+{
+    CameraAuthorizationStatus authorization;
+    std::vector<SkiLayoutState> states;
+};
+
+void chooseTheCamera(SkiLayoutRig &rig)
+{
+    rig.model->chooseControlSource(QStringLiteral("camera"));
+}
+
+const auto authorized = CameraAuthorizationStatus::authorized;
+
+const SkiLayoutOpening skiLayoutOpenings[] = {
+    {authorized,
+     {{"choosing the control", [](SkiLayoutRig &) {}},
+      {"earbuds step, waiting", [](SkiLayoutRig &rig) { rig.model->chooseControlSource(QStringLiteral("airPods")); },
+       false},
+      {"earbuds step, connected", [](SkiLayoutRig &rig) { rig.earbuds->reportStatus(Status::connected); }},
+      {"earbuds play with the correction camera",
+       [](SkiLayoutRig &rig) {
+           CameraDeviceInfo camera;
+           camera.id = QStringLiteral("usb-1");
+           camera.name = QStringLiteral("USB Camera");
+           rig.cameras = {camera};
+           rig.model->refreshCameras();
+           rig.earbuds->reportStatus(Status::active);
+           QCoreApplication::sendPostedEvents();
+           rig.model->toggleCameraCorrection();
+       }}}},
+    {authorized,
+     {{"camera, waiting for the body", chooseTheCamera},
+      {"camera play", standUntilTheSkiRunStarts},
+      {"crashed",
+       [](SkiLayoutRig &rig) {
+           SkiWebGameState crashed;
+           crashed.sessionId = rig.model->sessionId().value_or(QString());
+           crashed.phase = QStringLiteral("Crashed");
+           crashed.crashReason = QStringLiteral("tree");
+           rig.model->handlePageState(crashed);
+       }}}},
+    {authorized,
+     {{"page failure over play",
+       [](SkiLayoutRig &rig) {
+           skiByCamera(rig);
+           rig.model->handleRendererFailure(QStringLiteral("Web render process terminated"));
+       }}}},
+    {CameraAuthorizationStatus::notDetermined, {{"camera permission asked", chooseTheCamera}}},
+    {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
 class SkiLayoutDisplay : public ::testing::Test
@@ -111,29 +121,32 @@ TEST_F(SkiLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
     options.skip = {QStringLiteral("sidebar")};
     // The earbuds calibration view is the monitoring area's, mirrored in its own layout test.
     const MirrorCheckOptions mirrorOptions{.skip = options.skip + QSet<QString>{QStringLiteral("skiAirPodsCalibration")}};
-    for (const SkiLayoutState &state : skiLayoutStates) {
+    // The window takes each size once; each screen opens at it and steps through its states.
+    for (const LayoutWindowSize &size : layoutWindowSizes) {
+        ASSERT_TRUE(host.show(size.size));
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
-            SkiLayoutRig rig;
-            rig.authorization = state.authorization;
-            rig.model = std::make_unique<SkiGameViewModel>(rig.dependencies());
-            QQuickItem *screen = host.push(QStringLiteral("ski/SkiGameView.qml"),
-                                           {{QStringLiteral("viewModel"), QVariant::fromValue(rig.model.get())}},
-                                           QStringLiteral("pageLayer"));
-            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
-            QCoreApplication::sendPostedEvents();
-            state.arrange(rig);
-            QCoreApplication::sendPostedEvents();
-            EXPECT_EQ(rig.model->needsCameraPermission(), state.authorization != CameraAuthorizationStatus::authorized)
-                << state.name;
-            for (const LayoutWindowSize &size : layoutWindowSizes) {
-                EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
-                expectLayoutFits(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, options);
-                if (language == AppLanguage::english && state.rests)
-                    expectMirrorImage(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, mirrorOptions);
-                host.saveForReview(QStringLiteral("ski ") + state.name, language.id(), size.name);
+            for (const SkiLayoutOpening &opening : skiLayoutOpenings) {
+                SkiLayoutRig rig;
+                rig.authorization = opening.authorization;
+                rig.model = std::make_unique<SkiGameViewModel>(rig.dependencies());
+                QQuickItem *screen = host.push(QStringLiteral("ski/SkiGameView.qml"),
+                                               {{QStringLiteral("viewModel"), QVariant::fromValue(rig.model.get())}},
+                                               QStringLiteral("pageLayer"));
+                ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+                QCoreApplication::sendPostedEvents();
+                for (const SkiLayoutState &state : opening.states) {
+                    state.arrange(rig);
+                    QCoreApplication::sendPostedEvents();
+                    EXPECT_EQ(rig.model->needsCameraPermission(), opening.authorization != authorized) << state.name;
+                    EXPECT_TRUE(host.show(size.size, state.rests)) << state.name;
+                    expectLayoutFits(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, options);
+                    if (language == AppLanguage::english && state.rests)
+                        expectMirrorImage(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, mirrorOptions);
+                    host.saveForReview(QStringLiteral("ski ") + state.name, language.id(), size.name);
+                }
+                host.pop();
             }
-            host.pop();
         }
     }
 }

@@ -3,8 +3,9 @@
 // steps and its end, and the game's level banner, play, level result, camera permission and load
 // failure. The onboarding over fake services; the tutorial without a camera (its picture does not move
 // anything) and the game over a fake clock with a plain item as its 3D layer (the check walks neither).
-// The models compute their texts when their state changes, so each language opens the screen anew.
-// Opened in English, each state right to left is the mirror image of itself left to right.
+// The models compute their texts when their state changes, so each language opens the screen anew, and
+// steps it through the states that follow one another. Opened in English, each state right to left is the
+// mirror image of itself left to right.
 #include "Game3DGameTestSupport.h"
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
@@ -50,8 +51,8 @@ struct TrainingBallLayoutRig
         services = std::make_unique<Game3DOnboardingServices>(std::move(d));
     }
 
-    // The tutorial after `steps` steps done, with a body in the picture.
-    void tutorialAfter(int steps)
+    // The tutorial `steps` steps further on, with a body in the picture.
+    void tutorialOn(int steps)
     {
         std::map<BodyJoint2D, QPointF> allFour{{BodyJoint2D::leftWrist, {0.2, 0.7}},
                                                {BodyJoint2D::rightWrist, {0.8, 0.7}},
@@ -78,46 +79,59 @@ struct TrainingBallLayoutRig
     }
 };
 
+// A state of the screen, reached from the one before it in its opening.
 struct TrainingBallLayoutState
 {
     const char *name;
-    QString phase;
-    bool tutorialCompleted = false;
-    CameraAuthorizationStatus status = CameraAuthorizationStatus::authorized;
     std::function<void(TrainingBallLayoutRig &)> arrange = [](TrainingBallLayoutRig &) {};
 };
 
-const TrainingBallLayoutState trainingBallLayoutStates[] = {
-    {"intro, camera not yet allowed", u"intro"_s, false, CameraAuthorizationStatus::notDetermined},
-    {"intro, camera denied", u"intro"_s, false, CameraAuthorizationStatus::denied},
-    {"intro, first time", u"intro"_s},
-    {"intro, returning player", u"intro"_s, true},
-    {"tutorial, waiting for the player", u"tutorial"_s},
-    {"tutorial, first corner", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(0); }},
-    {"tutorial, both hands", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(4); }},
-    {"tutorial, both feet", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(5); }},
-    {"tutorial, done", u"tutorial"_s, false, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.tutorialAfter(6); }},
-    {"game, level banner", u"game"_s, true, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.levelLoaded(); }},
-    {"game, in play", u"game"_s, true, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
-    {"game, level failed", u"game"_s, true, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) {
-         rig.playing();
-         rig.game->setPlaybackDistance(rig.game->endDistance() + 0.01);
-         rig.fixture.time.advance(1.0 / 30);
-         rig.game->tick();
-     }},
-    {"game, camera not yet allowed", u"game"_s, true, CameraAuthorizationStatus::notDetermined,
-     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
-    {"game, camera denied", u"game"_s, true, CameraAuthorizationStatus::denied,
-     [](TrainingBallLayoutRig &rig) { rig.playing(); }},
-    {"game, load failure", u"game"_s, true, CameraAuthorizationStatus::authorized,
-     [](TrainingBallLayoutRig &rig) { rig.game->handleScenarioLoadFailure(u"找不到数据文件: JumpingJacks.json"_s); }},
+// One opening of the screen: its phase, whether the tutorial was done before, the camera access, and the
+// states it is stepped through in turn.
+struct TrainingBallLayoutOpening
+{
+    QString phase;
+    bool tutorialCompleted = false;
+    CameraAuthorizationStatus status = CameraAuthorizationStatus::authorized;
+    std::vector<TrainingBallLayoutState> states;
+};
+
+const auto authorized = CameraAuthorizationStatus::authorized;
+
+const TrainingBallLayoutOpening trainingBallLayoutOpenings[] = {
+    {u"intro"_s, false, CameraAuthorizationStatus::notDetermined, {{"intro, camera not yet allowed"}}},
+    {u"intro"_s, false, CameraAuthorizationStatus::denied, {{"intro, camera denied"}}},
+    {u"intro"_s, false, authorized, {{"intro, first time"}}},
+    {u"intro"_s, true, authorized, {{"intro, returning player"}}},
+    {u"tutorial"_s,
+     false,
+     authorized,
+     {{"tutorial, waiting for the player"},
+      {"tutorial, first corner", [](TrainingBallLayoutRig &rig) { rig.tutorialOn(0); }},
+      {"tutorial, both hands", [](TrainingBallLayoutRig &rig) { rig.tutorialOn(4); }},
+      {"tutorial, both feet", [](TrainingBallLayoutRig &rig) { rig.tutorialOn(1); }},
+      {"tutorial, done", [](TrainingBallLayoutRig &rig) { rig.tutorialOn(1); }}}},
+    {u"game"_s,
+     true,
+     authorized,
+     {{"game, level banner", [](TrainingBallLayoutRig &rig) { rig.levelLoaded(); }},
+      {"game, in play",
+       [](TrainingBallLayoutRig &rig) { rig.fixture.time.advance(Game3DGameViewModel::levelIntroDisplayDuration); }},
+      {"game, level failed",
+       [](TrainingBallLayoutRig &rig) {
+           rig.game->setPlaybackDistance(rig.game->endDistance() + 0.01);
+           rig.fixture.time.advance(1.0 / 30);
+           rig.game->tick();
+       }}}},
+    {u"game"_s, true, CameraAuthorizationStatus::notDetermined,
+     {{"game, camera not yet allowed", [](TrainingBallLayoutRig &rig) { rig.playing(); }}}},
+    {u"game"_s, true, CameraAuthorizationStatus::denied,
+     {{"game, camera denied", [](TrainingBallLayoutRig &rig) { rig.playing(); }}}},
+    {u"game"_s, true, authorized,
+     {{"game, load failure",
+       [](TrainingBallLayoutRig &rig) {
+           rig.game->handleScenarioLoadFailure(u"找不到数据文件: JumpingJacks.json"_s);
+       }}}},
 };
 
 class TrainingBallLayoutDisplay : public ::testing::Test
@@ -128,6 +142,9 @@ protected:
 
 TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
 {
+    // What each opening ran on stays until the window has gone: a screen's parts may be deleted only
+    // after the next screen is shown.
+    std::vector<std::unique_ptr<TrainingBallLayoutRig>> rigs;
     MainWindowScreenHost host;
     ASSERT_TRUE(host.isLoaded());
     // The game as the onboarding makes it, with a plain item for its 3D layer.
@@ -149,32 +166,36 @@ TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
         .keepsDirection = {{u"tutorialTargets"_s, u"the targets lie on the mirrored camera picture, at the player's hands and feet"_s},
                            {u"howToPlayImage"_s, u"a picture of the player"_s}},
         .skip = options.skip};
-    for (const TrainingBallLayoutState &state : trainingBallLayoutStates) {
+    // The window takes each size once; each screen opens at it and steps through its states.
+    for (const LayoutWindowSize &size : layoutWindowSizes) {
+        ASSERT_TRUE(host.show(size.size));
         for (const AppLanguage language : pickerLanguages()) {
-            // The fixture starts from fresh settings, so the language is chosen after it.
-            TrainingBallLayoutRig rig;
-            rig.status = state.status;
-            chooseLanguage(language);
-            QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
-                                           {{u"services"_s, QVariant::fromValue(rig.services.get())},
-                                            {u"tutorialCompleted"_s, state.tutorialCompleted},
-                                            {u"phase"_s, state.phase},
-                                            {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
-            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
-            ASSERT_TRUE(state.phase != u"game"_s || rig.game) << state.name;
-            ASSERT_TRUE(state.phase != u"tutorial"_s || rig.tutorial) << state.name;
-            state.arrange(rig);
-            QCoreApplication::sendPostedEvents();
-            for (const LayoutWindowSize &size : layoutWindowSizes) {
-                EXPECT_TRUE(host.show(size.size)) << state.name;
-                expectLayoutFits(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
-                                 options);
-                if (language == AppLanguage::english)
-                    expectMirrorImage(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
-                                      mirrorOptions);
-                host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(), size.name);
+            for (const TrainingBallLayoutOpening &opening : trainingBallLayoutOpenings) {
+                // The fixture starts from fresh settings, so the language is chosen after it.
+                TrainingBallLayoutRig &rig = *rigs.emplace_back(std::make_unique<TrainingBallLayoutRig>());
+                rig.status = opening.status;
+                chooseLanguage(language);
+                QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
+                                               {{u"services"_s, QVariant::fromValue(rig.services.get())},
+                                                {u"tutorialCompleted"_s, opening.tutorialCompleted},
+                                                {u"phase"_s, opening.phase},
+                                                {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
+                ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+                ASSERT_TRUE(opening.phase != u"game"_s || rig.game) << opening.states.front().name;
+                ASSERT_TRUE(opening.phase != u"tutorial"_s || rig.tutorial) << opening.states.front().name;
+                for (const TrainingBallLayoutState &state : opening.states) {
+                    state.arrange(rig);
+                    QCoreApplication::sendPostedEvents();
+                    EXPECT_TRUE(host.show(size.size)) << state.name;
+                    expectLayoutFits(host.harness.window(),
+                                     u"training-ball screen, "_s + QString::fromUtf8(state.name), options);
+                    if (language == AppLanguage::english)
+                        expectMirrorImage(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
+                                          mirrorOptions);
+                    host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(), size.name);
+                }
+                host.pop();
             }
-            host.pop();
         }
     }
 }
