@@ -136,7 +136,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
             }
-            // Two lines at most: a longer hint shrinks to fit them before anything is cut.
+            // Two lines: a longer hint shrinks to fit them, and only then takes a third.
             FittedText {
                 objectName: "monitoringHint"
                 text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
@@ -145,8 +145,6 @@ ColumnLayout {
                 fitLines: 2
                 color: AppPalette.secondary
                 horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
             }
