@@ -215,30 +215,21 @@ Item {
                 heading: L10n.tr("语言") + L10n.refresh
                 symbol: "globe"
 
-                RowLayout {
-                    spacing: 12
+                StackingRow {
                     Layout.fillWidth: true
                     Label {
                         text: L10n.tr("语言") + L10n.refresh
                         font.pixelSize: root.pt(17)
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: parent.stacked
                     }
-                    ComboBox {
+                    FittedComboBox {
                         id: languagePicker
                         objectName: "languagePicker"
                         model: L10n.languages
                         textRole: "displayName"
+                        entryTitles: L10n.languages.map(language => language.displayName)
                         font.pixelSize: root.pt(17)
-                        implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, font.pixelSize * 2.2)
-                        implicitWidth: {
-                            let widest = 0
-                            for (let i = 0; i < model.length; ++i)
-                                widest = Math.max(widest, languageMetrics.advanceWidth(model[i].displayName))
-                            return Math.ceil(widest) + leftPadding + rightPadding + (indicator ? indicator.width : 0) + spacing + 8
-                        }
-                        FontMetrics {
-                            id: languageMetrics
-                            font: languagePicker.font
-                        }
                         currentIndex: {
                             for (let i = 0; i < model.length; ++i) {
                                 if (model[i].id === L10n.languageId)
@@ -247,14 +238,6 @@ Item {
                             return 0
                         }
                         onActivated: index => L10n.setLanguageId(model[index].id)
-                        delegate: ItemDelegate {
-                            required property var modelData
-                            required property int index
-                            width: languagePicker.width
-                            text: modelData.displayName
-                            font: languagePicker.font
-                            highlighted: languagePicker.highlightedIndex === index
-                        }
                     }
                 }
                 BodyText {
