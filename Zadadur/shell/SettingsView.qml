@@ -112,11 +112,13 @@ Item {
                 ColumnLayout {
                     spacing: 4
                     Layout.fillWidth: true
-                    Label {
+                    FittedText {
                         objectName: "settingsTitle"
                         text: root.title
-                        font.pixelSize: root.pt(32)
-                        font.weight: Font.Bold
+                        designFont: Qt.font({ pixelSize: root.pt(32), weight: Font.Bold })
+                        color: root.palette.windowText
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                     }
                     BodyText {
                         objectName: "settingsSubtitle"
@@ -159,12 +161,19 @@ Item {
                         font.pixelSize: root.pt(17)
                         font.weight: Font.DemiBold
                     }
+                    // Segments as wide as their titles while the card has room; in a narrower card
+                    // they give up width alike and their titles shrink, then wrap, at one size.
                     RowLayout {
                         objectName: "appearancePicker"
                         spacing: 0
+                        Layout.fillWidth: true
+                        Layout.maximumWidth: implicitWidth
                         Accessible.role: Accessible.PageTabList
                         Accessible.name: L10n.tr("系统主题") + L10n.refresh
 
+                        FitGroup {
+                            id: appearanceTitles
+                        }
                         Repeater {
                             model: ShellCatalogue.appearances
                             Button {
@@ -177,6 +186,8 @@ Item {
                                 font.pixelSize: root.pt(15)
                                 text: L10n.tr(modelData.title) + L10n.refresh
                                 onClicked: ShellSettings.appearance = modelData.id
+                                Layout.fillWidth: true
+                                Layout.preferredWidth: implicitWidth
                                 contentItem: RowLayout {
                                     spacing: 6
                                     SymbolIcon {
@@ -185,10 +196,13 @@ Item {
                                         Layout.preferredWidth: root.pt(15)
                                         Layout.preferredHeight: root.pt(15)
                                     }
-                                    Label {
+                                    FittedText {
                                         text: option.text
-                                        font: option.font
+                                        designFont: option.font
+                                        fitGroup: appearanceTitles
                                         color: option.selected ? root.palette.highlightedText : root.palette.buttonText
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: Math.ceil(widestLine) + 1
                                     }
                                 }
                                 background: Rectangle {
@@ -253,18 +267,22 @@ Item {
                 symbol: "info.circle.fill"
                 spacing: 16
 
-                RowLayout {
+                StackingRow {
+                    id: versionRow
                     Layout.fillWidth: true
                     Label {
                         text: L10n.tr("版本") + L10n.refresh
                         font.pixelSize: root.pt(17)
                     }
-                    Item { Layout.fillWidth: true }
                     Label {
                         objectName: "versionText"
                         text: AppInfo.versionText
                         font.pixelSize: root.pt(17)
                         color: root.secondaryColor
+                        wrapMode: Text.WordWrap
+                        // At the far side while beside its title.
+                        horizontalAlignment: versionRow.stacked ? Text.AlignLeft : Text.AlignRight
+                        Layout.fillWidth: true
                     }
                 }
                 Rectangle {
