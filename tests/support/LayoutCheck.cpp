@@ -1,8 +1,11 @@
 #include "LayoutCheck.h"
+#include "QmlTestHarness.h"
 
 #include "localization/LocalizationManager.h"
 
 #include <QCoreApplication>
+#include <QPointer>
+#include <QMetaMethod>
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QTextBoundaryFinder>
@@ -192,6 +195,108 @@ bool isScrollDecoration(const QQuickItem *item)
     return item->inherits("QQuickScrollBar") || item->inherits("QQuickScrollIndicator");
 }
 
+// Whether a handler for one of these signals is connected (a QML handler counts). QObject keeps the
+// question to itself and its subclasses; a member pointer taken through a subclass asks it from outside.
+bool handlesAny(const QObject *object, std::initializer_list<const char *> signalNames)
+{
+    struct Peek : QObject {
+        static bool connected(const QObject *object, const QMetaMethod &signal)
+        {
+            return (object->*(&Peek::isSignalConnected))(signal);
+        }
+    };
+    const QMetaObject *meta = object->metaObject();
+    for (int i = 0; i < meta->methodCount(); ++i) {
+        const QMetaMethod method = meta->method(i);
+        if (method.methodType() != QMetaMethod::Signal)
+            continue;
+        for (const char *name : signalNames) {
+            if (method.name() == name && Peek::connected(object, method))
+                return true;
+        }
+    }
+    return false;
+}
+
+// A MouseArea that takes clicks: one that only watches the pointer (hover) or swallows clicks (under a
+// dim layer) has no handler for them.
+bool isClickArea(const QQuickItem *item)
+{
+    if (!item->inherits("QQuickMouseArea") || !item->isEnabled() || item->property("acceptedButtons").toInt() == 0)
+        return false;
+    return handlesAny(item, {"clicked", "pressed", "doubleClicked", "pressAndHold", "released"});
+}
+
+// An item made clickable by a TapHandler of its own.
+bool hasTapHandler(const QQuickItem *item)
+{
+    for (const QObject *child : item->children()) {
+        if (child->inherits("QQuickTapHandler") && child->property("enabled").toBool()
+            && handlesAny(child, {"tapped", "singleTapped", "doubleTapped", "longPressed"}))
+            return true;
+    }
+    return false;
+}
+
+bool hasShownChildren(const QQuickItem *item)
+{
+    const QList<QQuickItem *> children = item->childItems();
+    return std::any_of(children.begin(), children.end(), [](const QQuickItem *child) {
+        return child->isVisible() && child->opacity() > 0;
+    });
+}
+
+// Where an image, a shape or a painted item draws. An image fitted into its box draws only part of it.
+QRectF drawnRect(const QQuickItem *item)
+{
+    QRectF own(0, 0, item->width(), item->height());
+    if (item->inherits("QQuickImageBase")) {
+        const QVariant paintedWidth = item->property("paintedWidth");
+        const QVariant paintedHeight = item->property("paintedHeight");
+        if (paintedWidth.isValid() && paintedHeight.isValid()) {
+            const qreal w = std::min(own.width(), paintedWidth.toReal());
+            const qreal h = std::min(own.height(), paintedHeight.toReal());
+            const int horizontal = item->property("horizontalAlignment").toInt();
+            const int vertical = item->property("verticalAlignment").toInt();
+            const qreal x = horizontal & Qt::AlignLeft ? 0 : horizontal & Qt::AlignRight ? own.width() - w : (own.width() - w) / 2;
+            const qreal y = vertical & Qt::AlignTop ? 0 : vertical & Qt::AlignBottom ? own.height() - h : (own.height() - h) / 2;
+            own = QRectF(x, y, w, h);
+        }
+    }
+    return item->mapRectToScene(own);
+}
+
+// An item that draws something a text may not run across: a bar, a picture, a shape, a symbol.
+bool drawsSomething(const QQuickItem *item)
+{
+    if (item->width() <= 0 || item->height() <= 0)
+        return false;
+    if (isDrawnRectangle(item))
+        return true;
+    if (item->inherits("QQuickImageBase"))
+        return item->property("status").toInt() == 1; // Image.Ready
+    return item->inherits("QQuickShape") || item->inherits("QQuickCanvasItem") || item->inherits("QQuickPaintedItem");
+}
+
+// What a subtree shows to the items beside it, gathered once from the leaves up.
+struct Piece {
+    enum Kind : quint8 {
+        Solid,     // a text, a control, something clickable, a scrolling view's reach, a video: nothing may lie over it
+        InnerText, // a text inside a control: only kept off drawn items
+        Drawn,     // a bar, a picture, a shape: no text may run across it unless declared a backdrop
+        Skipped,   // a subtree left out: nothing may spill over it
+    };
+    Kind kind = Solid;
+    bool text = false;
+    bool overlay = false;  // inside a layer named as laid over what lies under it
+    bool backdrop = false; // a drawn item named as a backdrop
+    QQuickItem *item = nullptr;
+    const QQuickItem *clickAreaOf = nullptr; // the item this bare MouseArea makes clickable
+    QRectF rect;  // the part that shows
+    QRectF full;  // the whole, clipped or not
+    QRectF cover; // the outermost cover it lies in, if any
+};
+
 class Walker
 {
 public:
@@ -201,17 +306,12 @@ public:
     {
         // Only clipping items bound what shows; the window's edge is checked apart.
         const QRectF everywhere(-1e6, -1e6, 2e6, 2e6);
-        walk(m_window->contentItem(), everywhere, {everywhere, nullptr});
+        visit(m_window->contentItem(), everywhere, {everywhere, nullptr});
         return m_faults;
     }
 
 private:
     QRectF windowRect() const { return QRectF(0, 0, m_window->width(), m_window->height()); }
-
-    bool shown(const QQuickItem *item) const
-    {
-        return item->isVisible() && item->opacity() > 0 && !m_options.skip.contains(item->objectName());
-    }
 
     // The part of the scene that the clipping ancestors which do not scroll leave visible, and the
     // innermost of them: what they cut off is lost, while a scrolling view only hides it for a while.
@@ -220,37 +320,164 @@ private:
         const QQuickItem *by;
     };
 
-    // `visible`: the part of the scene that the clipping ancestors leave visible.
-    void walk(QQuickItem *item, QRectF visible, Clip fixed)
+    static bool showsNoticeably(const QRectF &rect) { return rect.width() > kTolerance && rect.height() > kTolerance; }
+
+    // Checks the item and its subtree (`visible`: the part of the scene that the clipping ancestors leave
+    // visible) and returns what the subtree shows to the items beside it.
+    QList<Piece> visit(QQuickItem *item, QRectF visible, Clip fixed)
     {
-        if (!shown(item))
-            return;
+        if (!item->isVisible() || item->opacity() <= 0)
+            return {};
+        const QString name = item->objectName();
+        if (!name.isEmpty() && m_options.skip.contains(name))
+            return skippedArea(item, visible);
         if (clips(item) && item != m_window->contentItem()) {
             visible = visible.intersected(sceneRect(item));
             // A scroll view's own clip is its view's: what it cuts, scrolling shows.
             if (!qobject_cast<QQuickFlickable *>(item) && !item->inherits("QQuickScrollView"))
                 fixed = {fixed.rect.intersected(sceneRect(item)), item};
         }
-        if (isTextItem(item))
+
+        const bool text = isTextItem(item);
+        const bool control = isControl(item);
+        const bool decoration = isScrollDecoration(item);
+        const bool clickArea = !control && isClickArea(item);
+        const bool tapped = !control && hasTapHandler(item);
+        if (text)
             checkText(static_cast<QQuickText *>(item), visible, fixed);
-        else if (isControl(item))
-            checkControl(item, visible);
-        checkSiblings(item, visible);
-        for (QQuickItem *child : item->childItems())
-            walk(child, visible, fixed);
+        else if (control)
+            checkClickable(item, visible, fixed, !decoration);
+        else if (clickArea)
+            checkClickable(clickTarget(item), visible, fixed, true);
+        else if (tapped)
+            checkClickable(item, visible, fixed, true);
+
+        const QList<QQuickItem *> children = item->childItems();
+        QList<QList<Piece>> groups;
+        groups.reserve(children.size());
+        for (QQuickItem *child : children)
+            groups.append(visit(child, visible, fixed));
+        checkSiblings(item, groups);
+        if (decoration)
+            return {}; // scroll bars lie over what they scroll by design
+
+        QList<Piece> pieces;
+        auto addPiece = [&](Piece::Kind kind, const QRectF &full, bool isText = false) {
+            Piece piece;
+            piece.kind = kind;
+            piece.text = isText;
+            piece.item = item;
+            piece.full = full;
+            piece.rect = full.intersected(visible);
+            pieces.append(piece);
+        };
+        if (text) {
+            if (!itemText(item).trimmed().isEmpty())
+                addPiece(Piece::Solid, paintedRect(static_cast<QQuickText *>(item)), true);
+        } else if (control || isEditableText(item) || item->inherits("QQuickVideoOutput")) {
+            addPiece(Piece::Solid, sceneRect(item));
+            // Its texts are still kept off drawn items beside it, and it off skipped ones.
+            for (const QList<Piece> &group : std::as_const(groups)) {
+                for (Piece piece : group) {
+                    if (piece.kind == Piece::Skipped || piece.text) {
+                        if (piece.text)
+                            piece.kind = Piece::InnerText;
+                        pieces.append(piece);
+                    }
+                }
+            }
+        } else if (auto *flickable = qobject_cast<QQuickFlickable *>(item)) {
+            const QRectF reach = scrollingReach(flickable, groups);
+            if (!reach.isEmpty())
+                addPiece(Piece::Solid, reach);
+        } else {
+            for (const QList<Piece> &group : std::as_const(groups))
+                pieces.append(group);
+            if (clickArea) {
+                addPiece(Piece::Solid, sceneRect(item));
+                // A MouseArea with nothing of its own is where its parent is clicked, not laid over it.
+                if (!hasShownChildren(item))
+                    pieces.last().clickAreaOf = item->parentItem();
+            }
+            if (tapped)
+                addPiece(Piece::Solid, sceneRect(item));
+            if (drawsSomething(item))
+                addPiece(Piece::Drawn, drawnRect(item));
+        }
+        if (pieces.isEmpty())
+            return pieces;
+        if (!name.isEmpty() && m_options.backdrops.contains(name)) {
+            for (Piece &piece : pieces)
+                piece.backdrop = piece.backdrop || piece.kind == Piece::Drawn;
+        }
+        markLayer(item, pieces);
+        return pieces;
     }
 
-    // A control (a button, a menu) must lie wholly inside the window, text or not.
-    void checkControl(QQuickItem *control, const QRectF &visible)
+    QList<Piece> skippedArea(QQuickItem *item, const QRectF &visible) const
     {
-        const QRectF rect = sceneRect(control).intersected(visible);
-        if (rect.isEmpty() || contains(windowRect(), rect))
+        Piece piece;
+        piece.kind = Piece::Skipped;
+        piece.item = item;
+        piece.full = sceneRect(item);
+        piece.rect = piece.full.intersected(visible);
+        if (!showsNoticeably(piece.rect))
+            return {};
+        QList<Piece> pieces{piece};
+        markLayer(item, pieces);
+        return pieces;
+    }
+
+    // A named overlay or a cover exempts what lies in it (and only that) from lying over what is under it.
+    void markLayer(const QQuickItem *item, QList<Piece> &pieces) const
+    {
+        const bool named = !item->objectName().isEmpty() && m_options.overlays.contains(item->objectName());
+        const bool cover = isCover(item);
+        if (!named && !cover)
             return;
-        QString label = itemText(control);
+        const QRectF rect = sceneRect(item);
+        for (Piece &piece : pieces) {
+            piece.overlay = piece.overlay || named;
+            if (cover)
+                piece.cover = rect; // the outermost cover wins: it is met last
+        }
+    }
+
+    // The item a click area stands for: a MouseArea that covers its parent makes the parent the button.
+    static QQuickItem *clickTarget(QQuickItem *area)
+    {
+        QQuickItem *parent = area->parentItem();
+        if (!parent)
+            return area;
+        const QRectF inParent = area->mapRectToItem(parent, QRectF(0, 0, area->width(), area->height()));
+        return contains(inParent, QRectF(0, 0, parent->width(), parent->height())) ? parent : area;
+    }
+
+    // A control, or anything clicked, lies wholly inside the window and inside its card.
+    void checkClickable(QQuickItem *target, const QRectF &visible, const Clip &fixed, bool inCard)
+    {
+        const QRectF rect = sceneRect(target);
+        const QRectF shows = rect.intersected(visible);
+        if (!showsNoticeably(shows))
+            return;
+        QString label = itemText(target);
         if (label.isEmpty())
-            label = pathOf(control);
-        add(QStringLiteral("leaves the window"), label, pathOf(control),
-            rectText(rect) + QStringLiteral(" in ") + rectText(windowRect()));
+            label = pathOf(target);
+        if (!contains(windowRect(), shows)) {
+            add(QStringLiteral("leaves the window"), label, pathOf(target),
+                rectText(shows) + QStringLiteral(" in ") + rectText(windowRect()));
+            return;
+        }
+        if (!inCard)
+            return;
+        const auto [bounds, name] = container(target->parentItem());
+        if (!contains(bounds, rect))
+            add(QStringLiteral("leaves its container"), label, pathOf(target),
+                rectText(rect) + QStringLiteral(" outside ") + rectText(bounds) + u' ' + name);
+        else if (fixed.by && fixed.by != target && !contains(fixed.rect, rect))
+            add(QStringLiteral("leaves its container"), label, pathOf(target),
+                rectText(rect) + QStringLiteral(" cut by ") + rectText(fixed.rect) + QStringLiteral(" clipping ")
+                    + pathOf(fixed.by));
     }
 
     // --- the text's own rules ---
@@ -260,10 +487,10 @@ private:
         return text->mapRectToScene(text->boundingRect());
     }
 
-    // The nearest ancestor that bounds what the text may paint, and how to name it.
-    std::pair<QRectF, QString> container(QQuickText *text) const
+    // The nearest item from `at` outwards that bounds what an item inside it may show, and how to name it.
+    std::pair<QRectF, QString> container(QQuickItem *at) const
     {
-        for (QQuickItem *at = text->parentItem(); at && at != m_window->contentItem(); at = at->parentItem()) {
+        for (; at && at != m_window->contentItem(); at = at->parentItem()) {
             if (auto *flickable = qobject_cast<QQuickFlickable *>(at)) {
                 // Scrolled content may lie outside the viewport; it must stay inside what scrolls.
                 QRectF bounds = sceneRect(flickable);
@@ -277,7 +504,7 @@ private:
             }
             if (clips(at))
                 return {sceneRect(at), QStringLiteral("clipping ") + pathOf(at)};
-            // A control bounds its text only where its background shows (a link-style button draws none).
+            // A control bounds what it holds only where its background shows (a link-style button draws none).
             if (QQuickItem *background = controlBackground(at); background && drawsBackground(background))
                 return {sceneRect(background), QStringLiteral("control ") + pathOf(at)};
             if (drawsBackground(at))
@@ -310,7 +537,7 @@ private:
             add(QStringLiteral("leaves the window"), content, where,
                 rectText(painted) + QStringLiteral(" in ") + rectText(windowRect()));
         } else {
-            const auto [bounds, name] = container(text);
+            const auto [bounds, name] = container(text->parentItem());
             if (!contains(bounds, painted))
                 add(QStringLiteral("leaves its container"), content, where,
                     rectText(painted) + QStringLiteral(" outside ") + rectText(bounds) + u' ' + name);
@@ -352,78 +579,19 @@ private:
         }
     }
 
-    // --- siblings laid over each other ---
-
-    struct Piece {
-        QQuickItem *item;
-        QRectF rect;
-        QString label;
-    };
-
-    // The outermost texts and controls below `item` (itself included), each with the part of it that
-    // shows; `overlay` is set when one of them lies in a layer laid over the others on purpose.
-    void collectPieces(QQuickItem *item, QRectF visible, const QRectF &siblingsArea, QList<Piece> &pieces,
-                       bool &overlay) const
-    {
-        if (!shown(item))
-            return;
-        // A cover counts where it covers all the siblings, not only its own parent deeper down (a picture
-        // card's dark background does not make its column a layer).
-        if (m_options.overlays.contains(item->objectName())
-            || (isCover(item) && contains(sceneRect(item), siblingsArea)))
-            overlay = true;
-        if (clips(item))
-            visible = visible.intersected(sceneRect(item));
-        if (isScrollDecoration(item))
-            return;
-        QRectF rect;
-        QString label;
-        if (isTextItem(item)) {
-            const QString content = itemText(item);
-            if (!content.trimmed().isEmpty())
-                rect = paintedRect(static_cast<QQuickText *>(item));
-            label = content;
-        } else if (isControl(item) || isEditableText(item) || qobject_cast<QQuickFlickable *>(item)
-                   || item->inherits("QQuickVideoOutput")) {
-            if (auto *flickable = qobject_cast<QQuickFlickable *>(item))
-                rect = scrollingReach(flickable);
-            else
-                rect = sceneRect(item);
-            label = itemText(item);
-            if (label.isEmpty())
-                label = pathOf(item);
-        } else {
-            for (QQuickItem *child : item->childItems())
-                collectPieces(child, visible, siblingsArea, pieces, overlay);
-            return;
-        }
-        rect = rect.intersected(visible);
-        if (rect.width() > kTolerance && rect.height() > kTolerance)
-            pieces.append({item, rect, label});
-    }
+    // --- what lies beside each other ---
 
     // Where the texts and controls of a scrolling view's content are ever shown: the columns they take,
     // along the whole view in the direction it scrolls. Empty when its content holds none.
-    QRectF scrollingReach(QQuickFlickable *flickable) const
+    static QRectF scrollingReach(QQuickFlickable *flickable, const QList<QList<Piece>> &groups)
     {
         QRectF content;
-        const std::function<void(QQuickItem *)> unite = [&](QQuickItem *at) {
-            if (!shown(at) || isScrollDecoration(at))
-                return;
-            if (isTextItem(at)) {
-                if (!itemText(at).trimmed().isEmpty())
-                    content = content.united(paintedRect(static_cast<QQuickText *>(at)));
-                return;
+        for (const QList<Piece> &group : groups) {
+            for (const Piece &piece : group) {
+                if (piece.kind == Piece::Solid)
+                    content = content.united(piece.full);
             }
-            if (isControl(at) || isEditableText(at)) {
-                content = content.united(sceneRect(at));
-                return;
-            }
-            for (QQuickItem *child : at->childItems())
-                unite(child);
-        };
-        if (flickable->contentItem())
-            unite(flickable->contentItem());
+        }
         if (content.isEmpty())
             return {};
         const QRectF view = sceneRect(flickable);
@@ -438,38 +606,82 @@ private:
         return view.intersected(content);
     }
 
-    void checkSiblings(QQuickItem *parent, const QRectF &visible)
+    static QString label(const Piece &piece)
     {
-        const QList<QQuickItem *> children = parent->childItems();
-        if (children.size() < 2)
+        QString text = itemText(piece.item);
+        return text.isEmpty() ? pathOf(piece.item) : text;
+    }
+
+    void checkSiblings(const QQuickItem *parent, const QList<QList<Piece>> &groups)
+    {
+        if (groups.size() < 2)
             return;
-        struct Group {
-            QList<Piece> pieces;
-            bool overlay = false;
+        const QRectF area = sceneRect(parent);
+        // Exempt here: in a named overlay, or in a cover that covers all the siblings (a picture card's
+        // dark background does not make its column a layer), or the parent's own click area.
+        const auto exempt = [&](const Piece &piece) {
+            return piece.overlay || piece.clickAreaOf == parent || !showsNoticeably(piece.rect)
+                   || (!piece.cover.isNull() && contains(piece.cover, area));
         };
-        QList<Group> groups;
-        const QRectF siblingsArea = sceneRect(parent);
-        for (QQuickItem *child : children) {
-            Group group;
-            collectPieces(child, visible, siblingsArea, group.pieces, group.overlay);
-            if (!group.pieces.isEmpty())
-                groups.append(group);
+        QList<QRectF> bounds;
+        bounds.reserve(groups.size());
+        for (const QList<Piece> &group : groups) {
+            QRectF united;
+            for (const Piece &piece : group) {
+                if (!exempt(piece))
+                    united = united.united(piece.rect);
+            }
+            bounds.append(united);
         }
         for (int i = 0; i < groups.size(); ++i) {
+            if (bounds[i].isEmpty())
+                continue;
             for (int j = i + 1; j < groups.size(); ++j) {
-                if (groups[i].overlay || groups[j].overlay)
+                if (!overlapsNoticeably(bounds[i], bounds[j]))
                     continue;
-                for (const Piece &a : groups[i].pieces) {
-                    for (const Piece &b : groups[j].pieces) {
-                        if (!overlapsNoticeably(a.rect, b.rect))
-                            continue;
-                        add(QStringLiteral("overlaps"), a.label, pathOf(a.item),
-                            QStringLiteral("%1 with \"%2\" %3 at %4")
-                                .arg(rectText(a.rect), b.label, rectText(b.rect), pathOf(b.item)));
+                for (const Piece &a : groups[i]) {
+                    if (exempt(a))
+                        continue;
+                    for (const Piece &b : groups[j]) {
+                        if (!exempt(b) && overlapsNoticeably(a.rect, b.rect))
+                            checkPair(a, b);
                     }
                 }
             }
         }
+    }
+
+    void checkPair(const Piece &a, const Piece &b)
+    {
+        if (a.kind == Piece::Solid && b.kind == Piece::Solid) {
+            add(QStringLiteral("overlaps"), label(a), pathOf(a.item),
+                QStringLiteral("%1 with \"%2\" %3 at %4").arg(rectText(a.rect), label(b), rectText(b.rect), pathOf(b.item)));
+        } else if (a.text && b.kind == Piece::Drawn) {
+            checkOverDrawn(a, b);
+        } else if (b.text && a.kind == Piece::Drawn) {
+            checkOverDrawn(b, a);
+        } else if (a.kind == Piece::Solid && b.kind == Piece::Skipped) {
+            checkOverSkipped(a, b);
+        } else if (b.kind == Piece::Solid && a.kind == Piece::Skipped) {
+            checkOverSkipped(b, a);
+        }
+    }
+
+    // A text may lie on a drawn item wholly (a caption on a picture, a label on its card), not partly.
+    void checkOverDrawn(const Piece &text, const Piece &drawn)
+    {
+        if (drawn.backdrop || contains(drawn.rect, text.rect) || m_overDrawn.contains(text.item))
+            return;
+        m_overDrawn.insert(text.item);
+        add(QStringLiteral("over a drawn item"), itemText(text.item), pathOf(text.item),
+            QStringLiteral("%1 across %2 %3").arg(rectText(text.rect), typeName(drawn.item), rectText(drawn.rect))
+                + QStringLiteral(" at ") + pathOf(drawn.item));
+    }
+
+    void checkOverSkipped(const Piece &piece, const Piece &skipped)
+    {
+        add(QStringLiteral("over a skipped item"), label(piece), pathOf(piece.item),
+            QStringLiteral("%1 over %2 %3").arg(rectText(piece.rect), skipped.item->objectName(), rectText(skipped.rect)));
     }
 
     void add(const QString &kind, const QString &text, const QString &where, const QString &detail)
@@ -480,6 +692,7 @@ private:
     QQuickWindow *m_window;
     const LayoutCheckOptions &m_options;
     QList<LayoutFault> m_faults;
+    QSet<const QQuickItem *> m_overDrawn;
 };
 
 } // namespace
@@ -491,21 +704,360 @@ QList<LayoutFault> findLayoutFaults(QQuickWindow *window, const LayoutCheckOptio
     return Walker(window, options).run();
 }
 
+namespace {
+
+QString faultLine(const LayoutFault &fault)
+{
+    return QStringLiteral("  %1: \"%2\" at %3 — %4")
+        .arg(fault.kind, QString(fault.text).replace(u'\n', u' '), fault.where, fault.detail);
+}
+
+QString heading(QQuickWindow *window, const QString &screen)
+{
+    return QStringLiteral("Layout of %1 in %2 at %3×%4")
+        .arg(screen, LocalizationManager::shared().language().id())
+        .arg(window->width())
+        .arg(window->height());
+}
+
+// Checks the states a walk lays out and reports each fault once, under the first state that shows it:
+// a text cut on every page of a long list is one fault.
+class StateChecks
+{
+public:
+    StateChecks(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options,
+                const LayoutStateVisit &visit)
+        : m_window(window), m_screen(screen), m_options(options), m_visit(visit)
+    {
+    }
+    StateChecks(const StateChecks &) = delete;
+    StateChecks &operator=(const StateChecks &) = delete;
+    ~StateChecks()
+    {
+        if (!m_lines.isEmpty())
+            ADD_FAILURE() << heading(m_window, m_screen).toStdString() << ":\n" << m_lines.join(u'\n').toStdString();
+    }
+
+    bool passed() const { return m_passed; }
+    QQuickWindow *window() const { return m_window; }
+    const LayoutCheckOptions &options() const { return m_options; }
+
+    // Lets the window come to rest after a change and checks it.
+    void check(const QString &state)
+    {
+        if (!QmlTestHarness::waitForRendered(m_window)) {
+            fail(state, QStringLiteral("  did not come to rest"));
+            return;
+        }
+        const QList<LayoutFault> faults = findLayoutFaults(m_window, m_options);
+        QStringList fresh;
+        for (const LayoutFault &fault : faults) {
+            if (!m_seen.contains(fault.kind + u'\x1f' + fault.text + u'\x1f' + fault.where)) {
+                m_seen.insert(fault.kind + u'\x1f' + fault.text + u'\x1f' + fault.where);
+                fresh << faultLine(fault);
+            }
+        }
+        if (!faults.isEmpty())
+            m_passed = false;
+        if (!fresh.isEmpty())
+            m_lines << QStringLiteral(" %1:").arg(state) << fresh;
+        if (m_visit)
+            m_visit(state);
+    }
+
+    void fail(const QString &state, const QString &what)
+    {
+        m_passed = false;
+        m_lines << QStringLiteral(" %1:").arg(state) << what;
+    }
+
+private:
+    QQuickWindow *m_window;
+    QString m_screen;
+    const LayoutCheckOptions &m_options;
+    const LayoutStateVisit &m_visit;
+    QSet<QString> m_seen;
+    QStringList m_lines;
+    bool m_passed = true;
+};
+
+bool shownHere(const QQuickItem *item, const LayoutCheckOptions &options)
+{
+    return item->isVisible() && item->opacity() > 0 && !options.skip.contains(item->objectName())
+           // Open popups are part of the state as shown, not of the screen's own.
+           && !item->inherits("QQuickOverlay");
+}
+
+// --- scrolling ---
+
+qreal firstY(const QQuickFlickable *view) { return view->originY() - view->topMargin(); }
+qreal lastY(const QQuickFlickable *view)
+{
+    return std::max(firstY(view), view->originY() + view->contentHeight() + view->bottomMargin() - view->height());
+}
+qreal firstX(const QQuickFlickable *view) { return view->originX() - view->leftMargin(); }
+qreal lastX(const QQuickFlickable *view)
+{
+    return std::max(firstX(view), view->originX() + view->contentWidth() + view->rightMargin() - view->width());
+}
+
+void collectScrollingViews(QQuickItem *item, const LayoutCheckOptions &options,
+                           QList<QPointer<QQuickFlickable>> &views)
+{
+    if (!shownHere(item, options))
+        return;
+    if (auto *view = qobject_cast<QQuickFlickable *>(item)) {
+        if (view->width() > 0 && view->height() > 0
+            && (lastY(view) - firstY(view) > kTolerance || lastX(view) - firstX(view) > kTolerance))
+            views.append(view);
+    }
+    for (QQuickItem *child : item->childItems())
+        collectScrollingViews(child, options, views);
+}
+
+QString viewName(const QQuickFlickable *view)
+{
+    QString name = view->objectName();
+    for (const QQuickItem *at = view->parentItem(); name.isEmpty() && at; at = at->parentItem()) {
+        if (at->inherits("QQuickScrollView"))
+            name = at->objectName();
+        else
+            break;
+    }
+    return name.isEmpty() ? pathOf(view) : name;
+}
+
+class Scroller
+{
+public:
+    explicit Scroller(StateChecks &checks) : m_checks(checks) {}
+    ~Scroller()
+    {
+        // Back where every view was.
+        for (const auto &[view, start] : std::as_const(m_start)) {
+            if (view) {
+                view->setContentX(start.x());
+                view->setContentY(start.y());
+            }
+        }
+        QmlTestHarness::waitForRendered(m_checks.window());
+    }
+
+    void pageThrough(QQuickFlickable *view)
+    {
+        remember(view);
+        const bool ancestorsMoved = bringIntoView(view);
+        const QString name = viewName(view);
+        const QPointF start = startOf(view);
+        if (lastY(view) - firstY(view) > kTolerance)
+            walk(view, false, [&](qreal y) {
+                if (!ancestorsMoved && qAbs(y - start.y()) < 0.5 && qAbs(view->contentX() - start.x()) < 0.5)
+                    return QString(); // the state as shown
+                return QStringLiteral("%1 scrolled to %2").arg(name).arg(qRound(y));
+            });
+        view->setContentY(start.y());
+        if (lastX(view) - firstX(view) > kTolerance)
+            walk(view, true, [&](qreal x) {
+                if (!ancestorsMoved && qAbs(x - start.x()) < 0.5)
+                    return QString();
+                return QStringLiteral("%1 scrolled sideways to %2").arg(name).arg(qRound(x));
+            });
+        view->setContentX(start.x());
+    }
+
+private:
+    QPointF startOf(const QQuickFlickable *view) const
+    {
+        for (const auto &[known, start] : m_start) {
+            if (known == view)
+                return start;
+        }
+        return {};
+    }
+
+    void remember(QQuickFlickable *view)
+    {
+        const bool known = std::any_of(m_start.begin(), m_start.end(), [&](const auto &entry) { return entry.first == view; });
+        if (!known)
+            m_start.append({view, QPointF(view->contentX(), view->contentY())});
+    }
+
+    // Scrolls the views around this one, outermost first, so that its top left corner shows.
+    bool bringIntoView(QQuickFlickable *view)
+    {
+        QList<QQuickFlickable *> outer;
+        for (QQuickItem *at = view->parentItem(); at; at = at->parentItem()) {
+            if (auto *flickable = qobject_cast<QQuickFlickable *>(at))
+                outer.prepend(flickable);
+        }
+        bool moved = false;
+        for (QQuickFlickable *around : outer) {
+            remember(around);
+            const QPointF corner = view->mapToItem(around->contentItem(), QPointF(0, 0));
+            const qreal y = std::clamp(corner.y(), firstY(around), lastY(around));
+            const qreal x = std::clamp(corner.x(), firstX(around), lastX(around));
+            moved = moved || qAbs(around->contentY() - y) >= 0.5 || qAbs(around->contentX() - x) >= 0.5;
+            around->setContentY(y);
+            around->setContentX(x);
+        }
+        return moved;
+    }
+
+    // From the first page to the last, the last recomputed at each page: a list view learns its length
+    // as it makes its rows.
+    void walk(QQuickFlickable *view, bool sideways, const std::function<QString(qreal)> &stateAt)
+    {
+        const qreal step = std::max<qreal>(1, (sideways ? view->width() : view->height()) * 0.9);
+        qreal at = sideways ? firstX(view) : firstY(view);
+        for (int page = 0; page < 1000; ++page) {
+            sideways ? view->setContentX(at) : view->setContentY(at);
+            const QString state = stateAt(at);
+            if (!state.isEmpty())
+                m_checks.check(state);
+            else if (!QmlTestHarness::waitForRendered(m_checks.window()))
+                m_checks.fail(viewName(view), QStringLiteral("  did not come to rest"));
+            const qreal end = sideways ? lastX(view) : lastY(view);
+            if (at >= end - 0.5)
+                return;
+            at = std::min(end, at + step);
+        }
+    }
+
+    StateChecks &m_checks;
+    // Views scrolled so far and where each was; a view may go with the row that held it.
+    QList<std::pair<QPointer<QQuickFlickable>, QPointF>> m_start;
+};
+
+void pageEveryView(StateChecks &checks)
+{
+    QList<QPointer<QQuickFlickable>> views;
+    collectScrollingViews(checks.window()->contentItem(), checks.options(), views);
+    Scroller scroller(checks);
+    for (const QPointer<QQuickFlickable> &view : std::as_const(views)) {
+        if (view && view->isVisible())
+            scroller.pageThrough(view);
+    }
+}
+
+// --- popups ---
+
+bool closedPopup(const QObject *object, const LayoutCheckOptions &options)
+{
+    return object && object->inherits("QQuickPopup") && !object->inherits("QQuickToolTip")
+           && !object->property("visible").toBool() && !options.skip.contains(object->objectName());
+}
+
+void collectMenuBarItems(QQuickItem *item, const LayoutCheckOptions &options, QList<QQuickItem *> &titles)
+{
+    if (!shownHere(item, options))
+        return;
+    if (item->inherits("QQuickMenuBarItem") && closedPopup(item->property("menu").value<QObject *>(), options))
+        titles.append(item);
+    for (QQuickItem *child : item->childItems())
+        collectMenuBarItems(child, options, titles);
+}
+
+void collectPopups(QQuickItem *item, const LayoutCheckOptions &options, QSet<QObject *> &seen, QList<QObject *> &popups)
+{
+    if (!shownHere(item, options))
+        return;
+    QObjectList candidates = item->children();
+    if (item->inherits("QQuickComboBox"))
+        candidates.append(item->property("popup").value<QObject *>());
+    for (QObject *candidate : std::as_const(candidates)) {
+        if (closedPopup(candidate, options) && !seen.contains(candidate)) {
+            seen.insert(candidate);
+            popups.append(candidate);
+        }
+    }
+    for (QQuickItem *child : item->childItems())
+        collectPopups(child, options, seen, popups);
+}
+
+void checkOpen(StateChecks &checks, QObject *popup, const QString &state, const std::function<void()> &open)
+{
+    open();
+    if (!QmlTestHarness::waitFor([&] { return popup->property("opened").toBool(); })) {
+        checks.fail(state, QStringLiteral("  did not open"));
+        return;
+    }
+    checks.check(state);
+    QMetaObject::invokeMethod(popup, "close");
+    if (!QmlTestHarness::waitFor([&] { return !popup->property("visible").toBool(); }))
+        checks.fail(state, QStringLiteral("  did not close"));
+    QmlTestHarness::waitForRendered(checks.window());
+}
+
+QString popupName(const QObject *popup)
+{
+    const QString name = popup->objectName();
+    return name.isEmpty() ? typeName(popup) : name;
+}
+
+void openEveryPopup(StateChecks &checks)
+{
+    QQuickWindow *window = checks.window();
+    QList<QQuickItem *> titles;
+    collectMenuBarItems(window->contentItem(), checks.options(), titles);
+    QSet<QObject *> seen;
+    for (QQuickItem *title : std::as_const(titles)) {
+        auto *menu = title->property("menu").value<QObject *>();
+        seen.insert(menu);
+        // As a click on its title opens it: the menu bar places it under the title.
+        checkOpen(checks, menu, QStringLiteral("menu \"%1\" (%2) open").arg(title->property("text").toString(), popupName(menu)),
+                  [&] { QMetaObject::invokeMethod(title, "triggered"); });
+    }
+    QList<QObject *> popups;
+    for (QObject *child : window->children()) {
+        if (closedPopup(child, checks.options()) && !seen.contains(child)) {
+            seen.insert(child);
+            popups.append(child);
+        }
+    }
+    collectPopups(window->contentItem(), checks.options(), seen, popups);
+    for (QObject *popup : std::as_const(popups))
+        checkOpen(checks, popup, popupName(popup) + QStringLiteral(" open"),
+                  [&] { QMetaObject::invokeMethod(popup, "open"); });
+}
+
+} // namespace
+
 bool expectLayoutFits(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options)
 {
     const QList<LayoutFault> faults = findLayoutFaults(window, options);
     if (faults.isEmpty())
         return true;
     QStringList lines;
-    for (const LayoutFault &fault : faults) {
-        lines << QStringLiteral("  %1: \"%2\" at %3 — %4")
-                     .arg(fault.kind, QString(fault.text).replace(u'\n', u' '), fault.where, fault.detail);
-    }
-    ADD_FAILURE() << "Layout of " << screen.toStdString() << " in "
-                  << LocalizationManager::shared().language().id().toStdString() << " at " << window->width()
-                  << "×" << window->height() << ":\n"
-                  << lines.join(u'\n').toStdString();
+    for (const LayoutFault &fault : faults)
+        lines << faultLine(fault);
+    ADD_FAILURE() << heading(window, screen).toStdString() << ":\n" << lines.join(u'\n').toStdString();
     return false;
+}
+
+bool expectScrolledPagesFit(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options,
+                            const LayoutStateVisit &visit)
+{
+    StateChecks checks(window, screen, options, visit);
+    pageEveryView(checks);
+    return checks.passed();
+}
+
+bool expectPopupsFit(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options,
+                     const LayoutStateVisit &visit)
+{
+    StateChecks checks(window, screen, options, visit);
+    openEveryPopup(checks);
+    return checks.passed();
+}
+
+bool expectEveryStateFits(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options,
+                          const LayoutStateVisit &visit)
+{
+    StateChecks checks(window, screen, options, visit);
+    checks.check(QStringLiteral("as shown"));
+    pageEveryView(checks);
+    openEveryPopup(checks);
+    return checks.passed();
 }
 
 QList<AppLanguage> pickerLanguages()

@@ -58,7 +58,7 @@ public:
     bool waitForAnimations(int timeoutMilliseconds = 20000);
     // Processes events until the predicate holds or the time runs out; returns whether it held. The
     // default leaves room for a loaded 2-core machine: a wait that holds returns at once anyway.
-    bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);
+    static bool waitFor(const std::function<bool()> &predicate, int timeoutMilliseconds = 20000);
     QImage grab();
 
     QStringList warnings() const { return m_warnings; }
