@@ -43,12 +43,13 @@ Rectangle {
             width: scroll.availableWidth
             spacing: 28
 
-            // A word longer than the column shrinks rather than breaking.
+            // A word longer than the column shrinks (to the 1× floor) rather than breaking.
             FittedText {
                 objectName: "setupTitle"
                 text: L10n.tr(root.title) + L10n.refresh
                 textFormat: Text.PlainText
                 designFont: Qt.font({ pixelSize: Math.round(38 * root.m), weight: Font.Bold })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                 fitLines: 2
                 color: AppPalette.primary
                 horizontalAlignment: Text.AlignHCenter

@@ -1,6 +1,5 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The display-size picker, bound to the stored "Zadadur.displayMode". Hosts choose whether the title
@@ -18,7 +17,7 @@ StackingRow {
         text: L10n.tr("大屏显示") + L10n.refresh
         font: root.font
         wrapMode: Text.WordWrap
-        Layout.fillWidth: root.stacked
+        width: Math.min(implicitWidth, root.width)
     }
 
     FittedComboBox {
@@ -38,9 +37,11 @@ StackingRow {
             return 0
         }
         onActivated: index => ShellSettings.displayMode = model[index].id
-        Layout.fillWidth: !root.labelVisible
+        // As wide as its widest entry where there is room, else as wide as there is.
+        width: Math.min(implicitWidth, root.width)
 
-        ToolTip.visible: hovered
+        // Only while the picker is in a window: a hover can reach it while its window is being torn down.
+        ToolTip.visible: hovered && combo.Window.window !== null
         ToolTip.delay: 600
         ToolTip.text: L10n.tr("使用更大的字号、图标和控件；内容按窗口空间重新排版") + L10n.refresh
     }

@@ -42,6 +42,7 @@ ComboBox {
         font: combo.font
         highlighted: combo.highlightedIndex === row.index
         contentItem: FittedText {
+            width: row.availableWidth
             text: row.text
             textFormat: Text.PlainText
             designFont: row.font

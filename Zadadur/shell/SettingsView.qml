@@ -161,13 +161,14 @@ Item {
                         font.pixelSize: root.pt(17)
                         font.weight: Font.DemiBold
                     }
-                    // Segments as wide as their titles while the card has room; in a narrower card
-                    // they give up width alike and their titles shrink, then wrap, at one size.
-                    RowLayout {
+                    // Segments side by side, as wide as their titles, where the card has room for
+                    // them; else under each other across the card.
+                    StackingRow {
+                        id: appearancePicker
                         objectName: "appearancePicker"
-                        spacing: 0
+                        columnSpacing: 0
+                        rowSpacing: 0
                         Layout.fillWidth: true
-                        Layout.maximumWidth: implicitWidth
                         Accessible.role: Accessible.PageTabList
                         Accessible.name: L10n.tr("系统主题") + L10n.refresh
 
@@ -186,8 +187,7 @@ Item {
                                 font.pixelSize: root.pt(15)
                                 text: L10n.tr(modelData.title) + L10n.refresh
                                 onClicked: ShellSettings.appearance = modelData.id
-                                Layout.fillWidth: true
-                                Layout.preferredWidth: implicitWidth
+                                width: appearancePicker.stacked ? appearancePicker.width : implicitWidth
                                 contentItem: RowLayout {
                                     spacing: 6
                                     SymbolIcon {
@@ -230,12 +230,13 @@ Item {
                 symbol: "globe"
 
                 StackingRow {
+                    id: languageRow
                     Layout.fillWidth: true
                     Label {
                         text: L10n.tr("语言") + L10n.refresh
                         font.pixelSize: root.pt(17)
                         wrapMode: Text.WordWrap
-                        Layout.fillWidth: parent.stacked
+                        width: Math.min(implicitWidth, languageRow.width)
                     }
                     FittedComboBox {
                         id: languagePicker
@@ -252,6 +253,7 @@ Item {
                             return 0
                         }
                         onActivated: index => L10n.setLanguageId(model[index].id)
+                        width: Math.min(implicitWidth, languageRow.width)
                     }
                 }
                 BodyText {
@@ -271,8 +273,11 @@ Item {
                     id: versionRow
                     Layout.fillWidth: true
                     Label {
+                        id: versionTitle
                         text: L10n.tr("版本") + L10n.refresh
                         font.pixelSize: root.pt(17)
+                        width: Math.min(implicitWidth, versionRow.width)
+                        wrapMode: Text.WordWrap
                     }
                     Label {
                         objectName: "versionText"
@@ -281,8 +286,9 @@ Item {
                         color: root.secondaryColor
                         wrapMode: Text.WordWrap
                         // At the far side while beside its title.
+                        width: versionRow.stacked ? Math.min(implicitWidth, versionRow.width)
+                                                  : versionRow.width - versionTitle.width - versionRow.spacing
                         horizontalAlignment: versionRow.stacked ? Text.AlignLeft : Text.AlignRight
-                        Layout.fillWidth: true
                     }
                 }
                 Rectangle {

@@ -111,7 +111,7 @@ Pane {
                         anchors.left: parent.left
                         anchors.top: parent.top
                         anchors.margins: 14
-                        width: Math.min(implicitWidth, parent.width - 28)
+                        width: parent.width - 28
                     }
                 }
 

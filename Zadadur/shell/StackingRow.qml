@@ -1,18 +1,21 @@
 import QtQuick
-import QtQuick.Layouts
 
 // A title beside its control where both fit at their own widths, else the control under the title:
-// a settings row never runs past its card. Its children are the row's parts, in reading order; a
-// title that stands alone wraps in the width it has.
-GridLayout {
+// a settings row never runs past its card. Its children are the row's parts, in reading order, each no
+// wider than the row (bind a child's width to Math.min(implicitWidth, row.width)); `stacked` says
+// whether they stand under each other.
+Flow {
     id: root
+
+    property real columnSpacing: 12
+    property real rowSpacing: 8
 
     readonly property real besideWidth: {
         let total = 0
         let shown = 0
         for (let i = 0; i < root.children.length; ++i) {
             const child = root.children[i]
-            if (!child.visible)
+            if (!child.visible || child.implicitWidth <= 0)
                 continue
             total += child.implicitWidth
             shown += 1
@@ -21,7 +24,5 @@ GridLayout {
     }
     readonly property bool stacked: besideWidth > root.width + 0.5
 
-    columns: stacked ? 1 : Math.max(1, children.length)
-    columnSpacing: 12
-    rowSpacing: 8
+    spacing: stacked ? rowSpacing : columnSpacing
 }
