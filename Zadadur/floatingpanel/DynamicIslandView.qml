@@ -158,7 +158,7 @@ Item {
                         spacing: 2
 
                         // One line each in a card of fixed height: a longer translation shrinks to 70 % of
-                        // its size before it is cut.
+                        // its size before it wraps.
                         FittedText {
                             objectName: "islandTitle"
                             visible: root.monitoring && text.length > 0
@@ -167,8 +167,6 @@ Item {
                             designFont: Qt.font({ pixelSize: 10, weight: Font.DemiBold, letterSpacing: 1.2 })
                             color: Qt.rgba(1, 1, 1, 0.58)
                             width: parent.width
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
                         }
                         FittedText {
                             objectName: "islandHeadline"
@@ -177,8 +175,6 @@ Item {
                             designFont: Qt.font({ pixelSize: 17, bold: true })
                             color: "white"
                             width: parent.width
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
                         }
                         FittedText {
                             objectName: "islandStatus"
@@ -186,8 +182,6 @@ Item {
                             designFont: Qt.font({ pixelSize: 12, weight: Font.Medium })
                             color: Qt.rgba(1, 1, 1, 0.74)
                             width: parent.width
-                            elide: Text.ElideRight
-                            maximumLineCount: 1
                         }
                         // Two lines, shrunk to fit them; the database's own message at its end can be
                         // of any length and is cut if it must be.

@@ -1,98 +1,70 @@
 import QtQuick
+import Zadadur
 
-// A text in a place of fixed width that every language must fit: a longer translation first shrinks, down
-// to `minimumScale` of its designed size, and then wraps at word boundaries. A word is never broken and
-// nothing is elided. With `fitLines` above 1 it shrinks only until it wraps into that many lines (a place
-// that holds a few lines, such as a hint of at most two). Give it a width from outside (anchors, a layout's fill, a fixed width): its own
-// implicit width follows the shrunk text, so letting the width follow it would be circular. Texts of one
-// role side by side (the tiles' titles, the rows' names) share one size: each names the others in
-// `fitAlso` and the common width in `fitWidth`, and all take the size that fits the longest.
+// A text in a place whose width the layout fixes and every language must fit.
+//
+// It is drawn at `designFont` (given in pixels or in points) when it fits. A longer translation shrinks,
+// in whole pixels, down to `minimumScale` of that size, until each of its lines wraps into `fitLines`
+// lines (one unless set); one still too long at that size wraps at word boundaries into more lines.
+// A word is never broken and nothing is elided: don't set `elide` or `maximumLineCount` on it (only a
+// text from outside the program, which can be of any length, may be cut after its lines). The
+// lines are measured as this Text lays them out (TextFit), so what fits when measured fits when drawn,
+// in every script.
+//
+// Give it its width from outside (anchors, a layout's fill, a fixed width): its implicit width follows
+// the shrunk text, so letting the width follow it would be circular. For a layout that wants it no
+// wider than its text, `widestLine` is its width at the designed size and `floorWidth` the narrowest
+// width at which no word sticks out at the smallest size.
+//
+// Texts of one role among siblings (the rows of a list, the labels of a row of buttons) name one
+// FitGroup as `fitGroup`: each is then drawn at the size that fits them all. Where the others are not
+// all made at once (a list's rows), a text names their texts in `fitAlso` and the width they share in
+// `fitWidth` instead, and takes the size that fits the longest.
+//
+// Its alignment is set, so that it follows the layout's direction: a Latin name in a layout that reads
+// from the right starts at the right as well.
 Text {
     id: root
 
-    // Set, so that it follows the layout's direction: a Latin name in a layout that reads from the right
-    // starts at the right as well.
     horizontalAlignment: Text.AlignLeft
 
-    // The designed face and size; font.pixelSize is derived from them.
     property font designFont: Qt.font({ pixelSize: 13 })
     property real minimumScale: 0.7
     property int fitLines: 1
+    // Set once, where the text is made.
+    property FitGroup fitGroup: null
     property var fitAlso: []
     property real fitWidth: width - leftPadding - rightPadding
 
-    readonly property real widestLine: widestOf([root.text])
-    readonly property real fittedScale: {
-        const available = root.fitWidth
-        const widest = root.fitAlso.length > 0 ? widestOf([root.text].concat(root.fitAlso)) : widestLine
-        if (widest <= 0 || available <= 0)
-            return 1
-        if (root.fitLines <= 1)
-            return Math.max(root.minimumScale, Math.min(1, available / widest))
-        // The largest scale, in steps of 5 %, at which it wraps into `fitLines` lines.
-        for (let scale = 1; scale > root.minimumScale; scale -= 0.05) {
-            if (linesAt(available / scale) <= root.fitLines)
-                return scale
-        }
-        return root.minimumScale
+    readonly property int designPixelSize: TextFit.pixelSize(designFont)
+    readonly property int minimumPixelSize: Math.max(1, Math.floor(designPixelSize * minimumScale + 1e-6))
+    readonly property real widestLine: TextFit.naturalWidth(root.text, designFont)
+    readonly property real floorWidth: Math.ceil(TextFit.longestWordWidth(root.text, minimumFont))
+                                       + 1 + leftPadding + rightPadding
+    // The size this text alone needs in its width.
+    readonly property int ownPixelSize: {
+        let size = TextFit.fittedPixelSize(root.text, designFont, fitWidth, minimumPixelSize, fitLines)
+        for (const other of fitAlso)
+            size = Math.min(size, TextFit.fittedPixelSize(String(other), designFont, fitWidth, minimumPixelSize, fitLines))
+        return size
     }
+    readonly property int fittedPixelSize: fitGroup
+                                           ? Math.min(ownPixelSize, Math.floor(designPixelSize * fitGroup.scale + 1e-6))
+                                           : ownPixelSize
+    readonly property real fittedScale: fittedPixelSize / designPixelSize
 
-    function widestOf(texts) {
-        designMetrics.font // measured again when the face changes
-        let widest = 0
-        for (const text of texts) {
-            for (const line of String(text).split("\n"))
-                widest = Math.max(widest, designMetrics.advanceWidth(line))
-        }
-        return widest
-    }
-
-    // How many lines the longest of the texts takes at its designed size in this width, wrapped at
-    // spaces; a run without spaces (Chinese, Japanese) wider than the width breaks where it must, a
-    // longer word of another script makes it Infinity.
-    function linesAt(width) {
-        let most = 0
-        for (const text of [root.text].concat(root.fitAlso))
-            most = Math.max(most, linesOf(String(text), width))
-        return most
-    }
-
-    function linesOf(text, width) {
-        const space = designMetrics.advanceWidth(" ")
-        let count = 0
-        for (const paragraph of text.split("\n")) {
-            let line = 0
-            count += 1
-            for (const word of paragraph.split(" ")) {
-                const advance = designMetrics.advanceWidth(word)
-                if (line > 0 && line + space + advance > width) {
-                    count += 1
-                    line = advance
-                } else {
-                    line += (line > 0 ? space : 0) + advance
-                }
-                if (advance > width) {
-                    // A word of a spaced script breaks only where it allows it (a hyphen, a soft hyphen):
-                    // without one it does not fit this width at all.
-                    if (!/[\u00ad\u2010\u3000-\u30ff\u3400-\u9fff\uf900-\ufaff\uff00-\uffef-]/.test(word))
-                        return Infinity
-                    count += Math.ceil(advance / width) - 1
-                    line = advance % width
-                }
-            }
-        }
-        return count
-    }
+    readonly property font minimumFont: Qt.font({ family: designFont.family, weight: designFont.weight,
+                                                  italic: designFont.italic, letterSpacing: designFont.letterSpacing,
+                                                  pixelSize: minimumPixelSize })
 
     font.family: designFont.family
     font.weight: designFont.weight
     font.italic: designFont.italic
+    font.underline: designFont.underline
     font.letterSpacing: designFont.letterSpacing
-    font.pixelSize: Math.max(1, Math.floor(designFont.pixelSize * fittedScale))
+    font.pixelSize: fittedPixelSize
     wrapMode: Text.WordWrap
 
-    FontMetrics {
-        id: designMetrics
-        font: root.designFont
-    }
+    Component.onCompleted: if (fitGroup) fitGroup.join(root)
+    Component.onDestruction: if (fitGroup) fitGroup.leave(root)
 }

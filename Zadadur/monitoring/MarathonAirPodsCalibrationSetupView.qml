@@ -84,7 +84,7 @@ Rectangle {
                         Layout.preferredWidth: 9
                         Layout.preferredHeight: 9
                     }
-                    // One line: a longer text shrinks to fit it before it is cut.
+                    // One line: a longer text shrinks to fit it before it wraps.
                     FittedText {
                         objectName: "connectionText"
                         text: L10n.tr(root.connected ? root.copy.connected : root.copy.disconnected) + L10n.refresh
@@ -92,8 +92,6 @@ Rectangle {
                         designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
                         minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                         color: root.connected ? AppPalette.setupAccentGreen : AppPalette.secondary
-                        maximumLineCount: 1
-                        elide: Text.ElideRight
                         Layout.fillWidth: true
                         Layout.preferredWidth: 0
                     }

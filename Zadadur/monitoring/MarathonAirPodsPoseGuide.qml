@@ -31,7 +31,7 @@ Control {
             Layout.fillWidth: true
             Layout.preferredHeight: width
         }
-        // Two lines at most: a longer caption shrinks to fit them before it is cut.
+        // Two lines: a longer caption shrinks to fit them before it takes a third.
         FittedText {
             objectName: "guideTitle"
             text: L10n.tr(root.title) + L10n.refresh
@@ -40,8 +40,6 @@ Control {
             minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
             fitLines: 2
             color: AppPalette.primary
-            maximumLineCount: 2
-            elide: Text.ElideRight
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop
             Layout.fillWidth: true

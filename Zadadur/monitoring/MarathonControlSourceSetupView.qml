@@ -43,16 +43,18 @@ Rectangle {
             width: scroll.availableWidth
             spacing: 28
 
-            Label {
+            // A word longer than the column shrinks (to the 1× floor) rather than breaking.
+            FittedText {
                 objectName: "setupTitle"
                 text: L10n.tr(root.title) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(38 * root.m)
-                font.weight: Font.Bold
+                designFont: Qt.font({ pixelSize: Math.round(38 * root.m), weight: Font.Bold })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 2
                 color: AppPalette.primary
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.leftMargin: 36
                 Layout.rightMargin: 36
                 // 28 of padding and a further 72 above the title, from the top of the step.

@@ -50,17 +50,19 @@ AbstractButton {
                 Layout.preferredHeight: Math.round(88 * root.m)
                 Layout.alignment: Qt.AlignHCenter
             }
-            Label {
+            FittedText {
                 id: titleLabel
                 objectName: "cardTitle"
                 text: L10n.tr(root.title) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(24 * root.m)
-                font.weight: Font.Bold
+                designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.Bold })
+                // A word longer than the card at the larger display sizes shrinks to the 1× floor.
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 2
                 color: AppPalette.primary
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
             Image {
                 objectName: "cardIllustration"

@@ -7,9 +7,9 @@ import Zadadur
 // high taking the remaining width (a capsule track of the primary colour at opacity 0.08 and the fill in
 // the row's colour), the share as a whole percentage at size 14 and the duration text at size 14, both in
 // the secondary colour. The card gives the columns their widths so that the rows stay aligned: the share
-// and the duration as wide as their text needs, the bar at least `minimumBarWidth`, the title the rest, at
-// the size the card chose for every title (`titlePixelSize`), wrapping at word boundaries. With
-// `titleAbove` the title stands on a line of its own above the bar.
+// and the duration as wide as their text needs, the bar at least `minimumBarWidth`, the title the rest,
+// shrinking to `titleFloor` and then wrapping at word boundaries, at one size with the card's other
+// titles (`titleGroup`). With `titleAbove` the title stands on a line of its own above the bar.
 GridLayout {
     id: root
 
@@ -19,7 +19,9 @@ GridLayout {
     property color color: AppPalette.blue
     property real titleWidth: 68
     property bool titleAbove: false
-    property int titlePixelSize: Math.round(15 * m)
+    property font titleFont: Qt.font({ pixelSize: Math.round(15 * m) })
+    property real titleFloor: 0.7
+    property FitGroup titleGroup: null
     property real percentWidth: 32
     property real valueWidth: 40
     property real minimumBarWidth: 24
@@ -33,12 +35,13 @@ GridLayout {
     Layout.fillWidth: true
     Layout.preferredHeight: Math.max(22, implicitHeight)
 
-    Label {
+    FittedText {
         objectName: "metricTitle"
         horizontalAlignment: Text.AlignLeft
         text: L10n.tr(root.title) + L10n.refresh
-        font.pixelSize: root.titlePixelSize
-        wrapMode: Text.WordWrap
+        designFont: root.titleFont
+        minimumScale: root.titleFloor
+        fitGroup: root.titleGroup
         color: AppPalette.primary
         Layout.columnSpan: root.titleAbove ? 3 : 1
         Layout.fillWidth: root.titleAbove

@@ -27,58 +27,43 @@ MonitoringCard {
     ]
     // The rows' columns: the share and the duration get the width their scaled text needs first (at least
     // 32 and 40 points), the bar keeps a visible width, and the title takes what is left up to its widest
-    // text; when the longest title is wider than that, every title shrinks alike (down to `titleFloor`) and
-    // a title still too long wraps at word boundaries. When even the longest word of a title would not fit
-    // there at the smallest size, the titles stand above their bars. Each reads its metrics' font so that
-    // it follows the display multiplier.
+    // text. The titles are one group: when the longest is wider than that, every title shrinks alike (down
+    // to `titleFloor`) and a title still too long wraps at word boundaries. When even the longest word of
+    // a title would not fit there at the smallest size, the titles stand above their bars. Each width
+    // reads its font, so that it follows the display multiplier.
     readonly property real columnSpacing: 10
     readonly property real minimumBarWidth: Math.round(32 * m)
     readonly property real titleFloor: 0.7
-    readonly property real percentWidth: {
-        numberMetrics.font
-        return Math.max(32, Math.ceil(numberMetrics.advanceWidth("100%")))
-    }
+    readonly property font titleFont: Qt.font({ pixelSize: Math.round(15 * m) })
+    readonly property font numberFont: Qt.font({ family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(14 * m) })
+    readonly property real percentWidth: Math.max(32, Math.ceil(TextFit.naturalWidth("100%", numberFont)))
     readonly property real valueWidth: {
-        numberMetrics.font
         let widest = 40
         for (const row of rows)
-            widest = Math.max(widest, Math.ceil(numberMetrics.advanceWidth(MonitoringViewRules.formatDuration(root[row.duration]))))
+            widest = Math.max(widest, Math.ceil(TextFit.naturalWidth(MonitoringViewRules.formatDuration(root[row.duration]), numberFont)))
         return widest
     }
     readonly property real titleRoom: availableWidth - percentWidth - valueWidth - minimumBarWidth - 3 * columnSpacing
     readonly property var titleExtents: {
-        titleMetrics.font
         L10n.refresh
+        const floorFont = Qt.font({ pixelSize: Math.floor(titleFont.pixelSize * titleFloor + 1e-6) })
         let widest = 0
         let longestWord = 0
         for (const row of rows) {
             const title = L10n.tr(row.title)
-            widest = Math.max(widest, Math.ceil(titleMetrics.advanceWidth(title)))
-            for (const word of title.split(/\s+/))
-                longestWord = Math.max(longestWord, Math.ceil(titleMetrics.advanceWidth(word)))
+            widest = Math.max(widest, Math.ceil(TextFit.naturalWidth(title, titleFont)) + 1)
+            longestWord = Math.max(longestWord, Math.ceil(TextFit.longestWordWidth(title, floorFont)) + 1)
         }
         return { widest: widest, longestWord: longestWord }
     }
-    readonly property bool titlesAbove: titleExtents.longestWord * titleFloor + 1 > titleRoom
+    readonly property bool titlesAbove: titleExtents.longestWord > titleRoom
     readonly property real titleWidth: Math.max(1, Math.min(titleExtents.widest, titleRoom))
-    readonly property real titleScale: {
-        const room = titlesAbove ? availableWidth : titleWidth
-        if (titleExtents.widest <= 0 || room <= 0)
-            return 1
-        return Math.max(titleFloor, Math.min(1, room / titleExtents.widest))
+
+    FitGroup {
+        id: titleSizes
     }
 
     spacing: 14
-
-    FontMetrics {
-        id: titleMetrics
-        font.pixelSize: Math.round(15 * root.m)
-    }
-    FontMetrics {
-        id: numberMetrics
-        font.family: AppFonts.tabularDigitsFamily
-        font.pixelSize: Math.round(14 * root.m)
-    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -121,7 +106,9 @@ MonitoringCard {
             }
             titleWidth: root.titleWidth
             titleAbove: root.titlesAbove
-            titlePixelSize: Math.max(1, Math.floor(titleMetrics.font.pixelSize * root.titleScale))
+            titleFont: root.titleFont
+            titleFloor: root.titleFloor
+            titleGroup: titleSizes
             percentWidth: root.percentWidth
             valueWidth: root.valueWidth
             columnSpacing: root.columnSpacing

@@ -17,6 +17,8 @@ Button {
     property int weight: Font.Normal
     property bool large: true
     property real minimumHeight: 0
+    // Buttons side by side that name one group draw their titles at one size.
+    property FitGroup fitGroup: null
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool prominent: kind === "prominent"
     readonly property color foreground: prominent ? control.palette.highlightedText : AppPalette.primary
@@ -47,15 +49,15 @@ Button {
                 Layout.preferredHeight: control.font.pixelSize
                 Accessible.ignored: true
             }
-            Label {
+            // A longer title shrinks to fit the button, then wraps.
+            FittedText {
+                objectName: "monitoringButtonTitle"
                 text: control.text
-                font: control.font
-                // A longer title shrinks to fit the button before it is cut.
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.round(control.font.pixelSize * 0.7)
+                designFont: control.font
+                fitGroup: control.fitGroup
                 color: control.foreground
-                elide: Text.ElideRight
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
         }
     }

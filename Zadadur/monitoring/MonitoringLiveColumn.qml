@@ -136,7 +136,7 @@ ColumnLayout {
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
             }
-            // Two lines at most: a longer hint shrinks to fit them before anything is cut.
+            // Two lines: a longer hint shrinks to fit them, and only then takes a third.
             FittedText {
                 objectName: "monitoringHint"
                 text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
@@ -145,8 +145,6 @@ ColumnLayout {
                 fitLines: 2
                 color: AppPalette.secondary
                 horizontalAlignment: Text.AlignHCenter
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
             }
@@ -169,7 +167,10 @@ ColumnLayout {
             readonly property string text: (root.isMonitoring ? L10n.tr("正在建立姿态基线") : L10n.tr("准备开始")) + L10n.refresh
             visible: !root.showsPosture
             spacing: 14
+            // As wide as its text where the column has room, else the column's width.
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
 
             Rectangle {
                 radius: 21
@@ -186,11 +187,12 @@ ColumnLayout {
                     Accessible.ignored: true
                 }
             }
-            Label {
+            FittedText {
                 text: placeholder.text
-                font.pixelSize: Math.round(18 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
                 color: AppPalette.secondary
+                Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
         }
         Item {

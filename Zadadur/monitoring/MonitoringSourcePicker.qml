@@ -25,6 +25,9 @@ Control {
         id: group
         exclusive: true
     }
+    FitGroup {
+        id: titles
+    }
 
     contentItem: RowLayout {
         spacing: 2
@@ -75,16 +78,15 @@ Control {
                             Layout.preferredHeight: option.font.pixelSize
                             Accessible.ignored: true
                         }
-                        Label {
+                        // A longer title shrinks to fit its segment, then wraps; the segments' titles
+                        // keep one size.
+                        FittedText {
                             text: option.text
-                            horizontalAlignment: Text.AlignLeft
-                            font: option.font
-                            // A longer title shrinks to fit its segment before it is cut.
-                            fontSizeMode: Text.HorizontalFit
-                            minimumPixelSize: Math.round(option.font.pixelSize * 0.7)
+                            designFont: option.font
+                            fitGroup: titles
                             color: AppPalette.primary
-                            elide: Text.ElideRight
                             Layout.fillWidth: true
+                            Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
                     }
                 }

@@ -7,7 +7,8 @@ import Zadadur
 // panel on the under-page background, divided by a 1-point separator line. The live column is at least 500
 // points wide; the panel between 380 and 460 (420 when the screen is 920 wide), giving up its width before
 // the live column does. Where the detail area is narrower than both at their least (the main window at its
-// minimum size), the two keep those widths and scroll sideways, starting at the reading side. Coming on screen schedules the camera preparation, leaving it cancels one still
+// minimum size), the two keep those widths and scroll sideways, starting at the reading side, with the
+// scroll bar shown below them. Coming on screen schedules the camera preparation, leaving it cancels one still
 // queued. It reads the one monitoring screen model and changes it only through its operations.
 Item {
     id: root
@@ -34,7 +35,13 @@ Item {
         boundsBehavior: Flickable.StopAtBounds
         interactive: contentWidth > width
         clip: interactive
-        ScrollBar.horizontal: ScrollBar { policy: ScrollBar.AsNeeded }
+        // Shown for as long as the columns are wider than the screen: that they scroll sideways is
+        // otherwise invisible, the panel looking merely cut at the window's edge.
+        ScrollBar.horizontal: ScrollBar {
+            id: sideways
+            objectName: "monitoringFrameScrollBar"
+            policy: frame.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         // Right-to-left languages start at the right end.
         function showReadingSide() {
@@ -49,7 +56,8 @@ Item {
 
         RowLayout {
             width: frame.contentWidth
-            height: frame.height
+            // Above the scroll bar, which would otherwise cover the columns' foot.
+            height: frame.height - (frame.interactive ? sideways.height : 0)
             spacing: 0
 
             MonitoringLiveColumn {

@@ -54,16 +54,17 @@ ColumnLayout {
         }
     }
 
-    Label {
+    FittedText {
         objectName: "emptyStateTitle"
         text: root.title
         textFormat: Text.PlainText
-        font.family: root.titleFont.family
-        font.pixelSize: root.titleFont.pixelSize
-        font.weight: Font.DemiBold
+        designFont: Qt.font({ family: root.titleFont.family, pixelSize: root.titleFont.pixelSize, weight: Font.DemiBold })
+        // A word longer than the column shrinks rather than breaking.
+        fitLines: 2
+        color: root.palette.windowText
         horizontalAlignment: Text.AlignHCenter
-        wrapMode: Text.Wrap
         Layout.fillWidth: true
+        Layout.preferredWidth: 0
         Layout.leftMargin: 16
         Layout.rightMargin: 16
     }

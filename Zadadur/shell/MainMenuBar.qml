@@ -12,13 +12,28 @@ MenuBar {
 
     signal aboutRequested()
 
+    // A menu as wide as its widest entry in the chosen language and display size: the style's menus keep
+    // one width whatever their entries say. Never wider than the window that shows it.
+    component FittingMenu: Menu {
+        id: menu
+        width: {
+            let widest = menu.implicitWidth
+            for (let i = 0; i < menu.count; ++i) {
+                const entry = menu.itemAt(i)
+                if (entry)
+                    widest = Math.max(widest, Math.ceil(entry.implicitWidth) + menu.leftPadding + menu.rightPadding)
+            }
+            return root.window ? Math.min(widest, root.window.width) : widest
+        }
+    }
+
     function focusedItemCall(method) {
         const item = root.window ? root.window.activeFocusItem : null
         if (item && typeof item[method] === "function")
             item[method]()
     }
 
-    Menu {
+    FittingMenu {
         objectName: "applicationMenu"
         title: "Zadadur"
         Action {
@@ -47,7 +62,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittingMenu {
         objectName: "fileMenu"
         title: L10n.tr("文件") + L10n.refresh
         Action {
@@ -58,7 +73,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittingMenu {
         objectName: "editMenu"
         title: L10n.tr("编辑") + L10n.refresh
         Action {
@@ -83,7 +98,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittingMenu {
         objectName: "viewMenu"
         title: L10n.tr("显示") + L10n.refresh
         Action {
@@ -98,7 +113,7 @@ MenuBar {
         }
     }
 
-    Menu {
+    FittingMenu {
         objectName: "windowMenu"
         title: L10n.tr("窗口") + L10n.refresh
         Action {

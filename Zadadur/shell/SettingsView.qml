@@ -113,11 +113,13 @@ Item {
                 ColumnLayout {
                     spacing: 4
                     Layout.fillWidth: true
-                    Label {
+                    FittedText {
                         objectName: "settingsTitle"
                         text: root.title
-                        font.pixelSize: root.pt(32)
-                        font.weight: Font.Bold
+                        designFont: Qt.font({ pixelSize: root.pt(32), weight: Font.Bold })
+                        color: root.palette.windowText
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 0
                     }
                     BodyText {
                         objectName: "settingsSubtitle"
@@ -160,12 +162,20 @@ Item {
                         font.pixelSize: root.pt(17)
                         font.weight: Font.DemiBold
                     }
-                    RowLayout {
+                    // Segments side by side, as wide as their titles, where the card has room for
+                    // them; else under each other across the card.
+                    StackingRow {
+                        id: appearancePicker
                         objectName: "appearancePicker"
-                        spacing: 0
+                        columnSpacing: 0
+                        rowSpacing: 0
+                        Layout.fillWidth: true
                         Accessible.role: Accessible.PageTabList
                         Accessible.name: L10n.tr("系统主题") + L10n.refresh
 
+                        FitGroup {
+                            id: appearanceTitles
+                        }
                         Repeater {
                             model: ShellCatalogue.appearances
                             Button {
@@ -178,6 +188,7 @@ Item {
                                 font.pixelSize: root.pt(15)
                                 text: L10n.tr(modelData.title, modelData.titleDisambiguation) + L10n.refresh
                                 onClicked: ShellSettings.appearance = modelData.id
+                                width: appearancePicker.stacked ? appearancePicker.width : implicitWidth
                                 contentItem: RowLayout {
                                     spacing: 6
                                     SymbolIcon {
@@ -186,10 +197,13 @@ Item {
                                         Layout.preferredWidth: root.pt(15)
                                         Layout.preferredHeight: root.pt(15)
                                     }
-                                    Label {
+                                    FittedText {
                                         text: option.text
-                                        font: option.font
+                                        designFont: option.font
+                                        fitGroup: appearanceTitles
                                         color: option.selected ? root.palette.highlightedText : root.palette.buttonText
+                                        Layout.fillWidth: true
+                                        Layout.preferredWidth: Math.ceil(widestLine) + 1
                                     }
                                 }
                                 background: Rectangle {
@@ -216,30 +230,22 @@ Item {
                 heading: L10n.tr("语言") + L10n.refresh
                 symbol: "globe"
 
-                RowLayout {
-                    spacing: 12
+                StackingRow {
+                    id: languageRow
                     Layout.fillWidth: true
                     Label {
                         text: L10n.tr("语言") + L10n.refresh
                         font.pixelSize: root.pt(17)
+                        wrapMode: Text.WordWrap
+                        width: Math.min(implicitWidth, languageRow.width)
                     }
-                    ComboBox {
+                    FittedComboBox {
                         id: languagePicker
                         objectName: "languagePicker"
                         model: L10n.languages
                         textRole: "displayName"
+                        entryTitles: L10n.languages.map(language => language.displayName)
                         font.pixelSize: root.pt(17)
-                        implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, font.pixelSize * 2.2)
-                        implicitWidth: {
-                            let widest = 0
-                            for (let i = 0; i < model.length; ++i)
-                                widest = Math.max(widest, languageMetrics.advanceWidth(model[i].displayName))
-                            return Math.ceil(widest) + leftPadding + rightPadding + (indicator ? indicator.width : 0) + spacing + 8
-                        }
-                        FontMetrics {
-                            id: languageMetrics
-                            font: languagePicker.font
-                        }
                         currentIndex: {
                             for (let i = 0; i < model.length; ++i) {
                                 if (model[i].id === L10n.languageId)
@@ -248,14 +254,7 @@ Item {
                             return 0
                         }
                         onActivated: index => L10n.setLanguageId(model[index].id)
-                        delegate: ItemDelegate {
-                            required property var modelData
-                            required property int index
-                            width: languagePicker.width
-                            text: modelData.displayName
-                            font: languagePicker.font
-                            highlighted: languagePicker.highlightedIndex === index
-                        }
+                        width: Math.min(implicitWidth, languageRow.width)
                     }
                 }
                 BodyText {
@@ -271,18 +270,26 @@ Item {
                 symbol: "info.circle.fill"
                 spacing: 16
 
-                RowLayout {
+                StackingRow {
+                    id: versionRow
                     Layout.fillWidth: true
                     Label {
+                        id: versionTitle
                         text: L10n.tr("版本") + L10n.refresh
                         font.pixelSize: root.pt(17)
+                        width: Math.min(implicitWidth, versionRow.width)
+                        wrapMode: Text.WordWrap
                     }
-                    Item { Layout.fillWidth: true }
                     Label {
                         objectName: "versionText"
                         text: AppInfo.versionText
                         font.pixelSize: root.pt(17)
                         color: root.secondaryColor
+                        wrapMode: Text.WordWrap
+                        // At the far side while beside its title.
+                        width: versionRow.stacked ? Math.min(implicitWidth, versionRow.width)
+                                                  : versionRow.width - versionTitle.width - versionRow.spacing
+                        horizontalAlignment: versionRow.stacked ? Text.AlignLeft : Text.AlignRight
                     }
                 }
                 Rectangle {

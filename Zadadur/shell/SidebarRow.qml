@@ -5,6 +5,7 @@ import Zadadur
 
 // One sidebar row: the section's symbol and its title, selected when it is the shown section, framed
 // when the keyboard is on it. A title too long for the row shrinks, then takes more lines; the row grows.
+// The rows of one list name one `titleGroup`, so that their titles keep one size.
 ItemDelegate {
     id: root
 
@@ -12,6 +13,7 @@ ItemDelegate {
     property var section: ({})
     property bool selected: false
     property bool keyboardFocus: false
+    property FitGroup titleGroup: null
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     objectName: "sidebarRow_" + (section.id || "")
@@ -53,6 +55,7 @@ ItemDelegate {
             objectName: "sidebarRowTitle"
             text: L10n.tr(root.section.title || "") + L10n.refresh
             designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+            fitGroup: root.titleGroup
             color: root.highlighted ? root.palette.highlightedText : root.palette.text
             Layout.fillWidth: true
             Layout.preferredWidth: 0

@@ -20,6 +20,11 @@ Pane {
             root.navigationModel.selectedSection = sections[index].id
     }
 
+    // The rows' titles, at one size.
+    FitGroup {
+        id: rowTitles
+    }
+
     // Where the window is too low for the rows at their size (the largest display size), the whole
     // column scrolls rather than the list clipping its rows.
     Flickable {
@@ -78,6 +83,7 @@ Pane {
                     section: modelData
                     selected: root.navigationModel.selectedSection === modelData.id
                     keyboardFocus: selected && list.activeFocus
+                    titleGroup: rowTitles
                     onClicked: root.navigationModel.selectedSection = modelData.id
                 }
             }
@@ -105,7 +111,7 @@ Pane {
                         anchors.left: parent.left
                         anchors.top: parent.top
                         anchors.margins: 14
-                        width: Math.min(implicitWidth, parent.width - 28)
+                        width: parent.width - 28
                     }
                 }
 

@@ -10,6 +10,10 @@ import Zadadur
 Item {
     id: root
 
+    // Dialogs keep their width at the default display size and grow with the larger ones, as their text
+    // does, so that their titles (which the style cuts) keep room.
+    readonly property real dialogWidth: Math.min(root.width - 32, Math.max(420, Math.round(280 * AppDisplayLayout.displayPointMultiplier)))
+
     required property cervicalSessionSummary summary
     // The statistics' model, whose repository deletes the session.
     required property CervicalStatisticsScreenModel screenModel
@@ -240,11 +244,12 @@ Item {
         objectName: "deleteConfirmation"
         anchors.centerIn: parent
         modal: true
-        width: Math.min(root.width - 32, 420)
+        width: root.dialogWidth
         title: L10n.tr("删除会话") + L10n.refresh
         onClosed: root.isShowingDeleteConfirmation = false
 
         Label {
+            id: confirmationMessage
             text: L10n.tr("确定要删除本次监测记录？该操作无法撤销。") + L10n.refresh
             textFormat: Text.PlainText
             wrapMode: Text.Wrap
@@ -276,7 +281,7 @@ Item {
         objectName: "deleteFailedAlert"
         anchors.centerIn: parent
         modal: true
-        width: Math.min(root.width - 32, 420)
+        width: root.dialogWidth
         title: L10n.tr("删除失败") + L10n.refresh
         onClosed: {
             if (root.deletionErrorMessage !== undefined)
@@ -284,6 +289,7 @@ Item {
         }
 
         Label {
+            id: failureMessage
             objectName: "deleteFailedMessage"
             text: root.deletionErrorMessage !== undefined ? root.deletionErrorMessage : L10n.tr("未知错误") + L10n.refresh
             textFormat: Text.PlainText

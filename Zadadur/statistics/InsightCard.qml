@@ -2,9 +2,10 @@ import QtQuick
 import QtQuick.Layouts
 import Zadadur
 
-// One figure card of an overview grid: its caption, the figure (kept on one line, shrinking to 0.8 of
-// its size and then cut), an optional trend marker and an optional subtitle, tinted in its colour.
-// Texts come finished from the caller and are shown unchanged.
+// One figure card of an overview grid: its caption, the figure (shrinking to 0.8 of its size, then
+// wrapping), an optional trend marker and an optional subtitle, tinted in its colour. Texts come
+// finished from the caller and are shown unchanged; a caption too long for the card shrinks and wraps.
+// The cards of one grid name one group per role, so that their captions and figures keep one size.
 Rectangle {
     id: root
 
@@ -14,6 +15,8 @@ Rectangle {
     // { direction: "up" | "down" | "neutral", value } or undefined.
     property var trend
     required property color cardColor
+    property FitGroup titleGroup: null
+    property FitGroup valueGroup: null
 
     readonly property string trendText: {
         if (!root.trend)
@@ -36,33 +39,32 @@ Rectangle {
         anchors.margins: 12
         spacing: 8
 
-        Text {
+        FittedText {
             objectName: "insightCardTitle"
             horizontalAlignment: Text.AlignLeft
             text: root.title
             textFormat: Text.PlainText
-            font: StatisticsFonts.detail
+            designFont: StatisticsFonts.detail
+            fitGroup: root.titleGroup
             color: AppPalette.secondary
-            elide: Text.ElideRight
-            maximumLineCount: 1
             Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(widestLine) + 1
         }
         RowLayout {
             spacing: 8
             Layout.fillWidth: true
 
-            Text {
+            FittedText {
                 objectName: "insightCardValue"
                 horizontalAlignment: Text.AlignLeft
                 text: root.value
                 textFormat: Text.PlainText
-                font: StatisticsFonts.withWeight(StatisticsFonts.title, Font.Bold)
+                designFont: StatisticsFonts.withWeight(StatisticsFonts.title, Font.Bold)
+                minimumScale: 0.8
+                fitGroup: root.valueGroup
                 color: root.cardColor
-                fontSizeMode: Text.HorizontalFit
-                minimumPixelSize: Math.floor(StatisticsFonts.title.pixelSize * 0.8)
-                elide: Text.ElideRight
-                maximumLineCount: 1
                 Layout.fillWidth: true
+                Layout.preferredWidth: Math.ceil(widestLine) + 1
                 Layout.alignment: Qt.AlignBaseline
             }
             Text {
@@ -75,16 +77,15 @@ Rectangle {
                 Layout.alignment: Qt.AlignBaseline
             }
         }
-        Text {
+        FittedText {
             objectName: "insightCardSubtitle"
             visible: root.subtitle.length > 0
             text: root.subtitle
             textFormat: Text.PlainText
-            font: StatisticsFonts.small
+            designFont: StatisticsFonts.small
             color: AppPalette.secondary
-            elide: Text.ElideRight
-            maximumLineCount: 1
             Layout.fillWidth: true
+            Layout.preferredWidth: Math.ceil(widestLine) + 1
         }
         Item {
             Layout.fillHeight: true

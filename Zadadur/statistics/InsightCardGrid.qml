@@ -17,6 +17,14 @@ ColumnLayout {
 
     spacing: 12
 
+    // The four cards' captions, and their figures, each at one size.
+    FitGroup {
+        id: titles
+    }
+    FitGroup {
+        id: values
+    }
+
     Item {
         Layout.fillHeight: true
     }
@@ -42,6 +50,8 @@ ColumnLayout {
             title: L10n.tr("总监测时长") + L10n.refresh
             value: StatisticsCharts.minutesText(root.totalDuration) + L10n.refresh
             cardColor: AppPalette.blue
+            titleGroup: titles
+            valueGroup: values
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -50,6 +60,8 @@ ColumnLayout {
             title: L10n.tr("良好姿态") + L10n.refresh
             value: StatisticsViewRules.plainFormat("%.1f%%", root.goodPosturePercentage)
             cardColor: AppPalette.green
+            titleGroup: titles
+            valueGroup: values
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -58,6 +70,8 @@ ColumnLayout {
             title: L10n.tr("不良姿态") + L10n.refresh
             value: StatisticsViewRules.plainFormat("%.1f%%", root.badPosturePercentage)
             cardColor: AppPalette.red
+            titleGroup: titles
+            valueGroup: values
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }
@@ -66,6 +80,8 @@ ColumnLayout {
             title: L10n.tr("总会话数") + L10n.refresh
             value: L10n.formatCount("%d次", root.sessionCount) + L10n.refresh
             cardColor: AppPalette.orange
+            titleGroup: titles
+            valueGroup: values
             Layout.fillWidth: true
             Layout.preferredWidth: 1
         }

@@ -1,7 +1,8 @@
 // The floating panel as a real window, driven by the monitoring screen model over fake services, in every
 // language of the picker: the pill, the card while idle and in each kind of posture, and the card with the
 // reason sessions are not stored. No text leaves the card or the window, is cut, broken inside a word or
-// laid over another; right to left, the panel is the mirror image of itself left to right.
+// laid over another, and the card's round buttons lie inside it, apart; right to left, the panel is the
+// mirror image of itself left to right.
 #include "fakes/MonitoringScreenFakes.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
@@ -16,6 +17,7 @@
 #include "statistics/CervicalDataStore.h"
 
 #include <QQmlApplicationEngine>
+#include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -55,9 +57,22 @@ protected:
             if (prepare)
                 prepare();
             ASSERT_TRUE(QmlTestHarness::waitForRendered(manager.panel()));
-            expectLayoutFits(manager.panel(), QStringLiteral("floating panel ") + state);
+            expectEveryStateFits(manager.panel(), QStringLiteral("floating panel ") + state);
+            saveForReview(state);
         }
         expectMirrorImage(manager.panel(), QStringLiteral("floating panel ") + state, {}, prepare);
+    }
+
+    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the panel for a person to look at, in the languages
+    // whose texts run longest or are drawn most unlike Latin.
+    void saveForReview(const QString &state)
+    {
+        const QString language = LocalizationManager::shared().language().id();
+        if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !QStringList{"fr", "de", "ru", "ja", "hi", "ar"}.contains(language))
+            return;
+        QString name = QStringLiteral("floating-panel-%1-%2.png").arg(state, language);
+        name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("-"));
+        manager.panel()->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/") + name);
     }
 
     QQmlApplicationEngine engine;

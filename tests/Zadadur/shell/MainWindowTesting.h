@@ -12,3 +12,58 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
                          {"monitoringViewModel", QVariant::fromValue(rig.model.get())}},
                         size);
 }
+
+#include "localization/LocalizationManager.h"
+#include "shell/AppDisplayMode.h"
+#include "shell/ShellSettings.h"
+
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QRegularExpression>
+
+// A size the main window's screens are laid out at: a display size at the default window or at the
+// main window's smallest.
+struct MainWindowLayoutSize {
+    AppDisplayMode mode;
+    QSize window;
+
+    QString name() const { return QStringLiteral("%1 %2×%3").arg(mode.rawValue()).arg(window.width()).arg(window.height()); }
+};
+
+// Every display size at the default window (1920×1080) and at the smallest (1120×700).
+inline QList<MainWindowLayoutSize> mainWindowLayoutSizes()
+{
+    QList<MainWindowLayoutSize> sizes;
+    for (const AppDisplayMode mode : AppDisplayMode::allCases()) {
+        for (const QSize window : {QSize(1920, 1080), QSize(1120, 700)})
+            sizes.append({mode, window});
+    }
+    return sizes;
+}
+
+// The display size chosen and the window at its size, laid out.
+inline bool showAtLayoutSize(QmlTestHarness &harness, const MainWindowLayoutSize &size)
+{
+    ShellSettings::shared().setDisplayMode(size.mode);
+    harness.window()->resize(size.window);
+    return harness.waitFor([&] { return harness.window()->contentItem()->size() == QSizeF(size.window); });
+}
+
+// With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the window as it shows now, for a person to look at,
+// in the languages whose texts run longest or are drawn most unlike Latin (French, German, Russian,
+// Japanese, Hindi) at "Large · 1×" and "Largest · 2×": layout-<screen>-<state>-<language>-<mode>-<width>.png
+// beside the test program.
+inline void saveLayoutPicture(QQuickWindow *window, const QString &screen, const QString &state,
+                              const MainWindowLayoutSize &size)
+{
+    if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || size.mode == AppDisplayMode::large)
+        return;
+    const QString language = LocalizationManager::shared().language().id();
+    if (!QStringList{"fr", "de", "ru", "ja", "hi"}.contains(language))
+        return;
+    QString name = QStringLiteral("layout-%1-%2-%3-%4-%5.png")
+                       .arg(screen, state, language, size.mode.rawValue())
+                       .arg(size.window.width());
+    name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("-"));
+    window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/") + name);
+}
