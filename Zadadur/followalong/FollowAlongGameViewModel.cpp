@@ -377,9 +377,8 @@ void FollowAlongGameViewModel::startPlayback(const QUrl &url)
     m_isVideoReady = true;
     // The player is ours and stops calling with its destruction.
     m_player->onPlaybackEnded = [this] { handlePlaybackEnded(); };
-    m_player->onError = [this](const QString &text) {
-        setErrorMessage(localized(videoUnplayablePrefix) + text);
-    };
+    m_player->onError = [this](const QString &text) { handlePlayerError(text); };
+    m_playerRestarts = 0;
     m_playbackTimer.start();
     m_player->play();
     emit stateChanged();
@@ -387,6 +386,7 @@ void FollowAlongGameViewModel::startPlayback(const QUrl &url)
 
 void FollowAlongGameViewModel::releasePlayer()
 {
+    ++m_playerGeneration;
     if (!m_player)
         return;
     m_player->onPlaybackEnded = nullptr;
@@ -394,10 +394,30 @@ void FollowAlongGameViewModel::releasePlayer()
     m_player.reset();
 }
 
+void FollowAlongGameViewModel::handlePlayerError(const QString &text)
+{
+    if (m_playerRestarts >= playerRestartLimit) {
+        setErrorMessage(localized(videoUnplayablePrefix) + text);
+        return;
+    }
+    ++m_playerRestarts;
+    printDiagnosticLine(QStringLiteral("[%1] Reference video failed (%2), starting it again")
+                            .arg(m_values->consoleTag, text));
+    // Not from inside the player's own error report.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = m_playerGeneration] {
+            if (m_player && generation == m_playerGeneration)
+                m_player->restart();
+        },
+        Qt::QueuedConnection);
+}
+
 void FollowAlongGameViewModel::handlePlaybackEnded()
 {
     if (!m_player)
         return;
+    m_playerRestarts = 0;
     m_player->seekToStart();
     m_player->play();
 }

@@ -35,6 +35,11 @@ public:
     void play() override { m_player.play(); }
     void pause() override { m_player.pause(); }
     void seekToStart() override { m_player.setPosition(0); }
+    void restart() override
+    {
+        m_player.stop();
+        m_player.play();
+    }
     bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
     double currentTime() const override { return double(m_player.position()) / 1000.0; }
     QObject *mediaObject() const override { return const_cast<QMediaPlayer *>(&m_player); }

@@ -676,12 +676,38 @@ TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAnd
         EXPECT_EQ(model->mode(), Mode::calibration);
         EXPECT_TRUE(playerLog.isEmpty());
 
+        // A video that fails is started again (Qt's sink may have given up on a busy main thread) before
+        // it counts as unplayable; a playthrough to the end earns it its restarts again.
         make(game, level(writeRecording(scoringRecording())));
         startAndCalibrate();
         ASSERT_EQ(model->mode(), Mode::gameplay);
+        const auto failTimes = [&](int count) {
+            playerLog.clear();
+            for (int failure = 0; failure < count; ++failure) {
+                lastPlayer->onError("Could not open file");
+                runPosted();
+            }
+        };
+        const QStringList restarts(FollowAlongGameViewModel::playerRestartLimit, "restart");
+        failTimes(FollowAlongGameViewModel::playerRestartLimit);
+        EXPECT_EQ(playerLog, restarts);
         EXPECT_FALSE(model->errorMessage());
-        lastPlayer->onError("Could not open file");
+        model->handlePlaybackEnded();
+        failTimes(FollowAlongGameViewModel::playerRestartLimit);
+        EXPECT_EQ(playerLog, restarts);
+        EXPECT_FALSE(model->errorMessage());
+        failTimes(1);
+        EXPECT_TRUE(playerLog.isEmpty());
         EXPECT_EQ(model->errorText(), "The video can't be played: Could not open file");
+
+        // A restart still on its way when the game stops finds no player to start.
+        make(game, level(writeRecording(scoringRecording())));
+        startAndCalibrate();
+        playerLog.clear();
+        lastPlayer->onError("Could not open file");
+        model->stop();
+        runPosted();
+        EXPECT_EQ(playerLog, QStringList{"pause"});
         playerLog.clear();
     }
 }
