@@ -173,6 +173,10 @@ FollowAlongGameViewModel::FollowAlongGameViewModel(CustomLevelGame game, Playabl
     if (settings->contains(m_values->scalingSettingKey))
         m_isScalingEnabled = settings->value(m_values->scalingSettingKey).toBool();
 
+    // A quit ends the game while the window that shows its video is still whole: the screen itself goes
+    // only in the window's teardown, and the window's end waits on a player still playing into it.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &FollowAlongGameViewModel::stop);
     m_playbackTimer.setInterval(playbackTickMilliseconds);
     connect(&m_playbackTimer, &QTimer::timeout, this, [this] {
         if (m_player && m_player->isPlaying())
@@ -231,8 +235,8 @@ void FollowAlongGameViewModel::handleAccessAnswer(bool granted)
 void FollowAlongGameViewModel::stop()
 {
     m_playbackTimer.stop();
-    if (m_player)
-        m_player->pause();
+    // Let go without pausing first: a pause waits for the video pipeline to settle, which may need the
+    // main thread this call holds.
     releasePlayer();
     if (m_chain)
         m_chain->stopProcessing();

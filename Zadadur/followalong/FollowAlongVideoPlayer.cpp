@@ -27,9 +27,10 @@ public:
     }
     ~MediaVideoPlayer() override
     {
-        // No callback may reach an owner that is going away with us.
+        // No callback may reach an owner that is going away with us. No stop() first: it waits for the
+        // pipeline to settle in pause, which may wait on the main thread we hold; the player's own end
+        // takes it down at once.
         m_player.disconnect();
-        m_player.stop();
     }
 
     void play() override { m_player.play(); }

@@ -22,6 +22,7 @@ class FakeVideoPlayer final : public FollowAlongVideoPlaying
 {
 public:
     explicit FakeVideoPlayer(QStringList *log) : m_log(log) {}
+    ~FakeVideoPlayer() override { *m_log << QStringLiteral("close"); }
     void play() override { *m_log << QStringLiteral("play"); }
     void pause() override { *m_log << QStringLiteral("pause"); }
     void seekToStart() override { *m_log << QStringLiteral("seek 0"); }

@@ -639,11 +639,13 @@ TEST_F(FollowAlongGameViewModelTest, TheVideoPlaysFromCalibrationLoopsFollowsThe
         model->handlePlaybackEnded();
         EXPECT_EQ(playerLog.mid(2), (QStringList{"seek 0", "play"}));
 
-        // Gameplay scores carry over a stop; the player goes and a late end of the video finds none.
+        // Gameplay scores carry over a stop; the player goes, unpaused (a pause waits for the video
+        // pipeline, which may wait for the main thread), and a late end of the video finds none.
         liveAfter(1, {{"left_wrist_1", {300, 150}}});
         EXPECT_EQ(model->score(), 1);
+        playerLog.clear();
         model->stop();
-        EXPECT_EQ(playerLog.last(), "pause");
+        EXPECT_EQ(playerLog, QStringList{"close"});
         EXPECT_FALSE(model->player());
         EXPECT_FALSE(model->videoCapture());
         EXPECT_TRUE(model->scorePopups().isEmpty());
@@ -652,7 +654,7 @@ TEST_F(FollowAlongGameViewModelTest, TheVideoPlaysFromCalibrationLoopsFollowsThe
         EXPECT_EQ(model->score(), 1);
         EXPECT_EQ(model->mode(), Mode::gameplay);
         model->handlePlaybackEnded();
-        EXPECT_EQ(playerLog.last(), "pause");
+        EXPECT_EQ(playerLog, QStringList{"close"});
     }
 }
 
@@ -707,7 +709,7 @@ TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAnd
         lastPlayer->onError("Could not open file");
         model->stop();
         runPosted();
-        EXPECT_EQ(playerLog, QStringList{"pause"});
+        EXPECT_EQ(playerLog, QStringList{"close"});
         playerLog.clear();
     }
 }
@@ -774,4 +776,18 @@ TEST_F(FollowAlongGameViewModelTest, ThePerformersHeightIsMeasuredInTheBackgroun
     model->loadPoseData();
     EXPECT_TRUE(waitUntil([&] { return model->videoReferenceHeightNormalized().has_value(); }));
     EXPECT_NEAR(model->videoReferenceHeightNormalized().value_or(0), 0.7, 1e-6);
+}
+
+// A quit ends a game while the window that shows its video is still whole, without pausing the video first.
+TEST_F(FollowAlongGameViewModelTest, TheApplicationsQuitLetsGoOfTheVideoAndTheCamera)
+{
+    make(CustomLevelGame::kungFu, level(writeRecording(scoringRecording())));
+    startAndCalibrate();
+    ASSERT_EQ(model->mode(), Mode::gameplay);
+    ASSERT_TRUE(model->player());
+    playerLog.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    EXPECT_EQ(playerLog, QStringList{"close"});
+    EXPECT_FALSE(model->player());
+    EXPECT_FALSE(model->videoCapture());
 }
