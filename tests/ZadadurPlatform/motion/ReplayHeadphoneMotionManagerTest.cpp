@@ -148,6 +148,26 @@ TEST(ReplayHeadphoneMotionManager, RealTimePacingPlaysOnItsOwnThread)
 
 // Stepping: a slow consumer gets every update of a recording that spans an hour, in order and with the
 // file's times, one at a time; updates wait for device-motion updates to start.
+// Nothing plays before the first listener: the earbuds are not connected until then, and the first
+// listener hears the recording from its first line (the shipped recording's earbuds leave at 9.5 s).
+TEST(ReplayHeadphoneMotionManager, TheFirstListenerHearsTheRecordingFromItsFirstLine)
+{
+    ReplayHeadphoneMotionManager manager(recording("name AirPods\nconnect 0\ndisconnect 9.5\n"),
+                                         ReplayHeadphoneMotionManager::Pacing::stepping);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager.setDelegate(delegate);
+    EXPECT_FALSE(manager.simulatedHeadphones()->connected);
+    EXPECT_FALSE(manager.isFinished());
+    manager.startConnectionStatusUpdates();
+    QElapsedTimer waited;
+    waited.start();
+    while (!manager.isFinished() && waited.elapsed() < 20000)
+        QThread::msleep(5);
+    ASSERT_TRUE(manager.isFinished());
+    std::lock_guard lock(delegate->mutex);
+    EXPECT_EQ(delegate->events, (std::vector<QString> {QStringLiteral("connect"), QStringLiteral("disconnect")}));
+}
+
 TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPace)
 {
     std::string text = "connect 0\n";
