@@ -68,6 +68,15 @@ void startCollecting(HeadphoneMotionManager &manager, const std::shared_ptr<Coll
         });
 }
 
+// Waits for a replay on its own thread to play its last line, up to a bound for a loaded machine.
+void waitUntilFinished(const ReplayHeadphoneMotionManager &manager, int boundMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!manager.isFinished() && waited.elapsed() < boundMs)
+        QThread::msleep(5);
+}
+
 const char *session = "name Desk Buds\n"
                       "connect 0\n"
                       "motion 0.5 0 0 0 1 0 0 0\n"
@@ -134,10 +143,7 @@ TEST(ReplayHeadphoneMotionManager, RealTimePacingPlaysOnItsOwnThread)
     manager.setDelegate(delegate);
     startCollecting(manager, collected);
     manager.startConnectionStatusUpdates();
-    QElapsedTimer waited;
-    waited.start();
-    while (!manager.isFinished() && waited.elapsed() < 10000)
-        QThread::msleep(5);
+    waitUntilFinished(manager, 10000);
     ASSERT_TRUE(manager.isFinished());
     manager.stopDeviceMotionUpdates();
     // Playback began with the motion updates, before the connection-status updates were asked for, so the
@@ -159,10 +165,7 @@ TEST(ReplayHeadphoneMotionManager, TheFirstListenerHearsTheRecordingFromItsFirst
     EXPECT_FALSE(manager.simulatedHeadphones()->connected);
     EXPECT_FALSE(manager.isFinished());
     manager.startConnectionStatusUpdates();
-    QElapsedTimer waited;
-    waited.start();
-    while (!manager.isFinished() && waited.elapsed() < 20000)
-        QThread::msleep(5);
+    waitUntilFinished(manager, 20000);
     ASSERT_TRUE(manager.isFinished());
     std::lock_guard lock(delegate->mutex);
     EXPECT_EQ(delegate->events, (std::vector<QString> {QStringLiteral("connect"), QStringLiteral("disconnect")}));
@@ -219,10 +222,7 @@ TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPac
             if (error)
                 collected->errors.push_back(error->message);
         });
-    QElapsedTimer waited;
-    waited.start();
-    while (!manager.isFinished() && waited.elapsed() < 20000)
-        QThread::msleep(5);
+    waitUntilFinished(manager, 20000);
     {
         std::lock_guard lock(worker->mutex);
         worker->stopping = true;
