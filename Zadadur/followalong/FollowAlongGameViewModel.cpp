@@ -177,6 +177,10 @@ FollowAlongGameViewModel::FollowAlongGameViewModel(CustomLevelGame game, Playabl
     if (settings->contains(m_values->scalingSettingKey))
         m_isScalingEnabled = settings->value(m_values->scalingSettingKey).toBool();
 
+    // A quit ends the game while the window that shows its video is still whole: the screen itself goes
+    // only in the window's teardown, and the window's end waits on a player still playing into it.
+    if (QCoreApplication *application = QCoreApplication::instance())
+        connect(application, &QCoreApplication::aboutToQuit, this, &FollowAlongGameViewModel::stop);
     m_playbackTimer.setInterval(playbackTickMilliseconds);
     connect(&m_playbackTimer, &QTimer::timeout, this, [this] {
         if (m_player && m_player->isPlaying())
@@ -235,8 +239,8 @@ void FollowAlongGameViewModel::handleAccessAnswer(bool granted)
 void FollowAlongGameViewModel::stop()
 {
     m_playbackTimer.stop();
-    if (m_player)
-        m_player->pause();
+    // Let go without pausing first: a pause waits for the video pipeline to settle, which may need the
+    // main thread this call holds.
     releasePlayer();
     if (m_chain)
         m_chain->stopProcessing();
@@ -383,10 +387,8 @@ void FollowAlongGameViewModel::startPlayback(const QUrl &url)
     m_isVideoReady = true;
     // The player is ours and stops calling with its destruction.
     m_player->onPlaybackEnded = [this] { handlePlaybackEnded(); };
-    m_player->onError = [this, url](const QString &text) {
-        qCWarning(lcFollowAlongGame, "video %s unplayable: %s", qUtf8Printable(url.toString()), qUtf8Printable(text));
-        setErrorMessage(localized(videoUnplayableText));
-    };
+    m_player->onError = [this, url](const QString &text) { handlePlayerError(url, text); };
+    m_playerRestarts = 0;
     m_playbackTimer.start();
     m_player->play();
     emit stateChanged();
@@ -394,6 +396,7 @@ void FollowAlongGameViewModel::startPlayback(const QUrl &url)
 
 void FollowAlongGameViewModel::releasePlayer()
 {
+    ++m_playerGeneration;
     if (!m_player)
         return;
     m_player->onPlaybackEnded = nullptr;
@@ -401,10 +404,31 @@ void FollowAlongGameViewModel::releasePlayer()
     m_player.reset();
 }
 
+void FollowAlongGameViewModel::handlePlayerError(const QUrl &url, const QString &text)
+{
+    if (m_playerRestarts >= playerRestartLimit) {
+        qCWarning(lcFollowAlongGame, "video %s unplayable: %s", qUtf8Printable(url.toString()), qUtf8Printable(text));
+        setErrorMessage(localized(videoUnplayableText));
+        return;
+    }
+    ++m_playerRestarts;
+    printDiagnosticLine(QStringLiteral("[%1] Reference video failed (%2), starting it again")
+                            .arg(m_values->consoleTag, text));
+    // Not from inside the player's own error report.
+    QMetaObject::invokeMethod(
+        this,
+        [this, generation = m_playerGeneration] {
+            if (m_player && generation == m_playerGeneration)
+                m_player->restart();
+        },
+        Qt::QueuedConnection);
+}
+
 void FollowAlongGameViewModel::handlePlaybackEnded()
 {
     if (!m_player)
         return;
+    m_playerRestarts = 0;
     m_player->seekToStart();
     m_player->play();
 }

@@ -140,6 +140,9 @@ public:
     static constexpr double comboGapSeconds = 1.5;
     static const QSet<int> &comboFlashMilestones();
     static const std::vector<QString> &fallbackScoringLandmarks();
+    // Qt's video sink gives up starting when the main thread does not answer within its own short wait
+    // (a loaded machine): the video is started again this many times before it counts as unplayable.
+    static constexpr int playerRestartLimit = 2;
 
     // What the model runs on; standard() gives the machine's own, tests pass fakes.
     struct Dependencies
@@ -271,6 +274,7 @@ private:
     void stopCamera();
     void startPlayback(const QUrl &url);
     void releasePlayer();
+    void handlePlayerError(const QUrl &url, const QString &text);
     void updateCalibration(const JointPoints &livePoints, const JointPoints &normalizedPoints, double now);
     void completeCalibration(const JointPoints &normalizedPoints);
     void addScorePopup(const QString &name, QPointF anchor, double now);
@@ -314,6 +318,9 @@ private:
     int m_comboFlashValue = 0;
 
     std::unique_ptr<FollowAlongVideoPlaying> m_player;
+    // Restarts since the video last played to its end; a late restart finds another player by its number.
+    int m_playerRestarts = 0;
+    quint64 m_playerGeneration = 0;
     QTimer m_playbackTimer;
     PlayableLevel m_level;
     QSet<QString> m_scoringLandmarkNames;

@@ -27,14 +27,20 @@ public:
     }
     ~MediaVideoPlayer() override
     {
-        // No callback may reach an owner that is going away with us.
+        // No callback may reach an owner that is going away with us. No stop() first: it waits for the
+        // pipeline to settle in pause, which may wait on the main thread we hold; the player's own end
+        // takes it down at once.
         m_player.disconnect();
-        m_player.stop();
     }
 
     void play() override { m_player.play(); }
     void pause() override { m_player.pause(); }
     void seekToStart() override { m_player.setPosition(0); }
+    void restart() override
+    {
+        m_player.stop();
+        m_player.play();
+    }
     bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
     double currentTime() const override { return double(m_player.position()) / 1000.0; }
     QObject *mediaObject() const override { return const_cast<QMediaPlayer *>(&m_player); }

@@ -18,6 +18,8 @@ public:
     virtual void play() = 0;
     virtual void pause() = 0;
     virtual void seekToStart() = 0;
+    // Stops, clearing an error, and plays again from the start.
+    virtual void restart() = 0;
     virtual bool isPlaying() const = 0;
     // Seconds from the start of the video.
     virtual double currentTime() const = 0;

@@ -15,7 +15,9 @@ Rectangle {
     signal restart()
     signal exit()
 
-    implicitWidth: Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth, buttons.implicitWidth) + 48)
+    // Texts wrap within 360; the buttons keep their words whole, so a longer pair widens the card.
+    implicitWidth: Math.max(Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth) + 48),
+                            buttons.implicitWidth + 48)
     implicitHeight: column.implicitHeight + 48
     width: implicitWidth
     height: implicitHeight

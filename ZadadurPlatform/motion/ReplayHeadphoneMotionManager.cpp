@@ -109,7 +109,12 @@ std::optional<SimulatedHeadphones> ReplayHeadphoneMotionManager::simulatedHeadph
     std::lock_guard lock(m_mutex);
     if (m_source == Source::refused)
         return std::nullopt;
-    return SimulatedHeadphones {m_recording.name, m_connected};
+    // Earbuds that the recording has connecting at its very start are in the ears before it plays: the
+    // monitoring offers Start only for connected earbuds, and only Start's listener sets playback going.
+    const bool connectedAtStart = m_next == 0 && !m_recording.events.isEmpty()
+        && m_recording.events.front().kind == HeadphoneMotionEvent::Kind::connect
+        && m_recording.events.front().time == 0;
+    return SimulatedHeadphones {m_recording.name, m_connected || connectedAtStart};
 }
 
 void ReplayHeadphoneMotionManager::advanceTo(double t)

@@ -3,7 +3,8 @@
 // permission is granted, and the recording's events come at their times. Used for demos (through
 // ZADADUR_HEADPHONE_MOTION_FILE) and tests.
 //
-// Playback begins at the first start of connection-status or device-motion updates. Connection events
+// Playback begins at the first start of connection-status or device-motion updates; until its first event
+// has played, a recording that opens with a connect at time 0 counts as connected. Connection events
 // change the earbuds' connected state at all times but reach the delegate only while connection-status
 // updates run; motion and error lines reach the handler only while device-motion updates run and the
 // earbuds are connected, and are dropped otherwise. After the last line the state stays as it is.

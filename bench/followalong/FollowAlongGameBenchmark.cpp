@@ -21,6 +21,7 @@ public:
     void play() override {}
     void pause() override {}
     void seekToStart() override {}
+    void restart() override {}
     bool isPlaying() const override { return false; }
     double currentTime() const override { return 0; }
 };

@@ -1,14 +1,16 @@
 // The program ends cleanly however soon it quits: every screen of the training catalogue opened (so its
 // sounds, cameras, pages and workers start) and the program ended at once; and the application quit
-// with Ctrl+Q right after Starship, Zodiac 2048, Ski and the runner were opened one after another, with
-// the monitoring session saved. The second runs the application in a child process of this program, so
+// with Ctrl+Q right after Starship, Zodiac 2048, Ski, the runner and Kung Fu were opened one after
+// another, Kung Fu's first level playing its video, with the monitoring session saved. The second runs the application in a child process of this program, so
 // the test sees the process end: a crash or a hang in the teardown fails it.
 #include "QmlTestHarness.h"
 #include "TestData.h"
 #include "TestEnvironment.h"
 #include "PortraitVideo.h"
 #include "app/AppDelegate.h"
+#include "camera/CameraPreferences.h"
 #include "camera/FileCaptureDevice.h"
+#include "followalong/FollowAlongLevelPickerModel.h"
 #include "monitoring/CervicalMonitoringViewModel.h"
 #include "monitoring/MonitoringScreenViewModel.h"
 #include "shell/AppFeature.h"
@@ -113,7 +115,7 @@ QQuickItem *visibleBelow(QQuickItem *item, const QString &name)
 TEST(QuitDisplay, ChildApplication)
 {
     if (!qEnvironmentVariableIsSet(childVariable))
-        GTEST_SKIP() << "run by QuitDisplay.CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved";
+        GTEST_SKIP() << "run by QuitDisplay.CtrlQRightAfterFiveGamesOpenedEndsTheProgramWithTheSessionSaved";
     QTemporaryDir folder;
     ASSERT_FALSE(playPortraitAsCamera(folder).isEmpty());
     qputenv("XDG_DATA_HOME", qgetenv(childDataVariable));
@@ -167,6 +169,35 @@ TEST(QuitDisplay, ChildApplication)
              stack = visibleBelow(delegate.mainWindow()->contentItem(), u"detailStack"_s);
          }},
         open(u"headGame"_s), back, open(u"zodiac2048"_s), back, open(u"skiGame"_s), back, open(u"marathonRunner"_s),
+        back,
+        // The training section lists the head-motion games only: Kung Fu is opened the way a card opens
+        // its game.
+        {[&] { return settled() && depth() == 1; },
+         [&] {
+             // The game's player clip becomes the camera, so that its level calibrates and plays its video.
+             const QString clip = QStringLiteral(FOLLOW_ALONG_TEST_DATA "/kungFu_player.mp4");
+             qputenv(FileCaptureDevice::environmentVariable, clip.toLocal8Bit());
+             CameraPreferences::setPreferredUniqueID(u"file:"_s + clip);
+             const QVariantMap feature {{u"id"_s, u"kungFu"_s}};
+             QMetaObject::invokeMethod(qobject_cast<QQuickItem *>(stack)->parentItem(), "openTrainingFeature",
+                                       Q_ARG(QVariant, feature));
+         }},
+        // Its first level, calibrated and playing its reference video.
+        {[&] { return settled() && depth() == 2 && visibleBelow(stack->property("currentItem").value<QQuickItem *>(),
+                                                                u"builtInLevelTile"_s); },
+         [&] {
+             QQuickItem *tile = visibleBelow(stack->property("currentItem").value<QQuickItem *>(), u"builtInLevelTile"_s);
+             const QPointF centre = tile->mapToScene(QPointF(tile->width() / 2, tile->height() / 2));
+             QTest::mouseClick(delegate.mainWindow(), Qt::LeftButton, {}, centre.toPoint());
+         }},
+        {[&] {
+             auto *screen = stack->property("currentItem").value<QQuickItem *>();
+             auto *picker = screen ? screen->property("viewModel").value<FollowAlongLevelPickerModel *>() : nullptr;
+             FollowAlongGameViewModel *game = picker ? picker->gameModel() : nullptr;
+             QObject *player = game ? game->playerObject() : nullptr;
+             return player && player->property("position").toLongLong() > 0;
+         },
+         [] {}},
         // The shortcut goes to the active window.
         {[&] {
              if (!delegate.mainWindow()->isActive())
@@ -215,7 +246,7 @@ qint64 between(const QString &output, const QString &from, const QString &to)
     return start < 0 || end < 0 ? -1 : end - start;
 }
 
-TEST(QuitDisplay, CtrlQRightAfterFourGamesOpenedEndsTheProgramWithTheSessionSaved)
+TEST(QuitDisplay, CtrlQRightAfterFiveGamesOpenedEndsTheProgramWithTheSessionSaved)
 {
     if (!TestData::exists("astronaut.png"))
         GTEST_FAIL() << TestData::missingMessage("astronaut.png").toStdString();

@@ -22,9 +22,11 @@ class FakeVideoPlayer final : public FollowAlongVideoPlaying
 {
 public:
     explicit FakeVideoPlayer(QStringList *log) : m_log(log) {}
+    ~FakeVideoPlayer() override { *m_log << QStringLiteral("close"); }
     void play() override { *m_log << QStringLiteral("play"); }
     void pause() override { *m_log << QStringLiteral("pause"); }
     void seekToStart() override { *m_log << QStringLiteral("seek 0"); }
+    void restart() override { *m_log << QStringLiteral("restart"); }
     // Never playing as far as the model's own ticks go: the tests tick by hand.
     bool isPlaying() const override { return false; }
     double currentTime() const override { return time; }

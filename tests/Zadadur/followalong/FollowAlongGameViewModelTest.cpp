@@ -640,11 +640,13 @@ TEST_F(FollowAlongGameViewModelTest, TheVideoPlaysFromCalibrationLoopsFollowsThe
         model->handlePlaybackEnded();
         EXPECT_EQ(playerLog.mid(2), (QStringList{"seek 0", "play"}));
 
-        // Gameplay scores carry over a stop; the player goes and a late end of the video finds none.
+        // Gameplay scores carry over a stop; the player goes, unpaused (a pause waits for the video
+        // pipeline, which may wait for the main thread), and a late end of the video finds none.
         liveAfter(1, {{"left_wrist_1", {300, 150}}});
         EXPECT_EQ(model->score(), 1);
+        playerLog.clear();
         model->stop();
-        EXPECT_EQ(playerLog.last(), "pause");
+        EXPECT_EQ(playerLog, QStringList{"close"});
         EXPECT_FALSE(model->player());
         EXPECT_FALSE(model->videoCapture());
         EXPECT_TRUE(model->scorePopups().isEmpty());
@@ -653,7 +655,7 @@ TEST_F(FollowAlongGameViewModelTest, TheVideoPlaysFromCalibrationLoopsFollowsThe
         EXPECT_EQ(model->score(), 1);
         EXPECT_EQ(model->mode(), Mode::gameplay);
         model->handlePlaybackEnded();
-        EXPECT_EQ(playerLog.last(), "pause");
+        EXPECT_EQ(playerLog, QStringList{"close"});
     }
 }
 
@@ -682,14 +684,40 @@ TEST_F(FollowAlongGameViewModelTest, UnreadableRecordingsAndVideosAreReportedAnd
         EXPECT_EQ(model->mode(), Mode::calibration);
         EXPECT_TRUE(playerLog.isEmpty());
 
+        // A video that fails is started again (Qt's sink may have given up on a busy main thread) before
+        // it counts as unplayable; a playthrough to the end earns it its restarts again.
         make(game, level(writeRecording(scoringRecording())));
         startAndCalibrate();
         ASSERT_EQ(model->mode(), Mode::gameplay);
+        const auto failTimes = [&](int count) {
+            playerLog.clear();
+            for (int failure = 0; failure < count; ++failure) {
+                lastPlayer->onError("Could not open file");
+                runPosted();
+            }
+        };
+        const QStringList restarts(FollowAlongGameViewModel::playerRestartLimit, "restart");
+        failTimes(FollowAlongGameViewModel::playerRestartLimit);
+        EXPECT_EQ(playerLog, restarts);
         EXPECT_FALSE(model->errorMessage());
-        lastPlayer->onError("Could not open file");
+        model->handlePlaybackEnded();
+        failTimes(FollowAlongGameViewModel::playerRestartLimit);
+        EXPECT_EQ(playerLog, restarts);
+        EXPECT_FALSE(model->errorMessage());
+        failTimes(1);
+        EXPECT_TRUE(playerLog.isEmpty());
         EXPECT_EQ(model->errorText(), "The video can't be played.");
         ASSERT_EQ(log.lines().size(), 2);
         EXPECT_TRUE(log.lines()[1].endsWith(" unplayable: Could not open file")) << log.lines()[1].toStdString();
+
+        // A restart still on its way when the game stops finds no player to start.
+        make(game, level(writeRecording(scoringRecording())));
+        startAndCalibrate();
+        playerLog.clear();
+        lastPlayer->onError("Could not open file");
+        model->stop();
+        runPosted();
+        EXPECT_EQ(playerLog, QStringList{"close"});
         playerLog.clear();
     }
 }
@@ -756,4 +784,18 @@ TEST_F(FollowAlongGameViewModelTest, ThePerformersHeightIsMeasuredInTheBackgroun
     model->loadPoseData();
     EXPECT_TRUE(waitUntil([&] { return model->videoReferenceHeightNormalized().has_value(); }));
     EXPECT_NEAR(model->videoReferenceHeightNormalized().value_or(0), 0.7, 1e-6);
+}
+
+// A quit ends a game while the window that shows its video is still whole, without pausing the video first.
+TEST_F(FollowAlongGameViewModelTest, TheApplicationsQuitLetsGoOfTheVideoAndTheCamera)
+{
+    make(CustomLevelGame::kungFu, level(writeRecording(scoringRecording())));
+    startAndCalibrate();
+    ASSERT_EQ(model->mode(), Mode::gameplay);
+    ASSERT_TRUE(model->player());
+    playerLog.clear();
+    ASSERT_TRUE(QMetaObject::invokeMethod(QCoreApplication::instance(), "aboutToQuit"));
+    EXPECT_EQ(playerLog, QStringList{"close"});
+    EXPECT_FALSE(model->player());
+    EXPECT_FALSE(model->videoCapture());
 }

@@ -1,6 +1,6 @@
 // The Work out game opened as the training catalogue opens it, with its player clip as the camera:
-// the grid, then level 1 calibrating and scoring (screenshots of both beside the test program). And a
-// built-in video imported from the Work out picker with the real store and analyser.
+// the grid, then level 1 calibrating, scoring and its video playing (screenshots of both beside the
+// test program). And a built-in video imported from the Work out picker with the real store and analyser.
 #include "FollowAlongDisplayLevels.h"
 #include "QmlTestHarness.h"
 #include "camera/VideoCapture.h"
@@ -9,6 +9,7 @@
 #include "localization/LocalizationManager.h"
 #include "shell/ShellCatalogue.h"
 
+#include <QMediaPlayer>
 #include <QQuickItem>
 #include <QTemporaryDir>
 #include <QTest>
@@ -55,6 +56,13 @@ TEST(LevelPickerDisplay, TheWorkoutPickerOpensLevelOneWhichCalibratesAndScores)
     ASSERT_TRUE(harness.waitFor([&] { return !model->isCalibrating(); }, 60000))
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0 && !model->livePoints().isEmpty(); }, 30000));
+    // The score alone may come from the targets of a video that stands still: its position moves on.
+    auto *player = qobject_cast<QMediaPlayer *>(model->playerObject());
+    ASSERT_TRUE(player);
+    const qint64 seen = player->position();
+    EXPECT_TRUE(harness.waitFor([&] { return player->position() > seen; }, 30000))
+        << player->errorString().toStdString() << " " << model->errorText().toStdString();
+    EXPECT_EQ(model->errorText(), "");
     ASSERT_TRUE(harness.waitForFrame());
     harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-workout-play.png"));
 

@@ -88,16 +88,49 @@ TEST(SystemBluetoothAccess, ListsPairedDevicesAndReplayedEarbuds)
     EXPECT_TRUE(access.pairedDevices()[2].connected);
 }
 
+QString writeRecording(const QTemporaryDir &dir, const char *text)
+{
+    const QString path = dir.filePath(QStringLiteral("buds.motion"));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(text);
+    return path;
+}
+
+// The README's example: earbuds that the recording connects at its start are connected as soon as it is
+// read, before anything listens (the monitoring offers Start only then), and stay so until the
+// recording, played from its first line once a listener started, takes them off.
+TEST(SystemBluetoothAccess, ReplayedEarbudsConnectedAtTheStartAreConnectedBeforeAnyoneListens)
+{
+    QTemporaryDir dir;
+    qputenv(headphoneMotionFileVariable, writeRecording(dir, "name AirPods (replay)\nconnect 0\ndisconnect 9.5\n").toLocal8Bit());
+    qputenv(headphoneMotionPacingVariable, "manual");
+    const std::shared_ptr<HeadphoneMotionManager> monitoring = createHeadphoneMotionManager();
+    qunsetenv(headphoneMotionPacingVariable);
+    qunsetenv(headphoneMotionFileVariable);
+    const auto replay = std::dynamic_pointer_cast<ReplayHeadphoneMotionManager>(monitoring);
+    ASSERT_TRUE(replay);
+    ASSERT_TRUE(replay->waitForRecording());
+    SystemBluetoothAccess access(monitoring, [] { return BluetoothState{}; });
+    ASSERT_FALSE(access.pairedDevices().isEmpty());
+    EXPECT_TRUE(access.pairedDevices().last().connected);
+    EXPECT_TRUE(isAnyCreatedHeadphoneReplayConnected());
+
+    monitoring->startConnectionStatusUpdates();
+    replay->advanceTo(9);
+    EXPECT_TRUE(access.pairedDevices().last().connected);
+    replay->advanceTo(9.5);
+    EXPECT_FALSE(access.pairedDevices().last().connected);
+    EXPECT_TRUE(replay->isFinished());
+}
+
 // The monitoring and a game each play the recording in a source of their own; the earbuds one of them
 // has connected count as connected for the other too, and no longer once that source is gone.
 TEST(SystemBluetoothAccess, ReplayedEarbudsConnectedInAnotherPartOfTheProgramCountAsConnected)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("buds.motion"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("name Desk AirPods\nconnect 0\nmotion 0.1 0 0 0 1 0 0 0\n");
-    file.close();
+    // Connecting after the start: not connected until played.
+    const QString path = writeRecording(dir, "name Desk AirPods\nconnect 0.1\nmotion 0.2 0 0 0 1 0 0 0\n");
     qputenv(headphoneMotionFileVariable, path.toLocal8Bit());
     const std::shared_ptr<HeadphoneMotionManager> monitoring = createHeadphoneMotionManager();
     std::shared_ptr<HeadphoneMotionManager> game = createHeadphoneMotionManager();

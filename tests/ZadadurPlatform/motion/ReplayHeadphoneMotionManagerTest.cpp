@@ -68,6 +68,15 @@ void startCollecting(HeadphoneMotionManager &manager, const std::shared_ptr<Coll
         });
 }
 
+// Waits for a replay on its own thread to play its last line, up to a bound for a loaded machine.
+void waitUntilFinished(const ReplayHeadphoneMotionManager &manager, int boundMs)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!manager.isFinished() && waited.elapsed() < boundMs)
+        QThread::msleep(5);
+}
+
 const char *session = "name Desk Buds\n"
                       "connect 0\n"
                       "motion 0.5 0 0 0 1 0 0 0\n"
@@ -87,7 +96,7 @@ TEST(ReplayHeadphoneMotionManager, DeliversOnlyWhileUpdatesRun)
     EXPECT_TRUE(manager.isDeviceMotionAvailable());
     EXPECT_EQ(manager.authorizationStatus(), HeadphoneMotionAuthorizationStatus::authorized);
     EXPECT_EQ(manager.simulatedHeadphones()->name, "Desk Buds");
-    EXPECT_FALSE(manager.simulatedHeadphones()->connected);
+    EXPECT_TRUE(manager.simulatedHeadphones()->connected) << "connected at the start";
 
     manager.startConnectionStatusUpdates();
     manager.advanceTo(0.5); // the first motion line finds no motion updates running: dropped
@@ -134,10 +143,7 @@ TEST(ReplayHeadphoneMotionManager, RealTimePacingPlaysOnItsOwnThread)
     manager.setDelegate(delegate);
     startCollecting(manager, collected);
     manager.startConnectionStatusUpdates();
-    QElapsedTimer waited;
-    waited.start();
-    while (!manager.isFinished() && waited.elapsed() < 10000)
-        QThread::msleep(5);
+    waitUntilFinished(manager, 10000);
     ASSERT_TRUE(manager.isFinished());
     manager.stopDeviceMotionUpdates();
     // Playback began with the motion updates, before the connection-status updates were asked for, so the
@@ -148,6 +154,32 @@ TEST(ReplayHeadphoneMotionManager, RealTimePacingPlaysOnItsOwnThread)
 
 // Stepping: a slow consumer gets every update of a recording that spans an hour, in order and with the
 // file's times, one at a time; updates wait for device-motion updates to start.
+// Nothing plays before the first listener, but earbuds that the recording connects at its start count
+// as connected already (a listener only comes once they are); the first listener hears the recording
+// from its first line (the shipped recording's earbuds leave at 9.5 s). Earbuds connecting later in the
+// recording are not connected before it plays.
+TEST(ReplayHeadphoneMotionManager, TheFirstListenerHearsTheRecordingFromItsFirstLine)
+{
+    ReplayHeadphoneMotionManager manager(recording("name AirPods\nconnect 0\ndisconnect 9.5\n"),
+                                         ReplayHeadphoneMotionManager::Pacing::stepping);
+    auto delegate = std::make_shared<RecordingDelegate>();
+    manager.setDelegate(delegate);
+    EXPECT_TRUE(manager.simulatedHeadphones()->connected);
+    EXPECT_FALSE(manager.isFinished());
+    {
+        std::lock_guard lock(delegate->mutex);
+        EXPECT_TRUE(delegate->events.empty());
+    }
+    const ReplayHeadphoneMotionManager later(recording("connect 0.5\n"), ReplayHeadphoneMotionManager::Pacing::stepping);
+    EXPECT_FALSE(later.simulatedHeadphones()->connected);
+    manager.startConnectionStatusUpdates();
+    waitUntilFinished(manager, 20000);
+    ASSERT_TRUE(manager.isFinished());
+    std::lock_guard lock(delegate->mutex);
+    EXPECT_EQ(delegate->events, (std::vector<QString> {QStringLiteral("connect"), QStringLiteral("disconnect")}));
+    EXPECT_FALSE(manager.simulatedHeadphones()->connected);
+}
+
 TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPace)
 {
     std::string text = "connect 0\n";
@@ -199,10 +231,7 @@ TEST(ReplayHeadphoneMotionManager, SteppingPlaysEveryUpdateOnceAtItsConsumersPac
             if (error)
                 collected->errors.push_back(error->message);
         });
-    QElapsedTimer waited;
-    waited.start();
-    while (!manager.isFinished() && waited.elapsed() < 20000)
-        QThread::msleep(5);
+    waitUntilFinished(manager, 20000);
     {
         std::lock_guard lock(worker->mutex);
         worker->stopping = true;
@@ -345,7 +374,7 @@ TEST(CreateHeadphoneMotionManager, ListsTheReplaysStillInUse)
     auto collected = std::make_shared<Collected>();
     replay->startConnectionStatusUpdates();
     startCollecting(*replay, collected);
-    EXPECT_FALSE(replay->simulatedHeadphones()->connected) << "nothing plays by itself";
+    EXPECT_TRUE(collected->motionTimes.empty()) << "nothing plays by itself";
     replay->advanceTo(1);
     EXPECT_TRUE(replay->simulatedHeadphones()->connected);
     EXPECT_EQ(collected->motionTimes, std::vector<double> {1});

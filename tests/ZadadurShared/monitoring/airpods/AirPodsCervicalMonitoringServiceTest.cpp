@@ -599,11 +599,16 @@ TEST_F(AirPodsService, ARecordedSessionPlaysThroughEveryStageOnAMachineWithoutBl
         replay->advanceTo(t);
         settle();
     };
+    // The recording's earbuds are in the ears before it plays: Start is offered, and starting plays it.
+    std::optional<AirPodsBluetoothConnectionState> answer;
+    service->requestAirPodsMonitoringStartAvailability([&](AirPodsBluetoothConnectionState state) { answer = state; });
+    settle();
+    EXPECT_EQ(answer, AirPodsBluetoothConnectionState::connected);
     service->start();
     settle();
-    EXPECT_EQ(statuses, (QList<Status> {Status::waitingForCompatibleHeadphones}));
-    playTo(0); // the earbuds connect
-    EXPECT_EQ(statuses.last(), Status::connected);
+    EXPECT_EQ(statuses, (QList<Status> {Status::connected}));
+    playTo(0); // the earbuds connect, as they already were
+    EXPECT_EQ(statuses, (QList<Status> {Status::connected}));
     playTo(1);
     EXPECT_EQ(statuses.last(), Status::calibrationRequired);
     service->calibrateNeutralPose();
@@ -617,8 +622,8 @@ TEST_F(AirPodsService, ARecordedSessionPlaysThroughEveryStageOnAMachineWithoutBl
     EXPECT_EQ(lastObservation().state(), State::lookingStraight(Direction::left));
     playTo(10); // the earbuds are taken off
     EXPECT_EQ(lastObservation().state(), State::noHeadDetected);
-    EXPECT_EQ(statuses, (QList<Status> {Status::waitingForCompatibleHeadphones, Status::connected,
-                                        Status::calibrationRequired, Status::active, Status::disconnected}));
+    EXPECT_EQ(statuses, (QList<Status> {Status::connected, Status::calibrationRequired, Status::active,
+                                        Status::disconnected}));
     EXPECT_TRUE(replay->isFinished());
 }
 
