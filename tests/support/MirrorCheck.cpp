@@ -29,6 +29,7 @@ const QHash<QString, QString> &sharedKeepsDirection()
         // The camera picture is shown as the camera (or a mirror) sees it; what is drawn over it follows
         // the picture, not the reading direction.
         {QStringLiteral("cameraPreviewOutput"), QStringLiteral("a camera picture (CameraPreviewView)")},
+        {QStringLiteral("cameraPreview"), QStringLiteral("a game's camera picture in its rounded clip")},
     };
     return names;
 }
@@ -205,9 +206,10 @@ private:
 
 // Whether a span of `length` at `start` in `space` (right to left) mirrors, or keeps, the span laid out
 // left to right. Where the lengths differ (digits and dates written the Arabic way) its start, end or
-// middle may hold, within half the difference.
+// middle may hold, within half the difference. `shift` is what siblings whose lengths differ may have
+// moved it by (a row or grid places each after the others).
 bool spanHolds(qreal ltrStart, qreal ltrLength, qreal ltrSpace, qreal rtlStart, qreal rtlLength, qreal rtlSpace,
-               bool mirror)
+               bool mirror, qreal shift = 0)
 {
     const qreal a = ltrStart, b = ltrSpace - ltrStart - ltrLength;
     qreal a2 = rtlStart, b2 = rtlSpace - rtlStart - rtlLength;
@@ -216,8 +218,8 @@ bool spanHolds(qreal ltrStart, qreal ltrLength, qreal ltrSpace, qreal rtlStart, 
     const auto near = [](qreal x, qreal y) { return std::abs(x - y) <= kTolerance; };
     const bool same = near(ltrLength, rtlLength) && near(ltrSpace, rtlSpace);
     if (same)
-        return near(a, a2);
-    const qreal slack = kTolerance + std::abs(ltrLength - rtlLength) / 2;
+        return std::abs(a - a2) <= kTolerance + shift;
+    const qreal slack = kTolerance + shift + std::abs(ltrLength - rtlLength) / 2;
     const auto close = [&](qreal x, qreal y) { return std::abs(x - y) <= slack; };
     return close(a, a2) || close(b, b2) || close((a - b) / 2, (a2 - b2) / 2);
 }
@@ -250,14 +252,26 @@ QString otherWay(const QString &symbol)
 QList<MirrorFault> compare(const Snapshot &ltr, const Snapshot &rtl)
 {
     QList<MirrorFault> faults;
+    const auto counterpart = [&](const QQuickItem *item, const Placed &r) -> const QQuickItem * {
+        const QQuickItem *same = ltr.byItem.contains(item) ? item : ltr.byKey.value(r.key);
+        return same && ltr.byItem.contains(same) ? same : nullptr;
+    };
+    // How much the lengths of each parent's children differ between the two directions, all together.
+    QHash<QString, qreal> changedLengths;
     for (const QQuickItem *item : rtl.order) {
         const Placed &r = rtl.byItem[item];
-        const QQuickItem *same = ltr.byItem.contains(item) ? item : ltr.byKey.value(r.key);
-        if (!same || !ltr.byItem.contains(same))
+        if (const QQuickItem *same = counterpart(item, r))
+            changedLengths[r.parentKey] += std::abs(ltr.byItem[same].length - r.length);
+    }
+    for (const QQuickItem *item : rtl.order) {
+        const Placed &r = rtl.byItem[item];
+        const QQuickItem *same = counterpart(item, r);
+        if (!same)
             continue; // shown in one direction only
         const Placed &l = ltr.byItem[same];
         const bool mirror = !r.keeps;
-        if (!spanHolds(l.start, l.length, l.space, r.start, r.length, r.space, mirror)) {
+        const qreal shift = changedLengths.value(r.parentKey) - std::abs(l.length - r.length);
+        if (!spanHolds(l.start, l.length, l.space, r.start, r.length, r.space, mirror, shift)) {
             faults.append({mirror ? QStringLiteral("not mirrored") : QStringLiteral("moved"), r.text, r.where,
                            QStringLiteral("left to right %1, right to left %2")
                                .arg(span(l.start, l.length, l.space), span(r.start, r.length, r.space))});
