@@ -169,6 +169,9 @@ Item {
                                 color: AppPalette.primary
                                 designFont: Qt.font({pixelSize: root.bigNumbers ? 44 : 22, bold: true})
                                 fitLines: 2
+                                // The tile keeps its size: a title that cannot take two lines at 70 %
+                                // (a single long word, such as "Agachamentos") shrinks on to half.
+                                minimumScale: 0.5
                                 fitAlso: root.levelTitles
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter

@@ -120,8 +120,8 @@ TEST_F(LevelPickerTest, BuiltInTilesAreSortedAndLabelledPerGame)
     EXPECT_EQ(items("builtInLevelTile")[0]->findChild<QObject *>("builtInLevelLabel")->property("font").value<QFont>().pixelSize(), 44);
 }
 
-// A title too long for two lines at 22 shrinks until it takes two, wrapped between words, down to 11;
-// past that it wraps on. It is never cut.
+// The tiles' titles are one role and share one size: that at which the longest takes two lines, wrapped
+// between words, down to 11; past that it wraps on. None is cut or runs out of its tile.
 TEST_F(LevelPickerTest, ALongBuiltInTitleShrinksToTwoLinesAndIsNeverCut)
 {
     struct Case {
@@ -131,10 +131,10 @@ TEST_F(LevelPickerTest, ALongBuiltInTitleShrinksToTwoLinesAndIsNeverCut)
         int lines; // at most
     };
     const Case cases[]{
-        {"Squats", 22, 22, 1},
-        {"High and Low Blocks", 21, 11, 2},
-        {"Reiterstand-Fauststöße", 21, 11, 2},
-        {"横蹴りコンビネーション", 21, 11, 2},
+        {"Squats", 11, 11, 1},
+        {"High and Low Blocks", 11, 11, 2},
+        {"Reiterstand-Fauststöße", 11, 11, 2},
+        {"横蹴りコンビネーション", 11, 11, 2},
         {"Enchaînement de coups de pied latéraux", 11, 11, 3},
     };
     std::vector<FollowAlongLevel> catalogue;
