@@ -108,17 +108,23 @@ Item {
             color: button.highlighted ? "yellow" : Qt.rgba(0, 0, 0, 0.65)
             radius: 12
         }
+        // No wider than the control column: a longer title shrinks, then wraps.
+        implicitWidth: leftPadding + rightPadding + Math.ceil(buttonTitle.widestLine) + 1 + 12 + Math.round(60 * root.m)
+        width: Math.min(implicitWidth, controls.width)
         contentItem: Row {
             spacing: 12
 
-            Label {
+            FittedText {
+                id: buttonTitle
                 objectName: "controlButtonTitle"
                 anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(Math.ceil(widestLine) + 1,
+                                button.width - button.leftPadding - button.rightPadding - 12 - Math.round(60 * root.m))
                 text: button.text
                 textFormat: Text.PlainText
                 color: button.foreground
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.DemiBold
+                designFont: Qt.font({pixelSize: Math.round(20 * root.m), weight: Font.DemiBold})
+                fitLines: 2
             }
             Item {
                 width: Math.round(60 * root.m)
