@@ -252,7 +252,9 @@ Item {
                     anchors.leftMargin: 18
                     y: 15
                     width: runInfo.width
-                    height: Math.min(runInfo.height, Math.max(0, hudColumn.height - 30))
+                    // The camera preview under the panel stays in sight: the run information scrolls first.
+                    height: Math.min(runInfo.height, Math.max(0, hudColumn.height - 30
+                                                              - (previewRow.visible ? previewRow.height + hudColumn.spacing : 0)))
                     contentWidth: width
                     contentHeight: runInfo.height
                     interactive: contentHeight > height
