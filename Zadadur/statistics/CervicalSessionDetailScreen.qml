@@ -10,9 +10,6 @@ import Zadadur
 Item {
     id: root
 
-    // Dialogs keep their width at the default display size and grow with the larger ones, as their text
-    // does, so that their titles (which the style cuts) keep room.
-    readonly property real dialogWidth: Math.min(root.width - 32, Math.max(420, Math.round(280 * AppDisplayLayout.displayPointMultiplier)))
 
     required property cervicalSessionSummary summary
     // The statistics' model, whose repository deletes the session.
@@ -244,7 +241,7 @@ Item {
         objectName: "deleteConfirmation"
         anchors.centerIn: parent
         modal: true
-        width: root.dialogWidth
+        width: Math.min(root.width - 32, 420)
         title: L10n.tr("删除会话") + L10n.refresh
         onClosed: root.isShowingDeleteConfirmation = false
 
@@ -281,7 +278,7 @@ Item {
         objectName: "deleteFailedAlert"
         anchors.centerIn: parent
         modal: true
-        width: root.dialogWidth
+        width: Math.min(root.width - 32, 420)
         title: L10n.tr("删除失败") + L10n.refresh
         onClosed: {
             if (root.deletionErrorMessage !== undefined)
