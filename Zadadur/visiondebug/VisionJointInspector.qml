@@ -23,16 +23,15 @@ Rectangle {
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
     readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
                                              weight: Font.Medium})
-    // The figures stand in one column as wide as the widest of them and their heading, aligned at the
-    // end of their numbers in either reading direction, so that they stay under "x / y / z".
+    // One column for the figures, as wide as the widest row or the heading and right-aligned in both
+    // reading directions, so the numbers stay under their heading.
     readonly property real figuresWidth: {
         let widest = columnsLabel.implicitWidth
         for (const entry of root.rows)
             widest = Math.max(widest, rowMetrics.advanceWidth(entry.values ?? ""))
         return Math.ceil(widest) + 1
     }
-    // The values keep their width; the names share what is left, at one size (that of the longest name),
-    // shrinking and then wrapping.
+    // Values first; names get the rest, all at the size the longest name needs, wrapping past that.
     readonly property var names: root.rows.map(entry => entry.name ?? "")
     readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
 
@@ -156,8 +155,7 @@ Rectangle {
                         Layout.preferredWidth: root.dotSize
                         Layout.preferredHeight: root.dotSize
                     }
-                    // The name takes what the values leave, and keeps a width of 72 while there is
-                    // room for it.
+                    // Takes what the values leave; 72 px while the row has room.
                     FittedText {
                         objectName: "jointName"
                         text: row.entry.name ?? ""
