@@ -164,7 +164,10 @@ Item {
                             visible: root.monitoring && text.length > 0
                             text: root.manager.titleKey.length > 0
                                   ? L10n.tr(root.manager.titleKey) + L10n.refresh : ""
-                            designFont: Qt.font({ pixelSize: 10, weight: Font.DemiBold, letterSpacing: 1.2 })
+                            // Spacing the letters apart would break the joins of Arabic and the
+                            // headline of Devanagari.
+                            designFont: Qt.font({ pixelSize: 10, weight: Font.DemiBold,
+                                                  letterSpacing: ["ar", "hi"].includes(L10n.languageId) ? 0 : 1.2 })
                             color: Qt.rgba(1, 1, 1, 0.58)
                             width: parent.width
                         }

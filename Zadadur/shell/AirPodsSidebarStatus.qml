@@ -3,8 +3,8 @@ import QtQuick.Controls
 import Zadadur
 
 // The sidebar's two AirPods lines: the Bluetooth connection, then the monitoring status with a battery
-// picture that is dimmed while monitoring with AirPods cannot start. Pictures keep fixed sizes; a line
-// too long for the sidebar shrinks, then wraps at word boundaries. Positioned by anchors rather than
+// picture that is dimmed while monitoring with AirPods cannot start. Pictures keep fixed sizes; the two
+// lines keep one size, and a line too long for the sidebar takes a second line, then both shrink. Positioned by anchors rather than
 // layouts: a layout keeps the one-line height of a text that wraps while the layout arranges it.
 // Give it its width from outside.
 Column {
@@ -15,6 +15,10 @@ Column {
     readonly property color secondaryColor: palette.placeholderText
 
     spacing: 10
+
+    FitGroup {
+        id: lineTexts
+    }
 
     // A fixed-size picture at the leading edge and a line of text beside it, centred on each other.
     component StatusLine: Item {
@@ -40,6 +44,8 @@ Column {
             anchors.right: parent.right
             anchors.verticalCenter: parent.verticalCenter
             designFont: Qt.font({ pixelSize: Math.round(14 * root.m) })
+            fitGroup: lineTexts
+            fitLines: 2
             color: root.secondaryColor
         }
     }

@@ -18,6 +18,9 @@ StackingRow {
         font: root.font
         wrapMode: Text.WordWrap
         width: Math.min(implicitWidth, root.width)
+        // Beside the picker, on the line of the picker's text.
+        height: root.stacked ? implicitHeight : Math.max(implicitHeight, combo.height)
+        verticalAlignment: Text.AlignVCenter
     }
 
     FittedComboBox {

@@ -238,6 +238,9 @@ Item {
                         font.pixelSize: root.pt(17)
                         wrapMode: Text.WordWrap
                         width: Math.min(implicitWidth, languageRow.width)
+                        // Beside the picker, on the line of the picker's text.
+                        height: languageRow.stacked ? implicitHeight : Math.max(implicitHeight, languagePicker.height)
+                        verticalAlignment: Text.AlignVCenter
                     }
                     FittedComboBox {
                         id: languagePicker

@@ -21,6 +21,8 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 #include <QQuickWindow>
 #include <QRegularExpression>
 
+#include <ostream>
+
 // A size the main window's screens are laid out at: a display size at the default window or at the
 // main window's smallest.
 struct MainWindowLayoutSize {
@@ -29,6 +31,12 @@ struct MainWindowLayoutSize {
 
     QString name() const { return QStringLiteral("%1 %2×%3").arg(mode.rawValue()).arg(window.width()).arg(window.height()); }
 };
+
+// Named in a test's parameters rather than shown as bytes.
+inline void PrintTo(const MainWindowLayoutSize &size, std::ostream *os)
+{
+    *os << size.name().toStdString();
+}
 
 // Every display size at the default window (1920×1080) and at the smallest (1120×700).
 inline QList<MainWindowLayoutSize> mainWindowLayoutSizes()
@@ -51,15 +59,15 @@ inline bool showAtLayoutSize(QmlTestHarness &harness, const MainWindowLayoutSize
 
 // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the window as it shows now, for a person to look at,
 // in the languages whose texts run longest or are drawn most unlike Latin (French, German, Russian,
-// Japanese, Hindi) at "Large · 1×" and "Largest · 2×": layout-<screen>-<state>-<language>-<mode>-<width>.png
+// Japanese, Hindi, Arabic) at every display size: layout-<screen>-<state>-<language>-<mode>-<width>.png
 // beside the test program.
 inline void saveLayoutPicture(QQuickWindow *window, const QString &screen, const QString &state,
                               const MainWindowLayoutSize &size)
 {
-    if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || size.mode == AppDisplayMode::large)
+    if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
         return;
     const QString language = LocalizationManager::shared().language().id();
-    if (!QStringList{"fr", "de", "ru", "ja", "hi"}.contains(language))
+    if (!QStringList{"fr", "de", "ru", "ja", "hi", "ar"}.contains(language))
         return;
     QString name = QStringLiteral("layout-%1-%2-%3-%4-%5.png")
                        .arg(screen, state, language, size.mode.rawValue())
