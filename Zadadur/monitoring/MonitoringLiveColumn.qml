@@ -133,11 +133,13 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 24
 
+            // A longer headline takes two lines before it shrinks, so that it stays larger than the hint.
             FittedText {
                 objectName: "monitoringHeadline"
                 text: (root.isMonitoring ? L10n.tr("颈椎姿态识别中") : L10n.tr("颈椎健康监测")) + L10n.refresh
                 designFont: Qt.font({ pixelSize: Math.round(26 * root.m), weight: Font.DemiBold })
                 minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 2
                 color: AppPalette.primary
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
