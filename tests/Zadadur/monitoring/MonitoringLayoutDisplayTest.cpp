@@ -19,7 +19,8 @@ namespace {
 
 using Posture = CervicalPostureState;
 
-// How much of a state is walked at each size and language: every popup opened too, or only its
+// How much of a state is walked at each size and language: every popup opened too (at the default window;
+// the popups over this section are the shell's, opened at every size over the settings too), or only its
 // scrolling views paged through (the popups being the same as in a state walked in full).
 enum class Walk { everyState, scrolledPages };
 
@@ -42,7 +43,10 @@ protected:
     }
 
     // The window at the display size, at the default and at the smallest window, in every language;
-    // `prepare` runs after each language is chosen, `each` adds the state's own checks.
+    // `prepare` runs after each language is chosen, `each` adds the state's own checks. "Larger · 1.5×"
+    // at the default window only: at the smallest, "Largest · 2×" has less room still. Where the smallest
+    // window is walked too, the default one is checked as shown: the smallest pages through the same
+    // columns, narrower and lower.
     void expectFitsEverywhere(const QString &state, Walk walk, const std::function<void(AppLanguage)> &each = {},
                               const std::function<void()> &prepare = {})
     {
@@ -54,7 +58,8 @@ protected:
         // The camera list shows the devices' names, of any length, on one line each.
         options.mayElide = {QStringLiteral("cameraRowName")};
         for (const MainWindowLayoutSize &size : mainWindowLayoutSizes()) {
-            if (size.mode != mode)
+            const bool smallest = size.window.width() < 1920;
+            if (size.mode != mode || (smallest && mode == AppDisplayMode::large))
                 continue;
             ASSERT_TRUE(showAtLayoutSize(harness, size));
             const QString screen = QStringLiteral("monitoring %1 (%2)").arg(state, size.name());
@@ -67,15 +72,19 @@ protected:
                 const LayoutStateVisit picture = [&](const QString &shown) {
                     saveLayoutPicture(window, QStringLiteral("monitoring"), state + ' ' + shown, size);
                 };
-                if (walk == Walk::everyState)
+                if (walk == Walk::everyState && !smallest)
                     expectEveryStateFits(window, screen, options, picture);
-                else
+                else if (smallest || mode == AppDisplayMode::large)
                     expectScrolledPagesFit(window, screen, options, picture);
+                else if (expectLayoutFits(window, screen, options))
+                    picture(QStringLiteral("as shown"));
                 expectScrollingShows();
                 if (each)
                     each(language);
             }
-            expectMirrorImage(window, screen, {}, prepare);
+            // The mirror check lays the English texts out; 1.5× lies between the two sizes it is run at.
+            if (mode != AppDisplayMode::large)
+                expectMirrorImage(window, screen, {}, prepare);
         }
     }
 
