@@ -37,6 +37,7 @@ ColumnLayout {
                 text: L10n.tr(SidebarStatusTexts.connectionTextKey(root.viewModel.airPodsBluetoothConnectionState))
                       + L10n.refresh
                 designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                 color: AppPalette.primary
                 Layout.fillWidth: true
                 Layout.preferredWidth: 0
@@ -58,6 +59,7 @@ ColumnLayout {
                     text: L10n.tr(MonitoringViewRules.sensorTextKey(root.viewModel.isAirPodsStartAvailable,
                                                                    root.viewModel.airPodsStatus)) + L10n.refresh
                     designFont: Qt.font({ pixelSize: Math.round(14 * root.m) })
+                    minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                     color: AppPalette.secondary
                     Layout.fillWidth: true
                     Layout.preferredWidth: 0

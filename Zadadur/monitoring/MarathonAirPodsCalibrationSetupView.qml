@@ -131,6 +131,9 @@ Rectangle {
                 rowSpacing: 14
                 Layout.fillWidth: true
 
+                FitGroup {
+                    id: guideTitles
+                }
                 Repeater {
                     model: MotionSetupRules.calibrationGuides(root.copy.guideTitles)
 
@@ -140,6 +143,7 @@ Rectangle {
                         width: guides.columnWidth
                         assetName: modelData.assetName
                         title: modelData.title
+                        fitGroup: guideTitles
                     }
                 }
             }
@@ -164,28 +168,30 @@ Rectangle {
                         spacing: 4
                         Layout.fillWidth: true
 
-                        Label {
+                        // A longer title shrinks to fit two lines, then wraps between words; the detail
+                        // wraps freely, only a word wider than the card shrinking it.
+                        FittedText {
                             objectName: "cameraCorrectionTitle"
-                            horizontalAlignment: Text.AlignLeft
                             text: L10n.tr(root.copy.cameraCorrectionTitle) + L10n.refresh
                             textFormat: Text.PlainText
-                            font.pixelSize: Math.round(20 * root.m)
-                            font.weight: Font.DemiBold
+                            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+                            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                            fitLines: 2
                             color: AppPalette.primary
-                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                         }
-                        Label {
+                        FittedText {
                             objectName: "cameraCorrectionDetail"
-                            horizontalAlignment: Text.AlignLeft
                             text: L10n.tr(root.isCameraCorrectionEnabled ? root.copy.cameraCorrectionEnabled
                                                                          : root.copy.cameraCorrectionDisabled) + L10n.refresh
                             textFormat: Text.PlainText
-                            font.pixelSize: Math.round(20 * root.m)
-                            font.weight: Font.Medium
+                            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                            fitLines: 20
                             color: AppPalette.secondary
-                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 0
                         }
                     }
 
@@ -211,8 +217,11 @@ Rectangle {
                 id: calibrateButton
                 objectName: "calibrateButton"
                 enabled: root.canCalibrate
+                horizontalPadding: 16
+                verticalPadding: 8
                 Layout.fillWidth: true
-                Layout.preferredHeight: 64
+                // 64 high, taller where the display size draws its title taller.
+                Layout.preferredHeight: Math.max(64, Math.ceil(implicitContentHeight) + topPadding + bottomPadding)
                 Accessible.role: Accessible.Button
                 Accessible.name: calibrateTitle.text
                 onClicked: root.calibrate()
@@ -222,30 +231,36 @@ Rectangle {
                     color: root.canCalibrate ? AppPalette.setupAccentGreen : Qt.rgba(0.5, 0.5, 0.5, 0.55)
                 }
                 contentItem: Item {
-                    Row {
+                    implicitHeight: calibrateRow.implicitHeight
+
+                    RowLayout {
+                        id: calibrateRow
                         anchors.centerIn: parent
+                        width: Math.min(implicitWidth, parent.width)
                         spacing: 10
 
                         BusyIndicator {
                             objectName: "calibrationProgress"
                             visible: MotionSetupRules.calibrationShowsProgress(root.canCalibrate)
                             running: visible
-                            width: 40
-                            height: 40
                             palette.dark: "white"
-                            anchors.verticalCenter: parent.verticalCenter
+                            Layout.preferredWidth: 40
+                            Layout.preferredHeight: 40
                         }
-                        Label {
+                        // A longer title shrinks to fit the button, then wraps.
+                        FittedText {
                             id: calibrateTitle
                             objectName: "calibrateButtonTitle"
-                            anchors.verticalCenter: parent.verticalCenter
                             text: L10n.tr(root.copy[MotionSetupRules.calibrationButtonTitleField(root.canCalibrate,
                                                                                                 root.connected)])
                                   + L10n.refresh
                             textFormat: Text.PlainText
-                            font.pixelSize: Math.round(22 * root.m)
-                            font.weight: Font.Bold
+                            designFont: Qt.font({ pixelSize: Math.round(22 * root.m), weight: Font.Bold })
+                            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                            horizontalAlignment: Text.AlignHCenter
                             color: "white"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
                     }
                 }
@@ -262,19 +277,19 @@ Rectangle {
                 onClicked: root.permissionAction()
             }
 
-            Label {
+            // Two lines: a longer line shrinks to fit them, and only then takes a third.
+            FittedText {
                 objectName: "calibrationStatusLine"
                 text: L10n.tr(MotionSetupRules.calibrationStatusLine(root.canCalibrate, root.copy.steadyHint,
                                                                      root.statusMessage, root.status)) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.Medium
+                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 2
                 color: AppPalette.secondary
-                wrapMode: Text.Wrap
-                maximumLineCount: 2
-                elide: Text.ElideRight
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.bottomMargin: 24
             }
         }

@@ -12,6 +12,8 @@ Control {
     property string assetName
     // A lookup key.
     property string title
+    // The guides side by side draw their captions at one size.
+    property FitGroup fitGroup: null
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
     padding: 10
@@ -39,6 +41,7 @@ Control {
             designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
             minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
             fitLines: 2
+            fitGroup: root.fitGroup
             color: AppPalette.primary
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignTop

@@ -97,16 +97,18 @@ Rectangle {
                 }
             }
 
-            Label {
+            // Wraps freely; only a word wider than the column shrinks it.
+            FittedText {
                 objectName: "setupFooter"
                 text: L10n.tr(root.footerText) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.Medium
+                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 20
                 color: AppPalette.secondary
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
                 Layout.leftMargin: 36
                 Layout.rightMargin: 36
                 Layout.bottomMargin: 28

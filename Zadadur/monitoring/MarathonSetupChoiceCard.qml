@@ -72,17 +72,19 @@ AbstractButton {
                 Layout.fillWidth: true
                 Layout.preferredHeight: 190
             }
-            Label {
+            // Wraps freely; only a word wider than the card shrinks it.
+            FittedText {
                 id: subtitleLabel
                 objectName: "cardSubtitle"
                 text: L10n.tr(root.subtitle) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.Medium
+                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 20
                 color: AppPalette.secondary
-                wrapMode: Text.Wrap
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
             // Part of the card's one button, not a button of its own.
             Rectangle {

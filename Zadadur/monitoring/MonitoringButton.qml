@@ -54,6 +54,7 @@ Button {
                 objectName: "monitoringButtonTitle"
                 text: control.text
                 designFont: control.font
+                minimumScale: MonitoringViewRules.fittedTextFloor(control.m)
                 fitGroup: control.fitGroup
                 color: control.foreground
                 Layout.fillWidth: true

@@ -45,13 +45,14 @@ Control {
                     Layout.preferredHeight: root.font.pixelSize
                     Accessible.ignored: true
                 }
-                Label {
+                // A longer title shrinks, then wraps between words.
+                FittedText {
                     text: root.title
-                    horizontalAlignment: Text.AlignLeft
-                    font: root.font
+                    designFont: root.font
+                    minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                     color: AppPalette.secondary
-                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
+                    Layout.preferredWidth: 0
                 }
                 SymbolIcon {
                     objectName: root.objectName + "Chevron"

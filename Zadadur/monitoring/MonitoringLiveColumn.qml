@@ -15,6 +15,8 @@ ColumnLayout {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool isMonitoring: viewModel.isMonitoring
     readonly property bool showsPosture: viewModel.displayedPostureState !== undefined
+    // The height it needs with the picture at its least: below it, the column scrolls.
+    readonly property real leastHeight: implicitHeight - pictureBox.implicitHeight + 160
 
     spacing: 0
 
@@ -39,6 +41,7 @@ ColumnLayout {
                     id: liveTitle
                     text: L10n.tr("实时姿态") + L10n.refresh
                     designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
+                    minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                     color: AppPalette.primary
                     Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, headerColumn.width - 16)
                 }
@@ -72,21 +75,23 @@ ColumnLayout {
                     }
                 }
             }
-            Label {
+            // Ours shrinks to fit; a camera's name, of any length, is cut after its line.
+            FittedText {
                 objectName: "monitoringSourceLine"
+                readonly property bool earbuds: MonitoringViewRules.monitoringSource(root.viewModel.selectedMonitoringSource).name === "airPods"
                 // The earbuds' line, else the camera's name as the system gives it (or the model's text for
                 // no camera, which is looked up).
-                text: MonitoringViewRules.monitoringSource(root.viewModel.selectedMonitoringSource).name === "airPods"
+                text: earbuds
                       ? L10n.tr("AirPods 运动传感器") + L10n.refresh
                       : L10n.tr(root.viewModel.currentCameraName) + L10n.refresh
                 textFormat: Text.PlainText
-                font.pixelSize: Math.round(15 * root.m)
+                designFont: Qt.font({ pixelSize: Math.round(15 * root.m) })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                 color: AppPalette.secondary
-                // Set, so that a right-to-left layout mirrors it like the title above, whatever the name's script.
-                horizontalAlignment: Text.AlignLeft
-                maximumLineCount: 1
-                elide: Text.ElideRight
+                maximumLineCount: earbuds ? undefined : 1
+                elide: earbuds ? Text.ElideNone : Text.ElideRight
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
         }
     }
@@ -106,12 +111,13 @@ ColumnLayout {
         }
         Item {
             id: pictureBox
+            implicitHeight: 420
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.maximumWidth: 380
             Layout.maximumHeight: 420
+            Layout.minimumHeight: 160
             Layout.preferredWidth: 380
-            Layout.preferredHeight: 420
             Layout.alignment: Qt.AlignHCenter
 
             PosturePicture {
@@ -127,10 +133,13 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.topMargin: 24
 
+            // A longer headline takes two lines before it shrinks, so that it stays larger than the hint.
             FittedText {
                 objectName: "monitoringHeadline"
                 text: (root.isMonitoring ? L10n.tr("颈椎姿态识别中") : L10n.tr("颈椎健康监测")) + L10n.refresh
                 designFont: Qt.font({ pixelSize: Math.round(26 * root.m), weight: Font.DemiBold })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 2
                 color: AppPalette.primary
                 horizontalAlignment: Text.AlignHCenter
                 Layout.fillWidth: true
@@ -142,6 +151,7 @@ ColumnLayout {
                 text: L10n.tr(MonitoringViewRules.hintLine(root.isMonitoring, root.viewModel.postureHint)) + L10n.refresh
                 textFormat: Text.PlainText
                 designFont: Qt.font({ pixelSize: Math.round(17 * root.m) })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                 fitLines: 2
                 color: AppPalette.secondary
                 horizontalAlignment: Text.AlignHCenter
@@ -158,7 +168,10 @@ ColumnLayout {
             objectName: "postureBadge"
             visible: root.showsPosture
             state: root.viewModel.displayedPostureState ?? root.viewModel.currentPostureState
+            // As wide as its label where the column has room, else the column's width.
             Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
         RowLayout {
             id: placeholder
@@ -190,6 +203,7 @@ ColumnLayout {
             FittedText {
                 text: placeholder.text
                 designFont: Qt.font({ pixelSize: Math.round(18 * root.m), weight: Font.DemiBold })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
                 color: AppPalette.secondary
                 Layout.fillWidth: true
                 Layout.preferredWidth: Math.ceil(widestLine) + 1

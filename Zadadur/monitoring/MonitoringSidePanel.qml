@@ -26,6 +26,9 @@ Control {
         FittedText {
             text: L10n.tr("监测设置") + L10n.refresh
             designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
+            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+            // Two lines in the narrow panel before it shrinks further.
+            fitLines: 2
             color: AppPalette.primary
             Layout.fillWidth: true
             Layout.preferredWidth: 0
@@ -39,14 +42,16 @@ Control {
                 objectName: "sourcePicker"
                 viewModel: root.viewModel
             }
-            Label {
+            // Wraps freely; only a word wider than the panel shrinks it.
+            FittedText {
                 objectName: "sourceDescription"
-                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr(root.source.descriptionKey) + L10n.refresh
-                font.pixelSize: Math.round(14 * root.m)
+                designFont: Qt.font({ pixelSize: Math.round(14 * root.m) })
+                minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                fitLines: 20
                 color: AppPalette.secondary
-                wrapMode: Text.WordWrap
                 Layout.fillWidth: true
+                Layout.preferredWidth: 0
             }
         }
 

@@ -8,7 +8,8 @@ import Zadadur
 // points wide; the panel between 380 and 460 (420 when the screen is 920 wide), giving up its width before
 // the live column does. Where the detail area is narrower than both at their least (the main window at its
 // minimum size), the two keep those widths and scroll sideways, starting at the reading side, with the
-// scroll bar shown below them. Coming on screen schedules the camera preparation, leaving it cancels one still
+// scroll bar shown below them; where it is too low for the live column at the display size, that column
+// scrolls up and down. Coming on screen schedules the camera preparation, leaving it cancels one still
 // queued. It reads the one monitoring screen model and changes it only through its operations.
 Item {
     id: root
@@ -60,12 +61,30 @@ Item {
             height: frame.height - (frame.interactive ? sideways.height : 0)
             spacing: 0
 
-            MonitoringLiveColumn {
-                objectName: "monitoringLiveColumn"
-                viewModel: root.viewModel
+            // Where the window is too low for the column at the display size, it scrolls.
+            Flickable {
+                id: live
+                objectName: "monitoringLiveScroll"
+                contentWidth: width
+                contentHeight: Math.max(height, liveColumn.leastHeight)
+                flickableDirection: Flickable.VerticalFlick
+                boundsBehavior: Flickable.StopAtBounds
+                interactive: contentHeight > height
+                clip: interactive
                 Layout.fillWidth: true
                 Layout.fillHeight: true
                 Layout.minimumWidth: 500
+                ScrollBar.vertical: ScrollBar {
+                    policy: live.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
+
+                MonitoringLiveColumn {
+                    id: liveColumn
+                    objectName: "monitoringLiveColumn"
+                    viewModel: root.viewModel
+                    width: live.width
+                    height: live.contentHeight
+                }
             }
 
             Rectangle {

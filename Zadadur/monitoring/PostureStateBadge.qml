@@ -42,13 +42,16 @@ RowLayout {
             Accessible.ignored: true
         }
     }
-    Label {
+    // A longer label shrinks to fit the room left beside the circle, then wraps.
+    FittedText {
         id: label
         objectName: "postureBadgeLabel"
         text: L10n.tr(root.style.labelKey) + L10n.refresh
-        font.pixelSize: Math.round(20 * root.m)
-        font.weight: Font.DemiBold
+        designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+        minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
         color: root.tint
         Layout.alignment: Qt.AlignVCenter
+        Layout.fillWidth: true
+        Layout.preferredWidth: Math.ceil(widestLine) + 1
     }
 }

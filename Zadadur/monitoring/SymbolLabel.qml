@@ -4,8 +4,8 @@ import QtQuick.Layouts
 import Zadadur
 
 // A label with a symbol before its text (the monitoring screens' "label with the symbol image"): the
-// symbol is as tall as the scaled font; when the row is narrower than the text, the text shrinks (to 70 %)
-// and then wraps at word boundaries.
+// symbol is as tall as the scaled font; when the row is narrower than the text, the text shrinks (to 70 %
+// of its size at the default display size, further at the larger ones) and then wraps at word boundaries.
 RowLayout {
     id: root
 
@@ -34,6 +34,7 @@ RowLayout {
         text: root.text
         textFormat: root.textFormat
         designFont: Qt.font({ pixelSize: Math.round(root.pointSize * root.m), weight: root.weight })
+        minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
         color: root.color
         Layout.fillWidth: true
         // Its designed width, so that a row or a button sized by the label gets the whole text.

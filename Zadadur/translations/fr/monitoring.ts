@@ -41,7 +41,7 @@
         </message>
         <message>
             <source>请保持自然平视，然后点击校准 AirPods</source>
-            <translation>Regardez naturellement droit devant, puis cliquez sur « Calibrer les AirPods »</translation>
+            <translation>Regardez naturellement droit devant, puis cliquez sur « Calibrer les AirPods »</translation>
         </message>
         <message>
             <source>正在使用 AirPods 监测头部姿态</source>
@@ -113,15 +113,15 @@
         </message>
         <message>
             <source>基于摄像头在本机识别头部姿态，不上传视频。</source>
-            <translation>Reconnaît la posture de votre tête avec la caméra sur cet ordinateur ; aucune vidéo n'est envoyée.</translation>
+            <translation>Reconnaît la posture de votre tête avec la caméra sur cet ordinateur ; aucune vidéo n'est envoyée.</translation>
         </message>
         <message>
             <source>使用 AirPods 运动传感器并自动补偿漂移；摄像头辅助纠偏可选。</source>
-            <translation>Utilise les capteurs de mouvement des AirPods et compense la dérive automatiquement ; la correction assistée par caméra est facultative.</translation>
+            <translation>Utilise les capteurs de mouvement des AirPods et compense la dérive automatiquement ; la correction assistée par caméra est facultative.</translation>
         </message>
         <message>
             <source>保存会话数据失败：</source>
-            <translation>Impossible d'enregistrer les données de la séance : </translation>
+            <translation>Impossible d'enregistrer les données de la séance : </translation>
         </message>
         <message>
             <source>未选择摄像头</source>
@@ -245,11 +245,11 @@
         </message>
         <message>
             <source>会话未被保存：%@</source>
-            <translation>La séance n'est pas enregistrée : %@</translation>
+            <translation>La séance n'est pas enregistrée : %@</translation>
         </message>
         <message>
             <source>摄像头没有画面，请检查摄像头或视频文件能否使用。</source>
-            <translation>La caméra ne fournit aucune image ; vérifiez que la caméra ou le fichier vidéo fonctionne.</translation>
+            <translation>La caméra ne fournit aucune image ; vérifiez que la caméra ou le fichier vidéo fonctionne.</translation>
         </message>
         <message>
             <source>轻微低头</source>
@@ -293,7 +293,7 @@
         </message>
         <message>
             <source>摄像头模式在本机识别头部姿态；AirPods 模式基于耳机运动传感器。</source>
-            <translation>Le mode caméra reconnaît la posture de votre tête sur cet ordinateur ; le mode AirPods utilise les capteurs de mouvement des écouteurs.</translation>
+            <translation>Le mode caméra reconnaît la posture de votre tête sur cet ordinateur ; le mode AirPods utilise les capteurs de mouvement des écouteurs.</translation>
         </message>
         <message>
             <source>开始 AirPods 监测后，请保持自然平视并完成校准。</source>
@@ -301,11 +301,11 @@
         </message>
         <message>
             <source>AirPods 会自动吸收缓慢漂移；可开启摄像头辅助纠偏来提高回正精度。</source>
-            <translation>Les AirPods absorbent automatiquement la dérive lente ; activez la correction assistée par caméra pour un « droit devant » plus précis.</translation>
+            <translation>Les AirPods absorbent automatiquement la dérive lente ; activez la correction assistée par caméra pour un « droit devant » plus précis.</translation>
         </message>
         <message>
             <source>所有识别均在本机完成，不会上传视频或运动数据。</source>
-            <translation>Toute la reconnaissance se fait sur cet ordinateur ; aucune vidéo ni donnée de mouvement n'est envoyée.</translation>
+            <translation>Toute la reconnaissance se fait sur cet ordinateur ; aucune vidéo ni donnée de mouvement n'est envoyée.</translation>
         </message>
         <message>
             <source>不要让颈部长时间保持同一个姿势，例如久坐在办公桌前时。</source>
@@ -485,7 +485,7 @@
         </message>
         <message>
             <source>为什么要关注颈椎姿态？以下是权威来源的观点。</source>
-            <translation>Pourquoi la posture du cou compte-t-elle ? Voici ce qu'en disent des sources reconnues.</translation>
+            <translation>Pourquoi la posture du cou compte-t-elle ? Voici ce qu'en disent des sources reconnues.</translation>
         </message>
         <message>
             <source>查看原文</source>

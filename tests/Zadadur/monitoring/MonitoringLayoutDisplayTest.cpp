@@ -1,8 +1,10 @@
-// The health-monitoring section in the main window, in every language of the picker, at the default size,
-// at the window's minimum size and at the largest display size: the source choice, the screen with a
-// camera chosen, a running session with time in every posture, the earbuds chosen, and their calibration,
-// with the sidebar beside it. No text leaves its card or the window, is cut, broken inside a word or laid over
-// another; right to left, each is the mirror image of itself left to right.
+// The health-monitoring section in the main window, in every language of the picker, at every display
+// size at the default and at the smallest window: the source choice, the screen with a camera chosen, a
+// running session with time in every posture, the earbuds chosen, and their calibration, with the sidebar
+// beside it, each scrolled through to its end (sideways too, where the window is narrower than the columns)
+// and with its pickers opened. No text leaves its card or the window, is cut, broken inside a word or laid
+// over another; where the columns scroll sideways, a scroll bar says so; right to left, each is the mirror
+// image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
@@ -17,11 +19,10 @@ namespace {
 
 using Posture = CervicalPostureState;
 
-struct Size {
-    QSize window;
-    AppDisplayMode mode;
-    const char *name;
-};
+// How much of a state is walked at each size and language: every popup opened too (at the default window;
+// the popups over this section are the shell's, opened at every size over the settings too), or only its
+// scrolling views paged through (the popups being the same as in a state walked in full).
+enum class Walk { everyState, scrolledPages };
 
 class MonitoringLayout : public testing::Test
 {
@@ -41,125 +42,158 @@ protected:
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     }
 
-    // The window at each size in every language; `prepare` runs after each language is chosen, `each`
-    // adds the state's own checks.
-    void expectFitsEverywhere(const QString &state, const std::function<void(AppLanguage)> &each = {},
+    // The window at the display size, at the default and at the smallest window, in every language;
+    // `prepare` runs after each language is chosen, `each` adds the state's own checks. "Larger · 1.5×"
+    // at the default window only: at the smallest, "Largest · 2×" has less room still. Where the smallest
+    // window is walked too, the default one is checked as shown: the smallest pages through the same
+    // columns, narrower and lower.
+    void expectFitsEverywhere(const QString &state, Walk walk, const std::function<void(AppLanguage)> &each = {},
                               const std::function<void()> &prepare = {})
     {
-        const Size sizes[] = {{{1920, 1080}, AppDisplayMode::automatic, "Large 1x"},
-                              {{1120, 700}, AppDisplayMode::automatic, "Large 1x"},
-                              {{1920, 1080}, AppDisplayMode::television, "Largest 2x"}};
         QQuickWindow *window = harness.window();
-        for (const Size &size : sizes) {
-            ShellSettings::shared().setDisplayMode(size.mode);
-            window->resize(size.window);
-            ASSERT_TRUE(harness.waitFor([&] { return window->size() == size.window; }));
+        // The menu bar is the shell's, its menus opened over the settings (ShellLayoutDisplayTest).
+        LayoutCheckOptions options;
+        options.skip = {QStringLiteral("applicationMenu"), QStringLiteral("fileMenu"), QStringLiteral("editMenu"),
+                        QStringLiteral("viewMenu"), QStringLiteral("windowMenu")};
+        // The camera list shows the devices' names, of any length, on one line each.
+        options.mayElide = {QStringLiteral("cameraRowName")};
+        for (const MainWindowLayoutSize &size : mainWindowLayoutSizes()) {
+            const bool smallest = size.window.width() < 1920;
+            if (size.mode != mode || (smallest && mode == AppDisplayMode::large))
+                continue;
+            ASSERT_TRUE(showAtLayoutSize(harness, size));
+            const QString screen = QStringLiteral("monitoring %1 (%2)").arg(state, size.name());
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
                 if (prepare)
                     prepare();
-                ASSERT_TRUE(harness.waitForRendered()) << state.toStdString() << ", " << size.name << ", " << language.id().toStdString();
-                expectLayoutFits(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)));
+                SCOPED_TRACE(screen.toStdString() + ' ' + language.id().toStdString());
+                ASSERT_TRUE(harness.waitForRendered());
+                const LayoutStateVisit picture = [&](const QString &shown) {
+                    saveLayoutPicture(window, QStringLiteral("monitoring"), state + ' ' + shown, size);
+                };
+                if (walk == Walk::everyState && !smallest)
+                    expectEveryStateFits(window, screen, options, picture);
+                else if (smallest || mode == AppDisplayMode::large)
+                    expectScrolledPagesFit(window, screen, options, picture);
+                else if (expectLayoutFits(window, screen, options))
+                    picture(QStringLiteral("as shown"));
+                expectScrollingShows();
                 if (each)
                     each(language);
             }
-            expectMirrorImage(window, QStringLiteral("monitoring %1 (%2)").arg(state, QLatin1String(size.name)), {}, prepare);
+            // The mirror check lays the English texts out; 1.5× lies between the two sizes it is run at.
+            if (mode != AppDisplayMode::large)
+                expectMirrorImage(window, screen, {}, prepare);
         }
+    }
+
+    // Where the columns are wider than the screen, a scroll bar shows that they scroll sideways; where
+    // they fit, none is drawn.
+    void expectScrollingShows()
+    {
+        auto *frame = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("monitoringFrame")));
+        if (!frame || !frame->isVisible())
+            return;
+        auto *bar = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("monitoringFrameScrollBar")));
+        ASSERT_NE(bar, nullptr);
+        const bool scrolls = frame->property("contentWidth").toReal() > frame->width() + 0.5;
+        const bool shown = bar->isVisible() && bar->opacity() > 0 && bar->height() > 0 && bar->width() > 0;
+        EXPECT_EQ(shown, scrolls) << "window " << harness.window()->width() << " wide";
+    }
+
+    // Every state of the section at one display size: the popups (the sidebar's display picker) are the
+    // same in each, so they are opened with a camera chosen only.
+    void expectEveryStateFitsAt(AppDisplayMode displayMode)
+    {
+        mode = displayMode;
+        ASSERT_TRUE(harness.find(QStringLiteral("setupSourceChoice")));
+        expectFitsEverywhere(QStringLiteral("source choice"), Walk::scrolledPages);
+
+        rig.model->chooseSource(CervicalMonitoringSource::camera);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupMonitoringView")); }));
+        if (rig.capture)
+            rig.capture->drain();
+        // The camera's name lines up with the other texts of its column, at the reading side.
+        expectFitsEverywhere(QStringLiteral("camera chosen"), Walk::everyState, [&](AppLanguage language) {
+            const int alignment =
+                harness.property(QStringLiteral("monitoringSourceLine"), "effectiveHorizontalAlignment").toInt();
+            EXPECT_EQ(alignment, language == AppLanguage::arabic ? Qt::AlignRight : Qt::AlignLeft);
+        });
+
+        // Time in every posture, so that every row shows a share, a bar and a duration.
+        rig.startCameraMonitoring();
+        rig.capture->drain();
+        // Reported every second, as the camera service does.
+        for (const Posture &posture : {Posture::lookingUpLeft, Posture::lookingStraight(Posture::StraightDirection::center),
+                                       Posture::lookingDownLessTenPercent, Posture::lookingDownSlightly,
+                                       Posture::cervicalSpineEmergency, Posture::lookingStraight(Posture::StraightDirection::left)}) {
+            for (int second = 0; second < 70; ++second) {
+                rig.cameraService->report(posture);
+                rig.sessionClock->advance(1);
+                rig.uptime += 1;
+            }
+        }
+        ASSERT_GE(rig.model->totalDuration(), 360);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("postureBadge"))->property("visible").toBool(); }));
+        // The camera goes on reporting, so the screen never says that the camera gives no picture.
+        const auto keepReporting = [&] {
+            rig.cameraService->report(Posture::lookingStraight(Posture::StraightDirection::center));
+            rig.sessionClock->advance(1);
+            rig.uptime += 1;
+        };
+        const auto checkRunning = [&](AppLanguage) {
+            // Every bar shows its share.
+            const QList<QQuickItem *> bars = harness.visibleItems(QStringLiteral("metricBarFill"));
+            EXPECT_EQ(bars.size(), 5);
+            for (QQuickItem *bar : bars)
+                EXPECT_GT(bar->width(), 4);
+            // The posture names are written alike: none in capitals where the script has them.
+            for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
+                const QString title = item->property("text").toString();
+                if (title.toUpper() != title.toLower()) {
+                    EXPECT_NE(title.toStdString(), title.toUpper().toStdString());
+                }
+            }
+        };
+        expectFitsEverywhere(QStringLiteral("running"), Walk::scrolledPages, checkRunning, keepReporting);
+
+        rig.model->stopMonitoring();
+        rig.capture->drain();
+        rig.model->switchSource(CervicalMonitoringSource::airPods);
+        rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::connected);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupMonitoringView")); }));
+        expectFitsEverywhere(QStringLiteral("earbuds chosen"), Walk::scrolledPages);
+
+        rig.model->returnToSourceChoice();
+        rig.model->chooseSource(CervicalMonitoringSource::airPods);
+        rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::connected);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupCalibration")); }));
+        // The earbuds report data: ready to calibrate.
+        rig.fakeAirPods().reportStatus(AirPodsMonitoringStatus::calibrationRequired);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.property(QStringLiteral("calibrateButton"), "enabled").toBool(); }));
+        expectFitsEverywhere(QStringLiteral("earbuds calibration"), Walk::scrolledPages);
     }
 
     AppNavigationModel navigation;
     MonitoringScreenRig rig;
     QmlTestHarness harness;
+    AppDisplayMode mode = AppDisplayMode::automatic;
 };
 
-TEST_F(MonitoringLayout, EveryStateFitsInEveryLanguage)
+TEST_F(MonitoringLayout, EveryStateFitsAtLarge1x)
 {
-    ASSERT_TRUE(harness.find(QStringLiteral("setupSourceChoice")));
-    expectFitsEverywhere(QStringLiteral("source choice"));
+    expectEveryStateFitsAt(AppDisplayMode::automatic);
+}
 
-    rig.model->chooseSource(CervicalMonitoringSource::camera);
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupMonitoringView")); }));
-    if (rig.capture)
-        rig.capture->drain();
-    // The camera's name lines up with the other texts of its column, at the reading side.
-    expectFitsEverywhere(QStringLiteral("camera chosen"), [&](AppLanguage language) {
-        const int alignment = harness.property(QStringLiteral("monitoringSourceLine"), "effectiveHorizontalAlignment").toInt();
-        EXPECT_EQ(alignment, language == AppLanguage::arabic ? Qt::AlignRight : Qt::AlignLeft) << language.id().toStdString();
-    });
+TEST_F(MonitoringLayout, EveryStateFitsAtLarger1_5x)
+{
+    expectEveryStateFitsAt(AppDisplayMode::large);
+}
 
-    // Time in every posture, so that every row shows a share, a bar and a duration.
-    rig.startCameraMonitoring();
-    rig.capture->drain();
-    // Reported every second, as the camera service does.
-    for (const Posture &posture : {Posture::lookingUpLeft, Posture::lookingStraight(Posture::StraightDirection::center),
-                                   Posture::lookingDownLessTenPercent, Posture::lookingDownSlightly,
-                                   Posture::cervicalSpineEmergency, Posture::lookingStraight(Posture::StraightDirection::left)}) {
-        for (int second = 0; second < 70; ++second) {
-            rig.cameraService->report(posture);
-            rig.sessionClock->advance(1);
-            rig.uptime += 1;
-        }
-    }
-    ASSERT_GE(rig.model->totalDuration(), 360);
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("postureBadge"))->property("visible").toBool(); }));
-    // The camera goes on reporting, so the screen never says that the camera gives no picture.
-    const auto keepReporting = [&] {
-        rig.cameraService->report(Posture::lookingStraight(Posture::StraightDirection::center));
-        rig.sessionClock->advance(1);
-        rig.uptime += 1;
-    };
-    const auto checkRunning = [&](AppLanguage language) {
-        // Every bar shows its share.
-        const QList<QQuickItem *> bars = harness.visibleItems(QStringLiteral("metricBarFill"));
-        EXPECT_EQ(bars.size(), 5) << language.id().toStdString();
-        for (QQuickItem *bar : bars)
-            EXPECT_GT(bar->width(), 4) << language.id().toStdString();
-        // The posture names are written alike: none in capitals where the script has them.
-        for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
-            const QString title = item->property("text").toString();
-            if (title.toUpper() != title.toLower())
-                EXPECT_NE(title.toStdString(), title.toUpper().toStdString()) << language.id().toStdString();
-        }
-    };
-    expectFitsEverywhere(QStringLiteral("running"), checkRunning, keepReporting);
-    // Pictures for a look, kept next to the test binary (monitoring-<language>[-<size>].png).
-    const struct {
-        AppLanguage language;
-        QSize size;
-        AppDisplayMode mode;
-        const char *suffix;
-    } pictures[] = {{AppLanguage::french, {1920, 1080}, AppDisplayMode::automatic, ""},
-                    {AppLanguage::german, {1920, 1080}, AppDisplayMode::automatic, ""},
-                    {AppLanguage::russian, {1920, 1080}, AppDisplayMode::automatic, ""},
-                    {AppLanguage::english, {1920, 1080}, AppDisplayMode::automatic, ""},
-                    {AppLanguage::arabic, {1920, 1080}, AppDisplayMode::automatic, ""},
-                    {AppLanguage::german, {1120, 700}, AppDisplayMode::automatic, "-minimum"},
-                    {AppLanguage::german, {1920, 1080}, AppDisplayMode::television, "-largest"}};
-    for (const auto &picture : pictures) {
-        ShellSettings::shared().setDisplayMode(picture.mode);
-        harness.window()->resize(picture.size);
-        ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == picture.size; }));
-        chooseLanguage(picture.language);
-        keepReporting();
-        ASSERT_TRUE(harness.waitForRendered());
-        harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/monitoring-%1%2.png").arg(picture.language.id(), QLatin1String(picture.suffix)));
-    }
-
-    rig.model->stopMonitoring();
-    rig.capture->drain();
-    rig.model->switchSource(CervicalMonitoringSource::airPods);
-    rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::connected);
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupMonitoringView")); }));
-    expectFitsEverywhere(QStringLiteral("earbuds chosen"));
-
-    rig.model->returnToSourceChoice();
-    rig.model->chooseSource(CervicalMonitoringSource::airPods);
-    rig.fakeAirPods().answer(AirPodsBluetoothConnectionState::connected);
-    ASSERT_TRUE(harness.waitFor([&] { return harness.find(QStringLiteral("setupCalibration")); }));
-    // The earbuds report data: ready to calibrate.
-    rig.fakeAirPods().reportStatus(AirPodsMonitoringStatus::calibrationRequired);
-    ASSERT_TRUE(harness.waitFor([&] { return harness.property(QStringLiteral("calibrateButton"), "enabled").toBool(); }));
-    expectFitsEverywhere(QStringLiteral("earbuds calibration"));
+TEST_F(MonitoringLayout, EveryStateFitsAtLargest2x)
+{
+    expectEveryStateFitsAt(AppDisplayMode::television);
 }
 
 } // namespace
