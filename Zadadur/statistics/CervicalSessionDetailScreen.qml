@@ -42,15 +42,17 @@ Item {
     }
 
     // A dialog's button, as wide as its title at the designed size; in a narrower dialog the title
-    // shrinks, then wraps.
+    // shrinks, then wraps, at the size of its siblings' titles (their box's `titles`).
     component DialogButton: Button {
         id: button
+        required property FitGroup titleGroup
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 Math.ceil(buttonTitle.widestLine) + 1 + leftPadding + rightPadding)
         contentItem: FittedText {
             id: buttonTitle
             text: button.text
             designFont: button.font
+            fitGroup: button.titleGroup
             color: button.palette.buttonText
             horizontalAlignment: Text.AlignHCenter
             verticalAlignment: Text.AlignVCenter
@@ -61,6 +63,7 @@ Item {
     // side by side (the style's box would run them past the dialog).
     component DialogButtons: Item {
         default property alias buttons: buttonRow.data
+        readonly property FitGroup titles: FitGroup {}
         implicitHeight: buttonRow.implicitHeight + 24
 
         StackingRow {
@@ -309,6 +312,7 @@ Item {
                 objectName: "confirmDeleteButton"
                 text: L10n.tr("删除会话") + L10n.refresh
                 palette.buttonText: AppPalette.red
+                titleGroup: confirmationButtons.titles
                 width: Math.min(implicitWidth, confirmationButtons.width - 24)
                 onClicked: {
                     root.isShowingDeleteConfirmation = false
@@ -318,6 +322,7 @@ Item {
             DialogButton {
                 objectName: "cancelDeleteButton"
                 text: L10n.tr("取消") + L10n.refresh
+                titleGroup: confirmationButtons.titles
                 width: Math.min(implicitWidth, confirmationButtons.width - 24)
                 onClicked: root.isShowingDeleteConfirmation = false
             }
@@ -355,6 +360,7 @@ Item {
             DialogButton {
                 objectName: "deleteFailedOkButton"
                 text: L10n.tr("确定") + L10n.refresh
+                titleGroup: failureButtons.titles
                 width: Math.min(implicitWidth, failureButtons.width - 24)
                 onClicked: root.deletionErrorMessage = undefined
             }
