@@ -10,7 +10,6 @@ import Zadadur
 Item {
     id: root
 
-
     required property cervicalSessionSummary summary
     // The statistics' model, whose repository deletes the session.
     required property CervicalStatisticsScreenModel screenModel
@@ -30,6 +29,52 @@ Item {
     // The dialogs follow the state: open while it asks for them, closed by it or by the user.
     onIsShowingDeleteConfirmationChanged: root.isShowingDeleteConfirmation ? confirmation.open() : confirmation.close()
     onDeletionErrorMessageChanged: root.deletionErrorMessage !== undefined ? failure.open() : failure.close()
+
+    // A dialog's title, in place of the style's, which cuts what its width does not hold: a long title
+    // wraps, never smaller than the message under it.
+    component DialogTitle: FittedText {
+        required property Dialog dialog
+        text: dialog.title
+        designFont: StatisticsFonts.withWeight(dialog.font, Font.Bold)
+        minimumScale: 1
+        color: dialog.palette.windowText
+        padding: 12
+    }
+
+    // A dialog's button, as wide as its title at the designed size; in a narrower dialog the title
+    // shrinks, then wraps, at the size of its siblings' titles (their box's `titles`).
+    component DialogButton: Button {
+        id: button
+        required property FitGroup titleGroup
+        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
+                                Math.ceil(buttonTitle.widestLine) + 1 + leftPadding + rightPadding)
+        contentItem: FittedText {
+            id: buttonTitle
+            text: button.text
+            designFont: button.font
+            fitGroup: button.titleGroup
+            color: button.palette.buttonText
+            horizontalAlignment: Text.AlignHCenter
+            verticalAlignment: Text.AlignVCenter
+        }
+    }
+
+    // A dialog's buttons at its trailing side, under each other where the dialog is too narrow for them
+    // side by side (the style's box would run them past the dialog).
+    component DialogButtons: Item {
+        default property alias buttons: buttonRow.data
+        readonly property FitGroup titles: FitGroup {}
+        implicitHeight: buttonRow.implicitHeight + 24
+
+        StackingRow {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            y: 12
+            width: Math.min(parent.width - 24, besideWidth)
+            columnSpacing: 8
+        }
+    }
 
     function dismiss() {
         if (root.StackView.view)
@@ -243,31 +288,42 @@ Item {
         modal: true
         width: Math.min(root.width - 32, 420)
         title: L10n.tr("删除会话") + L10n.refresh
+        header: DialogTitle {
+            objectName: "deleteConfirmationTitle"
+            dialog: confirmation
+        }
         onClosed: root.isShowingDeleteConfirmation = false
 
-        Label {
-            id: confirmationMessage
+        // At the larger display sizes the dialogs keep their width while their text grows: a longer
+        // message shrinks, then wraps, so that the dialog stays within a small window.
+        FittedText {
+            objectName: "deleteConfirmationMessage"
             text: L10n.tr("确定要删除本次监测记录？该操作无法撤销。") + L10n.refresh
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            designFont: confirmation.font
+            color: confirmation.palette.windowText
+            fitLines: 3
             width: confirmation.availableWidth
         }
 
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogButtons {
+            id: confirmationButtons
+            DialogButton {
                 objectName: "confirmDeleteButton"
                 text: L10n.tr("删除会话") + L10n.refresh
                 palette.buttonText: AppPalette.red
-                DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
+                titleGroup: confirmationButtons.titles
+                width: Math.min(implicitWidth, confirmationButtons.width - 24)
                 onClicked: {
                     root.isShowingDeleteConfirmation = false
                     root.deleteSession()
                 }
             }
-            Button {
+            DialogButton {
                 objectName: "cancelDeleteButton"
                 text: L10n.tr("取消") + L10n.refresh
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                titleGroup: confirmationButtons.titles
+                width: Math.min(implicitWidth, confirmationButtons.width - 24)
                 onClicked: root.isShowingDeleteConfirmation = false
             }
         }
@@ -280,25 +336,32 @@ Item {
         modal: true
         width: Math.min(root.width - 32, 420)
         title: L10n.tr("删除失败") + L10n.refresh
+        header: DialogTitle {
+            objectName: "deleteFailedTitle"
+            dialog: failure
+        }
         onClosed: {
             if (root.deletionErrorMessage !== undefined)
                 root.deletionErrorMessage = undefined
         }
 
-        Label {
-            id: failureMessage
+        FittedText {
             objectName: "deleteFailedMessage"
             text: root.deletionErrorMessage !== undefined ? root.deletionErrorMessage : L10n.tr("未知错误") + L10n.refresh
             textFormat: Text.PlainText
-            wrapMode: Text.Wrap
+            designFont: failure.font
+            color: failure.palette.windowText
+            fitLines: 3
             width: failure.availableWidth
         }
 
-        footer: DialogButtonBox {
-            Button {
+        footer: DialogButtons {
+            id: failureButtons
+            DialogButton {
                 objectName: "deleteFailedOkButton"
                 text: L10n.tr("确定") + L10n.refresh
-                DialogButtonBox.buttonRole: DialogButtonBox.RejectRole
+                titleGroup: failureButtons.titles
+                width: Math.min(implicitWidth, failureButtons.width - 24)
                 onClicked: root.deletionErrorMessage = undefined
             }
         }

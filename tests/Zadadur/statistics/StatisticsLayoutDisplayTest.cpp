@@ -1,8 +1,8 @@
 // The statistics section in the main window, in every language of the picker: the four reports and a
-// session's detail, at the default window and display size, at the window's minimum size and at the
-// largest display size, each scrolled through from its top to its end, fit their places (nothing
-// leaves the window or its card, nothing is elided or broken inside a word, nothing lies over another),
-// and right to left each is the mirror image of itself left to right.
+// session's detail, at every display size at the default and at the smallest window, each scrolled
+// through from its top to its end and the detail's dialogs opened, fit their places (nothing leaves the
+// window or its card, nothing is elided or broken inside a word, nothing lies over another), and right to
+// left each is the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
@@ -16,40 +16,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The window's own parts around the section (sidebar, toolbar) are the shell's screens, checked there.
+// The window's own parts around the section (sidebar, toolbar, the menu bar's menus) are the shell's
+// screens, checked there.
 LayoutCheckOptions sectionOnly()
 {
     LayoutCheckOptions options;
-    options.skip = {u"sidebar"_s, u"MainToolbar"_s};
+    options.skip = {u"sidebar"_s,  u"MainToolbar"_s, u"applicationMenu"_s, u"fileMenu"_s,
+                    u"editMenu"_s, u"viewMenu"_s,    u"windowMenu"_s};
     return options;
-}
-
-// Checks the screen at each page of its scrolling area, from the top to the end. Its top and its end in
-// French, German, Russian and Arabic are kept beside the test program as <shot>-<language>.png and
-// <shot>-end-<language>.png for a look.
-void expectFitsScrolledThrough(QmlTestHarness &harness, QQuickItem *scrollView, const QString &screen,
-                               const QString &shot)
-{
-    auto *flickable = scrollView ? scrollView->property("contentItem").value<QQuickItem *>() : nullptr;
-    ASSERT_NE(flickable, nullptr) << screen.toStdString();
-    const AppLanguage language = LocalizationManager::shared().language();
-    for (qreal y = 0;;) {
-        flickable->setProperty("contentY", y);
-        ASSERT_TRUE(harness.waitForRendered());
-        const qreal end = flickable->property("contentHeight").toDouble() - flickable->height();
-        expectLayoutFits(harness.window(), y > 0 ? u"%1 scrolled by %2"_s.arg(screen).arg(qRound(y)) : screen,
-                         sectionOnly());
-        const bool shown = QList{AppLanguage::french, AppLanguage::german, AppLanguage::russian, AppLanguage::arabic}.contains(language);
-        if (shown && y == 0)
-            harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-%2.png").arg(shot, language.id()));
-        if (y >= end) {
-            if (shown && y > 0)
-                harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/%1-end-%2.png").arg(shot, language.id()));
-            break;
-        }
-        y = std::min(end, y + flickable->height() * 0.9);
-    }
-    flickable->setProperty("contentY", 0);
 }
 
 TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
@@ -74,27 +48,21 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
     ASSERT_NE(model, nullptr);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
 
-    struct Size {
-        QSize window;
-        QString displayMode; // raw value
-        QString name;
-        QString tag; // in the screenshots' names
-    };
-    const Size sizes[] = {{{1920, 1080}, u"automatic"_s, u"1920×1080 Large · 1×"_s, u"default"_s},
-                          {{1120, 700}, u"automatic"_s, u"1120×700 Large · 1×"_s, u"minimum"_s},
-                          {{1920, 1080}, u"television"_s, u"1920×1080 最大 · 2×"_s, u"largest"_s}};
     const QList<std::pair<CervicalStatisticsScreenModel::Timeframe, QString>> reports{
         {CervicalStatisticsScreenModel::Timeframe::session, u"latest sessions"_s},
         {CervicalStatisticsScreenModel::Timeframe::day, u"today"_s},
         {CervicalStatisticsScreenModel::Timeframe::week, u"past 7 days"_s},
         {CervicalStatisticsScreenModel::Timeframe::month, u"past 30 days"_s}};
     // The durations and ratings the reports and the detail show are made in C++ when a report is loaded
-    // or a detail opened: each language reloads the reports and opens the detail anew.
-    for (const Size &size : sizes) {
-        SCOPED_TRACE(size.name.toStdString());
-        ShellSettings::shared().setDisplayModeRawValue(size.displayMode);
-        harness.window()->resize(size.window);
-        ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == size.window; }));
+    // or a detail opened: each language reloads the reports and opens the detail anew. The reports have
+    // no popups of their own; the detail's dialogs are opened at every size, their room changing with it.
+    // At 1.5× the smallest window leaves the section more room for its text than at 2×: checked at the
+    // default window only.
+    for (const MainWindowLayoutSize &size : mainWindowLayoutSizes()) {
+        if (size.mode == AppDisplayMode::large && size.window != QSize(1920, 1080))
+            continue;
+        SCOPED_TRACE(size.name().toStdString());
+        ASSERT_TRUE(showAtLayoutSize(harness, size));
         for (const AppLanguage language : pickerLanguages()) {
             chooseLanguage(language);
             model->reloadStatistics();
@@ -102,9 +70,12 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
             for (const auto &[timeframe, name] : reports) {
                 model->setSelectedTimeframe(timeframe);
                 ASSERT_TRUE(harness.waitForRendered());
-                expectFitsScrolledThrough(harness, visibleItems(stack, u"statisticsReport"_s).value(0),
-                                          u"statistics %1 at %2"_s.arg(name, size.name),
-                                          u"statistics-layout-%1-%2"_s.arg(QString(name).replace(u' ', u'-'), size.tag));
+                const QString shot = u"statistics-"_s + QString(name).replace(u' ', u'-');
+                const QString where = u"statistics %1 at %2"_s.arg(name, size.name());
+                expectLayoutFits(harness.window(), where, sectionOnly());
+                saveLayoutPicture(harness.window(), shot, u"as shown"_s, size);
+                expectScrolledPagesFit(harness.window(), where, sectionOnly(),
+                                       [&](const QString &state) { saveLayoutPicture(harness.window(), shot, state, size); });
             }
 
             model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
@@ -113,15 +84,20 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
             waitForStack(harness, stack);
             ASSERT_EQ(stack->property("depth").toInt(), 2);
             auto *detail = stack->property("currentItem").value<QQuickItem *>();
-            expectFitsScrolledThrough(harness, visibleItems(detail, u"detailScroll"_s).value(0),
-                                      u"session detail at %1"_s.arg(size.name),
-                                      u"statistics-layout-detail-%1"_s.arg(size.tag));
+            ASSERT_NE(detail, nullptr);
+            expectEveryStateFits(harness.window(), u"session detail at %1"_s.arg(size.name()), sectionOnly(),
+                                 [&](const QString &state) {
+                                     saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
+                                 });
             clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
             waitForStack(harness, stack);
             ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
         }
-        // The reports' texts are made when they load, the detail's when it opens: each direction loads
-        // them again, the detail opens in English.
+        // Mirrored alike at every display size: checked at 1× and at 2× in the default window. The
+        // reports' texts are made when they load, the detail's when it opens: each direction loads them
+        // again, the detail opens in English.
+        if (size.mode != AppDisplayMode::automatic && (size.mode != AppDisplayMode::television || size.window != QSize(1920, 1080)))
+            continue;
         const MirrorCheckOptions mirrorSectionOnly{
             .keepsDirection = {{u"trendChartPlotArea"_s, u"a chart's time runs left to right, as its figures read"_s}},
             .skip = sectionOnly().skip};
@@ -131,7 +107,7 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
         };
         for (const auto &[timeframe, name] : reports) {
             model->setSelectedTimeframe(timeframe);
-            expectMirrorImage(harness.window(), u"statistics %1 at %2"_s.arg(name, size.name), mirrorSectionOnly, reload);
+            expectMirrorImage(harness.window(), u"statistics %1 at %2"_s.arg(name, size.name()), mirrorSectionOnly, reload);
         }
         chooseLanguage(AppLanguage::english);
         reload();
@@ -140,12 +116,12 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
         clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
         waitForStack(harness, stack);
         ASSERT_EQ(stack->property("depth").toInt(), 2);
-        expectMirrorImage(harness.window(), u"session detail at %1"_s.arg(size.name), mirrorSectionOnly);
+        expectMirrorImage(harness.window(), u"session detail at %1"_s.arg(size.name()), mirrorSectionOnly);
         clickItem(harness, visibleItems(stack->property("currentItem").value<QQuickItem *>(), u"backButton"_s).value(0));
         waitForStack(harness, stack);
     }
     chooseLanguage(AppLanguage::simplifiedChinese);
-    ShellSettings::shared().setDisplayModeRawValue(u"automatic"_s);
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 

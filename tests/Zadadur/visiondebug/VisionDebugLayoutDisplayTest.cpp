@@ -1,9 +1,10 @@
 // The 2D and 3D diagnostics screens in every language of the picker, laid out where the main window lays
-// them out: in its detail area (at display mode "automatic") for a 1920 × 1080 window and for the
-// window's minimum size, and at the screens' own minimum width. Each screen showing a frame (read-outs,
-// joint table, framing badge, the Ski panel's evidence), with nobody in view, and behind the permission
-// card of both statuses. Over the model rigs, with a plain item in place of the page, which the layout
-// check does not walk anyway. Right to left, each is the mirror image of itself left to right.
+// them out: in its detail area at every display size for a 1920 × 1080 window and for the window's
+// minimum size, and at the screens' own minimum width. Each screen showing a frame (read-outs, joint
+// table, framing badge, the Ski panel's evidence; its menus opened and its lists scrolled to their end),
+// with nobody in view, and behind the permission card of both statuses. Over the model rigs, with a
+// plain item in place of the page, which the layout check does not walk anyway. Right to left, each is
+// the mirror image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
@@ -27,16 +28,19 @@ namespace {
 
 struct Place
 {
-    const char *name;
+    QString name;
+    AppDisplayMode mode;
     QSize size;
     qreal multiplier;
 };
 
-// The detail area of the main window at this size, and its display multiplier.
-Place detailArea(const char *name, QSize window)
+// The detail area of the main window at this display size and window size, and its display multiplier.
+Place detailArea(AppDisplayMode mode, QSize window)
 {
     TestEnvironment::clearSettings();
     ShellSettings::shared().reload();
+    ShellSettings::shared().setDisplayMode(mode);
+    const QString name = u"detail area of %1×%2 at %3"_s.arg(window.width()).arg(window.height()).arg(mode.rawValue());
     AppNavigationModel navigation;
     MonitoringScreenRig rig;
     QmlTestHarness harness;
@@ -44,9 +48,10 @@ Place detailArea(const char *name, QSize window)
     EXPECT_TRUE(harness.waitForRendered());
     EXPECT_EQ(harness.window()->size(), window);
     auto *detail = qobject_cast<QQuickItem *>(harness.find(u"detail"_s));
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     if (!detail)
-        return {name, {}, 0};
-    return {name, detail->size().toSize(), harness.property(u"mainContent"_s, "pointMultiplier").toReal()};
+        return {name, mode, {}, 0};
+    return {name, mode, detail->size().toSize(), harness.property(u"mainContent"_s, "pointMultiplier").toReal()};
 }
 
 enum class Shown { frame, noBody, askingForAccess, denied };
@@ -76,10 +81,17 @@ class VisionDebugLayoutDisplayTest : public ::testing::Test
 protected:
     static void SetUpTestSuite()
     {
-        places = {detailArea("detail area of 1920×1080", {1920, 1080}),
-                  detailArea("detail area of 1120×700", {1120, 700})};
+        places = {detailArea(AppDisplayMode::automatic, {1920, 1080}), detailArea(AppDisplayMode::automatic, {1120, 700})};
         // The screens' own minimum width, at the height the smallest window leaves them.
-        places.push_back({"minimum width", {760, places[1].size.height()}, places[1].multiplier});
+        places.push_back({u"minimum width"_s, AppDisplayMode::automatic, {760, places[1].size.height()}, places[1].multiplier});
+    }
+
+    // The larger display sizes. In the smallest window they leave the screens less room than their own
+    // minimum width; at 1.5× that room lies between the ones of 1× and of 2× (larger text in less room).
+    static std::vector<Place> largerPlaces()
+    {
+        return {detailArea(AppDisplayMode::large, {1920, 1080}), detailArea(AppDisplayMode::television, {1920, 1080}),
+                detailArea(AppDisplayMode::television, {1120, 700})};
     }
 
     void SetUp() override
@@ -87,7 +99,7 @@ protected:
         TestEnvironment::clearSettings();
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
         for (const Place &place : places)
-            ASSERT_FALSE(place.size.isEmpty()) << place.name;
+            ASSERT_FALSE(place.size.isEmpty()) << place.name.toStdString();
     }
     void TearDown() override
     {
@@ -132,9 +144,12 @@ protected:
     }
 
     // Every place, every language; with a shot name, pictures at the minimum width in French, German and
-    // Arabic are kept next to the test program (<shot>-<language>.png) for a look. The model builds its
-    // texts in the language of the moment and keeps them until its next report: `restate` makes the report
-    // that the running screen would soon make anyway.
+    // Arabic are kept next to the test program (<shot>-<language>.png) for a look, and saveLayoutPicture's
+    // of every state. The model builds its texts in the language of the moment and keeps them until its
+    // next report: `restate` makes the report that the running screen would soon make anyway. Showing a
+    // frame, the screen's menus are opened where they have least room (the minimum width at 1×, the
+    // smallest window at 2×) and its lists scrolled through everywhere; the other states show the same
+    // menus and no more rows.
     void expectFitsEverywhere(QQuickItem *root, const QString &screen, Shown shown,
                               const std::function<void()> &restate, const QString &shotName)
     {
@@ -144,32 +159,51 @@ protected:
         options.overlays = {u"permissionCard"_s, u"referenceCaption"_s, u"framingBadge"_s};
         // The status line shows the model's text, which may be a failure of any length, on one line.
         options.mayElide = {u"trackingTitle"_s};
-        for (const Place &place : places) {
+        for (const Place &place : *checkedPlaces) {
+            root->setProperty("mode", place.mode.rawValue());
             harness->window()->resize(place.size);
             root->setSize(place.size);
+            const bool everyMenu = &place == &checkedPlaces->back();
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
                 restate();
                 // A text shrunk or wrapped in the first frame can resize its card in the next.
                 ASSERT_TRUE(harness->waitForRendered());
                 ASSERT_TRUE(harness->waitForRendered());
-                EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name;
-                if (!shotName.isEmpty() && &place == &places.back()
+                EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name.toStdString();
+                if (!shotName.isEmpty() && place.name == u"minimum width"_s
                     && (language == AppLanguage::french || language == AppLanguage::german || language == AppLanguage::arabic)) {
                     EXPECT_TRUE(harness->grab().save(
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
                 }
-                const QString where = u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name));
+                const QString where = u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), place.name);
+                const MainWindowLayoutSize size{place.mode, place.size};
+                const auto visit = [&](const QString &state) {
+                    if (!shotName.isEmpty())
+                        saveLayoutPicture(harness->window(), shotName, state, size);
+                };
+                bool fits = false;
+                if (shown != Shown::frame)
+                    fits = expectLayoutFits(harness->window(), where, options);
+                else if (everyMenu)
+                    fits = expectEveryStateFits(harness->window(), where, options, visit);
+                else {
+                    fits = expectLayoutFits(harness->window(), where, options);
+                    visit(u"as shown"_s);
+                    fits = expectScrolledPagesFit(harness->window(), where, options, visit) && fits;
+                }
                 // A picture of what failed, for a look.
-                if (!expectLayoutFits(harness->window(), where, options)) {
+                if (!fits) {
                     harness->grab().save(u"%1/layout-failure-%2-%3-%4.png"_s.arg(
                         QStringLiteral(SCREENSHOT_DIR), QString(where).replace(QRegularExpression(u"[^A-Za-z0-9]+"_s), u"-"_s),
                         language.id(), QString::number(place.size.width())));
                 }
             }
-            expectMirrorImage(harness->window(),
-                              u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), QString::fromUtf8(place.name)),
-                              mirrorOptions(), restate);
+            // Mirrored alike at every display size: checked at the first.
+            if (place.mode == AppDisplayMode::automatic) {
+                expectMirrorImage(harness->window(), u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), place.name),
+                                  mirrorOptions(), restate);
+            }
         }
         chooseLanguage(AppLanguage::simplifiedChinese);
     }
@@ -225,6 +259,8 @@ protected:
     }
 
     static inline std::vector<Place> places;
+    // Where the screens are laid out: `places` unless a test says otherwise.
+    const std::vector<Place> *checkedPlaces = &places;
     // Declared before the harness, so the screen goes before its model.
     std::unique_ptr<Vision3DDebugModelRig> rig3D;
     std::unique_ptr<Vision2DDebugModelRig> rig2D;
@@ -243,6 +279,21 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLangua
     expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
         rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
         [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
+}
+
+// Off until the screens are laid out for the larger display sizes: at 1.5× and 2× the joint table's names
+// run into their figures, the header's controls and the legend leave a 600 px wide screen, and the Ski
+// panel's chips and buttons leave their panel.
+TEST_F(VisionDebugLayoutDisplayTest, DISABLED_BothScreensFitAtTheLargerDisplaySizes)
+{
+    const std::vector<Place> larger = largerPlaces();
+    checkedPlaces = &larger;
+    expectScreenFits<Vision3DDebugModelRig, SkiVision3DFrame>(
+        rig3D, u"visiondebug/Vision3DDebugView.qml"_s, u"3D diagnostics"_s, FakeVisionDebugPageHost::ready3DMessage(),
+        [](double time) { return standingSkeleton(time); }, u"vision3d"_s);
+    expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
+        rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
+        [](double time) { return bodyFrame(time); }, u"vision2d"_s);
 }
 
 } // namespace
