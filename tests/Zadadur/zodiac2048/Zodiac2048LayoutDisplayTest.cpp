@@ -2,7 +2,7 @@
 // the default window and at the main window's minimum size: the control choice, the earbuds calibration,
 // the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
 // the victory banner; in play, at the default window its menus and dialogs opened, at the smallest its
-// columns scrolled through. The models run on fakes. Their texts made in C++ are made in the language of
+// right column scrolled through. The models run on fakes. Their texts made in C++ are made in the language of
 // the moment, so each language opens its screens anew. Opened in English, the game in play and the banner
 // right to left are the mirror image of themselves left to right, but for the board, which keeps its
 // own left.
@@ -28,11 +28,11 @@ HeadGame2048OnboardingView {
 class Zodiac2048LayoutDisplay : public HeadGameLayoutDisplay
 {
 protected:
-    // With `popups` each of the state's menus and dialogs open, otherwise every page of its scrolling
-    // views (the state as shown is checked already; at the default window its columns hardly scroll).
+    // With `popups` each of the state's menus and dialogs open, otherwise every page of its right column
+    // (the state as shown has just been checked, at rest; at the default window its columns hardly
+    // scroll, and the help column's one text is checked as it wraps in every state).
     void expectEveryPageFits(const QString &state, bool popups)
     {
-        ASSERT_TRUE(harness->waitForRendered() && harness->waitForFrame()) << state.toStdString();
         const LayoutStateVisit visit = [&](const QString &shown) {
             if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
                 savePicture(u"layout-%1-%2"_s.arg(state, shown));
@@ -40,7 +40,7 @@ protected:
         if (popups)
             expectPopupsFit(harness->window(), state, {}, visit);
         else
-            expectScrolledPagesFit(harness->window(), state, {}, visit);
+            expectScrolledPagesFit(harness->window(), state, {.skip = {u"zodiacHelpColumn"_s}}, visit);
     }
 };
 
