@@ -135,6 +135,8 @@ Item {
     Menu {
         id: menu
         objectName: "tileMenu"
+        // As wide as its entry in every language, never narrower than the style's menu.
+        width: Math.max(implicitWidth, Math.ceil(deleteItem.implicitWidth) + leftPadding + rightPadding)
         MenuItem {
             id: deleteItem
             objectName: "deleteLevelItem"

@@ -110,12 +110,17 @@ Item {
                     text: L10n.tr("返回") + L10n.refresh
                     onClicked: root.dismiss()
                 }
-                Label {
+                // The detail area is narrow at the largest display size: a longer title shrinks, then wraps.
+                FittedText {
                     objectName: "pickerTitle"
-                    anchors.horizontalCenter: parent.horizontalCenter
+                    width: parent.width
+                    leftPadding: 16
+                    rightPadding: 16
                     text: L10n.tr("关卡选择") + L10n.refresh
-                    font.pixelSize: Math.round(28 * root.m)
-                    font.bold: true
+                    textFormat: Text.PlainText
+                    horizontalAlignment: Text.AlignHCenter
+                    color: AppPalette.primary
+                    designFont: Qt.font({ pixelSize: Math.round(28 * root.m), bold: true })
                 }
                 Label {
                     objectName: "catalogueError"

@@ -14,6 +14,15 @@ Item {
     // HeadControlled2048GameViewModel, or a stand-in with the same members in tests.
     required property QtObject viewModel
     property real cameraPreviewWidth: 360
+    // Until the player drags the preview to a size, it takes at most the room the right column leaves
+    // below the settings, so that it shows whole without scrolling.
+    property bool cameraPreviewSized: false
+    // Where the right column has no room for the whole picture even at its smallest but the help column
+    // has room for it, the picture goes under the help card.
+    readonly property bool cameraPictureOnLeft:
+        cameraPicture.roomHeight < GameCameraPreviewRules.cardHeight(244)
+        && leftCameraPicture.shownWidth >= 244
+        && leftCameraPicture.roomHeight >= GameCameraPreviewRules.cardHeight(leftCameraPicture.shownWidth)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property string navigationTitle: "合成十二生肖"
     readonly property bool usesCamera: root.viewModel.selectedControlSource === 0
@@ -115,7 +124,8 @@ Item {
             objectName: "zodiacPlayArea"
             readonly property var layout: Zodiac2048ScreenRules.playAreaLayout(playArea.width, playArea.height,
                                                                                root.cameraPreviewWidth,
-                                                                               root.showsCameraPicture)
+                                                                               root.showsCameraPicture
+                                                                               && !root.cameraPictureOnLeft)
             Layout.fillWidth: true
             Layout.fillHeight: true
             Layout.leftMargin: 32
@@ -130,10 +140,24 @@ Item {
                 contentWidth: availableWidth
                 ScrollBar.vertical.policy: ScrollBar.AsNeeded
 
-                // The card with 8 points below it.
+                // The card with 8 points below it, and the camera picture under it where it goes there.
                 Item {
                     implicitWidth: helpColumn.availableWidth
-                    implicitHeight: helpCard.height + 8
+                    implicitHeight: (leftCameraPicture.item ? leftCameraPicture.y + leftCameraPicture.height
+                                                            : helpCard.height) + 8
+
+                    Loader {
+                        id: leftCameraPicture
+                        objectName: "zodiacLeftCameraPicture"
+                        // What the column shows below the card.
+                        readonly property real roomHeight: helpColumn.availableHeight - helpCard.height - 18 - 8
+                        readonly property real shownWidth: Math.min(helpColumn.availableWidth, root.cameraPreviewWidth)
+                        anchors.left: parent.left
+                        anchors.top: helpCard.bottom
+                        anchors.topMargin: 18
+                        active: root.showsCameraPicture && root.cameraPictureOnLeft
+                        sourceComponent: cameraPictureComponent
+                    }
 
                     Rectangle {
                         id: helpCard
@@ -209,6 +233,7 @@ Item {
                 rightPadding: mirrored ? 0 : barRoom
 
                 Column {
+                    id: rightContent
                     width: rightColumn.availableWidth
                     bottomPadding: 16
                     spacing: 18
@@ -314,34 +339,47 @@ Item {
                     }
 
                     Loader {
+                        id: cameraPicture
                         objectName: "zodiacCameraPicture"
+                        // What the column shows below the settings.
+                        readonly property real roomHeight: rightColumn.availableHeight - cameraPicture.y
+                                                           - rightContent.bottomPadding
+                        // Shown at most as wide as the column; the stored width is the one the player
+                        // dragged to, so the column can widen up to it. Until then, no wider than the
+                        // room lets it show whole, no narrower than a preview can be dragged to.
+                        readonly property real shownWidth:
+                            Math.min(playArea.layout.rightWidth, root.cameraPreviewWidth,
+                                     root.cameraPreviewSized ? Infinity
+                                                             : Math.max(244, roomHeight / GameCameraPreviewRules.cardHeight(1)))
                         anchors.left: parent.left
-                        active: root.showsCameraPicture
-                        sourceComponent: Component {
-                            GameResizableCameraPreview {
-                                id: preview
-                                objectName: "zodiacCameraPreview"
-                                // Shown at most as wide as the column; the stored width is the one the
-                                // player dragged to, so the column can widen up to it.
-                                readonly property real shownWidth: Math.min(playArea.layout.rightWidth,
-                                                                            root.cameraPreviewWidth)
-                                previewWidth: shownWidth
-                                onPreviewWidthChanged: {
-                                    if (preview.previewWidth === preview.shownWidth)
-                                        return
-                                    root.cameraPreviewWidth = preview.previewWidth
-                                    preview.previewWidth = Qt.binding(() => preview.shownWidth)
-                                }
-
-                                GameBody2DCameraPreview {
-                                    anchors.fill: parent
-                                    previewSource: root.viewModel.trackerPreviewSource
-                                    frame: root.viewModel.bodyPreviewFrame
-                                }
-                            }
-                        }
+                        active: root.showsCameraPicture && !root.cameraPictureOnLeft
+                        sourceComponent: cameraPictureComponent
                     }
                 }
+            }
+        }
+    }
+
+    // The camera picture, in whichever column holds it; its loader gives its width.
+    Component {
+        id: cameraPictureComponent
+        GameResizableCameraPreview {
+            id: preview
+            objectName: "zodiacCameraPreview"
+            readonly property real shownWidth: preview.parent ? preview.parent.shownWidth : 0
+            previewWidth: shownWidth
+            onPreviewWidthChanged: {
+                if (preview.previewWidth === preview.shownWidth)
+                    return
+                root.cameraPreviewWidth = preview.previewWidth
+                root.cameraPreviewSized = true
+                preview.previewWidth = Qt.binding(() => preview.shownWidth)
+            }
+
+            GameBody2DCameraPreview {
+                anchors.fill: parent
+                previewSource: root.viewModel.trackerPreviewSource
+                frame: root.viewModel.bodyPreviewFrame
             }
         }
     }

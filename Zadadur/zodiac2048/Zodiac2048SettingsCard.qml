@@ -73,6 +73,8 @@ Rectangle {
             leftPadding: 14
             rightPadding: 14
             implicitHeight: Math.max(60, implicitContentHeight + topPadding + bottomPadding)
+            // As wide as its label, no wider than the card: a longer title shrinks, then wraps.
+            Layout.maximumWidth: content.width
             font.pixelSize: Math.round(22 * root.m)
             font.weight: Font.DemiBold
             onClicked: root.viewModel.restartGame()
@@ -85,10 +87,13 @@ Rectangle {
                     Layout.preferredWidth: Math.round(22 * root.m)
                     Layout.preferredHeight: Math.round(22 * root.m)
                 }
-                Label {
+                FittedText {
+                    objectName: "zodiacRestartTitle"
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(widestLine) + 1
                     text: restartButton.text
                     textFormat: Text.PlainText
-                    font: restartButton.font
+                    designFont: restartButton.font
                     color: "white"
                 }
             }

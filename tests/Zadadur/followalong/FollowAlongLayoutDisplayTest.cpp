@@ -1,12 +1,16 @@
 // The follow-along screens in the main window's detail area, in every language of the picker, at the
-// default window size and at its minimum: each game's level picker, the Kung Fu game calibrating and in
-// play on its player clip, and a video's import preparing, analysing, failed and done, fit their places
-// (nothing leaves the window or its tile, nothing is elided or broken inside a word, nothing lies over
-// another); each at rest, right to left, is the mirror image of itself left to right.
+// default window size and at its minimum: each game's level picker with a custom level, scrolled through
+// and at the default window with the level's menu open, also at "Largest · 2×" at the minimum; the Kung Fu
+// game calibrating and in play on its player clip; and a video's import preparing, analysing, failed and
+// done. They fit their places (nothing leaves the window or its tile, nothing is elided or broken inside a
+// word, nothing lies over another); each at rest, right to left, is the mirror image of itself left to
+// right. Each screen is opened once a window size and stepped through its languages, states and display
+// sizes.
 #include "../shell/MainWindowTesting.h"
 #include "FakeVideoImport.h"
 #include "FollowAlongDisplayLevels.h"
 #include "LayoutCheck.h"
+#include "MainWindowScreenHost.h"
 #include "MirrorCheck.h"
 #include "camera/VideoCapture.h"
 #include "followalong/FollowAlongLevelPickerModel.h"
@@ -17,6 +21,7 @@
 #include <QQmlContext>
 #include <QQmlExpression>
 #include <QQuickItem>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -24,10 +29,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-struct Size {
-    QSize window;
-    QString name;
-};
+// How much of a state to walk: as shown, with its scrolling views paged through, or with its menus and
+// popups opened too (once a screen and language: they are the same in its other states and sizes).
+enum class Walk { shown, scrolled, everyState };
 
 LayoutCheckOptions screenOnly()
 {
@@ -37,23 +41,36 @@ LayoutCheckOptions screenOnly()
     // The game's bar, banner and buttons lie over its video on purpose, and so does the box that says
     // why the level cannot be played.
     options.overlays = {u"gameHud"_s, u"errorBox"_s};
+    // The menu bar's menus are the shell's, opened in its own layout test.
+    options.skip += {u"applicationMenu"_s, u"fileMenu"_s, u"editMenu"_s, u"viewMenu"_s, u"windowMenu"_s};
     return options;
 }
 
 // Checks the window in every language; `frame` for screens that never rest (a video playing). A screen
 // at rest in German, Russian and Arabic is kept beside the test program as
-// followalong-layout-<screen>-<language>.png; a picture of a playing screen holds up its video.
-void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, bool frame = false)
+// followalong-layout-<screen>-<language>.png; a picture of a playing screen holds up its video. With
+// ZADADUR_LAYOUT_SCREENSHOTS set, every state walked in the languages a person looks at is kept too.
+void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, bool frame = false,
+                               Walk walk = Walk::shown)
 {
     for (const AppLanguage language : pickerLanguages()) {
         chooseLanguage(language);
         // The window's menu lays itself out again in the frame after the switch.
         ASSERT_TRUE(frame ? harness.waitForFrame() && harness.waitForFrame() : harness.waitForRendered());
-        expectLayoutFits(harness.window(), screen, screenOnly());
-        if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic)) {
-            const QString name = QString(screen).replace(u' ', u'-').replace(u"×"_s, u"x"_s).remove(u'·');
+        const QString name = QString(screen).replace(u' ', u'-').replace(u"×"_s, u"x"_s).remove(u'·');
+        const LayoutStateVisit visit = [&](const QString &state) {
+            if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS") || !reviewedLanguages().contains(language.id()))
+                return;
+            QString file = u"followalong-layout-%1-%2-%3.png"_s.arg(name, state, language.id());
+            file.replace(QRegularExpression(u"[^A-Za-z0-9._-]+"_s), u"-"_s);
+            harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/") + file);
+        };
+        if (walk == Walk::everyState)
+            expectEveryStateFits(harness.window(), screen, screenOnly(), visit);
+        else if (expectLayoutFits(harness.window(), screen, screenOnly()) && walk == Walk::scrolled)
+            expectScrolledPagesFit(harness.window(), screen, screenOnly(), visit);
+        if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic))
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
-        }
     }
     if (!frame) {
         chooseLanguage(AppLanguage::english);
@@ -65,6 +82,13 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
         expectMirrorImage(harness.window(), screen, options);
     }
     chooseLanguage(AppLanguage::simplifiedChinese);
+}
+
+// Chooses the display size in place and waits for the window to have laid it out.
+bool showDisplaySize(QmlTestHarness &harness, AppDisplayMode mode, bool frame)
+{
+    ShellSettings::shared().setDisplayMode(mode);
+    return frame ? harness.waitForFrame() && harness.waitForFrame() : harness.waitForRendered();
 }
 
 class FollowAlongLayout
@@ -114,47 +138,68 @@ private:
     QQuickItem *m_detail = nullptr;
 };
 
+const QString displaySizeNames[] = {u"Large · 1×"_s, u"Larger · 1.5×"_s, u"Largest · 2×"_s};
+
+QString sizeName(const QString &window, AppDisplayMode mode)
+{
+    return window + u' ' + displaySizeNames[static_cast<int>(AppDisplayMode::Value(mode))];
+}
+
+// The current state at each of `modes`, chosen in place, in every language; back at "Large · 1×".
+void expectFitsAtEverySize(QmlTestHarness &harness, const QString &state, const QString &window,
+                           const QList<AppDisplayMode> &modes, bool frame = false, Walk walk = Walk::scrolled)
+{
+    for (const AppDisplayMode mode : modes) {
+        ASSERT_TRUE(showDisplaySize(harness, mode, frame));
+        expectFitsInEveryLanguage(harness, u"%1 at %2"_s.arg(state, sizeName(window, mode)), frame,
+                                  mode == AppDisplayMode::automatic ? walk : Walk::scrolled);
+    }
+    ASSERT_TRUE(showDisplaySize(harness, AppDisplayMode::automatic, frame));
+}
+
 // A video's import preparing, analysing, failed and done.
-void checkImport(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, FakeVideoImport &imports, const Size &size)
+void checkImport(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, FakeVideoImport &imports,
+                 const QString &window, const QList<AppDisplayMode> &modes)
 {
     picker.chooseAndImport();
     QPointer<VideoImportAnalysisController> import = picker.importController();
     ASSERT_TRUE(import);
     import->startStagingIfNeeded();
     ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"preparingContent"_s).isEmpty(); }));
-    expectFitsInEveryLanguage(harness, u"video import preparing at %1"_s.arg(size.name), true);
+    expectFitsAtEverySize(harness, u"video import preparing"_s, window, modes, true, Walk::shown);
     imports.completeStaging();
     ASSERT_EQ(imports.runs.size(), 1u);
     imports.runs[0]->progress(0.426, 64, 150);
     ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"analyzingContent"_s).isEmpty(); }));
-    expectFitsInEveryLanguage(harness, u"video import analysing at %1"_s.arg(size.name));
+    expectFitsAtEverySize(harness, u"video import analysing"_s, window, modes, false, Walk::shown);
     imports.runs[0]->completion(OfflineAnalysisError(OfflineAnalysisError::Kind::noPersonDetected));
     ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"failureContent"_s).isEmpty(); }));
-    expectFitsInEveryLanguage(harness, u"video import failed at %1"_s.arg(size.name));
+    expectFitsAtEverySize(harness, u"video import failed"_s, window, modes, false, Walk::shown);
     import->retryAnalysis();
     ASSERT_TRUE(harness.waitFor([&] { return imports.runs.size() == 2; }));
     imports.runs[1]->completion(FakeVideoImport::result());
     ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"successContent"_s).isEmpty(); }));
-    expectFitsInEveryLanguage(harness, u"video import done at %1"_s.arg(size.name));
+    expectFitsAtEverySize(harness, u"video import done"_s, window, modes, false, Walk::shown);
     import->cancel();
     ASSERT_TRUE(harness.waitFor([&] { return !picker.importController(); }));
     imports.runs.clear();
 }
 
 // The Kung Fu game on its first built-in level, calibrating and in play.
-void checkGame(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, const Size &size)
+void checkGame(QmlTestHarness &harness, FollowAlongLevelPickerModel &picker, const QString &window,
+               const QList<AppDisplayMode> &modes)
 {
     picker.playBuiltIn(0);
     QPointer<FollowAlongGameViewModel> model = picker.gameModel();
     ASSERT_TRUE(model);
     std::weak_ptr<VideoCapture> capture = model->videoCapture();
     ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"followAlongGameView"_s).isEmpty(); }));
-    expectFitsInEveryLanguage(harness, u"kungFu game calibrating at %1"_s.arg(size.name), true);
+    expectFitsAtEverySize(harness, u"kungFu game calibrating"_s, window, modes, true, Walk::shown);
     ASSERT_TRUE(harness.waitFor([&] { return !model->isCalibrating(); }, 60000))
         << model->bannerMessage().toStdString() << " " << model->errorText().toStdString();
     ASSERT_TRUE(harness.waitFor([&] { return model->score() > 0; }, 30000));
-    expectFitsInEveryLanguage(harness, u"kungFu game in play at %1"_s.arg(size.name), true);
-    harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-play-%1.png").arg(size.window.width()));
+    expectFitsAtEverySize(harness, u"kungFu game in play"_s, window, modes, true, Walk::shown);
+    harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-play-%1.png").arg(harness.window()->width()));
 
     picker.exitGame();
     ASSERT_TRUE(harness.waitFor([&] {
@@ -173,6 +218,7 @@ void checkScreens(bool playGame)
 {
     TestEnvironment::clearSettings();
     ShellSettings::shared().reload();
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     const PlayerClipCamera camera(CustomLevelGame::kungFu);
     FakeVideoImport imports;
@@ -185,6 +231,13 @@ void checkScreens(bool playGame)
         return d;
     };
 
+    // A custom level of each game; their tiles' menu is one, opened in the Kung Fu picker.
+    for (const CustomLevelGame game : allCustomLevelGames) {
+        const PendingImport pending = imports.store.stageImport(imports.video(u"Horse Stance Practice.mp4"_s), game,
+                                                                std::nullopt, {});
+        imports.store.finalizeImport(pending, FakeVideoImport::result().poseData, u"landscape"_s);
+    }
+
     // The models outlive the views.
     AppNavigationModel navigation(AppSection::training);
     MonitoringScreenRig rig;
@@ -192,11 +245,20 @@ void checkScreens(bool playGame)
     ASSERT_NE(loadMainWindow(harness, navigation, rig, {1920, 1080}), nullptr);
     FollowAlongLayout screens(harness);
 
-    const Size sizes[] = {{{1920, 1080}, u"1920×1080 Large · 1×"_s}, {{1120, 700}, u"1120×700 Large · 1×"_s}};
-    for (const Size &size : sizes) {
-        SCOPED_TRACE(size.name.toStdString());
-        harness.window()->resize(size.window);
-        ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == size.window; }));
+    // The pickers at "Largest · 2×" at the smallest window, which leaves them the least room of the larger
+    // sizes; the import and the game, whose texts take the detail area's width, at "Large · 1×".
+    const struct {
+        QSize size;
+        QString name;
+        QList<AppDisplayMode> modes;
+    } windows[] = {{{1920, 1080}, u"1920×1080"_s, {AppDisplayMode::automatic}},
+                   {{1120, 700}, u"1120×700"_s, {AppDisplayMode::automatic, AppDisplayMode::television}}};
+    const QList<AppDisplayMode> largeOnly{AppDisplayMode::automatic};
+    for (const auto &window : windows) {
+        SCOPED_TRACE(window.name.toStdString());
+        const bool menus = &window == &windows[0];
+        harness.window()->resize(window.size);
+        ASSERT_TRUE(harness.waitFor([&] { return harness.window()->size() == window.size; }));
 
         for (const CustomLevelGame game : allCustomLevelGames) {
             if (playGame && game != CustomLevelGame::kungFu)
@@ -205,9 +267,11 @@ void checkScreens(bool playGame)
             ASSERT_TRUE(screens.open(picker));
             ASSERT_TRUE(harness.waitFor([&] { return !harness.visibleItems(u"builtInLevelTile"_s).isEmpty(); }));
             if (!playGame)
-                expectFitsInEveryLanguage(harness, u"%1 level picker at %2"_s.arg(rawValue(game), size.name));
+                expectFitsAtEverySize(harness, u"%1 level picker"_s.arg(rawValue(game)), window.name, window.modes,
+                                      false, menus && game == CustomLevelGame::kungFu ? Walk::everyState : Walk::scrolled);
             if (game == CustomLevelGame::kungFu)
-                playGame ? checkGame(harness, picker, size) : checkImport(harness, picker, imports, size);
+                playGame ? checkGame(harness, picker, window.name, largeOnly)
+                         : checkImport(harness, picker, imports, window.name, largeOnly);
             ASSERT_TRUE(screens.close());
         }
     }

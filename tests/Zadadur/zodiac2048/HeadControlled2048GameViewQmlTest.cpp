@@ -29,7 +29,7 @@ protected:
         model.reset();
     }
 
-    void open(const QVariantMap &state = {})
+    void open(const QVariantMap &state = {}, QSize size = {1600, 1000})
     {
         harness.reset();
         model = std::make_unique<FakeZodiac2048ScreenModel>();
@@ -38,7 +38,7 @@ protected:
         harness = std::make_unique<QmlTestHarness>();
         ASSERT_NE(harness->load("zodiac2048/HeadControlled2048GameView.qml",
                                 {{"viewModel", QVariant::fromValue(static_cast<QObject *>(model.get()))}},
-                                {1600, 1000}),
+                                size),
                   nullptr);
         harness->settle();
     }
@@ -247,7 +247,8 @@ TEST_F(Zodiac2048ScreenTest, TheCameraMenuListsTheCamerasThenRefresh)
 // and the board gives up the width.
 TEST_F(Zodiac2048ScreenTest, DraggingThePictureWidensTheRightColumnUpToItsCap)
 {
-    open({{"hasHeadTrackerSession", true}});
+    // A window tall enough for the whole picture below the settings.
+    open({{"hasHeadTrackerSession", true}}, {1600, 1200});
     QObject *screen = harness->root();
     QObject *preview = harness->find("zodiacCameraPreview");
     ASSERT_TRUE(preview);
@@ -271,6 +272,43 @@ TEST_F(Zodiac2048ScreenTest, DraggingThePictureWidensTheRightColumnUpToItsCap)
     harness->settle();
     EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), 320);
     EXPECT_DOUBLE_EQ(screen->property("cameraPreviewWidth").toDouble(), cap + 200);
+}
+
+// Where the window is low, the picture is as wide as the room below the settings lets it be seen whole,
+// until the player drags it to a size of their own.
+TEST_F(Zodiac2048ScreenTest, ThePictureFitsBelowTheSettingsUntilDragged)
+{
+    open({{"hasHeadTrackerSession", true}}, {1600, 1000});
+    auto *preview = qobject_cast<QQuickItem *>(harness->find("zodiacCameraPreview"));
+    auto *column = qobject_cast<QQuickItem *>(harness->find("zodiacRightColumn"));
+    ASSERT_TRUE(preview && column);
+    const double fitted = preview->property("previewWidth").toDouble();
+    EXPECT_LT(fitted, 360);
+    EXPECT_GE(fitted, 244);
+    EXPECT_LE(preview->mapRectToItem(column, QRectF(0, 0, preview->width(), preview->height())).bottom(),
+              column->height() + 0.5);
+
+    preview->setProperty("previewWidth", 350);
+    harness->settle();
+    EXPECT_DOUBLE_EQ(preview->property("previewWidth").toDouble(), 350);
+    EXPECT_DOUBLE_EQ(harness->root()->property("cameraPreviewWidth").toDouble(), 350);
+}
+
+// Where the right column has no room for the whole picture, it goes under the help card, as wide as the
+// help column, and the right column keeps its width without it.
+TEST_F(Zodiac2048ScreenTest, ThePictureGoesUnderTheHelpCardWhereOnlyThatColumnHasRoom)
+{
+    open({{"hasHeadTrackerSession", true}}, {1600, 860});
+    auto *preview = qobject_cast<QQuickItem *>(harness->find("zodiacCameraPreview"));
+    auto *help = qobject_cast<QQuickItem *>(harness->find("zodiacHelpColumn"));
+    ASSERT_TRUE(preview && help);
+    EXPECT_TRUE(help->isAncestorOf(preview));
+    const QRectF inHelp = preview->mapRectToItem(help, QRectF(0, 0, preview->width(), preview->height()));
+    EXPECT_GE(inHelp.left(), 0);
+    EXPECT_LE(inHelp.right(), help->width() + 0.5);
+    EXPECT_LE(inHelp.bottom(), help->height() + 0.5);
+    EXPECT_GE(preview->width(), 244);
+    EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), 320);
 }
 
 TEST_F(Zodiac2048ScreenTest, TheBoardShowsAnimalsAQuestionMarkOrAnEmptyWell)

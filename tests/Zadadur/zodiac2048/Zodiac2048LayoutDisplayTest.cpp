@@ -1,9 +1,11 @@
 // Every zodiac 2048 screen laid out in each language of the picker, where the main window shows it, at
 // the default window and at the main window's minimum size: the control choice, the earbuds calibration,
 // the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
-// the victory banner. The models run on fakes. Their texts made in C++ are made in the language of the
-// moment, so each language opens its screens anew. Opened in English, the game in play and the banner
-// right to left are the mirror image of themselves left to right, but for the board, which keeps its own left.
+// the victory banner; in play, at the default window its menus and dialogs opened, at the smallest its
+// right column scrolled through. The models run on fakes. Their texts made in C++ are made in the language of
+// the moment, so each language opens its screens anew. Opened in English, the game in play and the banner
+// right to left are the mirror image of themselves left to right, but for the board, which keeps its
+// own left.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "Zodiac2048OnboardingRig.h"
 
@@ -23,7 +25,24 @@ HeadGame2048OnboardingView {
 }
 )";
 
-using Zodiac2048LayoutDisplay = HeadGameLayoutDisplay;
+class Zodiac2048LayoutDisplay : public HeadGameLayoutDisplay
+{
+protected:
+    // With `popups` each of the state's menus and dialogs open, otherwise every page of its right column
+    // (the state as shown has just been checked, at rest; at the default window its columns hardly
+    // scroll, and the help column's one text is checked as it wraps in every state).
+    void expectEveryPageFits(const QString &state, bool popups)
+    {
+        const LayoutStateVisit visit = [&](const QString &shown) {
+            if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+                savePicture(u"layout-%1-%2"_s.arg(state, shown));
+        };
+        if (popups)
+            expectPopupsFit(harness->window(), state, {}, visit);
+        else
+            expectScrolledPagesFit(harness->window(), state, {.skip = {u"zodiacHelpColumn"_s}}, visit);
+    }
+};
 
 const MirrorCheckOptions mirrorOptions{
     .keepsDirection = {{u"gameBoard"_s, u"the board is the game's world: its left is where the head turns left"_s},
@@ -68,6 +87,8 @@ TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
                 expectFitsAndMirrors(u"zodiac 2048 in play looking "_s + QLatin1String(direction), true, {},
                                      mirrorOptions);
             }
+            // Its menus and dialogs are the same in every state and at both sizes: opened once a language.
+            expectEveryPageFits(u"zodiac 2048 in play"_s, &size == &headGameWindowSizes[0]);
 
             game->setTilesForTesting({{{1024, 1024, 0, 0}, {}, {}, {}}});
             game->move(HeadDirection::left);
