@@ -7,6 +7,8 @@
 #include "shell/AppDisplayMode.h"
 #include "shell/ShellSettings.h"
 
+#include <QTest>
+
 #include <string>
 
 struct LayoutDisplaySize {
@@ -83,6 +85,8 @@ inline void expectStateFits(MainWindowScreenHost &host, const LayoutDisplaySize 
                                LocalizationManager::shared().language().id(), size.name().toUtf8().constData());
     };
     if (walk == LayoutStateWalk::everything) {
+        // The pointer off the screen's controls: a popup opening under it would take its hover.
+        QTest::mouseMove(window, QPoint(window->width() - 1, 0));
         expectEveryStateFits(window, where, options, save);
         return;
     }
