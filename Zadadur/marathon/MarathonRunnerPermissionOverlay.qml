@@ -41,7 +41,8 @@ MarathonRunnerOverlayCard {
         Label {
             objectName: "permissionMessage"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(implicitWidth, 320)
+            // Its room grows with the display size, as its text does.
+            width: Math.min(implicitWidth, Math.round(320 * root.m))
             text: root.message
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.78)

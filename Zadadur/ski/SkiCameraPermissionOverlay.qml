@@ -29,8 +29,10 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: content
         anchors.centerIn: parent
-        width: Math.min(root.width, 600)
+        // Its room grows with the display size, within the screen.
+        width: Math.min(root.width - 40, Math.round(600 * root.m))
         spacing: 18
 
         SymbolIcon {
@@ -41,14 +43,14 @@ Rectangle {
             Layout.alignment: Qt.AlignHCenter
             Accessible.ignored: true
         }
-        Label {
+        // A longer translation shrinks, then wraps between words, within the overlay's width.
+        FittedText {
             objectName: "permissionTitle"
             text: L10n.tr("Camera Access Required") + L10n.refresh
             color: "white"
-            font.pixelSize: Math.round(26 * root.m)
-            font.bold: true
+            designFont: Qt.font({ pixelSize: Math.round(26 * root.m), bold: true })
             horizontalAlignment: Text.AlignHCenter
-            Layout.alignment: Qt.AlignHCenter
+            Layout.fillWidth: true
         }
         Label {
             objectName: "permissionMessage"
@@ -60,20 +62,24 @@ Rectangle {
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
-        RowLayout {
-            spacing: 12
+        // The buttons stand under each other where they do not fit beside each other.
+        StackingRow {
+            id: buttons
+            Layout.preferredWidth: Math.min(besideWidth, content.width)
             Layout.alignment: Qt.AlignHCenter
 
             MonitoringButton {
                 objectName: "useAirPodsButton"
                 kind: "bordered"
                 text: L10n.tr("Use AirPods") + L10n.refresh
+                width: Math.min(implicitWidth, buttons.width)
                 onClicked: root.useAirPods()
             }
             MonitoringButton {
                 objectName: "permissionActionButton"
                 kind: "prominent"
                 text: (root.canRequest ? L10n.tr("Allow Camera") : L10n.tr("Open Settings")) + L10n.refresh
+                width: Math.min(implicitWidth, buttons.width)
                 onClicked: {
                     if (root.canRequest)
                         root.request()

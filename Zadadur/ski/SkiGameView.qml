@@ -233,8 +233,8 @@ Item {
 
                         Item {
                             anchors.verticalCenter: parent.verticalCenter
-                            width: 34
-                            height: Math.round(34 * root.m)
+                            width: Math.round(34 * root.m)
+                            height: width
 
                             SymbolIcon {
                                 objectName: "skiDirectionSymbol"

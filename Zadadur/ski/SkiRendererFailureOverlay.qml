@@ -5,7 +5,7 @@ import Zadadur
 
 // Covers the Ski screen when its page failed to load or failed while running: the warning symbol, the
 // title, a line saying what the user can do (the technical reason goes to the log) and Exit / Retry.
-// Font sizes scale with the display point multiplier; spacing and the 520-point text width do not.
+// Font sizes and the text's room scale with the display point multiplier; spacing does not.
 Rectangle {
     id: root
 
@@ -25,8 +25,10 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: content
         anchors.centerIn: parent
-        width: Math.min(root.width, 600)
+        // Its room grows with the display size, within the screen.
+        width: Math.min(root.width - 40, Math.round(600 * root.m))
         spacing: 18
 
         SymbolIcon {
@@ -55,22 +57,27 @@ Rectangle {
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             Layout.fillWidth: true
-            Layout.maximumWidth: 520
+            Layout.maximumWidth: Math.round(520 * root.m)
             Layout.alignment: Qt.AlignHCenter
         }
-        RowLayout {
+        // The buttons stand under each other where they do not fit beside each other.
+        StackingRow {
+            id: buttons
+            Layout.preferredWidth: Math.min(besideWidth, content.width)
             Layout.alignment: Qt.AlignHCenter
 
             MonitoringButton {
                 objectName: "exitButton"
                 kind: "bordered"
                 text: L10n.tr("Exit") + L10n.refresh
+                width: Math.min(implicitWidth, buttons.width)
                 onClicked: root.exit()
             }
             MonitoringButton {
                 objectName: "retryButton"
                 kind: "prominent"
                 text: L10n.tr("Retry and Start New Run") + L10n.refresh
+                width: Math.min(implicitWidth, buttons.width)
                 onClicked: root.retry()
             }
         }
