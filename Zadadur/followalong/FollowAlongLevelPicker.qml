@@ -177,7 +177,7 @@ Item {
                                 // The tile keeps its size: a title that cannot take two lines at 70 %
                                 // (a single long word, such as "Agachamentos") shrinks on to half.
                                 minimumScale: 0.5
-                                fitAlso: root.levelTitles
+                                fitGroup: FitGroup { texts: root.levelTitles }
                                 horizontalAlignment: Text.AlignHCenter
                                 verticalAlignment: Text.AlignVCenter
                             }

@@ -60,7 +60,7 @@ Rectangle {
                 textFormat: Text.PlainText
                 color: AppPalette.primary
                 designFont: Qt.font({pixelSize: Math.round(24 * root.m), weight: Font.DemiBold})
-                fitAlso: root.otherTitles
+                fitGroup: FitGroup { texts: root.otherTitles }
             }
             FittedText {
                 objectName: "stepSubtitle"
@@ -68,7 +68,7 @@ Rectangle {
                 text: root.subtitle
                 color: AppPalette.secondary
                 designFont: Qt.font({pixelSize: Math.round(20 * root.m)})
-                fitAlso: (L10n.refresh, [L10n.tr("已完成"), L10n.tr("正在进行"), L10n.tr("等待检测")])
+                fitGroup: FitGroup { texts: (L10n.refresh, [L10n.tr("已完成"), L10n.tr("正在进行"), L10n.tr("等待检测")]) }
             }
         }
         Rectangle {

@@ -16,10 +16,9 @@ import Zadadur
 // wider than its text, `widestLine` is its width at the designed size and `floorWidth` the narrowest
 // width at which no word sticks out at the smallest size.
 //
-// Texts of one role among siblings (the rows of a list, the labels of a row of buttons) name one
-// FitGroup as `fitGroup`: each is then drawn at the size that fits them all. Where the others are not
-// all made at once (a list's rows), a text names their texts in `fitAlso` and the width they share in
-// `fitWidth` instead, and takes the size that fits the longest.
+// Texts of one role among siblings (the rows of a list, the labels of a row of buttons, the states of
+// one label) name one FitGroup as `fitGroup`: each is then drawn at the size that fits them all, those
+// the group lists in its `texts` without showing them included (see FitGroup).
 //
 // Its alignment is set, so that it follows the layout's direction: a Latin name in a layout that reads
 // from the right starts at the right as well.
@@ -33,18 +32,18 @@ Text {
     property int fitLines: 1
     // Set once, where the text is made.
     property FitGroup fitGroup: null
-    property var fitAlso: []
-    property real fitWidth: width - leftPadding - rightPadding
+    // The width its lines are measured in.
+    readonly property real fitWidth: (fitGroup && fitGroup.room > 0 ? fitGroup.room : width) - leftPadding - rightPadding
 
     readonly property int designPixelSize: TextFit.pixelSize(designFont)
     readonly property int minimumPixelSize: Math.max(1, Math.floor(designPixelSize * minimumScale + 1e-6))
     readonly property real widestLine: TextFit.naturalWidth(root.text, designFont)
     readonly property real floorWidth: Math.ceil(TextFit.longestWordWidth(root.text, minimumFont))
                                        + 1 + leftPadding + rightPadding
-    // The size this text alone needs in its width.
+    // The size its own text needs, and the group's unshown texts, in its width.
     readonly property int ownPixelSize: {
         let size = TextFit.fittedPixelSize(root.text, designFont, fitWidth, minimumPixelSize, fitLines)
-        for (const other of fitAlso)
+        for (const other of (fitGroup ? fitGroup.texts : []))
             size = Math.min(size, TextFit.fittedPixelSize(String(other), designFont, fitWidth, minimumPixelSize, fitLines))
         return size
     }

@@ -54,17 +54,20 @@ ApplicationWindow {
             anchors.fill: parent
             implicitHeight: Math.max(toolbarTitle.implicitHeight, toolbarSlot.implicitHeight)
 
-            Label {
+            // As wide as its text; a long one at the largest display size in a narrow window shrinks.
+            FittedText {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
                 anchors.leftMargin: 14
+                width: Math.min(Math.ceil(widestLine) + 1, parent.width - anchors.leftMargin - toolbarSlot.width - 16)
                 objectName: "toolbarTitle"
                 // The current screen's title (a key) when it gives one, else the program's name.
                 readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle
                                                       ? toolbarSlot.screen.navigationTitle : ""
                 text: screenTitle.length > 0 ? L10n.tr(screenTitle) + L10n.refresh : "Zadadur"
-                font.weight: Font.DemiBold
+                color: AppPalette.primary
+                designFont: Qt.font({family: window.font.family, pixelSize: window.font.pixelSize, weight: Font.DemiBold})
             }
             // The items of the screen on top of the detail stack, at the trailing side: a pushed screen
             // that declares `property Component toolbarContent` has it made here while it is the current

@@ -73,26 +73,26 @@ ScrollView {
 
         // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
         // layout starts on the right too.
-        Label {
+        FittedText {
             objectName: "introTitle"
-            horizontalAlignment: Text.AlignLeft
             text: L10n.tr("体感全身训练球") + L10n.refresh
-            font.pixelSize: root.displaySize(28)
-            font.bold: true
+            textFormat: Text.PlainText
+            color: AppPalette.primary
+            designFont: Qt.font({pixelSize: root.displaySize(28), bold: true})
             Layout.topMargin: 20
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             Layout.fillWidth: true
-            wrapMode: Text.Wrap
         }
 
-        Label {
+        FittedText {
             objectName: "introDescription"
-            horizontalAlignment: Text.AlignLeft
             text: L10n.tr(root.descriptionKey) + L10n.refresh
-            font.pixelSize: root.displaySize(20)
+            textFormat: Text.PlainText
+            designFont: Qt.font({pixelSize: root.displaySize(20)})
+            // Wraps freely; shrinks only where a long word would not fit a line.
+            fitLines: 1000
             color: AppPalette.secondary
-            wrapMode: Text.Wrap
             Layout.leftMargin: 20
             Layout.rightMargin: 20
             Layout.fillWidth: true
@@ -133,22 +133,22 @@ ScrollView {
                 anchors.margins: 18
                 spacing: 12
 
-                Label {
+                FittedText {
                     objectName: "permissionTitle"
-                    horizontalAlignment: Text.AlignLeft
                     text: L10n.tr("相机权限") + L10n.refresh
-                    font.pixelSize: root.displaySize(20)
-                    font.weight: Font.DemiBold
+                    textFormat: Text.PlainText
+                    color: AppPalette.primary
+                    designFont: Qt.font({pixelSize: root.displaySize(20), weight: Font.DemiBold})
                     Layout.fillWidth: true
                 }
-                Label {
+                FittedText {
                     objectName: "permissionMessage"
-                    horizontalAlignment: Text.AlignLeft
                     text: root.permissionMessage() + L10n.refresh
-                    font.pixelSize: root.displaySize(20)
+                    textFormat: Text.PlainText
+                    designFont: Qt.font({pixelSize: root.displaySize(20)})
+                    fitLines: 1000
                     color: root.permissionStatus === "notDetermined" ? AppPalette.primary
                          : root.isBlocked ? AppPalette.red : AppPalette.secondary
-                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
                 AbstractButton {
@@ -160,6 +160,7 @@ ScrollView {
                     rightPadding: 16
                     topPadding: 10
                     bottomPadding: 10
+                    Layout.maximumWidth: permissionColumn.width
                     background: Rectangle {
                         radius: 8
                         color: AppPalette.accent
@@ -169,6 +170,7 @@ ScrollView {
                         font.pixelSize: root.displaySize(20)
                         font.weight: Font.Medium
                         color: "white"
+                        wrapMode: Text.WordWrap
                     }
                     onClicked: root.handlePermissionAction()
                 }
@@ -215,6 +217,7 @@ ScrollView {
                 font.pixelSize: root.displaySize(20)
                 font.weight: Font.DemiBold
                 color: "white"
+                wrapMode: Text.WordWrap
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
             }
@@ -230,8 +233,11 @@ ScrollView {
             visible: root.isTutorialCompleted
             text: L10n.tr("重新学习") + L10n.refresh
             Layout.alignment: Qt.AlignHCenter
+            Layout.maximumWidth: root.availableWidth - 40
             contentItem: Label {
                 text: resetButton.text
+                wrapMode: Text.WordWrap
+                horizontalAlignment: Text.AlignHCenter
                 font.pixelSize: root.displaySize(20)
                 color: AppPalette.accent
             }

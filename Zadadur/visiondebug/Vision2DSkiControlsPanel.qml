@@ -137,8 +137,7 @@ Rectangle {
                             textFormat: Text.PlainText
                             color: chip.foreground
                             designFont: chipsRow.titleFont
-                            fitAlso: chipsRow.titles
-                            fitWidth: chipsRow.titleRoom
+                            fitGroup: FitGroup { texts: chipsRow.titles; room: chipsRow.titleRoom }
                             Layout.fillWidth: true
                             Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }

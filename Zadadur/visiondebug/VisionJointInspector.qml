@@ -162,8 +162,7 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: "white"
                         designFont: root.rowFont
-                        fitAlso: root.names
-                        fitWidth: root.nameRoom
+                        fitGroup: FitGroup { texts: root.names; room: root.nameRoom }
                         Layout.fillWidth: true
                         Layout.preferredWidth: 72
                     }

@@ -41,12 +41,12 @@ Item {
             color: root.color
         }
         FittedText {
+            id: title
             objectName: "wideButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
             readonly property real room: Math.max(0, root.availableWidth - icon.width - row.spacing)
             width: Math.min(Math.ceil(whole.implicitWidth), room)
-            fitWidth: room
-            fitAlso: root.sharedTitles
+            fitGroup: FitGroup { texts: root.sharedTitles; room: title.room }
             text: root.title
             textFormat: Text.PlainText
             designFont: root.font

@@ -1,7 +1,7 @@
 // FittedText, the one way texts of fixed width fit every language: it keeps its size when the text
 // fits, shrinks a longer one down to its floor and then wraps it at word boundaries, never elides, takes
 // its measure from the text as laid out in every script, reads a designed size in points as well as in
-// pixels, and draws the texts of one FitGroup at one size.
+// pixels, and draws the texts of one FitGroup at one size, those it lists without showing them included.
 #include "LayoutCheck.h"
 #include "QmlTestHarness.h"
 
@@ -185,6 +185,31 @@ TEST(FittedText, TextsOfOneGroupShareTheirSize)
     ASSERT_LT(hidden, longest);
     for (QQuickItem *row : rows)
         EXPECT_EQ(pixelSizeOf(row), hidden) << row->property("text").toString().toStdString();
+}
+
+// A group's texts that no member shows (the rows a list has not made) set the size too; a member whose
+// width follows its text is measured in the group's room, the width it may grow to, not in its own.
+TEST(FittedText, AGroupFitsTheTextsItListsInItsRoom)
+{
+    QmlTestHarness harness;
+    QObject *root = harness.loadInline(R"(import QtQuick
+        import Zadadur
+        Column {
+            FittedText { objectName: "longest"; width: 130; designFont: Qt.font({ pixelSize: 20 })
+                         text: "Durée de séance" }
+            FittedText { objectName: "listed"; width: 130; designFont: Qt.font({ pixelSize: 20 }); text: "Séance"
+                         fitGroup: FitGroup { texts: ["Séance", "Durée de séance"] } }
+            FittedText { objectName: "narrow"; width: Math.min(Math.ceil(widestLine) + 1, 130)
+                         designFont: Qt.font({ pixelSize: 20 }); text: "Séance"
+                         fitGroup: FitGroup { texts: ["Durée de séance"]; room: 130 } }
+        })",
+                                       {}, {400, 300});
+    ASSERT_NE(root, nullptr);
+    ASSERT_TRUE(harness.waitForRendered());
+    const int longest = pixelSizeOf(harness.find(QStringLiteral("longest")));
+    ASSERT_LT(longest, 20);
+    EXPECT_EQ(pixelSizeOf(harness.find(QStringLiteral("listed"))), longest);
+    EXPECT_EQ(pixelSizeOf(harness.find(QStringLiteral("narrow"))), longest);
 }
 
 } // namespace

@@ -1,16 +1,17 @@
-// The training-ball screen in every language of the picker, where the main window shows it (at 1920×1080
-// and at its minimum size): the intro by camera permission and for a returning player, the tutorial's
-// steps and its end, and the game's level banner, play, level result, camera permission and load
-// failure. The onboarding over fake services; the tutorial without a camera (its picture does not move
+// The training-ball screen in every language of the picker, where the main window shows it, at every
+// display size at 1920×1080 and at its minimum size: the intro by camera permission and for a returning
+// player (scrolled to its end), the tutorial's steps and its end, and the game's level banner, play,
+// level result, camera permission and load failure, its camera menu opened. The onboarding over fake services; the tutorial without a camera (its picture does not move
 // anything) and the game over a fake clock with a plain item as its 3D layer (the check walks neither).
 // The models compute their texts when their state changes, so each language opens the screen anew, and
-// steps it through the states that follow one another. Opened in English, each state right to left is the
+// steps it through the states that follow one another, each laid out at every size in turn. Opened in English, each state right to left is the
 // mirror image of itself left to right.
 #include "Game3DGameTestSupport.h"
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
 #include "MirrorCheck.h"
 #include "localization/LocalizationManager.h"
+#include "shell/ShellSettings.h"
 #include "trainingball/Game3DOnboardingServices.h"
 #include "trainingball/Game3DTutorialViewModel.h"
 
@@ -134,13 +135,35 @@ const TrainingBallLayoutOpening trainingBallLayoutOpenings[] = {
        }}}},
 };
 
+// A size the states are laid out at: a display size in a window, every state or only the first of each
+// opening (where the room is ample, the narrowest size checking every state).
+struct TrainingBallLayoutSize
+{
+    AppDisplayMode mode;
+    LayoutWindowSize window;
+    bool everyState = true;
+};
+
+// Every display size at the default window; "Larger · 1.5×" there only, the smallest window at 2×
+// having less room still.
+const std::vector<TrainingBallLayoutSize> defaultWindowSizes = {
+    {AppDisplayMode::automatic, layoutWindowSizes[0]}, {AppDisplayMode::large, layoutWindowSizes[0], false},
+    {AppDisplayMode::television, layoutWindowSizes[0], false}};
+const std::vector<TrainingBallLayoutSize> smallestWindowSizes = {{AppDisplayMode::television, layoutWindowSizes[1]},
+                                                                 {AppDisplayMode::automatic, layoutWindowSizes[1]}};
+
 class TrainingBallLayoutDisplay : public ::testing::Test
 {
 protected:
-    void TearDown() override { LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese); }
+    void TearDown() override
+    {
+        ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    }
 };
 
-TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
+// The walk at the given sizes; the two windows are two tests, which run side by side.
+void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
 {
     // What each opening ran on stays until the window has gone: a screen's parts may be deleted only
     // after the next screen is shown.
@@ -158,46 +181,74 @@ TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSize)
         })",
                        QUrl());
     LayoutCheckOptions options;
-    // The main window's sidebar is not this screen's.
-    options.skip = {u"sidebar"_s};
+    // The main window's sidebar is not this screen's, nor are its menu bar's menus, opened over its own
+    // screens.
+    options.skip = {u"sidebar"_s,    u"applicationMenu"_s, u"fileMenu"_s,
+                    u"editMenu"_s, u"viewMenu"_s,        u"windowMenu"_s};
     // The tutorial's instruction and start button lie over the camera picture by design.
     options.overlays = {u"tutorialOverlay"_s};
     const MirrorCheckOptions mirrorOptions{
         .keepsDirection = {{u"tutorialTargets"_s, u"the targets lie on the mirrored camera picture, at the player's hands and feet"_s},
                            {u"howToPlayImage"_s, u"a picture of the player"_s}},
-        .skip = options.skip};
-    // The window takes each size once; each screen opens at it and steps through its states.
-    for (const LayoutWindowSize &size : layoutWindowSizes) {
-        ASSERT_TRUE(host.show(size.size));
-        for (const AppLanguage language : pickerLanguages()) {
-            for (const TrainingBallLayoutOpening &opening : trainingBallLayoutOpenings) {
-                // The fixture starts from fresh settings, so the language is chosen after it.
-                TrainingBallLayoutRig &rig = *rigs.emplace_back(std::make_unique<TrainingBallLayoutRig>());
-                rig.status = opening.status;
-                chooseLanguage(language);
-                QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
-                                               {{u"services"_s, QVariant::fromValue(rig.services.get())},
-                                                {u"tutorialCompleted"_s, opening.tutorialCompleted},
-                                                {u"phase"_s, opening.phase},
-                                                {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
-                ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
-                ASSERT_TRUE(opening.phase != u"game"_s || rig.game) << opening.states.front().name;
-                ASSERT_TRUE(opening.phase != u"tutorial"_s || rig.tutorial) << opening.states.front().name;
-                for (const TrainingBallLayoutState &state : opening.states) {
-                    state.arrange(rig);
-                    QCoreApplication::sendPostedEvents();
-                    EXPECT_TRUE(host.show(size.size)) << state.name;
-                    expectLayoutFits(host.harness.window(),
-                                     u"training-ball screen, "_s + QString::fromUtf8(state.name), options);
-                    if (language == AppLanguage::english)
-                        expectMirrorImage(host.harness.window(), u"training-ball screen, "_s + QString::fromUtf8(state.name),
-                                          mirrorOptions);
-                    host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(), size.name);
+        .skip = {u"sidebar"_s}};
+    // Each language opens each screen once and steps it through its states, each laid out at every size.
+    for (const AppLanguage language : pickerLanguages()) {
+        QSet<QString> popupsOpened;
+        for (const TrainingBallLayoutOpening &opening : trainingBallLayoutOpenings) {
+            // The fixture starts from fresh settings, so the language is chosen after it.
+            TrainingBallLayoutRig &rig = *rigs.emplace_back(std::make_unique<TrainingBallLayoutRig>());
+            rig.status = opening.status;
+            chooseLanguage(language);
+            QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
+                                           {{u"services"_s, QVariant::fromValue(rig.services.get())},
+                                            {u"tutorialCompleted"_s, opening.tutorialCompleted},
+                                            {u"phase"_s, opening.phase},
+                                            {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
+            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+            ASSERT_TRUE(opening.phase != u"game"_s || rig.game) << opening.states.front().name;
+            ASSERT_TRUE(opening.phase != u"tutorial"_s || rig.tutorial) << opening.states.front().name;
+            for (const TrainingBallLayoutState &state : opening.states) {
+                state.arrange(rig);
+                QCoreApplication::sendPostedEvents();
+                for (const TrainingBallLayoutSize &size : sizes) {
+                    if (!size.everyState && &state != &opening.states.front())
+                        continue;
+                    ShellSettings::shared().setDisplayMode(size.mode);
+                    EXPECT_TRUE(host.show(size.window.size)) << state.name;
+                    const QString name = u"training-ball screen, %1 (%2 %3)"_s.arg(QString::fromUtf8(state.name),
+                                                                                  size.mode.rawValue(),
+                                                                                  QString::fromUtf8(size.window.name));
+                    QQuickWindow *window = host.harness.window();
+                    // The popups are the same in every state of a phase: opened in its first.
+                    if (!popupsOpened.contains(opening.phase)) {
+                        popupsOpened.insert(opening.phase);
+                        expectEveryStateFits(window, name, options);
+                    } else {
+                        expectLayoutFits(window, name, options);
+                        // Only the intro scrolls; the permission overlay of the game where it is low.
+                        if (opening.phase != u"tutorial"_s)
+                            expectScrolledPagesFit(window, name, options);
+                    }
+                    if (language == AppLanguage::english && size.mode == AppDisplayMode::automatic)
+                        expectMirrorImage(window, name, mirrorOptions);
+                    if (size.mode != AppDisplayMode::large)
+                        host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(),
+                                           (size.mode.rawValue() + u' ' + QString::fromUtf8(size.window.name)).toUtf8().constData());
                 }
-                host.pop();
             }
+            host.pop();
         }
     }
+}
+
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSizeAtTheDefaultWindow)
+{
+    expectEveryStateFitsAt(defaultWindowSizes);
+}
+
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSizeAtTheSmallestWindow)
+{
+    expectEveryStateFitsAt(smallestWindowSizes);
 }
 
 } // namespace
