@@ -22,6 +22,15 @@ Dialog {
             root.correction.errorMessage = ""
     }
 
+    // The style's title is cut at the dialog's width: a longer translation shrinks, then wraps.
+    header: FittedText {
+        objectName: "cameraCorrectionAlertTitle"
+        text: root.title
+        designFont: Qt.font({ family: root.font.family, pixelSize: root.font.pixelSize, weight: Font.Bold })
+        color: root.palette.windowText
+        padding: 6
+    }
+
     Label {
         objectName: "cameraCorrectionAlertMessage"
         text: L10n.tr(root.correction.errorMessage) + L10n.refresh
