@@ -31,6 +31,15 @@ protected:
         HeadGameLayoutDisplay::expectFitsAndMirrors(state, atRest, options());
     }
 
+    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of each state a walk of `screen` lays out.
+    LayoutStateVisit picturesOf(const QString &screen)
+    {
+        return [this, screen](const QString &state) {
+            if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+                savePicture(u"layout-%1 %2"_s.arg(screen, state));
+        };
+    }
+
     // The game in play moves only when the test ticks it, yet never comes to rest; a change may take a few
     // frames to lay out (the status bar's tiles are made anew with each reading, then sized together).
     // Frames are drawn until two in a row place every shown item alike.
@@ -64,8 +73,6 @@ protected:
         // Where the window leaves no room beside the camera preview, the control column's buttons are drawn
         // over it on purpose; expectPreviewClearOfControls checks that each stays in sight.
         options.overlays = {u"starshipControlScroll"_s};
-        // The head games' camera correction alert is opened in Zodiac 2048's walk.
-        options.skip = {u"headGameCameraCorrectionAlert"_s};
         return options;
     }
 
@@ -147,6 +154,9 @@ TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
             StarshipOnboardingRig rig;
             const auto model = checkIntroduction(onboardingScreen, size.size, u"Starship"_s, rig, make,
                                                  {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}});
+            // The introduction read to its end.
+            expectScrolledPagesFit(harness->window(), u"Starship introduction"_s, {},
+                                   picturesOf(u"Starship introduction"_s));
             harness.reset();
             HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
         }
@@ -232,12 +242,8 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
             }
 
             ASSERT_NE(harness->find(u"cameraMenu"_s), nullptr);
-            const auto visit = [&](const QString &state) {
-                if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
-                    savePicture(u"layout-Starship in play "_s + state);
-            };
             settle();
-            expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), visit);
+            expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), picturesOf(u"Starship in play"_s));
 
             // Supplies passed unclaimed drain the fuel.
             for (int i = 0; i < 100 && !model->isGameOver(); ++i) {
