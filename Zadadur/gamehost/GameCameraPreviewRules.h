@@ -35,6 +35,7 @@ public:
     static bool isUsable(const Vision2DDebugFrame &frame, Vision2DDebugJoint joint);
 
     Q_INVOKABLE static double cardHeight(double width) { return width / aspectRatio; }
+    Q_INVOKABLE static double cardWidth(double height) { return height * aspectRatio; }
     // The width after a drag of the bottom-left handle by (dx, dy) from a drag that began at startWidth:
     // left or down enlarges; whichever axis moved further (vertical counted in width units) decides,
     // a tie going to the horizontal.

@@ -6,20 +6,40 @@ import Zadadur
 // handle in the bottom leading corner (towards the reading side or down enlarges: left, or right in a
 // right-to-left layout), 244 to 720 points, with a size readout while dragging. The screen owns the width: it binds previewWidth and takes it back from
 // previewWidthChanged. The preview goes inside as the content.
+// Where the window leaves less room below the card's top than its height (a short window under a tall
+// bar), the card is drawn smaller, keeping bottomMargin to the window's edge, so that its handle stays
+// in reach; the width the player chose comes back when the room does. Inside a scrolling view the card
+// keeps its size: the view scrolls to it.
 Item {
     id: root
 
     default property alias content: clip.content
     property real previewWidth: 320
+    property real bottomMargin: 20
     // The width when the current drag began; undefined while idle.
     property var dragStartWidth: undefined
     readonly property bool dragging: dragStartWidth !== undefined
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    readonly property int roundedWidth: GameCameraPreviewRules.roundedPoints(previewWidth)
-    readonly property int roundedHeight: GameCameraPreviewRules.roundedPoints(GameCameraPreviewRules.cardHeight(previewWidth))
+    // The window's height below the card's top; infinite inside a scrolling view or out of a window.
+    readonly property real roomBelow: {
+        const windowHeight = root.Window.height
+        if (!root.Window.window || !(windowHeight > 0))
+            return Number.POSITIVE_INFINITY
+        // Reading each ancestor's place makes this follow whatever moves the card.
+        for (let item = root.parent; item; item = item.parent) {
+            if (item instanceof Flickable)
+                return Number.POSITIVE_INFINITY
+            void item.y
+        }
+        return windowHeight - root.mapToItem(null, 0, 0).y
+    }
+    readonly property real shownWidth: Math.max(0, Math.min(previewWidth,
+                                                            GameCameraPreviewRules.cardWidth(roomBelow - bottomMargin)))
+    readonly property int roundedWidth: GameCameraPreviewRules.roundedPoints(shownWidth)
+    readonly property int roundedHeight: GameCameraPreviewRules.roundedPoints(GameCameraPreviewRules.cardHeight(shownWidth))
 
-    implicitWidth: previewWidth
-    implicitHeight: GameCameraPreviewRules.cardHeight(previewWidth)
+    implicitWidth: shownWidth
+    implicitHeight: GameCameraPreviewRules.cardHeight(shownWidth)
     width: implicitWidth
     height: implicitHeight
 
@@ -106,7 +126,7 @@ Item {
     // One step of a drag by the total translation (dx, dy) since it began.
     function drag(dx, dy) {
         if (root.dragStartWidth === undefined)
-            root.dragStartWidth = root.previewWidth
+            root.dragStartWidth = root.shownWidth
         // The rules take the left-to-right handle: a mirrored one enlarges to the right.
         root.previewWidth = GameCameraPreviewRules.resizedWidth(root.dragStartWidth,
                                                                 root.LayoutMirroring.enabled ? -dx : dx, dy)

@@ -12,9 +12,10 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property var metrics: StarshipScreenRules.hudMetrics(root.model.distanceTraveled, root.model.resolvedSupplies,
                                                                   root.model.fuel, root.model.combo, root.model.stability)
-    // The leading group is 440 wide in the wide layout.
+    // The leading group is 440 wide in the wide layout, the filler between it and the metrics takes a
+    // column spacing on either side.
     readonly property real contentWidth: root.width - 2 * 18 - 20 - exitButton.width
-    readonly property bool wide: root.contentWidth >= 440 + 28 + metricsRowMeasure.implicitWidth
+    readonly property bool wide: root.contentWidth >= 440 + 2 * 28 + metricsRowMeasure.implicitWidth
 
     signal exitRequested()
 
@@ -26,14 +27,19 @@ Rectangle {
     component MetricTile: ColumnLayout {
         id: tile
         required property var modelData
+        // The shown tiles' titles share one size; the unseen measure's stay at their designed size.
+        property FitGroup titleGroup: null
         readonly property real m: AppDisplayLayout.displayPointMultiplier
         readonly property string unit: tile.modelData.unitKey.length > 0 ? L10n.tr(tile.modelData.unitKey) + L10n.refresh : ""
         spacing: 8
-        Layout.minimumWidth: 86
+        // Never narrower than its title's longest word or its value at the smallest size, with its unit.
+        Layout.minimumWidth: Math.max(86, titleIcon.width + titleRow.spacing + titleLabel.floorWidth,
+                                      Math.ceil(valueLabel.widestLine * valueLabel.minimumScale) + 2
+                                      + (unitLabel.visible ? 4 + unitLabel.implicitWidth : 0))
         // A shrunk value leaves the tile shorter than its neighbours: the titles stay in line.
         Layout.alignment: Qt.AlignTop
         // Its ideal width holds the value at its designed size; a narrower column shrinks the value.
-        Layout.preferredWidth: Math.max(titleRow.implicitWidth,
+        Layout.preferredWidth: Math.max(titleIcon.width + titleRow.spacing + Math.ceil(titleLabel.widestLine),
                                         Math.ceil(valueLabel.widestLine) + (unitLabel.visible ? 4 + unitLabel.implicitWidth : 0))
         Accessible.role: Accessible.StaticText
         Accessible.name: L10n.tr(tile.modelData.titleKey) + L10n.refresh
@@ -43,19 +49,23 @@ Rectangle {
             id: titleRow
             spacing: 6
             SymbolIcon {
+                id: titleIcon
                 anchors.verticalCenter: parent.verticalCenter
                 name: tile.modelData.icon
                 color: Qt.rgba(1, 1, 1, 0.8)
                 width: Math.round(20 * tile.m)
                 height: width
             }
-            Label {
+            FittedText {
+                id: titleLabel
+                objectName: "metricTitle_" + tile.modelData.id
+                anchors.verticalCenter: parent.verticalCenter
+                width: Math.max(0, tile.width - titleIcon.width - titleRow.spacing)
                 text: L10n.tr(tile.modelData.titleKey) + L10n.refresh
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.8)
-                font.pixelSize: Math.round(20 * tile.m)
-                font.weight: Font.DemiBold
-                maximumLineCount: 1
+                designFont: Qt.font({ pixelSize: Math.round(20 * tile.m), weight: Font.DemiBold })
+                fitGroup: tile.titleGroup
             }
         }
         Row {
@@ -207,9 +217,14 @@ Rectangle {
                 Accessible.role: Accessible.Grouping
                 Accessible.name: L10n.tr("飞行数据") + L10n.refresh
 
+                FitGroup {
+                    id: metricTitles
+                }
                 Repeater {
                     model: root.metrics
-                    delegate: MetricTile {}
+                    delegate: MetricTile {
+                        titleGroup: metricTitles
+                    }
                 }
             }
         }

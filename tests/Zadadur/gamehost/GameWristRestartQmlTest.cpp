@@ -291,4 +291,61 @@ TEST(GameResizableCameraPreviewQml, DraggingTheHandleResizesWithAReadout)
               QStringLiteral("301 × 225"));
 }
 
+// A card under a bar that leaves the window too little room is drawn smaller, 20 points off the window's
+// edge, its handle in reach; the chosen width comes back with the room. In a scrolling view it keeps its
+// size, the view scrolls to it.
+TEST(GameResizableCameraPreviewQml, ACardTheWindowCannotHoldShrinksToStayInside)
+{
+    QmlTestHarness harness;
+    ASSERT_TRUE(harness.loadInline(R"(
+        import QtQuick
+        import Zadadur
+        Item {
+            Rectangle {
+                id: bar
+                objectName: "bar"
+                width: parent.width
+                height: 100
+            }
+            Column {
+                y: bar.height
+                GameResizableCameraPreview {
+                    objectName: "card"
+                    previewWidth: 400
+                }
+            }
+            Flickable {
+                x: 500
+                y: 500
+                width: 200
+                height: 100
+                contentHeight: 400
+                GameResizableCameraPreview {
+                    objectName: "scrolledCard"
+                    previewWidth: 400
+                }
+            }
+        }
+    )", {}, QSize(800, 600)));
+    auto *card = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("card")));
+    auto *bar = qobject_cast<QQuickItem *>(harness.find(QStringLiteral("bar")));
+    ASSERT_TRUE(card && bar);
+    EXPECT_DOUBLE_EQ(card->height(), 300);
+
+    bar->setHeight(400);
+    harness.settle();
+    EXPECT_DOUBLE_EQ(card->height(), 600 - 400 - 20);
+    EXPECT_DOUBLE_EQ(card->width(), 180 * 4 / 3.0);
+    EXPECT_DOUBLE_EQ(card->property("previewWidth").toDouble(), 400);
+    auto *handle = card->findChild<QQuickItem *>(QStringLiteral("cameraPreviewResizeHandle"));
+    ASSERT_TRUE(handle);
+    EXPECT_LE(handle->mapRectToScene(QRectF(0, 0, handle->width(), handle->height())).bottom(), 600);
+
+    bar->setHeight(100);
+    harness.settle();
+    EXPECT_DOUBLE_EQ(card->width(), 400);
+
+    EXPECT_DOUBLE_EQ(harness.find(QStringLiteral("scrolledCard"))->property("height").toDouble(), 300);
+}
+
 } // namespace

@@ -1,7 +1,8 @@
 // Every Starship screen laid out in each language of the picker, where the main window shows it, at the
-// default window and at the main window's minimum size: the control choice, the earbuds calibration, the
-// introduction with its tutorial and with the tutorial done, the game in play (each direction, its
-// control column in sight beside the camera preview, and its toolbar camera menu opened) and the end screen.
+// default window and at the main window's minimum size: the control choice, the
+// earbuds calibration, the introduction with its tutorial and with the tutorial done, the game in play
+// (each direction, its control column in sight beside the camera preview, its popups opened and its
+// scrolling views scrolled) and the end screen.
 // The models run on fakes with a plain item in place of the page, which is not laid out by the screen.
 // Their texts made in C++ are made in the language of the moment, so each language opens its screens anew;
 // opened in English, each state right to left is the mirror image of itself left to right.
@@ -25,7 +26,43 @@ class StarshipLayoutDisplay : public HeadGameLayoutDisplay
 protected:
     void expectFits(const QString &state, bool atRest = true)
     {
+        if (!atRest)
+            settle();
         HeadGameLayoutDisplay::expectFitsAndMirrors(state, atRest, options());
+    }
+
+    // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of each state a walk of `screen` lays out.
+    LayoutStateVisit picturesOf(const QString &screen)
+    {
+        return [this, screen](const QString &state) {
+            if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+                savePicture(u"layout-%1 %2"_s.arg(screen, state));
+        };
+    }
+
+    // The game in play moves only when the test ticks it, yet never comes to rest; a change may take a few
+    // frames to lay out (the status bar's tiles are made anew with each reading, then sized together).
+    // Frames are drawn until two in a row place every shown item alike.
+    void settle()
+    {
+        QList<QRectF> last;
+        for (int frame = 0; frame < 20; ++frame) {
+            ASSERT_TRUE(harness->waitForFrame());
+            QList<QRectF> now;
+            appendPlaces(harness->window()->contentItem(), now);
+            if (now == last)
+                return;
+            last = now;
+        }
+    }
+
+    static void appendPlaces(const QQuickItem *item, QList<QRectF> &places)
+    {
+        if (!item->isVisible())
+            return;
+        places.append(item->mapRectToScene(QRectF(0, 0, item->width(), item->height())));
+        for (const QQuickItem *child : item->childItems())
+            appendPlaces(child, places);
     }
 
     static LayoutCheckOptions options()
@@ -117,6 +154,9 @@ TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
             StarshipOnboardingRig rig;
             const auto model = checkIntroduction(onboardingScreen, size.size, u"Starship"_s, rig, make,
                                                  {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}});
+            // The introduction read to its end.
+            expectScrolledPagesFit(harness->window(), u"Starship introduction"_s, {},
+                                   picturesOf(u"Starship introduction"_s));
             harness.reset();
             HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
         }
@@ -151,11 +191,9 @@ TEST_F(StarshipLayoutDisplay, TheTutorialFollowsTheHeadWhileTheScreenIsResized)
     harness.reset();
 }
 
-// Off until mended: with controls checked inside their card and texts kept off drawn items, the game in
-// play and its end show faults at the smallest window (the preview's resize handle below the window's
-// edge, metric titles across their symbols, the status bar's exit button outside it in Hindi) in some
-// frames and not in others, since the game never rests; a check that passes by the moment is no check.
-TEST_F(StarshipLayoutDisplay, DISABLED_TheGameInPlayItsCameraMenuAndItsEndFitInEveryLanguage)
+// The game in play looking each way, then with its popups opened and its scrolling views scrolled, and
+// its end. The game steps only when the test ticks it, so each check sees the state it names.
+TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLanguage)
 {
     for (const AppLanguage language : pickerLanguages()) {
         SCOPED_TRACE(language.id().toStdString());
@@ -203,14 +241,9 @@ TEST_F(StarshipLayoutDisplay, DISABLED_TheGameInPlayItsCameraMenuAndItsEndFitInE
                 expectPreviewClearOfControls(u"Starship in play looking "_s + QLatin1String(at.direction));
             }
 
-            auto *menu = harness->find(u"cameraMenu"_s);
-            ASSERT_NE(menu, nullptr);
-            QMetaObject::invokeMethod(menu, "open");
-            ASSERT_TRUE(harness->waitFor([&] { return menu->property("opened").toBool(); }));
-            // The menu's scroll indicator is the style's, placed by Qt at the right in either direction.
-            HeadGameLayoutDisplay::expectFits(u"Starship toolbar camera menu"_s, true, options());
-            QMetaObject::invokeMethod(menu, "close");
-            ASSERT_TRUE(harness->waitFor([&] { return !menu->property("visible").toBool(); }));
+            ASSERT_NE(harness->find(u"cameraMenu"_s), nullptr);
+            settle();
+            expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), picturesOf(u"Starship in play"_s));
 
             // Supplies passed unclaimed drain the fuel.
             for (int i = 0; i < 100 && !model->isGameOver(); ++i) {
