@@ -157,8 +157,8 @@ Item {
                         anchors.verticalCenter: parent.verticalCenter
                         spacing: 2
 
-                        // One line each in a card of fixed height: a longer translation shrinks to 70 % of
-                        // its size before it wraps.
+                        // One line each in a card of fixed height (the status line two): a longer
+                        // translation shrinks to 70 % of its size before it wraps.
                         FittedText {
                             objectName: "islandTitle"
                             visible: root.monitoring && text.length > 0
@@ -183,6 +183,8 @@ Item {
                             objectName: "islandStatus"
                             text: L10n.tr(root.manager.statusTextKey) + L10n.refresh
                             designFont: Qt.font({ pixelSize: 12, weight: Font.Medium })
+                            // A second line keeps the advice readable; the card has room for it.
+                            fitLines: 2
                             color: Qt.rgba(1, 1, 1, 0.74)
                             width: parent.width
                         }

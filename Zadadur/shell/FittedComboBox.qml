@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Shapes
 import Zadadur
 
 // A picker as wide as its widest entry, measured again whenever its font or language changes (a new
@@ -10,8 +11,11 @@ ComboBox {
 
     // The rows' texts as shown, in the model's order.
     required property var entryTitles
-    // Room the shown entry keeps from the picker's edges (the style's text field pads 12 and 1).
-    readonly property real entryPadding: 13
+    // The arrows grow with the picker's font, as the text does, and keep a gap to it.
+    readonly property real arrowWidth: Math.round(combo.font.pixelSize * 0.5)
+    readonly property real arrowGap: Math.round(combo.font.pixelSize * 0.5)
+    // Room the shown entry keeps from the picker's edge and from the arrows.
+    readonly property real entryPadding: 12 + arrowGap
     readonly property real widestEntry: {
         let widest = 0
         for (const title of combo.entryTitles)
@@ -23,10 +27,34 @@ ComboBox {
     implicitHeight: Math.max(implicitContentHeight + topPadding + bottomPadding, font.pixelSize * 2.2)
     displayText: currentIndex >= 0 && currentIndex < entryTitles.length ? entryTitles[currentIndex] : ""
 
+    // Up and down arrows, drawn at the size the font asks for (the style's picture does not scale).
+    indicator: Shape {
+        x: combo.mirrored ? combo.padding : combo.width - width - combo.padding
+        y: combo.topPadding + (combo.availableHeight - height) / 2
+        width: combo.arrowWidth
+        height: Math.round(combo.arrowWidth * 1.6)
+        opacity: combo.enabled ? 1 : 0.3
+        // Smooth edges on the slopes.
+        layer.enabled: true
+        layer.samples: 4
+        ShapePath {
+            strokeWidth: -1
+            fillColor: combo.palette.dark
+            startX: 0; startY: combo.indicator.height * 0.4
+            PathLine { x: combo.indicator.width / 2; y: 0 }
+            PathLine { x: combo.indicator.width; y: combo.indicator.height * 0.4 }
+            PathLine { x: 0; y: combo.indicator.height * 0.4 }
+            PathMove { x: 0; y: combo.indicator.height * 0.6 }
+            PathLine { x: combo.indicator.width; y: combo.indicator.height * 0.6 }
+            PathLine { x: combo.indicator.width / 2; y: combo.indicator.height }
+            PathLine { x: 0; y: combo.indicator.height * 0.6 }
+        }
+    }
+
     contentItem: FittedText {
         objectName: "pickerText"
-        leftPadding: combo.mirrored ? 1 : 12
-        rightPadding: combo.mirrored ? 12 : 1
+        leftPadding: combo.mirrored ? combo.arrowGap : 12
+        rightPadding: combo.mirrored ? 12 : combo.arrowGap
         text: combo.displayText
         textFormat: Text.PlainText
         designFont: combo.font

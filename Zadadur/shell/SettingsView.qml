@@ -45,22 +45,32 @@ Item {
             width: card.width - 48
             spacing: card.spacing
 
-            RowLayout {
-                spacing: 8
+            // Placed by anchors: a layout row would keep the wrapping heading's earlier height and let
+            // the next row run into it.
+            Item {
                 Layout.fillWidth: true
+                implicitHeight: Math.max(headingSymbol.height, headingText.implicitHeight)
                 SymbolIcon {
+                    id: headingSymbol
+                    anchors.left: parent.left
+                    anchors.top: parent.top
+                    anchors.topMargin: Math.max(0, (Math.min(headingText.implicitHeight, headingText.font.pixelSize * 1.4) - height) / 2)
+                    width: root.pt(18)
+                    height: root.pt(18)
                     name: card.symbol
                     color: root.palette.text
-                    Layout.preferredWidth: root.pt(18)
-                    Layout.preferredHeight: root.pt(18)
                 }
-                // A longer heading shrinks and then wraps within the card.
+                // A longer heading wraps before it shrinks below the cards' body text.
                 FittedText {
+                    id: headingText
+                    objectName: "settingsCardHeading"
+                    anchors.left: headingSymbol.right
+                    anchors.leftMargin: 8
+                    anchors.right: parent.right
                     text: card.heading
                     designFont: Qt.font({ pixelSize: root.pt(18), weight: Font.DemiBold })
+                    minimumScale: root.pt(17) / root.pt(18)
                     color: root.palette.text
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 0
                 }
             }
         }

@@ -84,6 +84,12 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
         ASSERT_TRUE(harness.waitForRendered());
         expectEveryStateFits(window, QStringLiteral("settings (%1)").arg(size.name()), {},
                              [&](const QString &state) { saveLayoutPicture(window, QStringLiteral("settings"), state, size); });
+        // A card's heading wraps rather than shrink below the cards' body text.
+        auto *subtitle = harness.find(QStringLiteral("settingsSubtitle"));
+        ASSERT_NE(subtitle, nullptr);
+        const int bodySize = subtitle->property("font").value<QFont>().pixelSize();
+        for (QQuickItem *heading : harness.visibleItems(QStringLiteral("settingsCardHeading")))
+            EXPECT_GE(heading->property("font").value<QFont>().pixelSize(), bodySize) << heading->property("text").toString().toStdString();
 
         // The pointer off the pickers, whose hover would otherwise show their tool tip after the
         // settings page has left the window.
