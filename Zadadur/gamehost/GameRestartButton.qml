@@ -28,7 +28,8 @@ AbstractButton {
             void (item.x + item.y + item.width + item.height + item.visible)
         return root.mapToItem(surface, 0, 0, root.width, root.height)
     }
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // A screen that draws its end smaller than the rest to fit hands down its own.
+    property real m: AppDisplayLayout.displayPointMultiplier
 
     width: Math.round(144 * m)
     height: Math.round(144 * m)

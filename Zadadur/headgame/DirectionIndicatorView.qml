@@ -12,7 +12,8 @@ Rectangle {
     property string direction: "Unknown"
     property bool showBackground: true
     readonly property var look: StarshipScreenRules.directionLook(root.direction)
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // A host drawn smaller than the rest hands down its own.
+    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property real inset: root.showBackground ? 12 : 4
 
     implicitWidth: Math.max(symbol.width, word.widestLine) + 2 * root.inset

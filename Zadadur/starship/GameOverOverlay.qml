@@ -102,6 +102,9 @@ Rectangle {
             visible: root.circularRestart
             title: L10n.tr("重新开始") + L10n.refresh
             color: "#34c759"
+            // Shrunk with the rest where a larger display size leaves it too little height, but never
+            // below its size at "Large · 1×", where the wrist aims at it.
+            m: Math.max(root.m, Math.min(AppDisplayLayout.displayPointMultiplier, 1.5))
             Layout.alignment: Qt.AlignHCenter
             Layout.bottomMargin: 44
             onClicked: root.restart()

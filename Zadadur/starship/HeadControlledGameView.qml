@@ -160,6 +160,7 @@ Item {
             StarshipStatusBar {
                 id: statusBar
                 model: root.viewModel
+                m: StarshipScreenRules.statusBarMultiplier(root.m, root.width - 48, root.height)
                 Layout.fillWidth: true
                 onHeightChanged: root.topStatusHeight = statusBar.height
                 onExitRequested: root.dismiss()

@@ -96,6 +96,8 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 12
+            // Beside the Back button in a narrow screen at the larger display sizes: its title shrinks.
+            width: Math.min(implicitWidth, Math.round(parent.width * 0.6))
             contentItem: SymbolLabel {
                 symbolName: "keyboard"
                 text: L10n.tr("键盘调试") + L10n.refresh

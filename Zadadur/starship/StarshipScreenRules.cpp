@@ -4,6 +4,7 @@
 #include "localization/Localized.h"
 
 #include <algorithm>
+#include <cmath>
 
 std::vector<StarshipHUDMetric> starshipHudMetrics(double distanceTraveled, int resolvedSupplies, int fuel, int combo,
                                                   int stability)
@@ -32,6 +33,14 @@ double starshipGameOverMultiplier(double environmentMultiplier, double offeredHe
     return std::min(environmentMultiplier, std::max((offeredHeight - 200) / 460, 1.0));
 }
 
+double starshipStatusBarMultiplier(double environmentMultiplier, double offeredWidth, double offeredHeight)
+{
+    const double room = std::min((offeredWidth - 120) / 410, offeredHeight / 390);
+    if (!std::isfinite(room))
+        return environmentMultiplier;
+    return std::min(environmentMultiplier, std::max(room, 1.0));
+}
+
 QString starshipCameraPermissionMessageKey(const QString &statusName)
 {
     if (statusName == QLatin1String("denied") || statusName == QLatin1String("restricted"))
@@ -57,6 +66,11 @@ QVariantList StarshipScreenRules::hudMetrics(double distanceTraveled, int resolv
 double StarshipScreenRules::gameOverMultiplier(double environmentMultiplier, double offeredHeight, bool circularRestart)
 {
     return starshipGameOverMultiplier(environmentMultiplier, offeredHeight, circularRestart);
+}
+
+double StarshipScreenRules::statusBarMultiplier(double environmentMultiplier, double offeredWidth, double offeredHeight)
+{
+    return starshipStatusBarMultiplier(environmentMultiplier, offeredWidth, offeredHeight);
 }
 
 QString StarshipScreenRules::cameraPermissionMessageKey(const QString &statusName)

@@ -9,7 +9,8 @@ Rectangle {
     id: root
 
     required property HeadControlledGameViewModel model
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The screen may draw the bar smaller than the rest where it has little room (see StarshipScreenRules).
+    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property var metrics: StarshipScreenRules.hudMetrics(root.model.distanceTraveled, root.model.resolvedSupplies,
                                                                   root.model.fuel, root.model.combo, root.model.stability)
     // The leading group is 440 wide in the wide layout, the filler between it and the metrics takes a
@@ -29,7 +30,7 @@ Rectangle {
         required property var modelData
         // The shown tiles' titles share one size; the unseen measure's stay at their designed size.
         property FitGroup titleGroup: null
-        readonly property real m: AppDisplayLayout.displayPointMultiplier
+        property real m: AppDisplayLayout.displayPointMultiplier
         readonly property string unit: tile.modelData.unitKey.length > 0 ? L10n.tr(tile.modelData.unitKey) + L10n.refresh : ""
         spacing: 8
         // Never narrower than its title's longest word or its value at the smallest size, with its unit.
@@ -106,7 +107,9 @@ Rectangle {
         spacing: 18
         Repeater {
             model: root.metrics
-            delegate: MetricTile {}
+            delegate: MetricTile {
+                m: root.m
+            }
         }
     }
 
@@ -139,6 +142,7 @@ Rectangle {
                     objectName: "statusDirection"
                     direction: root.model.currentDirection
                     showBackground: false
+                    m: root.m
                     // The frame grows with the symbol it holds.
                     Layout.preferredWidth: Math.round(86 * root.m)
                     Layout.alignment: Qt.AlignTop
@@ -224,6 +228,7 @@ Rectangle {
                     model: root.metrics
                     delegate: MetricTile {
                         titleGroup: metricTitles
+                        m: root.m
                     }
                 }
             }

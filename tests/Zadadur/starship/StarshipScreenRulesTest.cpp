@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 TEST(StarshipScreenRules, TheSixMetricsInTheirOrderWithTheConstantSpeed)
@@ -41,6 +43,34 @@ TEST(StarshipScreenRules, TheCircularRestartLowersALargeMultiplierToFitTheHeight
     for (const Case &c : cases) {
         SCOPED_TRACE(testing::Message() << c.environment << " " << c.height << " " << c.circular);
         EXPECT_DOUBLE_EQ(starshipGameOverMultiplier(c.environment, c.height, c.circular), c.expected);
+    }
+}
+
+// The bar keeps the environment's multiplier where the screen has the room of the smallest window at the
+// default size per point; in less it shrinks with the tighter side, never below 1.
+TEST(StarshipScreenRules, TheStatusBarShrinksWhereTheScreenHasLessRoomPerPoint)
+{
+    struct Case
+    {
+        double environment;
+        double width;
+        double height;
+        double expected;
+    };
+    const Case cases[] = {
+        {1.5, 740, 620, 1.5},               // the smallest window at "Large · 1×"
+        {3, 1350, 945, 945.0 / 390},        // the default window at "Largest · 2×": the height decides
+        {3, 550, 560, (550.0 - 120) / 410}, // the smallest window at "Largest · 2×": the width decides
+        {3, 300, 200, 1},                   // never below 1
+        {0.8, 300, 200, 0.8},               // nor raised
+        {2, 0, 0, 1},
+        {2, 120, 900, 1},
+        {3, std::numeric_limits<double>::infinity(), 900, 900.0 / 390},
+        {2, std::numeric_limits<double>::quiet_NaN(), 900, 2},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(testing::Message() << c.environment << " " << c.width << "×" << c.height);
+        EXPECT_DOUBLE_EQ(starshipStatusBarMultiplier(c.environment, c.width, c.height), c.expected);
     }
 }
 
