@@ -25,6 +25,8 @@ Rectangle {
     readonly property color barFill: AppPalette.withOpacity(AppPalette.windowBackground, 0.82)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     property bool isShown: false
+    // Its rows grow with the display size, and so does the table.
+    readonly property real tableHeight: Math.round(180 * root.m)
 
     // Outside a stack the owner closes the screen.
     signal dismissRequested()
@@ -77,22 +79,16 @@ Rectangle {
     // The header, the Ski panel, the page with its table and the legend need more height than a small
     // window's detail area has at a large display multiplier: then the column keeps its sizes and
     // scrolls.
-    Flickable {
+    VisionDebugScroller {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
-        contentWidth: width
-        contentHeight: Math.max(height, content.implicitHeight)
-        interactive: contentHeight > height
-        boundsBehavior: Flickable.StopAtBounds
-        clip: true
-        ScrollBar.vertical: ScrollBar {
-            policy: scroller.interactive ? ScrollBar.AsNeeded : ScrollBar.AlwaysOff
-        }
+        leastWidth: Math.max(root.implicitWidth, legend.leastWidth, skiPanel.leastWidth)
+        leastHeight: content.implicitHeight
 
         ColumnLayout {
             id: content
-            width: scroller.width
+            width: scroller.contentWidth
             height: scroller.contentHeight
             spacing: 0
 
@@ -151,6 +147,7 @@ Rectangle {
             }
 
             Vision2DSkiControlsPanel {
+                id: skiPanel
                 objectName: "skiControlsPanel"
                 readout: (L10n.refresh, root.model.skiControls)
                 mirrorsControls: root.model.mirrorsControls
@@ -202,7 +199,7 @@ Rectangle {
                     Item {
                         id: jointTableSlot
                         objectName: "jointTableSlot"
-                        readonly property real fullHeight: 180 + 28
+                        readonly property real fullHeight: root.tableHeight + 28
                         clip: true
                         visible: Layout.preferredHeight > 0
                         Layout.fillWidth: true
@@ -217,7 +214,7 @@ Rectangle {
                             rows: (L10n.refresh, root.model.jointRows)
                             x: 14
                             width: parent.width - 28
-                            height: 180
+                            height: root.tableHeight
                             y: root.showsJointTable ? 14 : jointTableSlot.fullHeight
                             opacity: root.showsJointTable ? 1 : 0
                             Behavior on y {
@@ -232,6 +229,7 @@ Rectangle {
             }
 
             VisionSkeletonLegend {
+                id: legend
                 objectName: "legend"
                 // The page stands second in the reading direction.
                 note: L10n.mirrored ? "左侧骨架与摄像头画面同向、等比例显示；坐标表为 MediaPipe 原始值，绘制置信度 ≥ 20% 的关键点"

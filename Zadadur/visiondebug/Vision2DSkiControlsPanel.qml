@@ -19,6 +19,20 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color highlight: VisionSkeletonPalette.left
 
+    // Narrower than this, a word of the top row or of a chip would stick out at the smallest size: the
+    // screen keeps at least this width.
+    readonly property real leastWidth: {
+        const top = skiTitle.Layout.minimumWidth + skiDecision.Layout.minimumWidth + mirrorButton.Layout.minimumWidth
+                    + recalibrateButton.Layout.minimumWidth + 3 * 12
+        const smallest = Qt.font({pixelSize: Math.floor(chipsRow.titleFont.pixelSize * 0.7 + 1e-6), weight: Font.Bold})
+        let word = 0
+        for (const title of chipsRow.titles)
+            word = Math.max(word, TextFit.longestWordWidth(title, smallest))
+        const count = Math.max(1, root.chips.length)
+        const chips = count * (16 + chipsRow.iconSide + 6 + Math.ceil(word) + 2) + (count - 1) * chipsRow.spacing
+        return Math.max(top, chips) + 32
+    }
+
     signal mirror()
     signal recalibrate()
 
@@ -42,6 +56,7 @@ Rectangle {
             Layout.fillWidth: true
 
             VisionFittedText {
+                id: skiTitle
                 objectName: "skiPanelTitle"
                 text: L10n.tr("滑雪操控判定") + L10n.refresh
                 color: AppPalette.primary
@@ -52,6 +67,7 @@ Rectangle {
                 Layout.maximumWidth: Math.ceil(widestLine) + 1
             }
             VisionFittedText {
+                id: skiDecision
                 objectName: "skiDecisionLine"
                 text: root.readout.decisionLine ?? ""
                 textFormat: Text.PlainText
@@ -62,6 +78,7 @@ Rectangle {
                 Layout.preferredWidth: Math.ceil(widestLine) + 1
             }
             VisionDebugTextButton {
+                id: mirrorButton
                 objectName: "skiMirrorButton"
                 text: (root.mirrorsControls ? L10n.tr("左右镜像：开") : L10n.tr("左右镜像：关")) + L10n.refresh
                 hoverEnabled: true
@@ -71,6 +88,7 @@ Rectangle {
                 onClicked: root.mirror()
             }
             VisionDebugTextButton {
+                id: recalibrateButton
                 objectName: "skiRecalibrateButton"
                 text: L10n.tr("重新校准") + L10n.refresh
                 onClicked: root.recalibrate()

@@ -17,6 +17,8 @@ Item {
     readonly property bool asksForAccess: statusName === "notDetermined"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool hardwareRendering: GraphicsInfo.api !== GraphicsInfo.Software
+    // The card stays 16 px inside the screen it covers; its texts shrink and wrap to that.
+    readonly property real contentRoom: (parent ? parent.width - 32 : 100000) - 64
 
     signal requestPermission()
     signal openSettings()
@@ -52,12 +54,13 @@ Item {
                 Layout.alignment: Qt.AlignHCenter
                 Accessible.ignored: true
             }
-            Label {
+            FittedText {
                 objectName: "permissionCardTitle"
                 text: L10n.tr("需要摄像头权限") + L10n.refresh
-                font.pixelSize: Math.round(20 * root.m)
-                font.weight: Font.Bold
+                color: AppPalette.primary
+                designFont: Qt.font({pixelSize: Math.round(20 * root.m), weight: Font.Bold})
                 horizontalAlignment: Text.AlignHCenter
+                Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, root.contentRoom)
                 Layout.alignment: Qt.AlignHCenter
             }
             Label {
@@ -67,8 +70,9 @@ Item {
                 font.pixelSize: Math.round(14 * root.m)
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.Wrap
-                Layout.maximumWidth: 420
-                Layout.preferredWidth: Math.min(420, implicitWidth)
+                // Its lines as long at every display size, so that the card stays low enough for the screen.
+                Layout.maximumWidth: Math.min(420 * root.m, root.contentRoom)
+                Layout.preferredWidth: Math.min(420 * root.m, root.contentRoom, implicitWidth)
                 Layout.alignment: Qt.AlignHCenter
             }
             MonitoringButton {
@@ -76,6 +80,7 @@ Item {
                 kind: "prominent"
                 text: (root.asksForAccess ? L10n.tr("允许使用摄像头") : L10n.tr("打开系统设置")) + L10n.refresh
                 pointSize: 15
+                Layout.maximumWidth: root.contentRoom
                 Layout.alignment: Qt.AlignHCenter
                 onClicked: root.asksForAccess ? root.requestPermission() : root.openSettings()
             }

@@ -15,6 +15,8 @@ Rectangle {
     property color fill: AppPalette.withOpacity(AppPalette.windowBackground, 0.82)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
+    // The legend's entries do not give way: the screen keeps at least this width.
+    readonly property real leastWidth: entries.implicitWidth + 32
     readonly property bool noteBeside:
         2 * (width - 32 - entries.implicitWidth - 14) >= note.widestLine * note.minimumScale
 

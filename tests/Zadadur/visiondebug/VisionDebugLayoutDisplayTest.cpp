@@ -281,9 +281,10 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLangua
         [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
 }
 
-// Off until the screens are laid out for the larger display sizes: at 1.5× and 2× the joint table's names
-// run into their figures, the header's controls and the legend leave a 600 px wide screen, and the Ski
-// panel's chips and buttons leave their panel.
+// At 2× the smallest window leaves the screens less than their least width: they scroll sideways. Off
+// until every part fits in the room they keep: at 1.5× and 2× the header's text buttons are lower than
+// their titles, the permission card is higher than the smallest window's detail area, and some joint
+// names still run into their figures.
 TEST_F(VisionDebugLayoutDisplayTest, DISABLED_BothScreensFitAtTheLargerDisplaySizes)
 {
     const std::vector<Place> larger = largerPlaces();
