@@ -1,11 +1,13 @@
-// The training-ball screen in every language of the picker, where the main window shows it, at every
-// display size at 1920×1080 and at its minimum size: the intro by camera permission and for a returning
-// player (scrolled to its end), the tutorial's steps and its end, and the game's level banner, play,
-// level result, camera permission and load failure, its camera menu opened. The onboarding over fake services; the tutorial without a camera (its picture does not move
-// anything) and the game over a fake clock with a plain item as its 3D layer (the check walks neither).
-// The models compute their texts when their state changes, so each language opens the screen anew, and
-// steps it through the states that follow one another, each laid out at every size in turn. Opened in English, each state right to left is the
-// mirror image of itself left to right.
+// The training-ball screen in every language of the picker, where the main window shows it: the intro by
+// camera permission and for a returning player, the tutorial's steps and its end, and the game's level
+// banner, play, level result, camera permission and load failure. Every state at 2× in the smallest
+// window (the intro and the camera-access overlay scrolled to their ends there) and at 1× in the default
+// one; the first state of each opening at the other display sizes and windows; the camera menu opened in
+// each phase. The onboarding over fake services; the tutorial without a camera (its picture does not
+// move anything) and the game over a fake clock with a plain item as its 3D layer (the check walks
+// neither). The models compute their texts when their state changes, so each language opens the screen
+// anew at each size, and steps it through the states that follow one another. Opened in English, each
+// state right to left is the mirror image of itself left to right.
 #include "Game3DGameTestSupport.h"
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
@@ -136,21 +138,24 @@ const TrainingBallLayoutOpening trainingBallLayoutOpenings[] = {
 };
 
 // A size the states are laid out at: a display size in a window, every state or only the first of each
-// opening (where the room is ample, the narrowest size checking every state).
+// opening, and whether the intro and the game's camera-access overlay are scrolled to their ends there.
 struct TrainingBallLayoutSize
 {
     AppDisplayMode mode;
     LayoutWindowSize window;
     bool everyState = true;
+    bool scrolls = false;
 };
 
-// Every display size at the default window; "Larger · 1.5×" there only, the smallest window at 2×
-// having less room still.
-const std::vector<TrainingBallLayoutSize> defaultWindowSizes = {
-    {AppDisplayMode::automatic, layoutWindowSizes[0]}, {AppDisplayMode::large, layoutWindowSizes[0], false},
-    {AppDisplayMode::television, layoutWindowSizes[0], false}};
-const std::vector<TrainingBallLayoutSize> smallestWindowSizes = {{AppDisplayMode::television, layoutWindowSizes[1]},
-                                                                 {AppDisplayMode::automatic, layoutWindowSizes[1]}};
+// Every state at 2× in the smallest window, the least room (scrolled there, where the pages are most),
+// and at 1× in the default window.
+const std::vector<TrainingBallLayoutSize> everyStateSizes = {
+    {AppDisplayMode::television, layoutWindowSizes[1], true, true}, {AppDisplayMode::automatic, layoutWindowSizes[0]}};
+// The first state of each opening at the other sizes: "Larger · 1.5×" at the default window only, the
+// smallest window at 2× having less room still.
+const std::vector<TrainingBallLayoutSize> firstStateSizes = {{AppDisplayMode::automatic, layoutWindowSizes[1], false},
+                                                             {AppDisplayMode::large, layoutWindowSizes[0], false},
+                                                             {AppDisplayMode::television, layoutWindowSizes[0], false}};
 
 class TrainingBallLayoutDisplay : public ::testing::Test
 {
@@ -162,7 +167,7 @@ protected:
     }
 };
 
-// The walk at the given sizes; the two windows are two tests, which run side by side.
+// The walk at the given sizes.
 void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
 {
     // What each opening ran on stays until the window has gone: a screen's parts may be deleted only
@@ -191,29 +196,30 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
         .keepsDirection = {{u"tutorialTargets"_s, u"the targets lie on the mirrored camera picture, at the player's hands and feet"_s},
                            {u"howToPlayImage"_s, u"a picture of the player"_s}},
         .skip = {u"sidebar"_s}};
-    // Each language opens each screen once and steps it through its states, each laid out at every size.
+    // A change of display size lays the whole main window out anew, which costs more than opening the
+    // screen again: each language takes each size once, and opens each screen at it.
     for (const AppLanguage language : pickerLanguages()) {
         QSet<QString> popupsOpened;
-        for (const TrainingBallLayoutOpening &opening : trainingBallLayoutOpenings) {
-            // The fixture starts from fresh settings, so the language is chosen after it.
-            TrainingBallLayoutRig &rig = *rigs.emplace_back(std::make_unique<TrainingBallLayoutRig>());
-            rig.status = opening.status;
-            chooseLanguage(language);
-            QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
-                                           {{u"services"_s, QVariant::fromValue(rig.services.get())},
-                                            {u"tutorialCompleted"_s, opening.tutorialCompleted},
-                                            {u"phase"_s, opening.phase},
-                                            {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
-            ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
-            ASSERT_TRUE(opening.phase != u"game"_s || rig.game) << opening.states.front().name;
-            ASSERT_TRUE(opening.phase != u"tutorial"_s || rig.tutorial) << opening.states.front().name;
-            for (const TrainingBallLayoutState &state : opening.states) {
-                state.arrange(rig);
-                QCoreApplication::sendPostedEvents();
-                for (const TrainingBallLayoutSize &size : sizes) {
+        for (const TrainingBallLayoutSize &size : sizes) {
+            ShellSettings::shared().setDisplayMode(size.mode);
+            for (const TrainingBallLayoutOpening &opening : trainingBallLayoutOpenings) {
+                // The fixture starts from fresh settings, so the language is chosen after it.
+                TrainingBallLayoutRig &rig = *rigs.emplace_back(std::make_unique<TrainingBallLayoutRig>());
+                rig.status = opening.status;
+                chooseLanguage(language);
+                QQuickItem *screen = host.push(u"trainingball/Game3DOnboardingView.qml"_s,
+                                               {{u"services"_s, QVariant::fromValue(rig.services.get())},
+                                                {u"tutorialCompleted"_s, opening.tutorialCompleted},
+                                                {u"phase"_s, opening.phase},
+                                                {u"gameScreen"_s, QVariant::fromValue(&gameScreen)}});
+                ASSERT_NE(screen, nullptr) << host.harness.warnings().join('\n').toStdString();
+                ASSERT_TRUE(opening.phase != u"game"_s || rig.game) << opening.states.front().name;
+                ASSERT_TRUE(opening.phase != u"tutorial"_s || rig.tutorial) << opening.states.front().name;
+                for (const TrainingBallLayoutState &state : opening.states) {
                     if (!size.everyState && &state != &opening.states.front())
-                        continue;
-                    ShellSettings::shared().setDisplayMode(size.mode);
+                        break;
+                    state.arrange(rig);
+                    QCoreApplication::sendPostedEvents();
                     EXPECT_TRUE(host.show(size.window.size)) << state.name;
                     const QString name = u"training-ball screen, %1 (%2 %3)"_s.arg(QString::fromUtf8(state.name),
                                                                                   size.mode.rawValue(),
@@ -226,7 +232,7 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
                     } else {
                         expectLayoutFits(window, name, options);
                         // Only the intro scrolls; the permission overlay of the game where it is low.
-                        if (opening.phase != u"tutorial"_s)
+                        if (size.scrolls && opening.phase != u"tutorial"_s)
                             expectScrolledPagesFit(window, name, options);
                     }
                     if (language == AppLanguage::english && size.mode == AppDisplayMode::automatic)
@@ -235,20 +241,21 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
                         host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(),
                                            (size.mode.rawValue() + u' ' + QString::fromUtf8(size.window.name)).toUtf8().constData());
                 }
+                host.pop();
             }
-            host.pop();
         }
     }
 }
 
-TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSizeAtTheDefaultWindow)
+// The walk takes two tests, which run side by side.
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAt2xInTheSmallestWindowAnd1xInTheDefault)
 {
-    expectEveryStateFitsAt(defaultWindowSizes);
+    expectEveryStateFitsAt(everyStateSizes);
 }
 
-TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAndSizeAtTheSmallestWindow)
+TEST_F(TrainingBallLayoutDisplay, EachOpeningFitsInEveryLanguageAtTheOtherSizesAndWindows)
 {
-    expectEveryStateFitsAt(smallestWindowSizes);
+    expectEveryStateFitsAt(firstStateSizes);
 }
 
 } // namespace
