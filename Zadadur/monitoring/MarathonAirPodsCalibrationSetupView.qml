@@ -53,47 +53,56 @@ Rectangle {
             width: Math.max(0, Math.min(1120, scroll.availableWidth - 72))
             spacing: 20
 
-            RowLayout {
-                objectName: "calibrationHeader"
-                spacing: 14
+            // A layout of its own, not nested in the column: nested, a change of the title's room after
+            // the first layout pass (the column taking its width once the view is shown) went unnoticed
+            // until the texts changed again, and the title lay over the connection state.
+            Item {
+                implicitHeight: header.implicitHeight
                 Layout.fillWidth: true
                 Layout.topMargin: 24
 
-                // As wide as its text, leaving the indicator room; a longer title shrinks and wraps.
-                FittedText {
-                    objectName: "calibrationTitle"
-                    text: L10n.tr(root.copy.title) + L10n.refresh
-                    textFormat: Text.PlainText
-                    designFont: Qt.font({ pixelSize: Math.round(32 * root.m), weight: Font.Bold })
-                    minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
-                    color: AppPalette.primary
-                    Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, column.width * 0.6)
-                }
-                // The indicator takes the rest of the row, so the header sits at the leading edge.
                 RowLayout {
-                    spacing: 7
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignVCenter
+                    id: header
+                    objectName: "calibrationHeader"
+                    width: parent.width
+                    spacing: 14
 
-                    Rectangle {
-                        objectName: "connectionDot"
-                        width: 9
-                        height: 9
-                        radius: 4.5
-                        color: root.connected ? AppPalette.green : AppPalette.orange
-                        Layout.preferredWidth: 9
-                        Layout.preferredHeight: 9
-                    }
-                    // One line: a longer text shrinks to fit it before it wraps.
+                    // As wide as its text, leaving the indicator room; a longer title shrinks and wraps.
                     FittedText {
-                        objectName: "connectionText"
-                        text: L10n.tr(root.connected ? root.copy.connected : root.copy.disconnected) + L10n.refresh
+                        objectName: "calibrationTitle"
+                        text: L10n.tr(root.copy.title) + L10n.refresh
                         textFormat: Text.PlainText
-                        designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+                        designFont: Qt.font({ pixelSize: Math.round(32 * root.m), weight: Font.Bold })
                         minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
-                        color: root.connected ? AppPalette.setupAccentGreen : AppPalette.secondary
+                        color: AppPalette.primary
+                        Layout.preferredWidth: Math.min(Math.ceil(widestLine) + 1, column.width * 0.6)
+                    }
+                    // The indicator takes the rest of the row, so the header sits at the leading edge.
+                    RowLayout {
+                        spacing: 7
                         Layout.fillWidth: true
-                        Layout.preferredWidth: 0
+                        Layout.alignment: Qt.AlignVCenter
+
+                        Rectangle {
+                            objectName: "connectionDot"
+                            width: 9
+                            height: 9
+                            radius: 4.5
+                            color: root.connected ? AppPalette.green : AppPalette.orange
+                            Layout.preferredWidth: 9
+                            Layout.preferredHeight: 9
+                        }
+                        // One line: a longer text shrinks to fit it before it wraps.
+                        FittedText {
+                            objectName: "connectionText"
+                            text: L10n.tr(root.connected ? root.copy.connected : root.copy.disconnected) + L10n.refresh
+                            textFormat: Text.PlainText
+                            designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
+                            minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
+                            color: root.connected ? AppPalette.setupAccentGreen : AppPalette.secondary
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 0
+                        }
                     }
                 }
             }

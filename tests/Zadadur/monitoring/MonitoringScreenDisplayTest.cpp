@@ -3,6 +3,7 @@
 // posture badge and durations that count up; with recorded head motion standing for earbuds, the
 // calibration step leads there too.
 #include "FileCameraPacing.h"
+#include "LayoutCheck.h"
 #include "PortraitVideo.h"
 #include "QmlTestHarness.h"
 #include "TestData.h"
@@ -133,6 +134,10 @@ TEST(MonitoringScreenDisplay, EarbudsCalibrationLeadsToTheLiveScreen)
 
     ASSERT_TRUE(clickWhenShown(window, "setupAirPodsCard"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupCalibration")); }, 10000));
+    // As first shown, before any language change lays its texts out again, the header's title keeps
+    // its room beside the connection state.
+    ASSERT_TRUE(harness.waitForRendered(window));
+    expectLayoutFits(window, QStringLiteral("earbuds calibration as first shown"));
     ASSERT_TRUE(clickWhenShown(window, "calibrateButton", 20000))
         << "the button never enabled: " << model->airPodsStatusText().toStdString();
     EXPECT_TRUE(QTest::qWaitFor([&] { return isShown(findItem(window, "setupMonitoringView")); }, 10000))
