@@ -42,12 +42,14 @@ Flickable {
             Layout.fillWidth: true
             // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
             // layout starts on the right too.
-            Label {
+            // A long name shrinks, then wraps, within the page.
+            FittedText {
                 objectName: "introductionTitle"
-                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
                 text: L10n.tr(root.title) + L10n.refresh
-                font.pixelSize: Math.round(38 * root.m)
-                font.weight: Font.Bold
+                textFormat: Text.PlainText
+                color: AppPalette.primary
+                designFont: Qt.font({ pixelSize: Math.round(38 * root.m), weight: Font.Bold })
             }
             Label {
                 objectName: "introductionText"

@@ -15,9 +15,17 @@ Rectangle {
     signal restart()
     signal exit()
 
-    // Texts wrap within 360; the buttons keep their words whole, so a longer pair widens the card.
-    implicitWidth: Math.max(Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth) + 48),
-                            buttons.implicitWidth + 48)
+    // The most the window leaves it.
+    property real maximumWidth: Number.POSITIVE_INFINITY
+    // The buttons side by side, as wide as their titles.
+    readonly property real buttonRowWidth: restartButton.implicitWidth + buttons.spacing + exitButton.implicitWidth
+
+    // Texts wrap within 360 points; the buttons keep their words whole, so a longer pair widens the card,
+    // up to what the window leaves, where they go one under the other.
+    implicitWidth: Math.min(root.maximumWidth,
+                            Math.max(Math.min(Math.round(360 * root.m),
+                                              Math.max(titleLabel.widestLine, messageLabel.widestLine) + 48),
+                                     root.buttonRowWidth + 48))
     implicitHeight: column.implicitHeight + 48
     width: implicitWidth
     height: implicitHeight
@@ -42,20 +50,23 @@ Rectangle {
             color: DuvidizPalette.warmGrey
             designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })
         }
-        Label {
+        // Shrinks to three lines, then wraps further: the card stays within a low window.
+        FittedText {
             id: messageLabel
             objectName: "bannerMessage"
             width: parent.width
             text: root.message
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            fitLines: 3
             color: DuvidizPalette.ink
-            font.pixelSize: Math.round(22 * root.m)
+            designFont: Qt.font({ pixelSize: Math.round(22 * root.m) })
         }
-        Row {
+        Grid {
             id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
+            columns: root.buttonRowWidth + 48 <= root.width ? 2 : 1
+            horizontalItemAlignment: Grid.AlignHCenter
             spacing: 12
 
             Button {
