@@ -148,8 +148,10 @@ TEST_P(MarathonLayoutDisplay, EveryStateFitsInEveryLanguage)
                 pumpEvents();
                 EXPECT_EQ(rig->model->showsCameraPermissionPrompt(), opening.authorization != authorized) << state.name;
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
+                // At 2× its camera menus are the ones the Ski screen opens at 2×: its pages are walked only.
+                const bool opensPopups = size.opensPopups() && size.mode != AppDisplayMode::television;
                 expectStateFits(host, size, QStringLiteral("runner"), QString::fromUtf8(state.name),
-                                layoutStateWalk(state.rests, state.opensPopups && size.opensPopups()), options);
+                                layoutStateWalk(state.rests, state.opensPopups && opensPopups), options);
                 if (language == AppLanguage::english && state.rests && size.mode == AppDisplayMode::automatic)
                     expectMirrorImage(host.harness.window(), QStringLiteral("runner screen, ") + state.name, mirrorOptions);
             }
