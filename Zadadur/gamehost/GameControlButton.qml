@@ -3,7 +3,8 @@ import QtQuick.Controls
 import Zadadur
 
 // A button of a game's control column (Starship's, the runner's): its title and symbol on a dark (or, when
-// selected, yellow) rounded plate. The title also serves as its tooltip.
+// selected, yellow) rounded plate. The title also serves as its tooltip. No wider than `maximumWidth` (the
+// control column's): a longer title shrinks, then wraps.
 AbstractButton {
     id: root
 
@@ -11,6 +12,7 @@ AbstractButton {
     property string titleKey
     property string symbol
     property bool selected: false
+    property real maximumWidth: Infinity
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color foreground: root.selected ? "black" : "white"
 
@@ -26,6 +28,8 @@ AbstractButton {
     ToolTip.delay: 600
     ToolTip.text: root.text
     Accessible.name: root.text
+    implicitWidth: leftPadding + rightPadding + Math.ceil(title.widestLine) + 1 + 12 + Math.round(60 * root.m)
+    width: Math.min(implicitWidth, root.maximumWidth)
 
     background: Rectangle {
         radius: 12
@@ -34,13 +38,17 @@ AbstractButton {
     contentItem: Row {
         spacing: 12
 
-        Label {
+        FittedText {
+            id: title
+            objectName: "controlButtonTitle"
             anchors.verticalCenter: parent.verticalCenter
+            width: Math.min(Math.ceil(widestLine) + 1,
+                            root.width - root.leftPadding - root.rightPadding - 12 - Math.round(60 * root.m))
             text: root.text
             textFormat: Text.PlainText
             color: root.foreground
-            font.pixelSize: Math.round(20 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({pixelSize: Math.round(20 * root.m), weight: Font.DemiBold})
+            fitLines: 2
         }
         Item {
             width: Math.round(60 * root.m)

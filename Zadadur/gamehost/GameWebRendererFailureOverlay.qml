@@ -12,6 +12,8 @@ Rectangle {
     // The heading; other games' pages pass their own.
     property string title: L10n.tr("星舰场景加载失败") + L10n.refresh
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The height its message needs, with a margin above and below.
+    readonly property real leastHeight: content.implicitHeight + 40
 
     signal retry()
     signal exit()
@@ -27,6 +29,7 @@ Rectangle {
     }
 
     ColumnLayout {
+        id: content
         anchors.centerIn: parent
         width: Math.min(parent.width - 64, 600)
         spacing: 18

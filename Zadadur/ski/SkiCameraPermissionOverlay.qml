@@ -14,6 +14,8 @@ Rectangle {
     property string message
     readonly property bool canRequest: statusName === "notDetermined"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The height its message needs, with a margin above and below.
+    readonly property real leastHeight: content.implicitHeight + 40
 
     signal request()
     signal openSettings()

@@ -4,8 +4,9 @@ import QtQuick.Layouts
 import Zadadur
 
 // The Ski game's screen: the ski page over the whole screen and, above it, the status card, the camera
-// previews, the control column, the setup panels and the overlays. Everything it shows follows its
-// model; the one state of its own is the camera previews' width, shared by both previews so a width
+// previews, the control column, the setup panels and the overlays, which keep at least the room of the
+// status card and the control column and scroll where the screen is smaller. Everything it shows follows
+// its model; the one state of its own is the camera previews' width, shared by both previews so a width
 // dragged on one stays for the other. Pushed onto the main window's stack; leaving pops it.
 Item {
     id: root
@@ -186,319 +187,330 @@ Item {
             }
         }
 
-        // 2. The status card and the camera area at the top right, the control column at the lower right.
-        ColumnLayout {
-            id: overlayColumn
-            objectName: "skiOverlayColumn"
+        // Over the page, what the screen draws keeps the room of its status card and control column.
+        GameScrollingFrame {
+            objectName: "skiFrame"
             anchors.fill: parent
-            anchors.margins: 20
+            leastWidth: Math.round(400 * root.m)
+            leastHeight: Math.max(permission.visible ? permission.leastHeight : 0,
+                                  failure.visible ? failure.leastHeight : 0)
 
-            Column {
-                objectName: "skiRightColumn"
-                spacing: 12
-                Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                Layout.topMargin: 140
-
-                Rectangle {
-                    objectName: "skiExitButton"
-                    visible: root.showsExitOnly
-                    anchors.right: parent.right
-                    width: exitOnly.width
-                    height: exitOnly.height
-                    radius: 12
-                    color: Qt.rgba(0, 0, 0, 0.62)
-
-                    CloseButton {
-                        id: exitOnly
-                        ToolTip.visible: hovered
-                        ToolTip.delay: 600
-                        ToolTip.text: L10n.tr("退出") + L10n.refresh
-                    }
-                }
-
-                Rectangle {
-                    objectName: "skiStatusCard"
-                    visible: !root.showsExitOnly
-                    anchors.right: parent.right
-                    width: statusRow.implicitWidth + 28
-                    height: statusRow.implicitHeight + 20
-                    radius: 14
-                    color: Qt.rgba(0, 0, 0, 0.62)
-
-                    Row {
-                        id: statusRow
-                        x: 14
-                        y: 10
-                        spacing: 12
-
-                        Item {
-                            anchors.verticalCenter: parent.verticalCenter
-                            width: Math.round(34 * root.m)
-                            height: width
-
-                            SymbolIcon {
-                                objectName: "skiDirectionSymbol"
-                                anchors.centerIn: parent
-                                width: Math.round(30 * root.m)
-                                height: width
-                                name: root.directionSymbol(root.viewModel.currentDirection)
-                                color: "yellow"
-                            }
-                        }
-                        Column {
-                            anchors.verticalCenter: parent.verticalCenter
-                            spacing: 3
-
-                            // A Column leaves its children where they are across: anchored, each starts on
-                            // the reading side.
-                            Label {
-                                objectName: "skiStatusTitle"
-                                anchors.left: parent.left
-                                text: root.navigationTitle
-                                textFormat: Text.PlainText
-                                color: "white"
-                                font.pixelSize: Math.round(20 * root.m)
-                                font.weight: Font.Bold
-                            }
-                            // At most 460 points wide: a longer status shrinks, then wraps between words.
-                            FittedText {
-                                objectName: "skiDetectionStatus"
-                                anchors.left: parent.left
-                                text: root.viewModel.detectionStatus
-                                textFormat: Text.PlainText
-                                color: Qt.rgba(1, 1, 1, 0.75)
-                                designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
-                                width: Math.min(Math.ceil(widestLine), 460)
-                            }
-                        }
-                        CloseButton {
-                            anchors.verticalCenter: parent.verticalCenter
-                        }
-                    }
-                }
-
-                // The camera area. A caption longer than the screen is wide shrinks, then wraps between words.
-                FittedText {
-                    objectName: "skiCameraCaption"
-                    visible: root.showsCameraArea && root.showsBodyCamera && !root.showsExitOnly
-                    anchors.right: parent.right
-                    width: Math.min(Math.ceil(widestLine), overlayColumn.width)
-                    text: L10n.tr("2D 人体姿态 · 转身转向 · 完全下蹲") + L10n.refresh
-                    textFormat: Text.PlainText
-                    color: "white"
-                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
-                    horizontalAlignment: Text.AlignRight
-                }
-                Loader {
-                    id: cameraPreview
-                    objectName: "skiCameraPreview"
-                    active: root.showsCameraArea && root.showsPreview
-                    anchors.right: parent.right
-                    sourceComponent: root.showsBodyCamera ? bodyPreview : mirroredPreview
-                }
-            }
-
-            Flickable {
-                id: controls
-                objectName: "skiControlColumn"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
-                clip: true
-                contentWidth: width
-                contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
-                boundsBehavior: Flickable.StopAtBounds
-                // Starts at the bottom, where the controls sit.
-                onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
-                ScrollBar.vertical: ScrollBar {}
+            // 2. The status card and the camera area at the top right, the control column at the lower right.
+            ColumnLayout {
+                id: overlayColumn
+                objectName: "skiOverlayColumn"
+                anchors.fill: parent
+                anchors.margins: 20
 
                 Column {
-                    id: controlColumn
-                    visible: !root.viewModel.isKeyboardDebugEnabled
-                    anchors.right: parent.right
-                    anchors.bottom: parent.bottom
-                    anchors.bottomMargin: 8
-                    spacing: 10
+                    objectName: "skiRightColumn"
+                    spacing: 12
+                    Layout.alignment: Qt.AlignRight | Qt.AlignTop
+                    Layout.topMargin: 140
 
-                    ControlButton {
-                        objectName: "skiSwapDirectionButton"
-                        visible: root.usesCamera
-                        anchors.right: parent.right
-                        title: "交换方向"
-                        symbol: "arrow.left.and.right"
-                        highlighted: root.viewModel.isBodyControlMirrored
-                        onClicked: root.viewModel.toggleBodyControlMirroring()
-                    }
-                    ControlButton {
-                        objectName: "skiCameraPreviewButton"
-                        visible: root.usesCamera
-                        anchors.right: parent.right
-                        title: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
-                        symbol: root.viewModel.showCameraPreview ? "video.slash.fill" : "video.fill"
-                        onClicked: root.viewModel.toggleCameraPreview()
-                    }
-                    ControlButton {
-                        objectName: "skiCameraCorrectionButton"
-                        visible: !root.usesCamera
-                        anchors.right: parent.right
-                        title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
-                                                                               : "开启摄像头辅助纠偏"
-                        symbol: "video.fill"
-                        highlighted: root.viewModel.isAirPodsCameraCorrectionEnabled
-                        onClicked: root.viewModel.toggleCameraCorrection()
-                    }
-                    ControlButton {
-                        objectName: "skiCalibrateAirPodsButton"
-                        visible: !root.usesCamera
-                        enabled: root.viewModel.canCalibrateAirPods
-                        anchors.right: parent.right
-                        title: "校准 AirPods"
-                        symbol: "scope"
-                        onClicked: root.viewModel.recalibrateAirPods()
-                    }
                     Rectangle {
-                        objectName: "skiCorrectionCameraRow"
-                        visible: !root.usesCamera && root.viewModel.isAirPodsCameraCorrectionEnabled
+                        objectName: "skiExitButton"
+                        visible: root.showsExitOnly
                         anchors.right: parent.right
-                        width: correctionRow.implicitWidth + 20
-                        height: correctionRow.implicitHeight + 20
+                        width: exitOnly.width
+                        height: exitOnly.height
                         radius: 12
-                        color: Qt.rgba(0, 0, 0, 0.65)
+                        color: Qt.rgba(0, 0, 0, 0.62)
+
+                        CloseButton {
+                            id: exitOnly
+                            ToolTip.visible: hovered
+                            ToolTip.delay: 600
+                            ToolTip.text: L10n.tr("退出") + L10n.refresh
+                        }
+                    }
+
+                    Rectangle {
+                        objectName: "skiStatusCard"
+                        visible: !root.showsExitOnly
+                        anchors.right: parent.right
+                        width: statusRow.implicitWidth + 28
+                        height: statusRow.implicitHeight + 20
+                        radius: 14
+                        color: Qt.rgba(0, 0, 0, 0.62)
 
                         Row {
-                            id: correctionRow
-                            x: 10
+                            id: statusRow
+                            x: 14
                             y: 10
-                            spacing: 8
+                            spacing: 12
 
-                            Label {
+                            Item {
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: L10n.tr("选择纠偏摄像头") + L10n.refresh
-                                textFormat: Text.PlainText
-                                color: "white"
-                                font.pixelSize: Math.round(20 * root.m)
-                                font.weight: Font.DemiBold
+                                width: Math.round(34 * root.m)
+                                height: width
+
+                                SymbolIcon {
+                                    objectName: "skiDirectionSymbol"
+                                    anchors.centerIn: parent
+                                    width: Math.round(30 * root.m)
+                                    height: width
+                                    name: root.directionSymbol(root.viewModel.currentDirection)
+                                    color: "yellow"
+                                }
                             }
-                            CameraSelectorMenu {
-                                objectName: "skiCorrectionCameraMenu"
+                            Column {
                                 anchors.verticalCenter: parent.verticalCenter
-                                availableCameras: root.viewModel.availableCameras
-                                selectedCamera: root.viewModel.selectedCamera
-                                refreshTitle: "刷新摄像头列表"
-                                isToolbarItem: false
-                                onSelect: cameraID => root.viewModel.selectCamera(cameraID)
-                                onRefresh: root.viewModel.refreshCameras()
+                                spacing: 3
+
+                                // A Column leaves its children where they are across: anchored, each starts on
+                                // the reading side.
+                                Label {
+                                    objectName: "skiStatusTitle"
+                                    anchors.left: parent.left
+                                    text: root.navigationTitle
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font.pixelSize: Math.round(20 * root.m)
+                                    font.weight: Font.Bold
+                                }
+                                // At most 460 points wide: a longer status shrinks, then wraps between words.
+                                FittedText {
+                                    objectName: "skiDetectionStatus"
+                                    anchors.left: parent.left
+                                    text: root.viewModel.detectionStatus
+                                    textFormat: Text.PlainText
+                                    color: Qt.rgba(1, 1, 1, 0.75)
+                                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
+                                    width: Math.min(Math.ceil(widestLine), 460)
+                                }
+                            }
+                            CloseButton {
+                                anchors.verticalCenter: parent.verticalCenter
                             }
                         }
                     }
-                    MotionGameControlSourcePicker {
-                        objectName: "skiSourcePicker"
+
+                    // The camera area. A caption longer than the screen is wide shrinks, then wraps between words.
+                    FittedText {
+                        objectName: "skiCameraCaption"
+                        visible: root.showsCameraArea && root.showsBodyCamera && !root.showsExitOnly
                         anchors.right: parent.right
-                        selectedSource: root.viewModel.controlSource
-                        onSelect: source => root.viewModel.switchControlSourceValue(source)
+                        width: Math.min(Math.ceil(widestLine), overlayColumn.width)
+                        text: L10n.tr("2D 人体姿态 · 转身转向 · 完全下蹲") + L10n.refresh
+                        textFormat: Text.PlainText
+                        color: "white"
+                        designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
+                        horizontalAlignment: Text.AlignRight
+                    }
+                    Loader {
+                        id: cameraPreview
+                        objectName: "skiCameraPreview"
+                        active: root.showsCameraArea && root.showsPreview
+                        anchors.right: parent.right
+                        sourceComponent: root.showsBodyCamera ? bodyPreview : mirroredPreview
+                    }
+                }
+
+                Flickable {
+                    id: controls
+                    objectName: "skiControlColumn"
+                    Layout.fillWidth: true
+                    Layout.fillHeight: true
+                    clip: true
+                    contentWidth: width
+                    contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
+                    boundsBehavior: Flickable.StopAtBounds
+                    // Starts at the bottom, where the controls sit.
+                    onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                    ScrollBar.vertical: ScrollBar {}
+
+                    Column {
+                        id: controlColumn
+                        visible: !root.viewModel.isKeyboardDebugEnabled
+                        anchors.right: parent.right
+                        anchors.bottom: parent.bottom
+                        anchors.bottomMargin: 8
+                        spacing: 10
+
+                        ControlButton {
+                            objectName: "skiSwapDirectionButton"
+                            visible: root.usesCamera
+                            anchors.right: parent.right
+                            title: "交换方向"
+                            symbol: "arrow.left.and.right"
+                            highlighted: root.viewModel.isBodyControlMirrored
+                            onClicked: root.viewModel.toggleBodyControlMirroring()
+                        }
+                        ControlButton {
+                            objectName: "skiCameraPreviewButton"
+                            visible: root.usesCamera
+                            anchors.right: parent.right
+                            title: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
+                            symbol: root.viewModel.showCameraPreview ? "video.slash.fill" : "video.fill"
+                            onClicked: root.viewModel.toggleCameraPreview()
+                        }
+                        ControlButton {
+                            objectName: "skiCameraCorrectionButton"
+                            visible: !root.usesCamera
+                            anchors.right: parent.right
+                            title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
+                                                                                   : "开启摄像头辅助纠偏"
+                            symbol: "video.fill"
+                            highlighted: root.viewModel.isAirPodsCameraCorrectionEnabled
+                            onClicked: root.viewModel.toggleCameraCorrection()
+                        }
+                        ControlButton {
+                            objectName: "skiCalibrateAirPodsButton"
+                            visible: !root.usesCamera
+                            enabled: root.viewModel.canCalibrateAirPods
+                            anchors.right: parent.right
+                            title: "校准 AirPods"
+                            symbol: "scope"
+                            onClicked: root.viewModel.recalibrateAirPods()
+                        }
+                        Rectangle {
+                            objectName: "skiCorrectionCameraRow"
+                            visible: !root.usesCamera && root.viewModel.isAirPodsCameraCorrectionEnabled
+                            anchors.right: parent.right
+                            width: correctionRow.implicitWidth + 20
+                            height: correctionRow.implicitHeight + 20
+                            radius: 12
+                            color: Qt.rgba(0, 0, 0, 0.65)
+
+                            Row {
+                                id: correctionRow
+                                x: 10
+                                y: 10
+                                spacing: 8
+
+                                Label {
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: L10n.tr("选择纠偏摄像头") + L10n.refresh
+                                    textFormat: Text.PlainText
+                                    color: "white"
+                                    font.pixelSize: Math.round(20 * root.m)
+                                    font.weight: Font.DemiBold
+                                }
+                                CameraSelectorMenu {
+                                    objectName: "skiCorrectionCameraMenu"
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    availableCameras: root.viewModel.availableCameras
+                                    selectedCamera: root.viewModel.selectedCamera
+                                    refreshTitle: "刷新摄像头列表"
+                                    isToolbarItem: false
+                                    onSelect: cameraID => root.viewModel.selectCamera(cameraID)
+                                    onRefresh: root.viewModel.refreshCameras()
+                                }
+                            }
+                        }
+                        MotionGameControlSourcePicker {
+                            objectName: "skiSourcePicker"
+                            anchors.right: parent.right
+                            selectedSource: root.viewModel.controlSource
+                            onSelect: source => root.viewModel.switchControlSourceValue(source)
+                        }
                     }
                 }
             }
-        }
 
-        // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle
-        // of the screen beside the camera preview, never over it.
-        Item {
-            objectName: "skiFullBodyPrompt"
-            visible: root.showsFullBodyPrompt
-            enabled: false
-            anchors.fill: parent
-            anchors.rightMargin: cameraPreview.item ? cameraPreview.item.width + 2 * overlayColumn.anchors.margins : 0
+            // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle
+            // of the screen beside the camera preview, never over it.
+            Item {
+                objectName: "skiFullBodyPrompt"
+                visible: root.showsFullBodyPrompt
+                enabled: false
+                anchors.fill: parent
+                anchors.rightMargin: cameraPreview.item ? cameraPreview.item.width + 2 * overlayColumn.anchors.margins : 0
 
-            Rectangle {
-                anchors.centerIn: parent
-                width: Math.min(Math.ceil(promptText.widestLine), parent.width - 80 - 48) + 48
-                height: promptText.height + 48
-                radius: 16
-                color: Qt.rgba(0, 0, 0, 0.6)
+                Rectangle {
+                    anchors.centerIn: parent
+                    width: Math.min(Math.ceil(promptText.widestLine), parent.width - 80 - 48) + 48
+                    height: promptText.height + 48
+                    radius: 16
+                    color: Qt.rgba(0, 0, 0, 0.6)
 
-                FittedText {
-                    id: promptText
-                    x: 24
-                    y: 24
-                    width: parent.width - 48
-                    text: L10n.tr("请站在摄像头前，确保全身都在画面内。") + L10n.refresh
-                    textFormat: Text.PlainText
-                    horizontalAlignment: Text.AlignHCenter
-                    color: "white"
-                    designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.DemiBold })
+                    FittedText {
+                        id: promptText
+                        x: 24
+                        y: 24
+                        width: parent.width - 48
+                        text: L10n.tr("请站在摄像头前，确保全身都在画面内。") + L10n.refresh
+                        textFormat: Text.PlainText
+                        horizontalAlignment: Text.AlignHCenter
+                        color: "white"
+                        designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.DemiBold })
+                    }
                 }
             }
-        }
 
-        // 4. Camera access.
-        SkiCameraPermissionOverlay {
-            objectName: "skiCameraPermission"
-            visible: root.viewModel.needsCameraPermission
-            anchors.fill: parent
-            statusName: root.viewModel.authorizationStatusName
-            message: root.viewModel.cameraPermissionText
-            onRequest: root.viewModel.requestCameraAccess()
-            onOpenSettings: root.viewModel.openCameraPrivacySettings()
-            onUseAirPods: root.viewModel.switchControlSource("airPods")
-        }
-
-        // 5. The setup panel of the stage.
-        MarathonControlSourceSetupView {
-            objectName: "skiSourceChooser"
-            visible: root.setupPanel === "chooser"
-            showsBackButton: true
-            onBack: root.dismiss()
-            anchors.fill: parent
-            title: "选择操控方式"
-            footerText: "选择操控方式，完成校准后开始滑雪"
-            cameraTitle: "摄像头操控"
-            cameraSubtitle: "转动上半身转向 · 跳跃 · 完全下蹲"
-            cameraButtonTitle: "使用摄像头"
-            airPodsTitle: "AirPods 操控"
-            airPodsSubtitle: "侧倾转向 · 抬头跳跃 · 低头蹲滑"
-            airPodsButtonTitle: "使用 AirPods"
-            onChooseCamera: root.viewModel.chooseControlSource("camera")
-            onChooseAirPods: root.viewModel.chooseControlSource("airPods")
-        }
-        MarathonAirPodsCalibrationSetupView {
-            objectName: "skiAirPodsCalibration"
-            visible: root.setupPanel === "airPods"
-            showsBackButton: true
-            onBack: root.dismiss()
-            anchors.fill: parent
-            status: root.viewModel.airPodsStatus
-            canCalibrate: root.viewModel.canCalibrateAirPods
-            isCameraCorrectionEnabled: root.viewModel.isAirPodsCameraCorrectionEnabled
-            showsCameraCorrection: true
-            statusMessage: root.viewModel.airPodsStatusKey
-            permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
-            hasPermissionAction: true
-            copy: MarathonAirPodsCalibrationCopy {
-                guideTitles: ["不要向左转头", "不要向右转头", "不要低头", "不要抬头"]
-                instruction: "请保持自然姿态，正视前方"
-                cameraCorrectionTitle: "摄像头辅助纠偏"
-                cameraCorrectionEnabled: "已使用视觉正前方校正 AirPods Yaw"
-                cameraCorrectionDisabled: "当前使用纯 AirPods 限速漂移补偿"
-                steadyHint: "校准时请保持头部稳定"
-                title: "校准 AirPods"
-                connected: "AirPods 已连接"
-                disconnected: "AirPods 未连接"
-                startCalibration: "开始校准"
-                waitingForSensorData: "等待运动传感器数据"
-                waitingForConnection: "等待 AirPods 连接"
+            // 4. Camera access.
+            SkiCameraPermissionOverlay {
+                id: permission
+                objectName: "skiCameraPermission"
+                visible: root.viewModel.needsCameraPermission
+                anchors.fill: parent
+                statusName: root.viewModel.authorizationStatusName
+                message: root.viewModel.cameraPermissionText
+                onRequest: root.viewModel.requestCameraAccess()
+                onOpenSettings: root.viewModel.openCameraPrivacySettings()
+                onUseAirPods: root.viewModel.switchControlSource("airPods")
             }
-            onToggleCameraCorrection: root.viewModel.toggleCameraCorrection()
-            onPermissionAction: root.viewModel.openAirPodsPrivacySettings()
-            onCalibrate: root.viewModel.calibrateAirPods()
-        }
 
-        // 6. A failed page, over everything.
-        SkiRendererFailureOverlay {
-            objectName: "skiRendererFailure"
-            visible: root.viewModel.hasWebRendererFailure
-            anchors.fill: parent
-            onRetry: root.viewModel.retryRenderer()
-            onExit: root.dismiss()
+            // 5. The setup panel of the stage.
+            MarathonControlSourceSetupView {
+                objectName: "skiSourceChooser"
+                visible: root.setupPanel === "chooser"
+                showsBackButton: true
+                onBack: root.dismiss()
+                anchors.fill: parent
+                title: "选择操控方式"
+                footerText: "选择操控方式，完成校准后开始滑雪"
+                cameraTitle: "摄像头操控"
+                cameraSubtitle: "转动上半身转向 · 跳跃 · 完全下蹲"
+                cameraButtonTitle: "使用摄像头"
+                airPodsTitle: "AirPods 操控"
+                airPodsSubtitle: "侧倾转向 · 抬头跳跃 · 低头蹲滑"
+                airPodsButtonTitle: "使用 AirPods"
+                onChooseCamera: root.viewModel.chooseControlSource("camera")
+                onChooseAirPods: root.viewModel.chooseControlSource("airPods")
+            }
+            MarathonAirPodsCalibrationSetupView {
+                objectName: "skiAirPodsCalibration"
+                visible: root.setupPanel === "airPods"
+                showsBackButton: true
+                onBack: root.dismiss()
+                anchors.fill: parent
+                status: root.viewModel.airPodsStatus
+                canCalibrate: root.viewModel.canCalibrateAirPods
+                isCameraCorrectionEnabled: root.viewModel.isAirPodsCameraCorrectionEnabled
+                showsCameraCorrection: true
+                statusMessage: root.viewModel.airPodsStatusKey
+                permissionActionTitle: root.viewModel.airPodsPermissionActionTitle
+                hasPermissionAction: true
+                copy: MarathonAirPodsCalibrationCopy {
+                    guideTitles: ["不要向左转头", "不要向右转头", "不要低头", "不要抬头"]
+                    instruction: "请保持自然姿态，正视前方"
+                    cameraCorrectionTitle: "摄像头辅助纠偏"
+                    cameraCorrectionEnabled: "已使用视觉正前方校正 AirPods Yaw"
+                    cameraCorrectionDisabled: "当前使用纯 AirPods 限速漂移补偿"
+                    steadyHint: "校准时请保持头部稳定"
+                    title: "校准 AirPods"
+                    connected: "AirPods 已连接"
+                    disconnected: "AirPods 未连接"
+                    startCalibration: "开始校准"
+                    waitingForSensorData: "等待运动传感器数据"
+                    waitingForConnection: "等待 AirPods 连接"
+                }
+                onToggleCameraCorrection: root.viewModel.toggleCameraCorrection()
+                onPermissionAction: root.viewModel.openAirPodsPrivacySettings()
+                onCalibrate: root.viewModel.calibrateAirPods()
+            }
+
+            // 6. A failed page, over everything.
+            SkiRendererFailureOverlay {
+                id: failure
+                objectName: "skiRendererFailure"
+                visible: root.viewModel.hasWebRendererFailure
+                anchors.fill: parent
+                onRetry: root.viewModel.retryRenderer()
+                onExit: root.dismiss()
+            }
         }
     }
 

@@ -10,6 +10,8 @@ Rectangle {
     id: root
 
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The height its message needs, with a margin above and below.
+    readonly property real leastHeight: content.implicitHeight + 40
 
     signal retry()
     signal exit()

@@ -23,6 +23,12 @@ struct LayoutDisplaySize {
     }
     // The sizes a person looks at the pictures of: "Large · 1×" and "Largest · 2×".
     bool reviewed() const { return mode != AppDisplayMode::large; }
+    // Whether a screen's popups are opened at this size: not at "Largest · 2×" at the smallest window,
+    // where they are the same popups as at 2× at the default window, where they are opened.
+    bool opensPopups() const
+    {
+        return !(mode == AppDisplayMode::television && window.size == layoutWindowSizes[1].size);
+    }
 };
 
 // Every display size at the default window and at the smallest, but "Larger · 1.5×" at the default window

@@ -57,7 +57,7 @@
         </message>
         <message>
             <source>完成深圳马拉松 42.195 km</source>
-            <translation>Marathon de Shenzhen terminé : 42,195 km</translation>
+            <translation>Marathon de Shenzhen terminé : 42,195 km</translation>
         </message>
         <message>
             <source>跑酷终止</source>

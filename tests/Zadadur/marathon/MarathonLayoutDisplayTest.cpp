@@ -148,8 +148,10 @@ TEST_P(MarathonLayoutDisplay, EveryStateFitsInEveryLanguage)
                 pumpEvents();
                 EXPECT_EQ(rig->model->showsCameraPermissionPrompt(), opening.authorization != authorized) << state.name;
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
+                // At 2× its camera menus are the ones the Ski screen opens at 2×: its pages are walked only.
+                const bool opensPopups = size.opensPopups() && size.mode != AppDisplayMode::television;
                 expectStateFits(host, size, QStringLiteral("runner"), QString::fromUtf8(state.name),
-                                layoutStateWalk(state.rests, state.opensPopups), options);
+                                layoutStateWalk(state.rests, state.opensPopups && opensPopups), options);
                 if (language == AppLanguage::english && state.rests && size.mode == AppDisplayMode::automatic)
                     expectMirrorImage(host.harness.window(), QStringLiteral("runner screen, ") + state.name, mirrorOptions);
             }
@@ -158,11 +160,7 @@ TEST_P(MarathonLayoutDisplay, EveryStateFitsInEveryLanguage)
     }
 }
 
-// "Largest · 2×" is not among them: at the smallest window the runner's panel, end card and failure card
-// do not fit the room the sidebar leaves there, and at the default window its control buttons do not
-// fit their column in German nor its end card the screen in Korean, yet.
-INSTANTIATE_TEST_SUITE_P(EverySize, MarathonLayoutDisplay,
-                         ::testing::ValuesIn(std::begin(layoutDisplaySizes), std::begin(layoutDisplaySizes) + 3),
+INSTANTIATE_TEST_SUITE_P(EverySize, MarathonLayoutDisplay, ::testing::ValuesIn(layoutDisplaySizes),
                          [](const auto &info) { return layoutDisplaySizeTestName(info.param); });
 
 } // namespace

@@ -151,7 +151,7 @@ TEST_P(SkiLayoutDisplay, EveryStateFitsInEveryLanguage)
                 EXPECT_EQ(rig.model->needsCameraPermission(), opening.authorization != authorized) << state.name;
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
                 expectStateFits(host, size, QStringLiteral("ski"), QString::fromUtf8(state.name),
-                                layoutStateWalk(state.rests, state.opensPopups), options);
+                                layoutStateWalk(state.rests, state.opensPopups && size.opensPopups()), options);
                 if (language == AppLanguage::english && state.rests && size.mode == AppDisplayMode::automatic)
                     expectMirrorImage(host.harness.window(), QStringLiteral("Ski screen, ") + state.name, mirrorOptions);
             }
@@ -160,10 +160,7 @@ TEST_P(SkiLayoutDisplay, EveryStateFitsInEveryLanguage)
     }
 }
 
-// "Largest · 2×" at the smallest window is not among them: the screen's cards and control column do not
-// fit the room the sidebar leaves there yet.
-INSTANTIATE_TEST_SUITE_P(EverySize, SkiLayoutDisplay,
-                         ::testing::ValuesIn(std::begin(layoutDisplaySizes), std::end(layoutDisplaySizes) - 1),
+INSTANTIATE_TEST_SUITE_P(EverySize, SkiLayoutDisplay, ::testing::ValuesIn(layoutDisplaySizes),
                          [](const auto &info) { return layoutDisplaySizeTestName(info.param); });
 
 } // namespace
