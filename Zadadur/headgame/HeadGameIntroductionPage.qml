@@ -42,14 +42,12 @@ Flickable {
             Layout.fillWidth: true
             // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
             // layout starts on the right too.
-            // A long name shrinks, then wraps, within the page.
-            FittedText {
+            Label {
                 objectName: "introductionTitle"
-                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr(root.title) + L10n.refresh
-                textFormat: Text.PlainText
-                color: AppPalette.primary
-                designFont: Qt.font({ pixelSize: Math.round(38 * root.m), weight: Font.Bold })
+                font.pixelSize: Math.round(38 * root.m)
+                font.weight: Font.Bold
             }
             Label {
                 objectName: "introductionText"

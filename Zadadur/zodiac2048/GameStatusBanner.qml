@@ -15,17 +15,9 @@ Rectangle {
     signal restart()
     signal exit()
 
-    // The most the window leaves it.
-    property real maximumWidth: Number.POSITIVE_INFINITY
-    // The buttons side by side, as wide as their titles.
-    readonly property real buttonRowWidth: restartButton.implicitWidth + buttons.spacing + exitButton.implicitWidth
-
-    // Texts wrap within 360 points; the buttons keep their words whole, so a longer pair widens the card,
-    // up to what the window leaves, where they go one under the other.
-    implicitWidth: Math.min(root.maximumWidth,
-                            Math.max(Math.min(Math.round(360 * root.m),
-                                              Math.max(titleLabel.widestLine, messageLabel.widestLine) + 48),
-                                     root.buttonRowWidth + 48))
+    // Texts wrap within 360; the buttons keep their words whole, so a longer pair widens the card.
+    implicitWidth: Math.max(Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth) + 48),
+                            buttons.implicitWidth + 48)
     implicitHeight: column.implicitHeight + 48
     width: implicitWidth
     height: implicitHeight
@@ -50,23 +42,20 @@ Rectangle {
             color: DuvidizPalette.warmGrey
             designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })
         }
-        // Shrinks to three lines, then wraps further: the card stays within a low window.
-        FittedText {
+        Label {
             id: messageLabel
             objectName: "bannerMessage"
             width: parent.width
             text: root.message
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            fitLines: 3
+            wrapMode: Text.Wrap
             color: DuvidizPalette.ink
-            designFont: Qt.font({ pixelSize: Math.round(22 * root.m) })
+            font.pixelSize: Math.round(22 * root.m)
         }
-        Grid {
+        Row {
             id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
-            columns: root.buttonRowWidth + 48 <= root.width ? 2 : 1
-            horizontalItemAlignment: Grid.AlignHCenter
             spacing: 12
 
             Button {
