@@ -23,15 +23,15 @@ Rectangle {
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
     readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
                                              weight: Font.Medium})
-    // One column for the figures, as wide as the widest row or the heading and right-aligned in both
-    // reading directions, so the numbers stay under their heading.
+    // Numbers line up at their last digit under "x / y / z" whichever way the language reads, so their
+    // column takes the width of the longest row.
     readonly property real figuresWidth: {
         let widest = columnsLabel.implicitWidth
         for (const entry of root.rows)
             widest = Math.max(widest, rowMetrics.advanceWidth(entry.values ?? ""))
         return Math.ceil(widest) + 1
     }
-    // Values first; names get the rest, all at the size the longest name needs, wrapping past that.
+    // Figures are never squeezed; the joint names share what is left at one size.
     readonly property var names: root.rows.map(entry => entry.name ?? "")
     readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
 
@@ -155,7 +155,7 @@ Rectangle {
                         Layout.preferredWidth: root.dotSize
                         Layout.preferredHeight: root.dotSize
                     }
-                    // Takes what the values leave; 72 px while the row has room.
+                    // 72 px keeps short names from hugging the dot while the row is wide.
                     FittedText {
                         objectName: "jointName"
                         text: row.entry.name ?? ""
