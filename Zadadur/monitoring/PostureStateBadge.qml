@@ -1,13 +1,11 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The live posture's badge: the state's symbol at size 28 medium inside a 56 × 56 circle filled with the
 // state's colour at opacity 0.15, then the state's label at size 20 semibold, all in the state's colour
 // (symbol, colour and label from MonitoringViewRules.badge). The circle keeps its size at every display
 // multiplier; the symbol and the label scale.
-RowLayout {
+Item {
     id: root
 
     // A CervicalPostureState::Value (its number).
@@ -20,17 +18,22 @@ RowLayout {
     }
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    spacing: 16
+    // Anchored rather than a layout of its own: nested in the live column's layout, its label kept the
+    // height of the first pass when the view was first shown (Qt 6.4; see MonitoringLiveColumn).
+    implicitWidth: circle.width + 16 + Math.ceil(label.widestLine) + 1
+    implicitHeight: Math.max(circle.height, label.height)
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
 
     Rectangle {
+        id: circle
         objectName: "postureBadgeCircle"
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: 56
+        height: 56
         radius: 28
         color: AppPalette.withOpacity(root.tint, 0.15)
-        Layout.preferredWidth: 56
-        Layout.preferredHeight: 56
-        Layout.alignment: Qt.AlignVCenter
 
         SymbolIcon {
             objectName: "postureBadgeSymbol"
@@ -46,12 +49,13 @@ RowLayout {
     FittedText {
         id: label
         objectName: "postureBadgeLabel"
+        anchors.left: circle.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         text: L10n.tr(root.style.labelKey) + L10n.refresh
         designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
         minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
         color: root.tint
-        Layout.alignment: Qt.AlignVCenter
-        Layout.fillWidth: true
-        Layout.preferredWidth: Math.ceil(widestLine) + 1
     }
 }
