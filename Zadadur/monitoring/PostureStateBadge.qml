@@ -3,8 +3,8 @@ import Zadadur
 
 // The live posture's badge: the state's symbol at size 28 medium inside a 56 × 56 circle filled with the
 // state's colour at opacity 0.15, then the state's label at size 20 semibold, all in the state's colour
-// (symbol, colour and label from MonitoringViewRules.badge). The circle keeps its size at every display
-// multiplier; the symbol and the label scale.
+// (symbol, colour and label from MonitoringViewRules.badge). The circle scales with the display
+// multiplier as the symbol and the label do, so that the symbol keeps its margin inside it.
 Item {
     id: root
 
@@ -30,9 +30,9 @@ Item {
         objectName: "postureBadgeCircle"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: 56
-        height: 56
-        radius: 28
+        width: Math.round(56 * root.m)
+        height: width
+        radius: width / 2
         color: AppPalette.withOpacity(root.tint, 0.15)
 
         SymbolIcon {
