@@ -3,8 +3,9 @@ import Zadadur
 
 // The live posture's badge: the state's symbol at size 28 medium inside a 56 × 56 circle filled with the
 // state's colour at opacity 0.15, then the state's label at size 20 semibold, all in the state's colour
-// (symbol, colour and label from MonitoringViewRules.badge). The circle scales with the display
-// multiplier as the symbol and the label do, so that the symbol keeps its margin inside it.
+// (symbol, colour and label from MonitoringViewRules.badge). The symbol and the label scale with the
+// display multiplier; the circle keeps the symbol's margin of 14 around it, so that the symbol stays inside
+// it at every size while the label keeps its room beside it in a narrow column.
 Item {
     id: root
 
@@ -30,12 +31,13 @@ Item {
         objectName: "postureBadgeCircle"
         anchors.left: parent.left
         anchors.verticalCenter: parent.verticalCenter
-        width: Math.round(56 * root.m)
+        width: symbol.width + 28
         height: width
         radius: width / 2
         color: AppPalette.withOpacity(root.tint, 0.15)
 
         SymbolIcon {
+            id: symbol
             objectName: "postureBadgeSymbol"
             anchors.centerIn: parent
             width: Math.round(28 * root.m)

@@ -653,8 +653,8 @@ TEST(MetricsCardDigits, KeepOneWidthWhateverTheDesktopFace)
     QGuiApplication::setFont(desktopFace);
 }
 
-// With a display multiplier of 2 the badge's texts, symbol and circle double, the symbol keeping its
-// margin inside the circle; the cards' paddings stay as they are.
+// With a display multiplier of 2 the badge's texts and symbol double and its circle grows with the symbol,
+// keeping the symbol's margin inside it; the cards' paddings stay as they are.
 TEST_F(MonitoringViewQml, DisplayMultiplierScalesTheBadgeNotThePaddings)
 {
     QObject *root = loadView();
@@ -680,5 +680,5 @@ TEST_F(MonitoringViewQml, DisplayMultiplierScalesTheBadgeNotThePaddings)
     view->setSize({2560, 1600});
     harness.window()->resize(2560, 1600);
     harness.settle();
-    EXPECT_EQ(measure(), std::tuple(40, 56.0, 112.0, 112.0, 16.0));
+    EXPECT_EQ(measure(), std::tuple(40, 56.0, 84.0, 84.0, 16.0));
 }
