@@ -1,13 +1,12 @@
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The live posture's badge: the state's symbol at size 28 medium inside a 56 × 56 circle filled with the
 // state's colour at opacity 0.15, then the state's label at size 20 semibold, all in the state's colour
-// (symbol, colour and label from MonitoringViewRules.badge). The circle keeps its size at every display
-// multiplier; the symbol and the label scale.
-RowLayout {
+// (symbol, colour and label from MonitoringViewRules.badge). The symbol and the label scale with the
+// display multiplier; the circle keeps the symbol's margin of 14 around it, so that the symbol stays inside
+// it at every size while the label keeps its room beside it in a narrow column.
+Item {
     id: root
 
     // A CervicalPostureState::Value (its number).
@@ -20,19 +19,25 @@ RowLayout {
     }
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    spacing: 16
+    // Anchored rather than a layout of its own: nested in the live column's layout, its label kept the
+    // height of the first pass when the view was first shown (Qt 6.4; see MonitoringLiveColumn).
+    implicitWidth: circle.width + 16 + Math.ceil(label.widestLine) + 1
+    implicitHeight: Math.max(circle.height, label.height)
     Accessible.role: Accessible.StaticText
     Accessible.name: label.text
 
     Rectangle {
+        id: circle
         objectName: "postureBadgeCircle"
-        radius: 28
+        anchors.left: parent.left
+        anchors.verticalCenter: parent.verticalCenter
+        width: symbol.width + 28
+        height: width
+        radius: width / 2
         color: AppPalette.withOpacity(root.tint, 0.15)
-        Layout.preferredWidth: 56
-        Layout.preferredHeight: 56
-        Layout.alignment: Qt.AlignVCenter
 
         SymbolIcon {
+            id: symbol
             objectName: "postureBadgeSymbol"
             anchors.centerIn: parent
             width: Math.round(28 * root.m)
@@ -46,12 +51,13 @@ RowLayout {
     FittedText {
         id: label
         objectName: "postureBadgeLabel"
+        anchors.left: circle.right
+        anchors.leftMargin: 16
+        anchors.right: parent.right
+        anchors.verticalCenter: parent.verticalCenter
         text: L10n.tr(root.style.labelKey) + L10n.refresh
         designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
         minimumScale: MonitoringViewRules.fittedTextFloor(root.m)
         color: root.tint
-        Layout.alignment: Qt.AlignVCenter
-        Layout.fillWidth: true
-        Layout.preferredWidth: Math.ceil(widestLine) + 1
     }
 }

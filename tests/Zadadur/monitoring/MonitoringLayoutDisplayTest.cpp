@@ -1,9 +1,10 @@
 // The health-monitoring section in the main window, in every language of the picker, at every display
 // size at the default and at the smallest window: the source choice, the screen with a camera chosen, a
-// running session with time in every posture, the earbuds chosen, and their calibration, with the sidebar
-// beside it, each scrolled through to its end (sideways too, where the window is narrower than the columns)
-// and with its pickers opened. No text leaves its card or the window, is cut, broken inside a word or laid
-// over another; where the columns scroll sideways, a scroll bar says so; right to left, each is the mirror
+// running session with time in every posture (shown afresh in each language, as when the user comes back
+// to it from the settings), the earbuds chosen, and their calibration, with the sidebar beside it, each
+// scrolled through to its end (sideways too, where the window is narrower than the columns) and with its
+// pickers opened. No text leaves its card or the window, is cut, broken inside a word or laid over
+// another; where the columns scroll sideways, a scroll bar says so; right to left, each is the mirror
 // image of itself left to right.
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
@@ -88,6 +89,9 @@ protected:
         }
     }
 
+    // Whether an item of that name shows: a view left before may still await deletion.
+    bool shown(const QString &name) { return !harness.visibleItems(name).isEmpty(); }
+
     // Where the columns are wider than the screen, a scroll bar shows that they scroll sideways; where
     // they fit, none is drawn.
     void expectScrollingShows()
@@ -156,7 +160,16 @@ protected:
                 }
             }
         };
-        expectFitsEverywhere(QStringLiteral("running"), Walk::scrolledPages, checkRunning, keepReporting);
+        // In each language the running screen is shown afresh, as when the user chooses the language in the
+        // settings and comes back: the live column and its badge are laid out for the first time in it.
+        const auto showAfresh = [&] {
+            navigation.setSelectedSectionRawValue(QStringLiteral("settings"));
+            ASSERT_TRUE(harness.waitFor([&] { return shown(QStringLiteral("settingsView")) && !shown(QStringLiteral("setupMonitoringView")); }));
+            navigation.setSelectedSectionRawValue(QStringLiteral("healthMonitoring"));
+            ASSERT_TRUE(harness.waitFor([&] { return shown(QStringLiteral("postureBadge")); }));
+            keepReporting();
+        };
+        expectFitsEverywhere(QStringLiteral("running"), Walk::scrolledPages, checkRunning, showAfresh);
 
         rig.model->stopMonitoring();
         rig.capture->drain();

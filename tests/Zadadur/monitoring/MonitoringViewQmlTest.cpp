@@ -653,9 +653,9 @@ TEST(MetricsCardDigits, KeepOneWidthWhateverTheDesktopFace)
     QGuiApplication::setFont(desktopFace);
 }
 
-// With a display multiplier of 2 the badge's texts and symbol double; its circle and the cards'
-// paddings stay as they are.
-TEST_F(MonitoringViewQml, DisplayMultiplierScalesFontsNotFrames)
+// With a display multiplier of 2 the badge's texts and symbol double and its circle grows with the symbol,
+// keeping the symbol's margin inside it; the cards' paddings stay as they are.
+TEST_F(MonitoringViewQml, DisplayMultiplierScalesTheBadgeNotThePaddings)
 {
     QObject *root = loadView();
     ASSERT_NE(root, nullptr);
@@ -680,5 +680,5 @@ TEST_F(MonitoringViewQml, DisplayMultiplierScalesFontsNotFrames)
     view->setSize({2560, 1600});
     harness.window()->resize(2560, 1600);
     harness.settle();
-    EXPECT_EQ(measure(), std::tuple(40, 56.0, 56.0, 56.0, 16.0));
+    EXPECT_EQ(measure(), std::tuple(40, 56.0, 84.0, 84.0, 16.0));
 }
