@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QMetaEnum>
 #include <QPointer>
+#include <QQmlEngine>
 
 bool Game3DOnboardingSettings::tutorialCompleted(const QSettings &settings)
 {
@@ -114,4 +115,12 @@ Game3DGameViewModel *Game3DOnboardingServices::makeGameModel(QObject *owner)
     if (model)
         model->setParent(owner);
     return model;
+}
+
+void Game3DOnboardingServices::deleteScreenLater(QObject *screen)
+{
+    if (!screen)
+        return;
+    QQmlEngine::setObjectOwnership(screen, QQmlEngine::CppOwnership);
+    screen->deleteLater();
 }

@@ -63,6 +63,11 @@ public:
     // A fresh model owned by `owner` (the screen that shows it).
     Q_INVOKABLE Game3DTutorialViewModel *makeTutorialModel(QObject *owner);
     Q_INVOKABLE Game3DGameViewModel *makeGameModel(QObject *owner);
+    // Deletes the screen at the next turn of the event loop, as its destroy() would, owned by C++ from
+    // now on. A screen made for the stack belongs to the engine's JavaScript, and its teardown runs its
+    // Component.onDestruction handlers: a collection that falls among them would otherwise tear the
+    // screen's context down a second time, in the middle of its deletion.
+    Q_INVOKABLE void deleteScreenLater(QObject *screen);
 
 signals:
     void cameraAccessAnswered(bool granted);

@@ -38,7 +38,7 @@ Item {
     objectName: "game3DOnboardingView"
 
     // Screens are created for each opening and pushed as items, which a stack does not destroy itself.
-    StackView.onRemoved: destroy()
+    StackView.onRemoved: root.services.deleteScreenLater(root)
 
     function dismiss() {
         if (root.StackView.view)

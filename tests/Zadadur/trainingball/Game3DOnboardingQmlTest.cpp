@@ -1,12 +1,14 @@
 // The training-ball onboarding offscreen, its tutorial and game screens replaced by stand-ins with the
 // same signals: the phase each start leads to by stored flag and permission, the start label, learning
-// again, the flag stored before the game shows, and the permission card by status.
+// again, the flag stored before the game shows, the permission card by status, and a closed screen
+// deleted whole.
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppPalette.h"
 #include "trainingball/Game3DOnboardingServices.h"
 
+#include <QPointer>
 #include <QQmlComponent>
 #include <QQuickItem>
 #include <QSettings>
@@ -240,4 +242,44 @@ TEST(Game3DOnboardingQml, PermissionCardByStatus)
             EXPECT_EQ(o.phase(), "intro") << c.name;
         }
     }
+}
+
+// Closed, a screen made for the stack (without a parent, owned by the engine's JavaScript, as the
+// catalogue makes it) is deleted whole, even when a collection falls in its teardown: here the game
+// screen's Component.onDestruction runs one, as any allocation of the handlers there may.
+TEST(Game3DOnboardingQml, AClosedScreenGoesWholeWhenACollectionFallsInItsTeardown)
+{
+    Onboarding o(CameraAuthorizationStatus::authorized, true);
+    QQmlComponent collectingGame(&o.harness.engine());
+    collectingGame.setData("import QtQuick\nItem { signal dismissRequested(); Component.onDestruction: gc() }", QUrl());
+    QObject *stack = o.harness.loadInline(R"(
+        import QtQuick
+        import QtQuick.Controls
+        StackView {
+            initialItem: Item {}
+            function open(properties) {
+                const component = Qt.createComponent("qrc:/qt/qml/Zadadur/trainingball/Game3DOnboardingView.qml")
+                const screen = component.createObject(null, properties)
+                push(screen, {}, StackView.Immediate)
+                return screen
+            }
+            function close() { pop(null, StackView.Immediate) }
+        })",
+                                          {}, {900, 1500});
+    ASSERT_NE(stack, nullptr);
+    const QVariantMap properties{{u"services"_s, QVariant::fromValue(o.services.get())},
+                                 {u"tutorialCompleted"_s, true},
+                                 {u"phase"_s, u"game"_s},
+                                 {u"gameScreen"_s, QVariant::fromValue(&collectingGame)}};
+    QVariant made;
+    QMetaObject::invokeMethod(stack, "open", Q_RETURN_ARG(QVariant, made), Q_ARG(QVariant, properties));
+    const QPointer<QObject> screen = made.value<QObject *>();
+    made.clear();
+    ASSERT_TRUE(screen);
+    o.harness.settle();
+
+    QMetaObject::invokeMethod(stack, "close");
+    o.harness.settle();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(screen);
 }

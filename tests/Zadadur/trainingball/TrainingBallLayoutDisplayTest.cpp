@@ -1,13 +1,13 @@
 // The training-ball screen in every language of the picker, where the main window shows it: the intro by
 // camera permission and for a returning player, the tutorial's steps and its end, and the game's level
-// banner, play, level result, camera permission and load failure. Every state at 2× in the smallest
-// window (the intro and the camera-access overlay scrolled to their ends there) and at 1× in the default
-// one; the first state of each opening at the other display sizes and windows; the camera menu opened in
-// each phase. The onboarding over fake services; the tutorial without a camera (its picture does not
-// move anything) and the game over a fake clock with a plain item as its 3D layer (the check walks
-// neither). The models compute their texts when their state changes, so each language opens the screen
-// anew at each size, and steps it through the states that follow one another. Opened in English, each
-// state right to left is the mirror image of itself left to right.
+// banner, play, level result, camera permission and load failure. Every state at 2× and at 1× in the
+// smallest window (the intro and the camera-access overlay scrolled to their ends at 2×) and at 1× in the
+// default one; the first state of each opening at 1.5× and 2× in the default window; the camera menu
+// opened in each phase. The onboarding over fake services; the tutorial without a camera (its picture
+// does not move anything) and the game over a fake clock with a plain item as its 3D layer (the check
+// walks neither). The models compute their texts when their state changes, so each language opens the
+// screen anew at each size, and steps it through the states that follow one another. Opened in English,
+// each state right to left is the mirror image of itself left to right.
 #include "Game3DGameTestSupport.h"
 #include "LayoutCheck.h"
 #include "MainWindowScreenHost.h"
@@ -17,7 +17,10 @@
 #include "trainingball/Game3DOnboardingServices.h"
 #include "trainingball/Game3DTutorialViewModel.h"
 
+#include <QCursor>
+#include <QGuiApplication>
 #include <QQmlComponent>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 using namespace Qt::StringLiterals;
@@ -147,15 +150,17 @@ struct TrainingBallLayoutSize
     bool scrolls = false;
 };
 
-// Every state at 2× in the smallest window, the least room (scrolled there, where the pages are most),
-// and at 1× in the default window.
-const std::vector<TrainingBallLayoutSize> everyStateSizes = {
-    {AppDisplayMode::television, layoutWindowSizes[1], true, true}, {AppDisplayMode::automatic, layoutWindowSizes[0]}};
-// The first state of each opening at the other sizes: "Larger · 1.5×" at the default window only, the
-// smallest window at 2× having less room still.
-const std::vector<TrainingBallLayoutSize> firstStateSizes = {{AppDisplayMode::automatic, layoutWindowSizes[1], false},
-                                                             {AppDisplayMode::large, layoutWindowSizes[0], false},
-                                                             {AppDisplayMode::television, layoutWindowSizes[0], false}};
+// Every state at 2× in the smallest window, the least room (scrolled there, where the pages are most).
+const std::vector<TrainingBallLayoutSize> smallestWindowAt2x = {
+    {AppDisplayMode::television, layoutWindowSizes[1], true, true}};
+// Every state at 1× in the smallest window, where the texts have their design size in the least room.
+const std::vector<TrainingBallLayoutSize> smallestWindowAt1x = {{AppDisplayMode::automatic, layoutWindowSizes[1]}};
+// Every state at 1× in the default window.
+const std::vector<TrainingBallLayoutSize> defaultWindowAt1x = {{AppDisplayMode::automatic, layoutWindowSizes[0]}};
+// The first state of each opening at the larger sizes in the default window ("Larger · 1.5×" there only,
+// the smallest window at 2× having less room still).
+const std::vector<TrainingBallLayoutSize> largerSizes = {{AppDisplayMode::large, layoutWindowSizes[0], false},
+                                                         {AppDisplayMode::television, layoutWindowSizes[0], false}};
 
 class TrainingBallLayoutDisplay : public ::testing::Test
 {
@@ -167,12 +172,17 @@ protected:
     }
 };
 
-// The walk at the given sizes.
-void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
+// The walk at the given sizes; with `opensPopups`, the popups of each phase are opened in its first state
+// at the first size (the walks of the default window leave them to those of the smallest one, where they
+// have the least room).
+void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes, bool opensPopups = true)
 {
     // What each opening ran on stays until the window has gone: a screen's parts may be deleted only
     // after the next screen is shown.
     std::vector<std::unique_ptr<TrainingBallLayoutRig>> rigs;
+    // The pointer off the window: left in its middle, it lies over the sidebar's display picker in the
+    // smallest window read from the right, whose tool tip would then cover the screen.
+    QCursor::setPos(QGuiApplication::primaryScreen()->geometry().topRight());
     MainWindowScreenHost host;
     ASSERT_TRUE(host.isLoaded());
     // The game as the onboarding makes it, with a plain item for its 3D layer.
@@ -226,7 +236,7 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
                                                                                   QString::fromUtf8(size.window.name));
                     QQuickWindow *window = host.harness.window();
                     // The popups are the same in every state of a phase: opened in its first.
-                    if (!popupsOpened.contains(opening.phase)) {
+                    if (opensPopups && !popupsOpened.contains(opening.phase)) {
                         popupsOpened.insert(opening.phase);
                         expectEveryStateFits(window, name, options);
                     } else {
@@ -247,15 +257,25 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes)
     }
 }
 
-// The walk takes two tests, which run side by side.
-TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAt2xInTheSmallestWindowAnd1xInTheDefault)
+// The walk takes four tests, which run side by side.
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAt2xInTheSmallestWindow)
 {
-    expectEveryStateFitsAt(everyStateSizes);
+    expectEveryStateFitsAt(smallestWindowAt2x);
 }
 
-TEST_F(TrainingBallLayoutDisplay, EachOpeningFitsInEveryLanguageAtTheOtherSizesAndWindows)
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAt1xInTheSmallestWindow)
 {
-    expectEveryStateFitsAt(firstStateSizes);
+    expectEveryStateFitsAt(smallestWindowAt1x);
+}
+
+TEST_F(TrainingBallLayoutDisplay, EveryStateFitsInEveryLanguageAt1xInTheDefaultWindow)
+{
+    expectEveryStateFitsAt(defaultWindowAt1x, false);
+}
+
+TEST_F(TrainingBallLayoutDisplay, EachOpeningFitsInEveryLanguageAtTheLargerSizesInTheDefaultWindow)
+{
+    expectEveryStateFitsAt(largerSizes, false);
 }
 
 } // namespace
