@@ -73,8 +73,12 @@ public:
                                   Q_ARG(QVariant, QVariant::fromValue(harness.find(QStringLiteral("detailStack")))),
                                   Q_ARG(QVariant, path), Q_ARG(QVariant, properties),
                                   Q_ARG(QVariant, plainLayerProperty));
-        harness.settle();
         m_screen = screen.value<QQuickItem *>();
+        // Parented as the catalogue parents the screens it makes: a collection never takes a parented
+        // object, so a collection falling in a screen's teardown leaves it alone, as in the application.
+        if (m_screen)
+            m_screen->setParent(m_pusher.get());
+        harness.settle();
         return m_screen;
     }
 

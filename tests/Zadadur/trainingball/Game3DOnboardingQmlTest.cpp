@@ -244,9 +244,9 @@ TEST(Game3DOnboardingQml, PermissionCardByStatus)
     }
 }
 
-// Closed, a screen made for the stack (without a parent, owned by the engine's JavaScript, as the
-// catalogue makes it) is deleted whole, even when a collection falls in its teardown: here the game
-// screen's Component.onDestruction runs one, as any allocation of the handlers there may.
+// Closed, a screen made for the stack and owned by the engine's JavaScript is deleted whole, even when a
+// collection falls in its teardown: here the game screen's Component.onDestruction runs one, as any
+// allocation of the handlers there may. Made without a parent, it is one the collector may take.
 TEST(Game3DOnboardingQml, AClosedScreenGoesWholeWhenACollectionFallsInItsTeardown)
 {
     Onboarding o(CameraAuthorizationStatus::authorized, true);
