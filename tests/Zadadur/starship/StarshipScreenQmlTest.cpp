@@ -345,3 +345,66 @@ TEST_F(StarshipScreenQml, TheToolbarCameraMenuListsTheCamerasWhenTheScreenShows)
 }
 
 } // namespace
+
+// A change of display size changes the status bar's multiplier and its width together, in a screen that
+// may be at rest (the end screen): the bar is laid out as one opened at the new size, its flight figures
+// side by side, never left as they were nor drawn over each other.
+TEST_F(StarshipScreenQml, TheStatusBarIsLaidOutAnewWhenTheDisplaySizeChanges)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    const QByteArray bar = R"(
+        import QtQuick
+        import Zadadur
+        Item {
+            property alias bar: bar
+            required property QtObject viewModel
+            StarshipStatusBar { id: bar; objectName: "bar"; model: parent.viewModel }
+        }
+    )";
+    const auto open = [&](QmlTestHarness &harness, qreal width, qreal m) {
+        QObject *root = harness.loadInline(bar, {{u"viewModel"_s, QVariant::fromValue(model.get())}}, {1600, 1000});
+        auto *item = root ? root->property("bar").value<QQuickItem *>() : nullptr;
+        if (item) {
+            item->setWidth(width);
+            item->setProperty("m", m);
+        }
+        return item;
+    };
+    // The tiles' places in the bar.
+    const auto tiles = [](QQuickItem *bar) {
+        QList<QRectF> places;
+        for (QQuickItem *tile : bar->findChild<QQuickItem *>(u"statusMetrics"_s)->childItems()) {
+            if (tile->width() > 0)
+                places << tile->mapRectToItem(bar, QRectF(0, 0, tile->width(), tile->height()));
+        }
+        return places;
+    };
+    QmlTestHarness harness;
+    QQuickItem *changing = open(harness, 1540, 1.5);
+    ASSERT_NE(changing, nullptr);
+    // The bar's widths and multipliers at 1×, 1.5× and 2× at the default window and 2× at the smallest,
+    // and back, in Chinese, whose short titles leave the tiles their ideal widths.
+    for (const auto &[width, m] : {std::pair{1540.0, 1.5}, {1375.0, 2.25}, {1350.0, 2.41}, {550.0, 1.05}, {1540.0, 1.5}}) {
+        SCOPED_TRACE(m);
+        changing->setWidth(width);
+        changing->setProperty("m", m);
+        ASSERT_TRUE(harness.waitForRendered());
+        QmlTestHarness freshHarness;
+        QQuickItem *fresh = open(freshHarness, width, m);
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(freshHarness.waitForRendered());
+        const QList<QRectF> shown = tiles(changing);
+        const QList<QRectF> opened = tiles(fresh);
+        ASSERT_EQ(shown.size(), 6);
+        ASSERT_EQ(opened.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(shown[i].x(), opened[i].x(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].y(), opened[i].y(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].width(), opened[i].width(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].height(), opened[i].height(), 1) << "tile " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(shown[i].intersects(shown[j])) << "tiles " << j << " and " << i;
+        }
+        EXPECT_NEAR(changing->height(), fresh->height(), 1);
+    }
+}
