@@ -96,6 +96,35 @@ TEST_F(StarshipScreenQml, TheGameOverOverlayTellsTheOutcomeAndItsButtonsFollowTh
     }
 }
 
+// A window shorter than the end's content (the largest display size in the smallest window): it scrolls
+// from its top, where the round button the raised wrist aims at leads, down to the exit button; where it
+// fits, it is centred and does not scroll.
+TEST_F(StarshipScreenQml, AnEndTallerThanItsWindowScrollsFromItsTop)
+{
+    for (const auto &[height, scrolls] : {std::pair{400, true}, std::pair{900, false}}) {
+        SCOPED_TRACE(height);
+        QmlTestHarness harness;
+        ASSERT_TRUE(harness.load(u"starship/GameOverOverlay.qml"_s,
+                                 {{u"reason"_s, u"燃料耗尽"_s}, {u"totalSupplies"_s, 14}, {u"circularRestart"_s, true}},
+                                 QSize(600, height)));
+        ASSERT_TRUE(harness.waitForRendered());
+        auto *scroll = qobject_cast<QQuickItem *>(harness.find(u"gameOverScroll"_s));
+        auto *restart = qobject_cast<QQuickItem *>(harness.find(u"gameOverRestartButton"_s));
+        auto *exit = qobject_cast<QQuickItem *>(harness.find(u"gameOverExitAction"_s));
+        ASSERT_TRUE(scroll && restart && exit);
+        EXPECT_EQ(scroll->property("interactive").toBool(), scrolls);
+        EXPECT_EQ(scroll->property("contentY").toReal(), 0);
+        const qreal contentHeight = scroll->property("contentHeight").toReal();
+        const QRectF restartPlace = restart->mapRectToItem(scroll, QRectF(0, 0, restart->width(), restart->height()));
+        const QRectF exitPlace = exit->mapRectToItem(scroll, QRectF(0, 0, exit->width(), exit->height()));
+        EXPECT_GE(restartPlace.top(), 0);
+        EXPECT_LE(restartPlace.bottom(), scroll->height()) << "the restart button shows without scrolling";
+        EXPECT_LE(exitPlace.bottom(), contentHeight) << "the exit button is reached by scrolling";
+        if (!scrolls)
+            EXPECT_NEAR(restartPlace.top(), contentHeight - exitPlace.bottom(), 1) << "centred";
+    }
+}
+
 TEST_F(StarshipScreenQml, ThePermissionOverlayOffersTheButtonItsStatusAllows)
 {
     const std::pair<QString, QString> cases[] = {
