@@ -13,7 +13,8 @@ AbstractButton {
     property string symbol
     property bool selected: false
     property real maximumWidth: Infinity
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // A screen that draws its controls smaller than the rest where it has little room hands down its own.
+    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color foreground: root.selected ? "black" : "white"
 
     hoverEnabled: true

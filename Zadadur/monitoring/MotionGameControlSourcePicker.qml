@@ -9,7 +9,8 @@ AbstractButton {
 
     // The source in use, a CervicalMonitoringSource value (MonitoringScreenViewModel.selectedMonitoringSource).
     property int selectedSource
-    readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // A screen that draws its controls smaller than the rest where it has little room hands down its own.
+    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property string labelKey: MotionSetupRules.controlSourceLabelKey(selectedSource)
 
     // The source to switch to: always the other one.

@@ -22,6 +22,8 @@ Item {
     property real topStatusHeight: 0
     property real cameraPreviewWidth: 360
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The status bar and the control column, lowered where the screen has little room for them.
+    readonly property real controlsM: StarshipScreenRules.statusBarMultiplier(root.m, root.width - 48, root.height)
     readonly property string navigationTitle: "头控星舰"
     readonly property bool previewAllowed: root.topStatusHeight > 0 && !root.viewModel.isGameOver
                                            && !root.viewModel.needsCameraPermission
@@ -160,7 +162,7 @@ Item {
             StarshipStatusBar {
                 id: statusBar
                 model: root.viewModel
-                m: StarshipScreenRules.statusBarMultiplier(root.m, root.width - 48, root.height)
+                m: root.controlsM
                 Layout.fillWidth: true
                 onHeightChanged: root.topStatusHeight = statusBar.height
                 onExitRequested: root.dismiss()
@@ -187,6 +189,7 @@ Item {
                 StarshipControlColumn {
                     id: controlColumn
                     model: root.viewModel
+                    m: root.controlsM
                     anchors.right: parent.right
                     anchors.rightMargin: controls.besidePreview ? previewSlot.width + 12 : 0
                     anchors.bottom: parent.bottom

@@ -10,6 +10,8 @@ ColumnLayout {
     id: root
 
     required property HeadControlledGameViewModel model
+    // Its controls' multiplier: the screen's status bar's.
+    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool keyboard: root.model.isKeyboardDebugEnabled
     // CervicalMonitoringSource: camera is 0, the earbuds 1.
     readonly property bool camera: root.model.selectedControlSource === 0
@@ -19,6 +21,7 @@ ColumnLayout {
     spacing: 10
 
     GameControlButton {
+        m: root.m
         objectName: "cameraModeButton"
         titleKey: "切换视角"
         symbol: StarshipScreenRules.cameraModeIcon(root.model.cameraModeName)
@@ -26,6 +29,7 @@ ColumnLayout {
         onClicked: root.model.cycleCameraMode()
     }
     GameControlButton {
+        m: root.m
         objectName: "cameraPreviewButton"
         visible: !root.keyboard && root.camera
         titleKey: root.model.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -34,6 +38,7 @@ ColumnLayout {
         onClicked: root.model.showCameraPreview = !root.model.showCameraPreview
     }
     GameControlButton {
+        m: root.m
         objectName: "correctionToggleButton"
         visible: !root.keyboard && !root.camera
         titleKey: root.correction.isEnabled ? "关闭摄像头辅助纠偏" : "开启摄像头辅助纠偏"
@@ -43,6 +48,7 @@ ColumnLayout {
         onClicked: root.correction.toggle()
     }
     GameControlButton {
+        m: root.m
         objectName: "correctionPreviewButton"
         visible: !root.keyboard && !root.camera && root.correction.isRunning
         titleKey: root.correction.showPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -51,6 +57,7 @@ ColumnLayout {
         onClicked: root.correction.showPreview = !root.correction.showPreview
     }
     GameControlButton {
+        m: root.m
         objectName: "calibrateAirPodsButton"
         visible: !root.keyboard && !root.camera
         enabled: root.model.canCalibrateAirPods
@@ -60,6 +67,7 @@ ColumnLayout {
         onClicked: root.model.presentAirPodsCalibration()
     }
     MotionGameControlSourcePicker {
+        m: root.m
         objectName: "controlSourcePicker"
         visible: !root.keyboard
         selectedSource: root.model.selectedControlSource

@@ -31,9 +31,10 @@ std::vector<StarshipHUDMetric> starshipHudMetrics(double distanceTraveled, int r
 // lowered to max((offered height − 200) / 460, 1) so the overlay fits; otherwise it is kept.
 double starshipGameOverMultiplier(double environmentMultiplier, double offeredHeight, bool circularRestart);
 
-// The status bar's multiplier: the environment's, lowered where the screen offers the bar less room per
-// point than the main window's minimum size does at "Large · 1×" (410 wide beside 120 of fixed margins,
-// 390 high per point), never below 1. A larger display size then keeps the bar's proportions rather than filling the screen with it.
+// The status bar's and the control column's multiplier: the environment's, lowered where the screen
+// offers the bar less room per point than the main window's minimum size does at "Large · 1×" (410 wide
+// beside 120 of fixed margins, 390 high per point), never below 1. A larger display size then keeps the
+// bar's proportions rather than filling the screen with it.
 double starshipStatusBarMultiplier(double environmentMultiplier, double offeredWidth, double offeredHeight);
 
 // By camera authorization status name ("denied", "notDetermined", …).

@@ -33,6 +33,10 @@ Rectangle {
         property real m: AppDisplayLayout.displayPointMultiplier
         readonly property string unit: tile.modelData.unitKey.length > 0 ? L10n.tr(tile.modelData.unitKey) + L10n.refresh : ""
         spacing: 8
+        // No wider than its ideal width. Its rows' widths follow the tile's: left to its rows, its widest
+        // would feed the tile's own width back into its size, a loop Qt's layouts give up on after two
+        // rounds, leaving the bar laid out for the size it had before.
+        Layout.maximumWidth: Layout.preferredWidth
         // Never narrower than its title's longest word or its value at the smallest size, with its unit.
         Layout.minimumWidth: Math.max(86, titleIcon.width + titleRow.spacing + titleLabel.floorWidth,
                                       Math.ceil(valueLabel.widestLine * valueLabel.minimumScale) + 2

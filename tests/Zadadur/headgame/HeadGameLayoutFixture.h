@@ -22,6 +22,7 @@
 #include <QVariantMap>
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
@@ -215,10 +216,12 @@ protected:
 
     // The introduction at one size over `rig`, whose model it returns and leaves shown: with its tutorial
     // and, once each of `held` has been held for a second, with the tutorial done. Its texts made in C++
-    // are made in the language of the moment: open it for each language.
+    // are made in the language of the moment: open it for each language. `alsoCheck`, where given, is
+    // called with each state's name once it is checked.
     template <typename Rig, typename Make>
     auto checkIntroduction(const QByteArray &screen, QSize size, const QString &game, Rig &rig, Make make,
-                           const std::vector<std::pair<float, float>> &held)
+                           const std::vector<std::pair<float, float>> &held,
+                           const std::function<void(const QString &)> &alsoCheck = {})
     {
         auto model = make(rig);
         harness = openInHeadGameHost(screen, model.get(), size);
@@ -229,6 +232,8 @@ protected:
         rig.reportPose(0, 0, 0.5);
         EXPECT_TRUE(harness->waitFor([&] { return model->isInputReady(); }));
         expectFitsAndMirrors(game + QStringLiteral(" introduction with the tutorial"));
+        if (alsoCheck)
+            alsoCheck(game + QStringLiteral(" introduction with the tutorial"));
 
         double at = 1;
         for (const auto &[yaw, pitch] : held)
@@ -236,6 +241,8 @@ protected:
                 rig.reportPose(yaw, pitch, at++);
         EXPECT_TRUE(harness->waitFor([&] { return model->isTutorialComplete(); }));
         expectFitsAndMirrors(game + QStringLiteral(" introduction with the tutorial done"));
+        if (alsoCheck)
+            alsoCheck(game + QStringLiteral(" introduction with the tutorial done"));
         return model;
     }
 

@@ -5,30 +5,107 @@
 // scrolling views scrolled) and the end screen.
 // The models run on fakes with a plain item in place of the page, which is not laid out by the screen.
 // Their texts made in C++ are made in the language of the moment, so each language opens its screens anew;
-// opened in English, each state right to left is the mirror image of itself left to right.
+// opened in English, each state right to left is the mirror image of itself left to right. At the larger
+// display sizes ("Larger · 1.5×" at the default window, "Largest · 2×" at both) each state is checked as
+// shown and scrolled through, on the screen already open: the size and the window change under it.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "StarshipTestRigs.h"
 
 #include "headtracking/HeadGameTutorialController.h"
 #include "localization/LocalizationManager.h"
+#include "shell/AppDisplayMode.h"
+#include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
 
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 using namespace Qt::StringLiterals;
 
+struct LargerDisplaySize
+{
+    AppDisplayMode mode;
+    QSize window;
+    const char *name;
+};
+
+const LargerDisplaySize largerDisplaySizes[] = {{AppDisplayMode::large, {1920, 1080}, "1.5x"},
+                                                {AppDisplayMode::television, {1920, 1080}, "2x"},
+                                                {AppDisplayMode::television, {1120, 700}, "2x"}};
+
+const QByteArray onboardingScreen = R"(
+HeadGameOnboardingView {
+    viewModel: host.model
+    gameSceneComponent: Component { Rectangle { color: "#0b1020" } }
+}
+)";
+
+const QByteArray gameScreen = R"(
+HeadControlledGameView {
+    viewModel: host.model
+    sceneComponent: Component { Rectangle { color: "#0b1020" } }
+}
+)";
+
 class StarshipLayoutDisplay : public HeadGameLayoutDisplay
 {
 protected:
-    void expectFits(const QString &state, bool atRest = true)
+    void TearDown() override
+    {
+        HeadGameLayoutDisplay::TearDown();
+        ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+    }
+
+    void expectFits(const QString &state, bool atRest = true, bool mirrors = true)
     {
         if (!atRest)
             settle();
-        HeadGameLayoutDisplay::expectFitsAndMirrors(state, atRest, options());
+        if (mirrors)
+            HeadGameLayoutDisplay::expectFitsAndMirrors(state, atRest, options());
+        else
+            HeadGameLayoutDisplay::expectFits(state, atRest, options());
+    }
+
+    // The display size chosen and the window at `size`, once the window system has given it and the stack
+    // lies inside it (on either side of the sidebar). The check waits for a frame, laid out before it's drawn.
+    void showAt(AppDisplayMode mode, QSize size)
+    {
+        if (ShellSettings::shared().displayMode() != mode)
+            ShellSettings::shared().setDisplayMode(mode);
+        harness->window()->resize(size);
+        auto *stack = qobject_cast<QQuickItem *>(harness->find(u"stack"_s));
+        ASSERT_NE(stack, nullptr);
+        ASSERT_TRUE(harness->waitFor([&] {
+            harness->window()->update();
+            const QRectF shown = stack->mapRectToScene(QRectF(0, 0, stack->width(), stack->height()));
+            return harness->window()->contentItem()->size() == size && shown.left() > -1
+                   && shown.right() < size.width() + 1;
+        })) << "the window takes " << size.width() << "×" << size.height();
+    }
+
+    // The state as shown and its scrolling views scrolled through at each larger display size (at
+    // "Largest · 2×" at the smallest window too unless `smallest` is false), then back at "Large · 1×" in
+    // the window it had; `also` checks more at each.
+    void expectFitsAtLargerSizes(const QString &state, bool atRest = true, bool smallest = true,
+                                 const std::function<void(const QString &)> &also = {})
+    {
+        const QSize opened = harness->window()->size();
+        for (const LargerDisplaySize &size : largerDisplaySizes) {
+            if (!smallest && size.window != opened)
+                continue;
+            showAt(size.mode, size.window);
+            const QString named = u"%1 at %2"_s.arg(state, QLatin1String(size.name));
+            expectFits(named, atRest, false);
+            expectScrolledPagesFit(harness->window(), named, options(), picturesOf(named));
+            if (also)
+                also(named);
+        }
+        showAt(AppDisplayMode::automatic, opened);
     }
 
     // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of each state a walk of `screen` lays out.
@@ -126,21 +203,69 @@ protected:
         harness->window()->requestActivate();
         return QTest::qWaitForWindowActive(harness->window(), 20000);
     }
+
+    // The game screen at `size` over the rig's model with a camera, the head tracked; null if it did not open.
+    std::unique_ptr<HeadControlledGameViewModel> openGameInPlay(HeadGameModelRig &rig, QSize size)
+    {
+        CameraDeviceInfo camera;
+        camera.id = u"usb-1"_s;
+        camera.name = u"Integrated Camera"_s;
+        rig.cameraList = {camera};
+        auto model = rig.makeModel(CervicalMonitoringSource::camera);
+        harness = openInHeadGameHost(gameScreen, model.get(), size);
+        if (!harness || !activate()
+            || !harness->waitFor([&] { return rig.tracker != nullptr && rig.tracker->delegate != nullptr; }))
+            return nullptr;
+        rig.tracker->delegate->headGamePoseTrackerDidConfigure(rig.tracker->captureSession);
+        model->setRendererWaiting(false);
+        reportLook(rig, 0, 0);
+        if (!harness->waitFor([&] { return model->isTracking(); }))
+            return nullptr;
+        return model;
+    }
+
+    static void reportLook(HeadGameModelRig &rig, float yaw, float pitch)
+    {
+        HeadPoseTrackerPose pose;
+        pose.smoothedYaw = yaw;
+        pose.smoothedPitch = pitch;
+        pose.timestamp = rig.now;
+        rig.tracker->delegate->headGamePoseTrackerDidUpdatePose(pose);
+        drainPosted();
+    }
+
+    // One step of the game with the head turned, once the screen shows the direction.
+    void look(HeadGameModelRig &rig, HeadControlledGameViewModel &model, float yaw, float pitch, const char *direction)
+    {
+        rig.now += 0.1;
+        reportLook(rig, yaw, pitch);
+        model.tick();
+        ASSERT_TRUE(harness->waitFor([&] { return model.currentDirectionName() == QLatin1String(direction); }))
+            << direction << " / " << model.currentDirectionName().toStdString();
+    }
+
+    // Supplies passed unclaimed drain the fuel.
+    static void runOutOfFuel(HeadGameModelRig &rig, HeadControlledGameViewModel &model)
+    {
+        for (int i = 0; i < 100 && !model.isGameOver(); ++i) {
+            const StarshipWorldPoint point{0, 0, model.worldState().playerPosition().z};
+            if (model.currentSupply())
+                model.worldStateForTesting().appendEventsForTesting(
+                    {StarshipWorldEvent::supplyPassed(model.currentSupply()->id, point, 9, false)});
+            rig.now += 0.1;
+            model.tick();
+        }
+        ASSERT_TRUE(model.isGameOver());
+    }
+
+    void closeGame(HeadGameModelRig &rig, HeadControlledGameViewModel &model)
+    {
+        harness.reset();
+        model.stopSession();
+        rig.tracker->finishStops();
+        drainPosted();
+    }
 };
-
-const QByteArray onboardingScreen = R"(
-HeadGameOnboardingView {
-    viewModel: host.model
-    gameSceneComponent: Component { Rectangle { color: "#0b1020" } }
-}
-)";
-
-const QByteArray gameScreen = R"(
-HeadControlledGameView {
-    viewModel: host.model
-    sceneComponent: Component { Rectangle { color: "#0b1020" } }
-}
-)";
 
 TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
 {
@@ -160,6 +285,43 @@ TEST_F(StarshipLayoutDisplay, TheOnboardingFitsInEveryLanguage)
             harness.reset();
             HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
         }
+    }
+}
+
+// The onboarding's stages at "Larger · 1.5×" and "Largest · 2×", the display size changed while each
+// shows, from the default window.
+TEST_F(StarshipLayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
+{
+    const auto make = [](StarshipOnboardingRig &rig) { return rig.makeModel(); };
+    {
+        // Their texts follow a switch of language: one opening serves every language.
+        StarshipOnboardingRig rig;
+        auto model = make(rig);
+        harness = openInHeadGameHost(onboardingScreen, model.get(), headGameWindowSizes[0].size);
+        ASSERT_TRUE(harness);
+        for (const AppLanguage language : pickerLanguages()) {
+            chooseLanguage(language);
+            expectFitsAtLargerSizes(u"Starship control choice"_s);
+        }
+        model->selectControlSource(CervicalMonitoringSource::airPods);
+        rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
+        for (const AppLanguage language : pickerLanguages()) {
+            chooseLanguage(language);
+            expectFitsAtLargerSizes(u"Starship earbuds calibration"_s);
+        }
+        harness.reset();
+    }
+    for (const AppLanguage language : pickerLanguages()) {
+        SCOPED_TRACE(language.id().toStdString());
+        chooseLanguage(language);
+        StarshipOnboardingRig rig;
+        // At "Largest · 2×" at the smallest window the introduction page the head games share does not yet
+        // fit its title and text.
+        const auto model = checkIntroduction(onboardingScreen, headGameWindowSizes[0].size, u"Starship"_s, rig, make,
+                                             {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}},
+                                             [this](const QString &state) { expectFitsAtLargerSizes(state, true, false); });
+        harness.reset();
+        HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
     }
 }
 
@@ -201,28 +363,8 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
         for (const HeadGameWindowSize &size : headGameWindowSizes) {
             SCOPED_TRACE(size.name);
             HeadGameModelRig rig;
-            CameraDeviceInfo camera;
-            camera.id = u"usb-1"_s;
-            camera.name = u"Integrated Camera"_s;
-            rig.cameraList = {camera};
-            auto model = rig.makeModel(CervicalMonitoringSource::camera);
-            harness = openInHeadGameHost(gameScreen, model.get(), size.size);
-            ASSERT_TRUE(harness);
-            ASSERT_TRUE(activate());
-            ASSERT_TRUE(harness->waitFor([&] { return rig.tracker != nullptr && rig.tracker->delegate != nullptr; }));
-            HeadGamePoseTrackingDelegate *tracking = rig.tracker->delegate;
-            tracking->headGamePoseTrackerDidConfigure(rig.tracker->captureSession);
-            model->setRendererWaiting(false);
-            const auto look = [&](float yaw, float pitch) {
-                HeadPoseTrackerPose pose;
-                pose.smoothedYaw = yaw;
-                pose.smoothedPitch = pitch;
-                pose.timestamp = rig.now;
-                tracking->headGamePoseTrackerDidUpdatePose(pose);
-                drainPosted();
-            };
-            look(0, 0);
-            ASSERT_TRUE(harness->waitFor([&] { return model->isTracking(); }));
+            const auto model = openGameInPlay(rig, size.size);
+            ASSERT_TRUE(model);
 
             struct Look
             {
@@ -232,11 +374,7 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
             };
             for (const Look &at : {Look{0, 0, "Forward"}, Look{40, 0, "Left"}, Look{-40, 0, "Right"},
                                    Look{0, -20, "Up"}, Look{0, 20, "Down"}}) {
-                rig.now += 0.1;
-                look(at.yaw, at.pitch);
-                model->tick();
-                ASSERT_TRUE(harness->waitFor([&] { return model->currentDirectionName() == QLatin1String(at.direction); }))
-                    << at.direction << " / " << model->currentDirectionName().toStdString();
+                ASSERT_NO_FATAL_FAILURE(look(rig, *model, at.yaw, at.pitch, at.direction));
                 expectFits(u"Starship in play looking "_s + QLatin1String(at.direction), false);
                 expectPreviewClearOfControls(u"Starship in play looking "_s + QLatin1String(at.direction));
             }
@@ -245,22 +383,30 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
             settle();
             expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), picturesOf(u"Starship in play"_s));
 
-            // Supplies passed unclaimed drain the fuel.
-            for (int i = 0; i < 100 && !model->isGameOver(); ++i) {
-                const StarshipWorldPoint point{0, 0, model->worldState().playerPosition().z};
-                if (model->currentSupply())
-                    model->worldStateForTesting().appendEventsForTesting(
-                        {StarshipWorldEvent::supplyPassed(model->currentSupply()->id, point, 9, false)});
-                rig.now += 0.1;
-                model->tick();
-            }
-            ASSERT_TRUE(model->isGameOver());
+            ASSERT_NO_FATAL_FAILURE(runOutOfFuel(rig, *model));
             expectFits(u"Starship end screen"_s, false);
-            harness.reset();
-            model->stopSession();
-            rig.tracker->finishStops();
-            drainPosted();
+            closeGame(rig, *model);
         }
+    }
+}
+
+// The game in play and its end at "Larger · 1.5×" and "Largest · 2×", the display size changed while each
+// shows, and the end again back at "Large · 1×": a screen at rest is laid out anew as well.
+TEST_F(StarshipLayoutDisplay, TheGameInPlayAndItsEndFitAtTheLargerDisplaySizes)
+{
+    for (const AppLanguage language : pickerLanguages()) {
+        SCOPED_TRACE(language.id().toStdString());
+        chooseLanguage(language);
+        HeadGameModelRig rig;
+        const auto model = openGameInPlay(rig, headGameWindowSizes[0].size);
+        ASSERT_TRUE(model);
+        ASSERT_NO_FATAL_FAILURE(look(rig, *model, 0, 20, "Down"));
+        expectFitsAtLargerSizes(u"Starship in play"_s, false, true,
+                                [this](const QString &state) { expectPreviewClearOfControls(state); });
+        ASSERT_NO_FATAL_FAILURE(runOutOfFuel(rig, *model));
+        expectFitsAtLargerSizes(u"Starship end screen"_s, false);
+        expectFits(u"Starship end screen back at 1x"_s, false, false);
+        closeGame(rig, *model);
     }
 }
 

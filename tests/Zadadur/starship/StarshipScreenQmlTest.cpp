@@ -96,6 +96,35 @@ TEST_F(StarshipScreenQml, TheGameOverOverlayTellsTheOutcomeAndItsButtonsFollowTh
     }
 }
 
+// A window shorter than the end's content (the largest display size in the smallest window): it scrolls
+// from its top, where the round button the raised wrist aims at leads, down to the exit button; where it
+// fits, it is centred and does not scroll.
+TEST_F(StarshipScreenQml, AnEndTallerThanItsWindowScrollsFromItsTop)
+{
+    for (const auto &[height, scrolls] : {std::pair{400, true}, std::pair{900, false}}) {
+        SCOPED_TRACE(height);
+        QmlTestHarness harness;
+        ASSERT_TRUE(harness.load(u"starship/GameOverOverlay.qml"_s,
+                                 {{u"reason"_s, u"燃料耗尽"_s}, {u"totalSupplies"_s, 14}, {u"circularRestart"_s, true}},
+                                 QSize(600, height)));
+        ASSERT_TRUE(harness.waitForRendered());
+        auto *scroll = qobject_cast<QQuickItem *>(harness.find(u"gameOverScroll"_s));
+        auto *restart = qobject_cast<QQuickItem *>(harness.find(u"gameOverRestartButton"_s));
+        auto *exit = qobject_cast<QQuickItem *>(harness.find(u"gameOverExitAction"_s));
+        ASSERT_TRUE(scroll && restart && exit);
+        EXPECT_EQ(scroll->property("interactive").toBool(), scrolls);
+        EXPECT_EQ(scroll->property("contentY").toReal(), 0);
+        const qreal contentHeight = scroll->property("contentHeight").toReal();
+        const QRectF restartPlace = restart->mapRectToItem(scroll, QRectF(0, 0, restart->width(), restart->height()));
+        const QRectF exitPlace = exit->mapRectToItem(scroll, QRectF(0, 0, exit->width(), exit->height()));
+        EXPECT_GE(restartPlace.top(), 0);
+        EXPECT_LE(restartPlace.bottom(), scroll->height()) << "the restart button shows without scrolling";
+        EXPECT_LE(exitPlace.bottom(), contentHeight) << "the exit button is reached by scrolling";
+        if (!scrolls)
+            EXPECT_NEAR(restartPlace.top(), contentHeight - exitPlace.bottom(), 1) << "centred";
+    }
+}
+
 TEST_F(StarshipScreenQml, ThePermissionOverlayOffersTheButtonItsStatusAllows)
 {
     const std::pair<QString, QString> cases[] = {
@@ -345,3 +374,66 @@ TEST_F(StarshipScreenQml, TheToolbarCameraMenuListsTheCamerasWhenTheScreenShows)
 }
 
 } // namespace
+
+// A change of display size changes the status bar's multiplier and its width together, in a screen that
+// may be at rest (the end screen): the bar is laid out as one opened at the new size, its flight figures
+// side by side, never left as they were nor drawn over each other.
+TEST_F(StarshipScreenQml, TheStatusBarIsLaidOutAnewWhenTheDisplaySizeChanges)
+{
+    const auto model = makeModel(CervicalMonitoringSource::camera);
+    const QByteArray bar = R"(
+        import QtQuick
+        import Zadadur
+        Item {
+            property alias bar: bar
+            required property QtObject viewModel
+            StarshipStatusBar { id: bar; objectName: "bar"; model: parent.viewModel }
+        }
+    )";
+    const auto open = [&](QmlTestHarness &harness, qreal width, qreal m) {
+        QObject *root = harness.loadInline(bar, {{u"viewModel"_s, QVariant::fromValue(model.get())}}, {1600, 1000});
+        auto *item = root ? root->property("bar").value<QQuickItem *>() : nullptr;
+        if (item) {
+            item->setWidth(width);
+            item->setProperty("m", m);
+        }
+        return item;
+    };
+    // The tiles' places in the bar.
+    const auto tiles = [](QQuickItem *bar) {
+        QList<QRectF> places;
+        for (QQuickItem *tile : bar->findChild<QQuickItem *>(u"statusMetrics"_s)->childItems()) {
+            if (tile->width() > 0)
+                places << tile->mapRectToItem(bar, QRectF(0, 0, tile->width(), tile->height()));
+        }
+        return places;
+    };
+    QmlTestHarness harness;
+    QQuickItem *changing = open(harness, 1540, 1.5);
+    ASSERT_NE(changing, nullptr);
+    // The bar's widths and multipliers at 1×, 1.5× and 2× at the default window and 2× at the smallest,
+    // and back, in Chinese, whose short titles leave the tiles their ideal widths.
+    for (const auto &[width, m] : {std::pair{1540.0, 1.5}, {1375.0, 2.25}, {1350.0, 2.41}, {550.0, 1.05}, {1540.0, 1.5}}) {
+        SCOPED_TRACE(m);
+        changing->setWidth(width);
+        changing->setProperty("m", m);
+        ASSERT_TRUE(harness.waitForRendered());
+        QmlTestHarness freshHarness;
+        QQuickItem *fresh = open(freshHarness, width, m);
+        ASSERT_NE(fresh, nullptr);
+        ASSERT_TRUE(freshHarness.waitForRendered());
+        const QList<QRectF> shown = tiles(changing);
+        const QList<QRectF> opened = tiles(fresh);
+        ASSERT_EQ(shown.size(), 6);
+        ASSERT_EQ(opened.size(), 6);
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_NEAR(shown[i].x(), opened[i].x(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].y(), opened[i].y(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].width(), opened[i].width(), 1) << "tile " << i;
+            EXPECT_NEAR(shown[i].height(), opened[i].height(), 1) << "tile " << i;
+            for (int j = 0; j < i; ++j)
+                EXPECT_FALSE(shown[i].intersects(shown[j])) << "tiles " << j << " and " << i;
+        }
+        EXPECT_NEAR(changing->height(), fresh->height(), 1);
+    }
+}
