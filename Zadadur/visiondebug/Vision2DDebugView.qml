@@ -83,16 +83,22 @@ Rectangle {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
-        leastWidth: Math.max(root.implicitWidth, legend.leastWidth, skiPanel.leastWidth)
-        leastHeight: content.implicitHeight
+        leastWidth: Math.max(root.implicitWidth, legend.leastWidth, skiPanel.leastWidth, header.leastWidth,
+                             cameraReference.Layout.minimumWidth + 1 + pageColumn.Layout.minimumWidth)
+        // The sideways scroll bar lies over the foot of the view: scrolled to the end, the column stops
+        // above it.
+        readonly property real sidewaysBarRoom: contentWidth > width && ScrollBar.horizontal ? ScrollBar.horizontal.height : 0
+        leastHeight: content.implicitHeight + sidewaysBarRoom
 
         ColumnLayout {
             id: content
             width: scroller.contentWidth
-            height: scroller.contentHeight
+            height: scroller.contentHeight > scroller.height - scroller.sidewaysBarRoom + 0.5
+                    ? scroller.contentHeight - scroller.sidewaysBarRoom : scroller.contentHeight
             spacing: 0
 
             VisionDebugHeader {
+                id: header
                 titleKey: "MediaPipe 2D 骨架调试"
                 // A camera's name as the system gives it.
                 cameraName: root.model.selectedCamera.name ?? ""
@@ -162,20 +168,24 @@ Rectangle {
                 Layout.fillHeight: true
 
                 VisionCameraReference {
+                    id: cameraReference
                     objectName: "cameraReference"
                     previewSource: root.model.previewSource
                     mirrored: root.mirrorsReference
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumWidth: 300
+                    Layout.minimumWidth: Math.max(300, leastWidth)
                     Layout.preferredWidth: 1
+                    Layout.minimumHeight: captionBottom
                 }
 
                 ColumnLayout {
+                    id: pageColumn
                     spacing: 0
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumWidth: 440
+                    // The joint table's figures and its names' longest words, side by side.
+                    Layout.minimumWidth: Math.max(440, jointInspector.leastWidth + 28)
                     Layout.preferredWidth: 1
 
                     // The page host is the bridge's. The web view is made once the screen is in a window;
@@ -209,6 +219,7 @@ Rectangle {
                         }
 
                         VisionJointInspector {
+                            id: jointInspector
                             objectName: "jointInspector"
                             // Read again in a new language.
                             rows: (L10n.refresh, root.model.jointRows)

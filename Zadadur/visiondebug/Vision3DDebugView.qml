@@ -29,14 +29,19 @@ Rectangle {
     property bool isShown: false
     // The table's figures grow with the display size, and so does the table; the page keeps room for it
     // beside the camera picture, and the screen scrolls sideways where the detail area has less.
-    readonly property real tableWidth: Math.round(304 * root.m)
+    readonly property real tableWidth: Math.max(Math.round(304 * root.m), jointInspector.leastWidth)
     readonly property real pageLeastWidth: Math.max(440, root.tableWidth + 28)
+    // The page's width that the table covers while it shows, at the trailing side: the page draws its
+    // view and labels beside it.
+    readonly property real tableInset: root.showsJointTable ? root.tableWidth + 28 : 0
+    readonly property real pageLeftInset: L10n.mirrored ? root.tableInset : 0
+    readonly property real pageRightInset: L10n.mirrored ? 0 : root.tableInset
 
     // Outside a stack the owner closes the screen.
     signal dismissRequested()
 
     function sendDisplay() {
-        root.model.webBridge.setDisplay(root.showsLabels, root.showsCameraOrigin)
+        root.model.webBridge.setDisplay(root.showsLabels, root.showsCameraOrigin, root.pageLeftInset, root.pageRightInset)
     }
 
     function appear() {
@@ -77,6 +82,8 @@ Rectangle {
     }
     onShowsLabelsChanged: root.sendDisplay()
     onShowsCameraOriginChanged: root.sendDisplay()
+    onPageLeftInsetChanged: root.sendDisplay()
+    onPageRightInsetChanged: root.sendDisplay()
 
     Component {
         id: webPage
@@ -89,16 +96,22 @@ Rectangle {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
-        leastWidth: Math.max(root.implicitWidth, 300 + 1 + root.pageLeastWidth, legend.leastWidth)
-        leastHeight: content.implicitHeight
+        leastWidth: Math.max(root.implicitWidth, cameraReference.Layout.minimumWidth + 1 + root.pageLeastWidth,
+                             legend.leastWidth, header.leastWidth)
+        // The sideways scroll bar lies over the foot of the view: scrolled to the end, the column stops
+        // above it.
+        readonly property real sidewaysBarRoom: contentWidth > width && ScrollBar.horizontal ? ScrollBar.horizontal.height : 0
+        leastHeight: content.implicitHeight + sidewaysBarRoom
 
         ColumnLayout {
             id: content
             width: scroller.contentWidth
-            height: scroller.contentHeight
+            height: scroller.contentHeight > scroller.height - scroller.sidewaysBarRoom + 0.5
+                    ? scroller.contentHeight - scroller.sidewaysBarRoom : scroller.contentHeight
             spacing: 0
 
             VisionDebugHeader {
+                id: header
                 titleKey: "3D Vision 骨架调试"
                 // A camera's name as the system gives it.
                 cameraName: root.model.selectedCamera.name ?? ""
@@ -170,17 +183,21 @@ Rectangle {
                 Layout.fillHeight: true
 
                 VisionCameraReference {
+                    id: cameraReference
                     objectName: "cameraReference"
                     previewSource: root.model.previewSource
                     mirrored: root.mirrorsDisplay
                     note: "无 2D Vision · 入镜检查来自 3D 结果投影"
                     Layout.fillWidth: true
                     Layout.fillHeight: true
-                    Layout.minimumWidth: 300
+                    Layout.minimumWidth: Math.max(300, leastWidth)
                     Layout.preferredWidth: 1
+                    // The caption above the badge.
+                    Layout.minimumHeight: captionBottom + (framingBadge.visible ? framingBadge.height + 14 + 14 : 0)
 
                     // Fixed to the panel's corner: it does not follow the body.
                     Rectangle {
+                        id: framingBadge
                         objectName: "framingBadge"
                         visible: root.model.hasFrame
                         anchors.right: parent.right
@@ -213,6 +230,8 @@ Rectangle {
                     Layout.fillHeight: true
                     Layout.minimumWidth: root.pageLeastWidth
                     Layout.preferredWidth: 1
+                    // The table's heading and a few rows.
+                    Layout.minimumHeight: Math.round(220 * root.m)
 
                     // The page host is the bridge's. The web view is made once the screen is in a window;
                     // made, it asks for the page, and the screen appears from there, so that prepare()

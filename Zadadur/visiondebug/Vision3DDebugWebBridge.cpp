@@ -2,6 +2,7 @@
 
 #include <QJsonArray>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -111,10 +112,13 @@ Vision3DDebugWebBridge::Vision3DDebugWebBridge(std::unique_ptr<GameWebPageHostin
 {
 }
 
-void Vision3DDebugWebBridge::setDisplay(bool showLabels, bool showCameraOrigin)
+void Vision3DDebugWebBridge::setDisplay(bool showLabels, bool showCameraOrigin, double leftInset, double rightInset)
 {
+    const auto inset = [](double value) { return std::isfinite(value) ? std::max(0.0, value) : 0.0; };
     setDisplayOptions(QJsonObject{{QStringLiteral("showCameraOrigin"), showCameraOrigin},
-                                  {QStringLiteral("showLabels"), showLabels}});
+                                  {QStringLiteral("showLabels"), showLabels},
+                                  {QStringLiteral("insetLeft"), inset(leftInset)},
+                                  {QStringLiteral("insetRight"), inset(rightInset)}});
 }
 
 void Vision3DDebugWebBridge::resetCamera()

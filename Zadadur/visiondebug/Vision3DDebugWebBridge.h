@@ -65,7 +65,9 @@ public:
     // Over any host (tests); the host should carry the 3D diagnostics configuration.
     explicit Vision3DDebugWebBridge(std::unique_ptr<GameWebPageHosting> host, QObject *parent = nullptr);
 
-    Q_INVOKABLE void setDisplay(bool showLabels, bool showCameraOrigin);
+    // The insets are the page's widths, in pixels at either side, that the screen covers with its own
+    // panels: the page centres its view between them and keeps its labels there.
+    Q_INVOKABLE void setDisplay(bool showLabels, bool showCameraOrigin, double leftInset = 0, double rightInset = 0);
     // Asks a ready page to restore its first view; nothing in any other state, and nothing is remembered.
     Q_INVOKABLE void resetCamera();
     // The frame's payload, or a clear for none.

@@ -15,6 +15,10 @@ Rectangle {
     property string title: "摄像头参照画面"
     property string note: L10n.mirrored ? "右侧不绘制任何关键点" : "左侧不绘制任何关键点"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // Where the caption ends: the panel keeps at least this height, and what it holds at its foot more.
+    readonly property real captionBottom: 14 + caption.implicitHeight + 20
+    // Narrower, a word of the caption would stick out at its smallest size.
+    readonly property real leastWidth: 28 + 20 + Math.max(captionTitle.floorWidth, captionNote.floorWidth)
 
     color: "black"
     clip: true

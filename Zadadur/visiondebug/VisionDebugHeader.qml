@@ -7,8 +7,8 @@ import Zadadur
 // pill and, while a frame is shown, the three read-outs; then the screen's own options, camera menu and
 // pause button (the children given to it). All on one row while it fits at full width; on a narrower
 // screen the controls move to a row of their own at the trailing side, so that none leaves the screen;
-// short of room there, the pill shortens with an ellipsis first, then the camera line, and the title and
-// the text buttons shrink and wrap, before anything else gives way.
+// short of room there, the pill's text shrinks and wraps, the camera line shortens with an ellipsis, and
+// the title and the text buttons shrink and wrap, before anything else gives way.
 // Whether the row fits counts the read-outs at their widest and the pill at a fixed share, so that
 // neither a frame arriving nor a new status text moves the controls.
 Rectangle {
@@ -31,7 +31,34 @@ Rectangle {
     default property alias controls: controlsRow.data
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property font readoutFont: Qt.font({family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(12 * m), weight: Font.Medium})
-    readonly property real pillShare: 200
+    readonly property real pillShare: 200 * m
+    // The pill gives way down to its share (on two or three lines), and further, down to its longest word,
+    // only as far as the row's other parts at their floor leave it no more.
+    readonly property real pillLeastWidth: Math.max(pill.floorWidth, Math.min(pill.implicitWidth, pillShare, pillRoom))
+    readonly property real pillRoom: rowRoom - backButton.implicitWidth - Math.max(60, screenTitle.floorWidth)
+                                     - spacer.Layout.minimumWidth - 3 * 12 - readoutsLeastWidth
+    // Narrower, the info row or the controls at their floor would leave the header: the screen keeps at
+    // least this width.
+    readonly property real leastWidth: {
+        let controls = 0
+        let count = 0
+        for (let i = 0; i < controlsRow.children.length; ++i) {
+            const control = controlsRow.children[i]
+            if (control.visible) {
+                controls += Math.max(control.Layout.minimumWidth, control.Layout.fillWidth ? 0 : control.implicitWidth)
+                count += 1
+            }
+        }
+        const info = backButton.implicitWidth + Math.max(60, screenTitle.floorWidth) + pill.floorWidth
+                     + spacer.Layout.minimumWidth + 3 * 12 + readoutsLeastWidth
+        return 32 + Math.max(info, controls + Math.max(0, count - 1) * controlsRow.spacing)
+    }
+    // The info row's width: the header's, less the controls while they stand beside it.
+    readonly property real rowRoom: width - 32 - (isOneRow ? 12 + controlsWidth : 0)
+    // The read-outs shrunk to their floor, each with the space before it.
+    readonly property real readoutsLeastWidth: showsReadouts ? keypointReadout.Layout.minimumWidth
+                                                               + confidenceReadout.Layout.minimumWidth
+                                                               + frameRateReadout.Layout.minimumWidth + 3 * 12 : 0
     // Read from the items' own sizes, not from the layouts', which are known only while they lay out:
     // the row count must not change half-way through laying out.
     readonly property real titleWidth: Math.max(Math.ceil(screenTitle.widestLine) + 1, cameraLine.implicitWidth)
@@ -48,39 +75,48 @@ Rectangle {
         return total + Math.max(0, count - 1) * controlsRow.spacing
     }
     readonly property real oneRowWidth: 16 + backButton.implicitWidth + 12 + titleWidth + 12
-                                        + Math.min(pill.implicitWidth, pillShare) + 12 + 16 + 12
+                                        + pillShare + 12 + 16 + 12
                                         + widestReadouts.advanceWidth + 3 * 12 + controlsWidth + 16
     readonly property bool isOneRow: width >= oneRowWidth
     // The title and the camera line stay whole while the row leaves them room beside the others at their
-    // floor (the pill down to its dot, the read-outs shrunk); only then do they give way.
-    readonly property real titleRoom: {
-        const row = width - 32 - (isOneRow ? 12 + controlsWidth : 0)
-        let others = backButton.implicitWidth + pill.Layout.minimumWidth + spacer.Layout.minimumWidth + 3 * 12
-        for (const readout of [keypointReadout, confidenceReadout, frameRateReadout]) {
-            if (root.showsReadouts)
-                others += readout.Layout.minimumWidth + 12
-        }
-        return row - others
-    }
+    // floor (the pill down to its share, the read-outs shrunk); only then do they give way.
+    readonly property real titleRoom: rowRoom - backButton.implicitWidth - pillLeastWidth - spacer.Layout.minimumWidth
+                                      - 3 * 12 - readoutsLeastWidth
 
     signal back()
 
     // A read-out: whole and on one line, shrinking down to the floor only when the narrow header has
-    // no other room for it.
-    component ReadoutText: FittedText {
+    // no other room for it. The row sizes its slot from the text at its designed size: sized from the
+    // shrunk text, the row would lay itself out again while it lays out.
+    component ReadoutText: Item {
+        property alias text: label.text
+        property alias textName: label.objectName
+
         visible: root.showsReadouts
-        designFont: root.readoutFont
-        color: AppPalette.primary
+        implicitWidth: Math.ceil(label.widestLine) + 1
+        implicitHeight: Math.ceil(readoutMetrics.height)
         Layout.fillWidth: true
-        Layout.minimumWidth: Math.ceil(widestLine * minimumScale) + 2
-        Layout.preferredWidth: Math.ceil(widestLine) + 1
-        Layout.maximumWidth: Math.ceil(widestLine) + 1
+        Layout.minimumWidth: Math.ceil(label.widestLine * label.minimumScale) + 2
+        Layout.preferredWidth: implicitWidth
+        Layout.maximumWidth: implicitWidth
+
+        FittedText {
+            id: label
+            anchors.fill: parent
+            verticalAlignment: Text.AlignVCenter
+            designFont: root.readoutFont
+            color: AppPalette.primary
+        }
     }
 
     objectName: "header"
     color: fill
     implicitHeight: grid.implicitHeight + 20
 
+    FontMetrics {
+        id: readoutMetrics
+        font: root.readoutFont
+    }
     TextMetrics {
         id: widestReadouts
         font: root.readoutFont
@@ -146,8 +182,8 @@ Rectangle {
                 objectName: "trackingPill"
                 title: root.statusText
                 isTracking: root.isTracking
-                // As wide as its text while the header has room, down to the dot alone.
-                Layout.minimumWidth: 28
+                // As wide as its text while the header has room.
+                Layout.minimumWidth: root.pillLeastWidth
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
             }
@@ -158,17 +194,17 @@ Rectangle {
             }
             ReadoutText {
                 id: keypointReadout
-                objectName: "keypointText"
+                textName: "keypointText"
                 text: root.keypointText + L10n.refresh
             }
             ReadoutText {
                 id: confidenceReadout
-                objectName: "confidenceText"
+                textName: "confidenceText"
                 text: root.confidenceText + L10n.refresh
             }
             ReadoutText {
                 id: frameRateReadout
-                objectName: "frameRateText"
+                textName: "frameRateText"
                 text: root.frameRateText
             }
         }

@@ -17,20 +17,21 @@ Item {
     readonly property bool asksForAccess: statusName === "notDetermined"
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool hardwareRendering: GraphicsInfo.api !== GraphicsInfo.Software
-    // The card stays 16 px inside the screen it covers; its texts shrink and wrap to that.
+    // The card stays 16 px inside the screen it covers; its texts shrink and wrap to that width, and
+    // what is higher than the screen scrolls inside the card.
     readonly property real contentRoom: (parent ? parent.width - 32 : 100000) - 64
+    readonly property real heightRoom: parent ? parent.height - 32 : 100000
 
     signal requestPermission()
     signal openSettings()
 
-    implicitWidth: card.implicitWidth
-    implicitHeight: card.implicitHeight
+    implicitWidth: column.implicitWidth + 64
+    implicitHeight: Math.min(column.implicitHeight + 64, root.heightRoom)
 
+    // Beside the content, not around it: drawn as a layer, the card would cut what its content scrolls.
     Rectangle {
-        id: card
+        objectName: "permissionCardBackground"
         anchors.fill: parent
-        implicitWidth: column.implicitWidth + 64
-        implicitHeight: column.implicitHeight + 64
         radius: 20
         color: AppPalette.withOpacity(AppPalette.windowBackground, 0.94)
         layer.enabled: root.hardwareRendering
@@ -40,10 +41,25 @@ Item {
             samples: 49
             transparentBorder: true
         }
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "permissionCardScroller"
+        anchors.fill: parent
+        contentWidth: width
+        contentHeight: column.implicitHeight + 64
+        boundsBehavior: Flickable.StopAtBounds
+        interactive: contentHeight > height
+        clip: interactive
+        ScrollBar.vertical: ScrollBar {
+            policy: scroller.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+        }
 
         ColumnLayout {
             id: column
-            anchors.centerIn: parent
+            x: (scroller.width - width) / 2
+            y: 32
             spacing: 18
 
             SymbolIcon {

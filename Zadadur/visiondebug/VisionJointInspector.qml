@@ -34,6 +34,15 @@ Rectangle {
     // Figures are never squeezed; the joint names share what is left at one size.
     readonly property var names: root.rows.map(entry => entry.name ?? "")
     readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
+    // Narrower, a joint name's longest word would run into its figures at the smallest size.
+    readonly property real leastWidth: {
+        const smallest = Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
+                                  pixelSize: Math.max(1, Math.floor(root.rowFont.pixelSize * 0.7 + 1e-6))})
+        let word = 0
+        for (const name of root.names)
+            word = Math.max(word, TextFit.longestWordWidth(name, smallest))
+        return 2 * 14 + root.dotSize + 2 * 8 + root.figuresWidth + Math.ceil(word) + 2
+    }
 
     FontMetrics {
         id: rowMetrics

@@ -1,6 +1,7 @@
 // Our 3D diagnostics page in the real engine (software WebGL under Xvfb), fed through the bridge: it
 // confirms itself with WebGL, draws a standing skeleton with its sides in their colours, the yellow
-// camera only with its option, restores its first view after an orbit drag, and empties on a clear.
+// camera only with its option, restores its first view after an orbit drag, keeps its view and labels
+// clear of a panel laid over one side, and empties on a clear.
 // Then the catalogue's screen with a photo played as the camera (no full-body video clip is among the
 // test data): the green framing badge, the joint table and the page's skeleton, in a screenshot.
 #include "DebugPageColours.h"
@@ -23,6 +24,7 @@
 #include <algorithm>
 #include <gtest/gtest.h>
 #include <opencv2/imgcodecs.hpp>
+#include <utility>
 
 namespace {
 
@@ -200,6 +202,22 @@ TEST_F(Vision3DDebugPageDisplayTest, DrawsTheSkeletonTheCameraOnlyWithItsOptionA
     EXPECT_NE(orbited.hash, first.hash) << "the drag did not move the view";
     send([&] { bridge->resetCamera(); });
     EXPECT_EQ(picture().hash, first.hash);
+
+    // Beside a panel the screen lays over either side, the view centres in the rest of the page and no
+    // label reaches under the panel.
+    const double width = evaluate("return document.getElementById('scene').clientWidth;").toDouble();
+    for (const auto &[left, right] : {std::pair{0.0, 160.0}, std::pair{160.0, 0.0}}) {
+        SCOPED_TRACE(left > 0 ? "panel on the left" : "panel on the right");
+        send([&] { bridge->setDisplay(true, false, left, right); });
+        EXPECT_NEAR(project(frame.joints3D.at(J::root)).x(), (left + width - right) / 2, 1);
+        EXPECT_TRUE(near(pixels({project(frame.joints3D.at(J::topHead))})[0], green));
+        const QJsonArray spans = evaluate("return window.vision3DDebug.diagnostics().labelSpans;").toArray();
+        EXPECT_EQ(spans.size(), 17);
+        for (const QJsonValue &span : spans) {
+            EXPECT_GE(span["left"].toDouble(), left - 0.5);
+            EXPECT_LE(span["right"].toDouble(), width - right + 0.5);
+        }
+    }
 
     send([&] { bridge->clearFrame(); });
     for (const Rgb &pixel : pixels({project(frame.joints3D.at(J::leftWrist)), project(frame.joints3D.at(J::topHead))}))

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <tuple>
 
 namespace {
 
@@ -173,6 +174,15 @@ TEST(Vision3DDebugWebBridgeTest, CallsCarryThePayloadAndTheOptionsAsTheirArgumen
     run.finishLast();
     run.bridge.resetCamera();
     EXPECT_EQ(run.host->calls.back().functionBody, Vision3DDebugWebBridge::resetCameraScript);
+    // The widths the screen covers go as they are; one that is no width covers nothing.
+    for (const auto &[left, right, sentLeft, sentRight] :
+         {std::tuple{0.0, 332.0, 0.0, 332.0}, std::tuple{-5.0, std::numeric_limits<double>::quiet_NaN(), 0.0, 0.0}}) {
+        run.finishLast();
+        run.bridge.setDisplay(false, true, left, right);
+        EXPECT_EQ(run.host->calls.back().argument,
+                  QJsonValue(QJsonObject{{"showCameraOrigin", true}, {"showLabels", false},
+                                         {"insetLeft", sentLeft}, {"insetRight", sentRight}}));
+    }
 }
 
 // ---- Payload ----

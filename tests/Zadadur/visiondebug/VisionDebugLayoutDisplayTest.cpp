@@ -48,10 +48,10 @@ Place detailArea(AppDisplayMode mode, QSize window)
     EXPECT_TRUE(harness.waitForRendered());
     EXPECT_EQ(harness.window()->size(), window);
     auto *detail = qobject_cast<QQuickItem *>(harness.find(u"detail"_s));
+    // The window's content is one display layout over the whole window.
+    const Place place{name, mode, detail ? detail->size().toSize() : QSize(), mode.pointMultiplier(QSizeF(window))};
     ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
-    if (!detail)
-        return {name, mode, {}, 0};
-    return {name, mode, detail->size().toSize(), harness.property(u"mainContent"_s, "pointMultiplier").toReal()};
+    return place;
 }
 
 enum class Shown { frame, noBody, askingForAccess, denied };
@@ -157,8 +157,6 @@ protected:
         // Laid over the screen on purpose while the camera may not be used; the caption and the framing
         // badge float over the camera picture.
         options.overlays = {u"permissionCard"_s, u"referenceCaption"_s, u"framingBadge"_s};
-        // The status line shows the model's text, which may be a failure of any length, on one line.
-        options.mayElide = {u"trackingTitle"_s};
         for (const Place &place : *checkedPlaces) {
             root->setProperty("mode", place.mode.rawValue());
             harness->window()->resize(place.size);
@@ -282,9 +280,9 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLangua
 }
 
 // At 2× the smallest window leaves the screens less than their least width: they scroll sideways. Off
-// until every part fits in the room they keep: at 1.5× and 2× the header's text buttons are lower than
-// their titles, the permission card is higher than the smallest window's detail area, and some joint
-// names still run into their figures.
+// until every part fits in the room they keep: at 1.5× and 2× a header text button now and then stays
+// lower than its title, and the header's row now and then gives the status pill less than its least
+// width, so that its text is cut after four lines.
 TEST_F(VisionDebugLayoutDisplayTest, DISABLED_BothScreensFitAtTheLargerDisplaySizes)
 {
     const std::vector<Place> larger = largerPlaces();

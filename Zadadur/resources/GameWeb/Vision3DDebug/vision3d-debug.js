@@ -35,6 +35,11 @@ const homePosition = new THREE.Vector3(0, 0, 3);
 const homeTarget = new THREE.Vector3(0, 0, 0);
 const boneRadius = 0.022;
 const jointRadius = 0.04;
+// The view keeps at least this breadth in metres across the part of the page left uncovered: a body with
+// its arms out.
+const leastBreadth = 2;
+// Between a label and the edge of its joint's ball as the view first shows it.
+const labelGap = 4;
 
 function post(message) {
   window.webkit.messageHandlers[handlerName].postMessage(message);
@@ -98,6 +103,10 @@ class SkeletonView {
     this.labelLayer = labelLayer;
     this.showLabels = true;
     this.showCameraOrigin = true;
+    // CSS pixels at each side that the screen covers with its own panels.
+    this.insetLeft = 0;
+    this.insetRight = 0;
+    this.labelOffset = labelGap;
     this.joints = new Map();
     this.cameraMatrix = null;
 
@@ -155,9 +164,33 @@ class SkeletonView {
 
   resize(width, height) {
     this.renderer.setSize(width, height, false);
-    this.camera.aspect = width / height;
-    this.camera.updateProjectionMatrix();
+    this.frameView();
     this.render();
+  }
+
+  // The part of the page between the insets, where the view is centred and the labels stay.
+  freeSpan() {
+    const width = Math.max(1, this.canvas.clientWidth);
+    const left = Math.min(this.insetLeft, width - 1);
+    const right = Math.max(left + 1, width - this.insetRight);
+    return { left, right };
+  }
+
+  // Centres the view in the uncovered part of the page (a wider virtual view of which the page shows a
+  // window) and, where that part is narrow, draws it smaller so that a body still fits across it.
+  frameView() {
+    const width = Math.max(1, this.canvas.clientWidth);
+    const height = Math.max(1, this.canvas.clientHeight);
+    const span = this.freeSpan();
+    const shift = span.left - (width - span.right);
+    const fullWidth = width + Math.abs(shift);
+    this.camera.aspect = fullWidth / height;
+    this.camera.setViewOffset(fullWidth, height, shift < 0 ? -shift : 0, 0, width, height);
+    const metresHigh = 2 * homePosition.distanceTo(homeTarget) * Math.tan(THREE.MathUtils.degToRad(this.camera.fov / 2));
+    const pixelsPerMetre = height / metresHigh;
+    this.camera.zoom = Math.min(1, (span.right - span.left) / (leastBreadth * pixelsPerMetre));
+    this.labelOffset = labelGap + jointRadius * pixelsPerMetre * this.camera.zoom;
+    this.camera.updateProjectionMatrix();
   }
 
   setDisplay(options) {
@@ -166,7 +199,12 @@ class SkeletonView {
         this.showLabels = options.showLabels;
       if (typeof options.showCameraOrigin === "boolean")
         this.showCameraOrigin = options.showCameraOrigin;
+      for (const side of ["insetLeft", "insetRight"]) {
+        if (isFiniteNumber(options[side]))
+          this[side] = Math.max(0, options[side]);
+      }
     }
+    this.frameView();
     this.render();
   }
 
@@ -217,7 +255,12 @@ class SkeletonView {
     this.render();
   }
 
+  // Each label beside its joint, after it while it fits before the covered part, else before it; the
+  // layer ends where the covered part begins, so that no label runs under a panel.
   updateLabels(width, height) {
+    const span = this.freeSpan();
+    this.labelLayer.style.left = span.left + "px";
+    this.labelLayer.style.right = Math.max(0, width - span.right) + "px";
     const point = new THREE.Vector3();
     for (const [name, label] of this.labels) {
       const position = this.joints.get(name);
@@ -232,9 +275,14 @@ class SkeletonView {
         continue;
       }
       label.textContent = name + " " + position.z.toFixed(2) + " m";
-      label.style.left = ((point.x + 1) / 2 * width).toFixed(1) + "px";
-      label.style.top = ((1 - point.y) / 2 * height).toFixed(1) + "px";
       label.style.display = "block";
+      const x = (point.x + 1) / 2 * width;
+      const labelWidth = label.offsetWidth;
+      const gap = this.labelOffset;
+      const after = x + gap + labelWidth <= span.right || x - gap - labelWidth < span.left
+        && span.right - x >= x - span.left;
+      label.style.left = ((after ? x + gap : x - gap - labelWidth) - span.left).toFixed(1) + "px";
+      label.style.top = ((1 - point.y) / 2 * height).toFixed(1) + "px";
     }
   }
 
@@ -283,6 +331,7 @@ function start() {
     setDisplay: (options) => view.setDisplay(options),
     resetCamera: () => {
       controls.reset();
+      view.frameView();
       view.render();
     },
     updateFrame: (frame) => view.update(frame),
@@ -293,6 +342,11 @@ function start() {
       joints: view.joints.size,
       cameraMarkerVisible: view.cameraMarker.visible,
       labelsShown: Array.from(view.labels.values()).filter((label) => label.style.display !== "none").length,
+      // Each shown label's extent on the page, in CSS pixels.
+      labelSpans: Array.from(view.labels.values()).filter((label) => label.style.display !== "none").map((label) => {
+        const box = label.getBoundingClientRect();
+        return { left: box.left, right: box.right };
+      }),
       canvas: { width: canvas.width, height: canvas.height },
       camera: { x: view.camera.position.x, y: view.camera.position.y, z: view.camera.position.z }
     }),
