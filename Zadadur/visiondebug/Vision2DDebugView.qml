@@ -79,7 +79,7 @@ Rectangle {
     // The header, the Ski panel, the page with its table and the legend need more height than a small
     // window's detail area has at a large display multiplier: then the column keeps its sizes and
     // scrolls.
-    VisionDebugScroller {
+    GameScrollingFrame {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
@@ -88,8 +88,7 @@ Rectangle {
 
         ColumnLayout {
             id: content
-            width: scroller.contentWidth
-            height: scroller.contentHeight
+            anchors.fill: parent
             spacing: 0
 
             VisionDebugHeader {

@@ -85,7 +85,7 @@ Rectangle {
         }
     }
 
-    VisionDebugScroller {
+    GameScrollingFrame {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
@@ -94,8 +94,7 @@ Rectangle {
 
         ColumnLayout {
             id: content
-            width: scroller.contentWidth
-            height: scroller.contentHeight
+            anchors.fill: parent
             spacing: 0
 
             VisionDebugHeader {
