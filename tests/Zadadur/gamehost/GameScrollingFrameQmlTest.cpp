@@ -1,5 +1,6 @@
-// The scrolling frame of the game and diagnostics screens: the room it gives its content and where its
-// scroll bars stand, both reading directions.
+// The scrolling frame of the game and diagnostics screens, over a stand-in page that counts the wheel
+// turns reaching it: the room it gives its content and where its scroll bars stand, both reading
+// directions; and the wheel turned over the overlays laid inside it.
 #include "LayoutCheck.h"
 #include "QmlTestHarness.h"
 #include "localization/LocalizationManager.h"
@@ -140,6 +141,60 @@ TEST_F(GameScrollingFrameQml, TheContentKeepsItsLeastSizeClearOfTheScrollBars)
             EXPECT_EQ(rightToLeft ? end.left() : end.right(), rightToLeft ? viewRect.left() : viewRect.right());
         }
     }
+}
+
+// The overlays laid over a game screen inside its frame keep every click and wheel turn from the page
+// beneath, and a turn over them scrolls the frame as it would with no overlay there.
+TEST_F(GameScrollingFrameQml, TheWheelOverAnOverlayScrollsTheFrameAndNothingReachesThePage)
+{
+    const std::pair<const char *, QByteArray> overlays[] = {
+        {"Ski's camera access", R"(SkiCameraPermissionOverlay { anchors.fill: parent; statusName: "denied"; message: "-" })"},
+        {"Ski's failed page", R"(SkiRendererFailureOverlay { anchors.fill: parent })"},
+        {"a failed page", R"(GameWebRendererFailureOverlay { anchors.fill: parent })"},
+        {"camera access", R"(GamePermissionOverlay { anchors.fill: parent; status: "denied"; message: "-" })"},
+    };
+    const QPointF middle(screenSize.width() / 2., screenSize.height() / 2.);
+    for (const auto &[name, overlay] : overlays) {
+        SCOPED_TRACE(name);
+        // Too low for its content: the frame scrolls.
+        ASSERT_NE(open({300, 900}, overlay), nullptr);
+        turnWheelDown(middle);
+        ASSERT_TRUE(harness->waitFor([&] { return at("contentY") > 0; }));
+        // At its end, the turn stops at the overlay all the same.
+        view()->setProperty("contentY", at("contentHeight") - at("height"));
+        turnWheelDown(middle);
+        EXPECT_EQ(pageTurns(), 0);
+        // Room enough: the frame stays, the overlay still covers the page.
+        ASSERT_NE(open({300, 200}, overlay), nullptr);
+        turnWheelDown(middle);
+        EXPECT_EQ(at("contentY"), 0);
+        EXPECT_EQ(pageTurns(), 0);
+        QTest::mouseClick(harness->window(), Qt::LeftButton, {}, QPoint(8, 8));
+        EXPECT_EQ(pagePresses(), 0);
+    }
+}
+
+// An overlay that scrolls a message of its own scrolls it first; the frame only when the message is at
+// its end.
+TEST_F(GameScrollingFrameQml, AnOverlayThatScrollsItselfTakesTheWheelFirst)
+{
+    ASSERT_NE(open({300, 400}, R"(GamePermissionOverlay {
+                         anchors.fill: parent
+                         status: "denied"
+                         message: Array(60).fill("A long message").join("\n")
+                     })"),
+              nullptr);
+    auto *own = item(u"permissionScroll"_s);
+    ASSERT_NE(own, nullptr);
+    ASSERT_GT(own->property("contentHeight").toReal(), own->height());
+    const QPointF middle(screenSize.width() / 2., screenSize.height() / 2.);
+    turnWheelDown(middle);
+    ASSERT_TRUE(harness->waitFor([&] { return own->property("contentY").toReal() > 0; }));
+    EXPECT_EQ(at("contentY"), 0);
+    own->setProperty("contentY", own->property("contentHeight").toReal() - own->height());
+    turnWheelDown(middle);
+    ASSERT_TRUE(harness->waitFor([&] { return at("contentY") > 0; }));
+    EXPECT_EQ(pageTurns(), 0);
 }
 
 } // namespace
