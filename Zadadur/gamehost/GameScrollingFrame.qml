@@ -15,11 +15,28 @@ Item {
     property real leastHeight: 0
     default property alias content: room.data
 
-    // A bar one way takes room the other way, which may then be too short as well.
-    readonly property bool scrollsSideways: leastWidth > width
-                                            || (leastHeight > height && leastWidth > width - upright.width)
-    readonly property bool scrollsUpright: leastHeight > height
-                                           || (leastWidth > width && leastHeight > height - sideways.height)
+    readonly property bool scrollsSideways: scrolling.sidewaysNeeded
+    readonly property bool scrollsUpright: scrolling.uprightNeeded
+
+    // A bar one way takes room the other way, which may then be too short as well. Decided on a later
+    // turn: a bar changes the content's width, and with it the least height of content that wraps, which
+    // the content's layouts would otherwise have to take up in the middle of laying themselves out.
+    QtObject {
+        id: scrolling
+        property bool sidewaysNeeded: false
+        property bool uprightNeeded: false
+        function decide() {
+            sidewaysNeeded = frame.leastWidth > frame.width
+                       || (frame.leastHeight > frame.height && frame.leastWidth > frame.width - upright.width)
+            uprightNeeded = frame.leastHeight > frame.height
+                      || (frame.leastWidth > frame.width && frame.leastHeight > frame.height - sideways.height)
+        }
+    }
+    onLeastWidthChanged: Qt.callLater(scrolling.decide)
+    onLeastHeightChanged: Qt.callLater(scrolling.decide)
+    onWidthChanged: Qt.callLater(scrolling.decide)
+    onHeightChanged: Qt.callLater(scrolling.decide)
+    Component.onCompleted: scrolling.decide()
 
     Flickable {
         id: view
