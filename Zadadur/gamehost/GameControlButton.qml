@@ -2,9 +2,9 @@ import QtQuick
 import QtQuick.Controls
 import Zadadur
 
-// A button of a game's control column (Starship's, the runner's): its title and symbol on a dark (or, when
-// selected, yellow) rounded plate. The title also serves as its tooltip. No wider than `maximumWidth` (the
-// control column's): a longer title shrinks, then wraps.
+// A button of a game's control column (Starship's, the runner's, Ski's): its title and symbol on a dark
+// (or, when selected, yellow) rounded plate. The title also serves as its tooltip. No wider than
+// `maximumWidth` (the control column's): a longer title shrinks, then wraps.
 AbstractButton {
     id: root
 
@@ -12,6 +12,8 @@ AbstractButton {
     property string titleKey
     property string symbol
     property bool selected: false
+    // How far a disabled button fades.
+    property real disabledOpacity: 0.5
     property real maximumWidth: Infinity
     // A screen that draws its controls smaller than the rest where it has little room hands down its own.
     property real m: AppDisplayLayout.displayPointMultiplier
@@ -23,7 +25,7 @@ AbstractButton {
     rightPadding: root.mirrored ? 14 : 0
     topPadding: 0
     bottomPadding: 0
-    opacity: root.enabled ? 1 : 0.5
+    opacity: root.enabled ? 1 : root.disabledOpacity
     text: L10n.tr(root.titleKey) + L10n.refresh
     ToolTip.visible: hovered
     ToolTip.delay: 600

@@ -21,11 +21,8 @@ Rectangle {
     objectName: "permissionOverlay"
     color: Qt.rgba(0, 0, 0, 0.9)
 
-    MouseArea {
+    GameOverlayInputBlocker {
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: function(wheel) { wheel.accepted = true }
     }
 
     // Centred where it fits; at the largest display size in a small window it scrolls.

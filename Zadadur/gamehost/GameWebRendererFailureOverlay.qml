@@ -21,11 +21,8 @@ Rectangle {
     objectName: "starshipFailureOverlay"
     color: Qt.rgba(0, 0, 0, 0.88)
 
-    MouseArea {
+    GameOverlayInputBlocker {
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: function(wheel) { wheel.accepted = true }
     }
 
     ColumnLayout {

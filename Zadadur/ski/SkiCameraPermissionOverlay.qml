@@ -23,11 +23,8 @@ Rectangle {
 
     color: Qt.rgba(0, 0, 0, 0.88)
 
-    MouseArea {
+    GameOverlayInputBlocker {
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: function(wheel) { wheel.accepted = true }
     }
 
     ColumnLayout {

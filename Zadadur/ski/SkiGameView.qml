@@ -83,66 +83,6 @@ Item {
         onInput: frame => root.viewModel.handleKeyboard(frame)
     }
 
-    // A control button of the column: title and symbol on black, or on yellow while highlighted.
-    component ControlButton: AbstractButton {
-        id: button
-
-        property string title
-        property string symbol
-        property bool highlighted: false
-        readonly property color foreground: highlighted ? "black" : "white"
-
-        text: L10n.tr(title) + L10n.refresh
-        // The room before the title is on its reading side: the control does not swap paddings itself.
-        leftPadding: button.mirrored ? 0 : 14
-        rightPadding: button.mirrored ? 14 : 0
-        topPadding: 0
-        bottomPadding: 0
-        hoverEnabled: true
-        opacity: enabled ? 1 : 0.45
-        Accessible.name: button.text
-        ToolTip.visible: hovered
-        ToolTip.delay: 600
-        ToolTip.text: button.text
-
-        background: Rectangle {
-            color: button.highlighted ? "yellow" : Qt.rgba(0, 0, 0, 0.65)
-            radius: 12
-        }
-        // No wider than the control column: a longer title shrinks, then wraps.
-        implicitWidth: leftPadding + rightPadding + Math.ceil(buttonTitle.widestLine) + 1 + 12 + Math.round(60 * root.m)
-        width: Math.min(implicitWidth, controls.width)
-        contentItem: Row {
-            spacing: 12
-
-            FittedText {
-                id: buttonTitle
-                objectName: "controlButtonTitle"
-                anchors.verticalCenter: parent.verticalCenter
-                width: Math.min(Math.ceil(widestLine) + 1,
-                                button.width - button.leftPadding - button.rightPadding - 12 - Math.round(60 * root.m))
-                text: button.text
-                textFormat: Text.PlainText
-                color: button.foreground
-                designFont: Qt.font({pixelSize: Math.round(20 * root.m), weight: Font.DemiBold})
-                fitLines: 2
-            }
-            Item {
-                width: Math.round(60 * root.m)
-                height: width
-
-                SymbolIcon {
-                    objectName: "controlButtonSymbol"
-                    anchors.centerIn: parent
-                    width: Math.round(30 * root.m)
-                    height: width
-                    name: button.symbol
-                    color: button.foreground
-                }
-            }
-        }
-    }
-
     // A close button: the white cross in a 60-point frame.
     component CloseButton: AbstractButton {
         id: close
@@ -328,39 +268,44 @@ Item {
                         anchors.bottomMargin: 8
                         spacing: 10
 
-                        ControlButton {
+                        GameControlButton {
+                            maximumWidth: controls.width
                             objectName: "skiSwapDirectionButton"
                             visible: root.usesCamera
                             anchors.right: parent.right
-                            title: "交换方向"
+                            titleKey: "交换方向"
                             symbol: "arrow.left.and.right"
-                            highlighted: root.viewModel.isBodyControlMirrored
+                            selected: root.viewModel.isBodyControlMirrored
                             onClicked: root.viewModel.toggleBodyControlMirroring()
                         }
-                        ControlButton {
+                        GameControlButton {
+                            maximumWidth: controls.width
                             objectName: "skiCameraPreviewButton"
                             visible: root.usesCamera
                             anchors.right: parent.right
-                            title: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
+                            titleKey: root.viewModel.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
                             symbol: root.viewModel.showCameraPreview ? "video.slash.fill" : "video.fill"
                             onClicked: root.viewModel.toggleCameraPreview()
                         }
-                        ControlButton {
+                        GameControlButton {
+                            maximumWidth: controls.width
                             objectName: "skiCameraCorrectionButton"
                             visible: !root.usesCamera
                             anchors.right: parent.right
-                            title: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
-                                                                                   : "开启摄像头辅助纠偏"
+                            titleKey: root.viewModel.isAirPodsCameraCorrectionEnabled ? "关闭摄像头辅助纠偏"
+                                                                                      : "开启摄像头辅助纠偏"
                             symbol: "video.fill"
-                            highlighted: root.viewModel.isAirPodsCameraCorrectionEnabled
+                            selected: root.viewModel.isAirPodsCameraCorrectionEnabled
                             onClicked: root.viewModel.toggleCameraCorrection()
                         }
-                        ControlButton {
+                        GameControlButton {
+                            maximumWidth: controls.width
                             objectName: "skiCalibrateAirPodsButton"
                             visible: !root.usesCamera
                             enabled: root.viewModel.canCalibrateAirPods
+                            disabledOpacity: 0.45
                             anchors.right: parent.right
-                            title: "校准 AirPods"
+                            titleKey: "校准 AirPods"
                             symbol: "scope"
                             onClicked: root.viewModel.recalibrateAirPods()
                         }

@@ -19,11 +19,8 @@ Rectangle {
     color: Qt.rgba(0, 0, 0, 0.9)
 
     // The scene below gets no clicks, scrolls or hovers while the overlay is up.
-    MouseArea {
+    GameOverlayInputBlocker {
         anchors.fill: parent
-        hoverEnabled: true
-        acceptedButtons: Qt.AllButtons
-        onWheel: function(wheel) { wheel.accepted = true }
     }
 
     ColumnLayout {

@@ -79,22 +79,17 @@ Rectangle {
     // The header, the Ski panel, the page with its table and the legend need more height than a small
     // window's detail area has at a large display multiplier: then the column keeps its sizes and
     // scrolls.
-    VisionDebugScroller {
+    GameScrollingFrame {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
         leastWidth: Math.max(root.implicitWidth, legend.leastWidth, skiPanel.leastWidth, header.leastWidth,
                              cameraReference.Layout.minimumWidth + 1 + pageColumn.Layout.minimumWidth)
-        // The sideways scroll bar lies over the foot of the view: scrolled to the end, the column stops
-        // above it.
-        readonly property real sidewaysBarRoom: contentWidth > width && ScrollBar.horizontal ? ScrollBar.horizontal.height : 0
-        leastHeight: content.implicitHeight + sidewaysBarRoom
+        leastHeight: content.implicitHeight
 
         ColumnLayout {
             id: content
-            width: scroller.contentWidth
-            height: scroller.contentHeight > scroller.height - scroller.sidewaysBarRoom + 0.5
-                    ? scroller.contentHeight - scroller.sidewaysBarRoom : scroller.contentHeight
+            anchors.fill: parent
             spacing: 0
 
             VisionDebugHeader {

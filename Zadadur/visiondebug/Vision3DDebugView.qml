@@ -92,22 +92,17 @@ Rectangle {
         }
     }
 
-    VisionDebugScroller {
+    GameScrollingFrame {
         id: scroller
         objectName: "contentScroller"
         anchors.fill: parent
         leastWidth: Math.max(root.implicitWidth, cameraReference.Layout.minimumWidth + 1 + root.pageLeastWidth,
                              legend.leastWidth, header.leastWidth)
-        // The sideways scroll bar lies over the foot of the view: scrolled to the end, the column stops
-        // above it.
-        readonly property real sidewaysBarRoom: contentWidth > width && ScrollBar.horizontal ? ScrollBar.horizontal.height : 0
-        leastHeight: content.implicitHeight + sidewaysBarRoom
+        leastHeight: content.implicitHeight
 
         ColumnLayout {
             id: content
-            width: scroller.contentWidth
-            height: scroller.contentHeight > scroller.height - scroller.sidewaysBarRoom + 0.5
-                    ? scroller.contentHeight - scroller.sidewaysBarRoom : scroller.contentHeight
+            anchors.fill: parent
             spacing: 0
 
             VisionDebugHeader {

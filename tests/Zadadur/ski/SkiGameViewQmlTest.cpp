@@ -97,7 +97,7 @@ public: // the cases' steps reach in
             QQuickItem *button = item(name);
             lines << QString("button: %1 | %2%3%4")
                          .arg(button->property("text").toString(), button->property("symbol").toString(),
-                              button->property("highlighted").toBool() ? " | highlighted" : "",
+                              button->property("selected").toBool() ? " | highlighted" : "",
                               button->isEnabled() ? "" : " | disabled");
         }
         if (shown("skiCorrectionCameraRow"))
