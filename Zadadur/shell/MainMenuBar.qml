@@ -12,10 +12,51 @@ MenuBar {
 
     signal aboutRequested()
 
+    // The style's rows and titles keep the room of a small Latin text at every display size: the titles
+    // run together (a two-word title reads as one phrase with the next) and a script that reaches above
+    // the Latin line (Devanagari's vowel signs) meets the row's edge. Their room grows with the text.
+    readonly property int rowPadding: Math.round(0.35 * root.font.pixelSize)
+
+    // The titles at the window's text size where they fit the bar with their gaps; where they do not
+    // (French at the largest display size in the smallest window), they shrink alike, down to 70 %.
+    readonly property int titlePixelSize: {
+        const design = root.font.pixelSize
+        let size = design
+        while (size > Math.floor(0.7 * design) && root.titlesWidth(size) > root.availableWidth)
+            --size
+        return size
+    }
+    function titleGap(pixelSize) {
+        return Math.round(0.6 * pixelSize)
+    }
+    function titlesWidth(pixelSize) {
+        const font = Qt.font({ family: root.font.family, weight: root.font.weight, pixelSize: pixelSize })
+        let width = 0
+        for (let i = 0; i < root.count; ++i) {
+            const menu = root.menuAt(i)
+            if (menu)
+                width += Math.ceil(TextFit.naturalWidth(menu.title, font)) + 2 * root.titleGap(pixelSize)
+        }
+        return width
+    }
+
+    delegate: MenuBarItem {
+        font.pixelSize: root.titlePixelSize
+        topPadding: root.rowPadding
+        bottomPadding: root.rowPadding
+        leftPadding: root.titleGap(font.pixelSize)
+        rightPadding: leftPadding
+    }
+
     // A menu as wide as its widest entry in the chosen language and display size: the style's menus keep
     // one width whatever their entries say. Never wider than the window that shows it.
     component FittingMenu: Menu {
         id: menu
+        delegate: Component {
+            MenuItem {
+                padding: root.rowPadding
+            }
+        }
         width: {
             let widest = menu.implicitWidth
             for (let i = 0; i < menu.count; ++i) {

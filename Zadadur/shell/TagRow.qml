@@ -31,7 +31,8 @@ Item {
         objectName: "tagGrid"
         anchors.left: parent.left
         y: 4
-        spacing: 8
+        // Apart at every display size: at the style's 8 px the chips of a large size read as one.
+        spacing: Math.round(8 * root.m)
         columns: root.fitsOnOneLine ? Math.max(1, repeater.count) : 1
         verticalItemAlignment: Grid.AlignVCenter
 

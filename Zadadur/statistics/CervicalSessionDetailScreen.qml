@@ -41,6 +41,20 @@ Item {
         padding: 12
     }
 
+    // A dialog's message: body text, drawn at the size of the titles of its buttons (`buttons`), never
+    // smaller. A message longer than its three lines hold shrinks, and its buttons' titles with it, then
+    // wraps, so that the dialog stays within a small window.
+    component DialogMessage: FittedText {
+        required property Dialog dialog
+        required property DialogButtons buttons
+        textFormat: Text.PlainText
+        designFont: dialog.font
+        fitGroup: buttons.titles
+        color: dialog.palette.windowText
+        fitLines: 3
+        width: dialog.availableWidth
+    }
+
     // A dialog's button, as wide as its title at the designed size; in a narrower dialog the title
     // shrinks, then wraps, at the size of its siblings' titles (their box's `titles`).
     component DialogButton: Button {
@@ -294,16 +308,12 @@ Item {
         }
         onClosed: root.isShowingDeleteConfirmation = false
 
-        // At the larger display sizes the dialogs keep their width while their text grows: a longer
-        // message shrinks, then wraps, so that the dialog stays within a small window.
-        FittedText {
+        // At the larger display sizes the dialogs keep their width while their text grows.
+        DialogMessage {
             objectName: "deleteConfirmationMessage"
+            dialog: confirmation
+            buttons: confirmationButtons
             text: L10n.tr("确定要删除本次监测记录？该操作无法撤销。") + L10n.refresh
-            textFormat: Text.PlainText
-            designFont: confirmation.font
-            color: confirmation.palette.windowText
-            fitLines: 3
-            width: confirmation.availableWidth
         }
 
         footer: DialogButtons {
@@ -345,14 +355,11 @@ Item {
                 root.deletionErrorMessage = undefined
         }
 
-        FittedText {
+        DialogMessage {
             objectName: "deleteFailedMessage"
+            dialog: failure
+            buttons: failureButtons
             text: root.deletionErrorMessage !== undefined ? root.deletionErrorMessage : L10n.tr("未知错误") + L10n.refresh
-            textFormat: Text.PlainText
-            designFont: failure.font
-            color: failure.palette.windowText
-            fitLines: 3
-            width: failure.availableWidth
         }
 
         footer: DialogButtons {

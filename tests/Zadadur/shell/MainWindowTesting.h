@@ -13,6 +13,7 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
                         size);
 }
 
+#include "LayoutDisplaySizes.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppDisplayMode.h"
 #include "shell/ShellSettings.h"
@@ -23,8 +24,7 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 
 #include <ostream>
 
-// A size the main window's screens are laid out at: a display size at the default window or at the
-// main window's smallest.
+// A size the main window's screens are laid out at: one of layoutDisplaySizes, the window given as its size.
 struct MainWindowLayoutSize {
     AppDisplayMode mode;
     QSize window;
@@ -38,14 +38,12 @@ inline void PrintTo(const MainWindowLayoutSize &size, std::ostream *os)
     *os << size.name().toStdString();
 }
 
-// Every display size at the default window (1920×1080) and at the smallest (1120×700).
+// The sizes the screens MainWindowScreenHost shows are laid out at (see layoutDisplaySizes).
 inline QList<MainWindowLayoutSize> mainWindowLayoutSizes()
 {
     QList<MainWindowLayoutSize> sizes;
-    for (const AppDisplayMode mode : AppDisplayMode::allCases()) {
-        for (const QSize window : {QSize(1920, 1080), QSize(1120, 700)})
-            sizes.append({mode, window});
-    }
+    for (const LayoutDisplaySize &size : layoutDisplaySizes)
+        sizes.append({size.mode, size.window.size});
     return sizes;
 }
 
@@ -58,8 +56,7 @@ inline bool showAtLayoutSize(QmlTestHarness &harness, const MainWindowLayoutSize
 }
 
 // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of the window as it shows now, for a person to look at,
-// in the languages whose texts run longest or are drawn most unlike Latin (French, German, Russian,
-// Japanese, Hindi, Arabic) at every display size: layout-<screen>-<state>-<language>-<mode>-<width>.png
+// in the reviewed languages at every display size: layout-<screen>-<state>-<language>-<mode>-<width>.png
 // beside the test program.
 inline void saveLayoutPicture(QQuickWindow *window, const QString &screen, const QString &state,
                               const MainWindowLayoutSize &size)
@@ -67,7 +64,7 @@ inline void saveLayoutPicture(QQuickWindow *window, const QString &screen, const
     if (!qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
         return;
     const QString language = LocalizationManager::shared().language().id();
-    if (!QStringList{"fr", "de", "ru", "ja", "hi", "ar"}.contains(language))
+    if (!reviewedLanguages().contains(language))
         return;
     QString name = QStringLiteral("layout-%1-%2-%3-%4-%5.png")
                        .arg(screen, state, language, size.mode.rawValue())

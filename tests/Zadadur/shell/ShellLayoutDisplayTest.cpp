@@ -1,8 +1,9 @@
-// The main window's own screens in every language of the picker, at every display size at the default
-// and at the smallest window: the training grid and the settings, each scrolled through to its end, the
+// The main window's own screens in every language of the picker, at the screens' layout sizes (every
+// display size at the default window, 1× and 2× at the smallest): the training grid and the settings, each scrolled through to its end, the
 // menu bar's menus and the settings' pickers opened, and the sidebar beside them with every earbuds line;
 // and the About window. No text leaves its card or the window, is cut, broken inside a word or laid over
 // another; right to left, each is the mirror image of itself left to right.
+#include "GlyphInk.h"
 #include "LayoutCheck.h"
 #include "MainWindowTesting.h"
 #include "MirrorCheck.h"
@@ -11,6 +12,7 @@
 #include "shell/ShellSettings.h"
 
 #include <QCursor>
+#include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QQuickItem>
 #include <QScreen>
@@ -35,6 +37,89 @@ protected:
         LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
     }
 };
+
+// The visible items of a control type (its C++ class) below `root`, in the order they are laid out.
+QList<QQuickItem *> visibleControls(QQuickItem *root, const char *className)
+{
+    QList<QQuickItem *> found;
+    if (!root->isVisible())
+        return found;
+    if (root->inherits(className))
+        found << root;
+    for (QQuickItem *child : root->childItems())
+        found << visibleControls(child, className);
+    return found;
+}
+
+// The text a control shows its title in.
+QQuickItem *titleOf(QQuickItem *control)
+{
+    for (QQuickItem *child : control->childItems()) {
+        if (child->inherits("QQuickText"))
+            return child;
+        if (QQuickItem *title = titleOf(child))
+            return title;
+    }
+    return nullptr;
+}
+
+QRectF drawnTextRect(QQuickItem *text)
+{
+    return text->mapRectToScene(text->boundingRect());
+}
+
+int pixelSizeOf(const QQuickItem *text)
+{
+    return text->property("font").value<QFont>().pixelSize();
+}
+
+// The menu bar's titles stand clearly apart, by more than a word space: a title of two words (Hindi
+// "संपादित करें") would otherwise read as one phrase with the next.
+void expectMenuBarTitlesApart(QQuickWindow *window, const QString &where)
+{
+    QList<QQuickItem *> titles;
+    for (QQuickItem *item : visibleControls(window->contentItem(), "QQuickMenuBarItem"))
+        titles << titleOf(item);
+    ASSERT_EQ(titles.size(), 5) << where.toStdString();
+    std::sort(titles.begin(), titles.end(),
+              [](QQuickItem *a, QQuickItem *b) { return drawnTextRect(a).left() < drawnTextRect(b).left(); });
+    for (qsizetype i = 1; i < titles.size(); ++i) {
+        const qreal wordSpace = QFontMetricsF(titles[i]->property("font").value<QFont>()).horizontalAdvance(u' ');
+        EXPECT_GE(drawnTextRect(titles[i]).left() - drawnTextRect(titles[i - 1]).right(), 2 * wordSpace)
+            << where.toStdString() << ": \"" << titles[i - 1]->property("text").toString().toStdString() << "\" and \""
+            << titles[i]->property("text").toString().toStdString() << "\" run together";
+    }
+}
+
+// The text's ink, as drawn in the window's picture, keeps clear of the row's top and bottom edges: a
+// script that reaches above or below the Latin line (Devanagari's vowel signs, Arabic's marks) is neither
+// cut nor pressed against the next row: an eighth of the text's size stays clear. `rect` is the row's, in
+// the window; `text` its title.
+void expectInkInsideRow(const QImage &picture, const QRectF &rect, QQuickItem *text, const QString &where)
+{
+    const QRectF drawn = drawnTextRect(text);
+    const QRect crop = QRectF(drawn.left(), rect.top(), drawn.width(), rect.height()).toAlignedRect() & picture.rect();
+    const QRect ink = GlyphInk::inkBounds(GlyphInk::inkMask(picture.copy(crop)));
+    const QString label = text->property("text").toString();
+    ASSERT_FALSE(ink.isEmpty()) << where.toStdString() << ": no ink where " << label.toStdString() << " is";
+    const int clearance = std::max(1, pixelSizeOf(text) / 8);
+    EXPECT_GE(ink.top(), clearance) << where.toStdString() << ": " << label.toStdString() << " touches its row's top ("
+                                    << pixelSizeOf(text) << " px)";
+    EXPECT_LE(ink.bottom(), crop.height() - 1 - clearance)
+        << where.toStdString() << ": " << label.toStdString() << " touches its row's bottom (" << pixelSizeOf(text) << " px)";
+}
+
+// The menu bar's titles (`className` QQuickMenuBarItem, with no menu open) or the open menu's rows
+// (QQuickMenuItem) each as tall as their text needs.
+void expectRowsHoldTheirText(QQuickWindow *window, const char *className, const QString &where)
+{
+    const QImage picture = window->grabWindow();
+    for (QQuickItem *item : visibleControls(window->contentItem(), className)) {
+        // A menu bar's rule along its foot is drawn under the titles: a row is taken to end above it.
+        if (QQuickItem *title = titleOf(item); title && !title->property("text").toString().isEmpty())
+            expectInkInsideRow(picture, item->mapRectToScene(QRectF(0, 0, item->width(), item->height() - 1)), title, where);
+    }
+}
 
 // The earbuds' lines of every Bluetooth state; connected twice, before and after their data comes.
 const struct {
@@ -82,8 +167,15 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
 
         navigation.setSelectedSectionRawValue(QStringLiteral("settings"));
         ASSERT_TRUE(harness.waitForRendered());
-        expectEveryStateFits(window, QStringLiteral("settings (%1)").arg(size.name()), {},
-                             [&](const QString &state) { saveLayoutPicture(window, QStringLiteral("settings"), state, size); });
+        const QString settings = QStringLiteral("settings (%1)").arg(size.name());
+        expectEveryStateFits(window, settings, {}, [&](const QString &state) {
+            saveLayoutPicture(window, QStringLiteral("settings"), state, size);
+            if (state == QStringLiteral("as shown"))
+                expectRowsHoldTheirText(window, "QQuickMenuBarItem", settings + QStringLiteral(", menu bar"));
+            else if (state.startsWith(QStringLiteral("menu ")))
+                expectRowsHoldTheirText(window, "QQuickMenuItem", settings + QStringLiteral(", ") + state);
+        });
+        expectMenuBarTitlesApart(window, settings);
         // A card's heading wraps rather than shrink below the cards' body text.
         auto *subtitle = harness.find(QStringLiteral("settingsSubtitle"));
         ASSERT_NE(subtitle, nullptr);

@@ -26,6 +26,32 @@ LayoutCheckOptions sectionOnly()
     return options;
 }
 
+// A dialog's message is body text: where a dialog shows, its message is drawn no smaller than the
+// titles of its buttons.
+const struct {
+    const char *message;
+    QStringList buttons;
+} dialogTexts[] = {{"deleteConfirmationMessage", {u"confirmDeleteButton"_s, u"cancelDeleteButton"_s}},
+                   {"deleteFailedMessage", {u"deleteFailedOkButton"_s}}};
+
+void expectMessagesNotSmallerThanButtons(const QmlTestHarness &harness, const QString &where)
+{
+    const auto pixelSize = [](const QObject *text) { return text->property("font").value<QFont>().pixelSize(); };
+    for (const auto &dialog : dialogTexts) {
+        for (const QQuickItem *message : harness.visibleItems(QString::fromUtf8(dialog.message))) {
+            for (const QString &name : dialog.buttons) {
+                for (const QQuickItem *button : harness.visibleItems(name)) {
+                    const auto *title = button->property("contentItem").value<QQuickItem *>();
+                    ASSERT_NE(title, nullptr) << name.toStdString();
+                    EXPECT_GE(pixelSize(message), pixelSize(title))
+                        << where.toStdString() << ": " << message->property("text").toString().toStdString()
+                        << " smaller than " << title->property("text").toString().toStdString();
+                }
+            }
+        }
+    }
+}
+
 TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
 {
     TestEnvironment::clearSettings();
@@ -56,11 +82,7 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
     // The durations and ratings the reports and the detail show are made in C++ when a report is loaded
     // or a detail opened: each language reloads the reports and opens the detail anew. The reports have
     // no popups of their own; the detail's dialogs are opened at every size, their room changing with it.
-    // At 1.5× the smallest window leaves the section more room for its text than at 2×: checked at the
-    // default window only.
     for (const MainWindowLayoutSize &size : mainWindowLayoutSizes()) {
-        if (size.mode == AppDisplayMode::large && size.window != QSize(1920, 1080))
-            continue;
         SCOPED_TRACE(size.name().toStdString());
         ASSERT_TRUE(showAtLayoutSize(harness, size));
         for (const AppLanguage language : pickerLanguages()) {
@@ -85,10 +107,11 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
             ASSERT_EQ(stack->property("depth").toInt(), 2);
             auto *detail = stack->property("currentItem").value<QQuickItem *>();
             ASSERT_NE(detail, nullptr);
-            expectEveryStateFits(harness.window(), u"session detail at %1"_s.arg(size.name()), sectionOnly(),
-                                 [&](const QString &state) {
-                                     saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
-                                 });
+            const QString where = u"session detail at %1"_s.arg(size.name());
+            expectEveryStateFits(harness.window(), where, sectionOnly(), [&](const QString &state) {
+                saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
+                expectMessagesNotSmallerThanButtons(harness, where + u", "_s + state);
+            });
             clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
             waitForStack(harness, stack);
             ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
