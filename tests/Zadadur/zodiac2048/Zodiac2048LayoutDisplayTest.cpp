@@ -17,6 +17,8 @@
 
 #include <gtest/gtest.h>
 
+#include <span>
+
 namespace {
 
 using namespace Qt::StringLiterals;
@@ -65,7 +67,7 @@ protected:
         }
         ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     }
-    void walkTheGame(bool larger);
+    void walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes = headGameWindowSizes);
 
     void TearDown() override
     {
@@ -82,14 +84,14 @@ const MirrorCheckOptions mirrorOptions{
 
 // The game's walk: at "Large · 1×" (`larger` false) the introduction, every state in play and its pages or
 // popups, and the victory; otherwise the introduction with the tutorial done, the game in play and the
-// victory at the larger sizes, reached as at "Large · 1×".
-void Zodiac2048LayoutDisplay::walkTheGame(bool larger)
+// victory at the larger sizes, reached as at "Large · 1×". `sizes`: the windows walked, both unless given.
+void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes)
 {
     const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
     for (const AppLanguage language : pickerLanguages()) {
         SCOPED_TRACE(language.id().toStdString());
         chooseLanguage(language);
-        for (const HeadGameWindowSize &size : headGameWindowSizes) {
+        for (const HeadGameWindowSize &size : sizes) {
             SCOPED_TRACE(size.name);
             Zodiac2048OnboardingRig rig;
             const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
@@ -159,9 +161,15 @@ TEST_F(Zodiac2048LayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
         [&](const QString &state, const HeadGameWindowSize &size) { expectFitsWhenLarger(state, size); });
 }
 
-TEST_F(Zodiac2048LayoutDisplay, TheGameFitsAtTheLargerDisplaySizes)
+// One test a window, so that their entries run side by side.
+TEST_F(Zodiac2048LayoutDisplay, TheGameFitsAtTheLargerDisplaySizesInTheDefaultWindow)
 {
-    walkTheGame(true);
+    walkTheGame(true, std::span(headGameWindowSizes).first(1));
+}
+
+TEST_F(Zodiac2048LayoutDisplay, TheGameFitsAtTheLargerDisplaySizesInTheSmallestWindow)
+{
+    walkTheGame(true, std::span(headGameWindowSizes).last(1));
 }
 
 } // namespace
