@@ -17,6 +17,8 @@ Flickable {
     property string introduction
     property bool tutorialNeedsInput: true
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // At the larger display sizes a text may shrink as far as its smallest at "Large · 1×" before it wraps.
+    readonly property real textFloor: 0.7 / Math.max(1, root.m)
     readonly property string permission: root.viewModel.authorizationStatus
     readonly property bool permissionBlocked: root.permission === "denied" || root.permission === "restricted"
 
@@ -42,22 +44,25 @@ Flickable {
             Layout.fillWidth: true
             // Texts aligned by the layout's direction, not by their own: a Latin text in a right-to-left
             // layout starts on the right too.
-            Label {
+            // A long name shrinks, then wraps, within the page.
+            FittedText {
                 objectName: "introductionTitle"
-                horizontalAlignment: Text.AlignLeft
+                Layout.fillWidth: true
                 text: L10n.tr(root.title) + L10n.refresh
-                font.pixelSize: Math.round(38 * root.m)
-                font.weight: Font.Bold
+                textFormat: Text.PlainText
+                color: AppPalette.primary
+                designFont: Qt.font({ pixelSize: Math.round(38 * root.m), weight: Font.Bold })
             }
-            Label {
+            // Shrinks only as far as its longest word needs, on however many lines.
+            FittedText {
                 objectName: "introductionText"
-                horizontalAlignment: Text.AlignLeft
                 text: root.introduction
-                font.pixelSize: Math.round(22 * root.m)
+                fitLines: 1000
+                minimumScale: root.textFloor
+                designFont: Qt.font({ pixelSize: Math.round(22 * root.m) })
                 color: AppPalette.secondary
                 lineHeightMode: Text.FixedHeight
-                lineHeight: Math.round(22 * root.m) * 1.2 + 4
-                wrapMode: Text.Wrap
+                lineHeight: font.pixelSize * 1.2 + 4
                 Layout.fillWidth: true
             }
         }
@@ -160,20 +165,38 @@ Flickable {
             spacing: 12
             Layout.fillWidth: true
             Button {
+                id: startButton
                 objectName: "startButton"
                 visible: root.viewModel.showsStartButton
                 highlighted: true
                 text: L10n.tr("开始练习") + L10n.refresh
                 font.pixelSize: Math.round(20 * root.m)
                 onClicked: root.viewModel.startGame()
+                contentItem: FittedText {
+                    text: startButton.text
+                    minimumScale: root.textFloor
+                    designFont: Qt.font({ family: startButton.font.family, pixelSize: Math.round(20 * root.m) })
+                    color: startButton.highlighted ? startButton.palette.brightText : startButton.palette.buttonText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 Layout.fillWidth: true
             }
             Button {
+                id: reviewTutorialButton
                 objectName: "reviewTutorialButton"
                 visible: root.viewModel.isTutorialDone
                 text: L10n.tr("重新查看新手教学") + L10n.refresh
                 font.pixelSize: Math.round(17 * root.m)
                 onClicked: root.viewModel.restartTutorial()
+                contentItem: FittedText {
+                    text: reviewTutorialButton.text
+                    minimumScale: root.textFloor
+                    designFont: Qt.font({ family: reviewTutorialButton.font.family, pixelSize: Math.round(17 * root.m) })
+                    color: reviewTutorialButton.palette.buttonText
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                }
                 Layout.fillWidth: true
             }
             Label {

@@ -25,6 +25,8 @@ Item {
         objectName: "headGameSourceChooser"
         visible: root.viewModel.setupStage === "choosingControlSource"
         anchors.fill: parent
+        // Below the way back, so that the cards never scroll under it.
+        anchors.topMargin: backButton.y + backButton.height
         title: "选择操控方式"
         footerText: "选择后可在游戏中随时切换"
         cameraTitle: "摄像头操控"
@@ -41,6 +43,7 @@ Item {
         objectName: "headGameAirPodsStep"
         visible: root.viewModel.setupStage === "calibratingAirPods"
         anchors.fill: parent
+        anchors.topMargin: backButton.y + backButton.height
         correction: root.viewModel.airPodsCameraCorrection
         status: root.viewModel.airPodsStatus
         canCalibrate: root.viewModel.canCalibrateAirPods

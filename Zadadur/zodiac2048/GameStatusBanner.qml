@@ -11,13 +11,23 @@ Rectangle {
     property string message
     property color accentColor: DuvidizPalette.bamboo
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // At the larger display sizes a text may shrink as far as its smallest at "Large · 1×" before it wraps.
+    readonly property real textFloor: 0.7 / Math.max(1, root.m)
 
     signal restart()
     signal exit()
 
-    // Texts wrap within 360; the buttons keep their words whole, so a longer pair widens the card.
-    implicitWidth: Math.max(Math.min(360, Math.max(titleLabel.widestLine, messageLabel.implicitWidth) + 48),
-                            buttons.implicitWidth + 48)
+    // The most the window leaves it.
+    property real maximumWidth: Number.POSITIVE_INFINITY
+    // The buttons side by side, as wide as their titles.
+    readonly property real buttonRowWidth: restartButton.implicitWidth + buttons.spacing + exitButton.implicitWidth
+
+    // Texts wrap within 360 points; the buttons keep their words whole, so a longer pair widens the card,
+    // up to what the window leaves, where they go one under the other.
+    implicitWidth: Math.min(root.maximumWidth,
+                            Math.max(Math.min(Math.round(360 * root.m),
+                                              Math.max(titleLabel.widestLine, messageLabel.widestLine) + 48),
+                                     root.buttonRowWidth + 48))
     implicitHeight: column.implicitHeight + 48
     width: implicitWidth
     height: implicitHeight
@@ -39,28 +49,38 @@ Rectangle {
             text: root.title
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
+            minimumScale: root.textFloor
             color: DuvidizPalette.warmGrey
             designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.Bold })
         }
-        Label {
+        // Shrinks to three lines, then wraps further: the card stays within a low window.
+        FittedText {
             id: messageLabel
             objectName: "bannerMessage"
             width: parent.width
             text: root.message
             textFormat: Text.PlainText
             horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
+            fitLines: 3
+            minimumScale: root.textFloor
             color: DuvidizPalette.ink
-            font.pixelSize: Math.round(22 * root.m)
+            designFont: Qt.font({ pixelSize: Math.round(22 * root.m) })
         }
-        Row {
+        Grid {
             id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
+            columns: root.buttonRowWidth + 48 <= root.width ? 2 : 1
+            horizontalItemAlignment: Grid.AlignHCenter
             spacing: 12
+
+            readonly property FitGroup buttonTitles: FitGroup {}
 
             Button {
                 id: restartButton
                 objectName: "bannerRestartButton"
+                // As wide as its title, up to the card: a longer title then shrinks with the other's.
+                implicitWidth: Math.ceil(restartLabel.widestLine) + 1 + leftPadding + rightPadding
+                width: Math.min(implicitWidth, column.width)
                 text: L10n.tr("重新开始") + L10n.refresh
                 leftPadding: 24
                 rightPadding: 24
@@ -69,11 +89,15 @@ Rectangle {
                 font.pixelSize: Math.round(22 * root.m)
                 font.weight: Font.DemiBold
                 onClicked: root.restart()
-                contentItem: Label {
+                contentItem: FittedText {
+                    id: restartLabel
                     text: restartButton.text
-                    font: restartButton.font
+                    designFont: restartButton.font
+                    minimumScale: root.textFloor
+                    fitGroup: buttons.buttonTitles
                     color: "white"
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 10
@@ -85,6 +109,8 @@ Rectangle {
             Button {
                 id: exitButton
                 objectName: "bannerExitButton"
+                implicitWidth: Math.ceil(exitLabel.widestLine) + 1 + leftPadding + rightPadding
+                width: Math.min(implicitWidth, column.width)
                 text: L10n.tr("退出") + L10n.refresh
                 leftPadding: 24
                 rightPadding: 24
@@ -92,11 +118,15 @@ Rectangle {
                 bottomPadding: 10
                 font.pixelSize: Math.round(22 * root.m)
                 onClicked: root.exit()
-                contentItem: Label {
+                contentItem: FittedText {
+                    id: exitLabel
                     text: exitButton.text
-                    font: exitButton.font
+                    designFont: exitButton.font
+                    minimumScale: root.textFloor
+                    fitGroup: buttons.buttonTitles
                     color: DuvidizPalette.ink
                     horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
                 }
                 background: Rectangle {
                     radius: 10

@@ -13,8 +13,10 @@ Rectangle {
     property real maximumWidth: Number.POSITIVE_INFINITY
     readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    implicitWidth: Math.max(120, Math.min(Math.ceil(Math.max(valueText.widestLine, titleText.widestLine)) + 24,
-                                          root.maximumWidth))
+    // At least 120 points wide, as long as the column leaves that much.
+    implicitWidth: Math.min(Math.max(Math.round(120 * root.m),
+                                     Math.ceil(Math.max(valueText.widestLine, titleText.widestLine)) + 24),
+                            root.maximumWidth)
     implicitHeight: column.implicitHeight + 24
     radius: 6
     color: Qt.rgba(1, 1, 1, 0.6)

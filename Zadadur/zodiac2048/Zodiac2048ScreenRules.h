@@ -13,7 +13,8 @@
 
 struct Zodiac2048PlayAreaLayout
 {
-    double usableWidth = 1;  // W: the width left after the two column gaps, at least 1
+    double contentWidth = 49; // the columns and their gaps: wider than the play area where it scrolls sideways
+    double usableWidth = 1;  // W: the width left after the two column gaps, at least the columns' least
     double leftWidth = 0;    // L: the help column
     double rightCap = 320;   // C: how wide the right column may grow
     double rightWidth = 320; // R: the right column
@@ -24,8 +25,11 @@ struct Zodiac2048PlayAreaLayout
 };
 
 // width, height: the play area. cameraPreviewWidth counts only while the camera picture is shown.
+// multiplier: the display size's point multiplier, which the columns' texts grow by.
 Zodiac2048PlayAreaLayout zodiac2048PlayAreaLayout(double width, double height, double cameraPreviewWidth,
-                                                  bool showsCameraPicture);
+                                                  bool showsCameraPicture, double multiplier = 1);
+// The least width of the columns and their gaps at the multiplier: a narrower play area scrolls sideways.
+double zodiac2048PlayAreaLeastWidth(double multiplier);
 
 // The picture file of a tile value in imagesFolder: <Name>.svg, then <Name>.png, then <Name>.PNG, the
 // first that exists and reads as a picture. None for values without a zodiac name or without a file.
@@ -40,9 +44,12 @@ class Zodiac2048ScreenRules : public QObject
 public:
     using QObject::QObject;
 
-    // Keys usableWidth, leftWidth, rightCap, rightWidth, boardSide, tileSize.
+    // Keys contentWidth, usableWidth, leftWidth, rightCap, rightWidth, boardSide, tileSize.
     Q_INVOKABLE static QVariantMap playAreaLayout(double width, double height, double cameraPreviewWidth,
-                                                  bool showsCameraPicture);
+                                                  bool showsCameraPicture, double multiplier);
+    Q_INVOKABLE static double playAreaLeastWidth(double multiplier) { return zodiac2048PlayAreaLeastWidth(multiplier); }
+    // The least height of the play area: its board at its least side.
+    Q_INVOKABLE static double playAreaLeastHeight(double multiplier) { return 180 * multiplier; }
     // A file URL of the tile's picture in the resources' images folder; "" when there is none.
     Q_INVOKABLE static QString tileImageSource(int tileValue);
     // The ready text, localized, which the status card leaves out.

@@ -5,7 +5,7 @@
         <name>Zadadur</name>
         <message>
             <source>准备就绪，开始合成吧！</source>
-            <translation>Prêt. À vous de fusionner !</translation>
+            <translation>Prêt. À vous de fusionner !</translation>
         </message>
         <message>
             <source>AirPods 已校准，可以开始操控</source>
@@ -33,7 +33,7 @@
         </message>
         <message>
             <source>AirPods 输入：%@</source>
-            <translation>Entrée AirPods : %@</translation>
+            <translation>Entrée AirPods : %@</translation>
         </message>
         <message>
             <source>AirPods 异常</source>
@@ -66,10 +66,10 @@
 👉：向右转头并保持 2 秒
 ⬇️：轻轻低头并保持 2 秒</source>
             <translation>Comment jouer
-⬆️ : levez la tête et tenez 2 secondes
-👈 : tournez la tête à gauche et tenez 2 secondes
-👉 : tournez la tête à droite et tenez 2 secondes
-⬇️ : baissez doucement la tête et tenez 2 secondes</translation>
+⬆️ : levez la tête et tenez 2 secondes
+👈 : tournez la tête à gauche et tenez 2 secondes
+👉 : tournez la tête à droite et tenez 2 secondes
+⬇️ : baissez doucement la tête et tenez 2 secondes</translation>
         </message>
         <message>
             <source>当前分数</source>
@@ -105,7 +105,7 @@
         </message>
         <message>
             <source>你唤醒了十二生肖的极致力量！</source>
-            <translation>Vous avez éveillé toute la puissance des douze animaux du zodiaque !</translation>
+            <translation>Vous avez éveillé toute la puissance des douze animaux du zodiaque !</translation>
         </message>
         <message>
             <source>游戏结束</source>
@@ -113,7 +113,7 @@
         </message>
         <message>
             <source>棋盘已满，练习再来一次吧。</source>
-            <translation>Le plateau est plein. Entraînez-vous encore une fois !</translation>
+            <translation>Le plateau est plein. Entraînez-vous encore une fois !</translation>
         </message>
         <message>
             <source>打开隐私设置</source>
@@ -143,11 +143,11 @@
 • 适用人群：久坐办公人群、长期伏案学习者、经常低头看手机的用户等。
 
 本应用为运动辅助工具，非医疗器械，不提供医疗诊断或治疗。如有颈部不适、伤病史或健康疑虑，请咨询专业医师。</source>
-            <translation>Un module d'entraînement 3D contrôlé par la tête, conçu selon des principes d'exercice, pour mieux faire bouger votre cou :
+            <translation>Un module d'entraînement 3D contrôlé par la tête, conçu selon des principes d'exercice, pour mieux faire bouger votre cou :
 
-• Principe : tourner la tête fait glisser le plateau vers le haut, le bas, la gauche ou la droite, ce qui guide la colonne cervicale dans des mouvements actifs de flexion, d'extension et de rotation dans plusieurs directions et active les muscles stabilisateurs profonds du cou.
-• Bienfaits possibles : peut aider à soulager les courbatures, la fatigue et l'inconfort de la nuque et des épaules liés au fait de garder longtemps la tête baissée ou de rester assis au bureau pour travailler ou étudier.
-• Pour qui : les personnes qui travaillent longtemps assises, les étudiants qui passent de longues heures à leur bureau, ceux qui baissent souvent la tête vers leur téléphone, etc.
+• Principe : tourner la tête fait glisser le plateau vers le haut, le bas, la gauche ou la droite, ce qui guide la colonne cervicale dans des mouvements actifs de flexion, d'extension et de rotation dans plusieurs directions et active les muscles stabilisateurs profonds du cou.
+• Bienfaits possibles : peut aider à soulager les courbatures, la fatigue et l'inconfort de la nuque et des épaules liés au fait de garder longtemps la tête baissée ou de rester assis au bureau pour travailler ou étudier.
+• Pour qui : les personnes qui travaillent longtemps assises, les étudiants qui passent de longues heures à leur bureau, ceux qui baissent souvent la tête vers leur téléphone, etc.
 
 Cette app est une aide à l'exercice, pas un dispositif médical, et ne fournit ni diagnostic ni traitement. En cas de gêne au cou, d'antécédents de blessure ou d'inquiétude pour votre santé, consultez un médecin qualifié.</translation>
         </message>

@@ -190,9 +190,10 @@ protected:
 
     // The onboarding's control choice and, once the earbuds are chosen, their calibration, in every
     // language at both sizes: their texts all follow a switch of language, so one opening a size serves.
-    // `make` makes the model on a rig.
+    // `make` makes the model on a rig; `check`, where given, checks each state in place of the above.
     template <typename Rig, typename Make>
-    void checkChoiceAndCalibration(const QByteArray &screen, const QString &game, Make make)
+    void checkChoiceAndCalibration(const QByteArray &screen, const QString &game, Make make,
+                                   const std::function<void(const QString &, const HeadGameWindowSize &)> &check = {})
     {
         for (const HeadGameWindowSize &size : headGameWindowSizes) {
             SCOPED_TRACE(size.name);
@@ -202,13 +203,15 @@ protected:
             ASSERT_TRUE(harness);
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
-                expectFitsAndMirrors(game + QStringLiteral(" control choice"));
+                check ? check(game + QStringLiteral(" control choice"), size)
+                      : expectFitsAndMirrors(game + QStringLiteral(" control choice"));
             }
             model->selectControlSource(CervicalMonitoringSource::airPods);
             rig.airPods.reportStatus(AirPodsMonitoringStatus::connected);
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
-                expectFitsAndMirrors(game + QStringLiteral(" earbuds calibration"));
+                check ? check(game + QStringLiteral(" earbuds calibration"), size)
+                      : expectFitsAndMirrors(game + QStringLiteral(" earbuds calibration"));
             }
             harness.reset();
         }

@@ -2,18 +2,22 @@
 // the default window and at the main window's minimum size: the control choice, the earbuds calibration,
 // the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
 // the victory banner; in play, at the default window its menus and dialogs opened, at the smallest its
-// right column scrolled through. The models run on fakes. Their texts made in C++ are made in the language of
-// the moment, so each language opens its screens anew. Opened in English, the game in play and the banner
-// right to left are the mirror image of themselves left to right, but for the board, which keeps its
-// own left.
+// right column scrolled through; and, in tests of their own, at "Larger · 1.5×" at the default window
+// and at "Largest · 2×" at both, as shown and scrolled through. The models run on fakes. Their texts made in
+// C++ are made in the language of the moment, so each language opens its screens anew. Opened in English,
+// the game in play and the banner right to left are the mirror image of themselves left to right, but
+// for the board, which keeps its own left.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "Zodiac2048OnboardingRig.h"
 
 #include "headtracking/HeadGameTutorialController.h"
 #include "localization/LocalizationManager.h"
+#include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
 
 #include <gtest/gtest.h>
+
+#include <span>
 
 namespace {
 
@@ -42,6 +46,34 @@ protected:
         else
             expectScrolledPagesFit(harness->window(), state, {.skip = {u"zodiacHelpColumn"_s}}, visit);
     }
+
+    // The state as shown and scrolled through at the larger display sizes, in place: "Larger · 1.5×" at
+    // the default window only (the smallest at "Largest · 2×" has less room still), "Largest · 2×" at
+    // both. Its menus and dialogs are those opened at "Large · 1×", only bigger: they lie over the
+    // window as they did there.
+    void expectFitsWhenLarger(const QString &state, const HeadGameWindowSize &size, bool atRest = true)
+    {
+        for (const AppDisplayMode mode : {AppDisplayMode::large, AppDisplayMode::television}) {
+            if (size.size.width() < 1920 && mode == AppDisplayMode::large)
+                continue;
+            ShellSettings::shared().setDisplayMode(mode);
+            const QString shown = u"%1 at %2"_s.arg(state, mode.rawValue());
+            expectFits(shown, atRest);
+            const LayoutStateVisit visit = [&](const QString &page) {
+                if (qEnvironmentVariableIsSet("ZADADUR_LAYOUT_SCREENSHOTS"))
+                    savePicture(u"layout-%1-%2"_s.arg(shown, page));
+            };
+            expectScrolledPagesFit(harness->window(), shown, {}, visit);
+        }
+        ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+    }
+    void walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes = headGameWindowSizes);
+
+    void TearDown() override
+    {
+        ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+        HeadGameLayoutDisplay::TearDown();
+    }
 };
 
 const MirrorCheckOptions mirrorOptions{
@@ -50,18 +82,22 @@ const MirrorCheckOptions mirrorOptions{
                        {u"bambooLeftStalk"_s, u"the light falls on the bamboo from the same side"_s},
                        {u"bambooRightStalk"_s, u"the light falls on the bamboo from the same side"_s}}};
 
-TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
+// The game's walk: at "Large · 1×" (`larger` false) the introduction, every state in play and its pages or
+// popups, and the victory; otherwise the introduction with the tutorial done, the game in play and the
+// victory at the larger sizes, reached as at "Large · 1×". `sizes`: the windows walked, both unless given.
+void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes)
 {
     const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
-    checkChoiceAndCalibration<Zodiac2048OnboardingRig>(onboardingScreen, u"zodiac 2048"_s, make);
     for (const AppLanguage language : pickerLanguages()) {
         SCOPED_TRACE(language.id().toStdString());
         chooseLanguage(language);
-        for (const HeadGameWindowSize &size : headGameWindowSizes) {
+        for (const HeadGameWindowSize &size : sizes) {
             SCOPED_TRACE(size.name);
             Zodiac2048OnboardingRig rig;
             const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
                                                  {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}});
+            if (larger)
+                expectFitsWhenLarger(u"zodiac 2048 introduction with the tutorial done"_s, size);
 
             model->startGame();
             if (rig.tracker)
@@ -84,16 +120,23 @@ TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
                 drainPosted();
                 ASSERT_TRUE(harness->waitFor([&] { return game->currentDirectionName() == QLatin1String(direction); }))
                     << direction << " / " << game->currentDirectionName().toStdString();
-                expectFitsAndMirrors(u"zodiac 2048 in play looking "_s + QLatin1String(direction), true, {},
-                                     mirrorOptions);
+                if (!larger)
+                    expectFitsAndMirrors(u"zodiac 2048 in play looking "_s + QLatin1String(direction), true, {},
+                                         mirrorOptions);
             }
             // Its menus and dialogs are the same in every state and at both sizes: opened once a language.
-            expectEveryPageFits(u"zodiac 2048 in play"_s, &size == &headGameWindowSizes[0]);
+            if (larger)
+                expectFitsWhenLarger(u"zodiac 2048 in play"_s, size, false);
+            else
+                expectEveryPageFits(u"zodiac 2048 in play"_s, &size == &headGameWindowSizes[0]);
 
             game->setTilesForTesting({{{1024, 1024, 0, 0}, {}, {}, {}}});
             game->move(HeadDirection::left);
             ASSERT_TRUE(harness->waitFor([&] { return game->isVictory(); }));
-            expectFitsAndMirrors(u"zodiac 2048 victory"_s, true, {}, mirrorOptions);
+            if (larger)
+                expectFitsWhenLarger(u"zodiac 2048 victory"_s, size);
+            else
+                expectFitsAndMirrors(u"zodiac 2048 victory"_s, true, {}, mirrorOptions);
             harness.reset();
             if (rig.gameTracker)
                 rig.gameTracker->finishStops();
@@ -101,6 +144,32 @@ TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
             HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
         }
     }
+}
+
+TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
+{
+    const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
+    checkChoiceAndCalibration<Zodiac2048OnboardingRig>(onboardingScreen, u"zodiac 2048"_s, make);
+    walkTheGame(false);
+}
+
+TEST_F(Zodiac2048LayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
+{
+    const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
+    checkChoiceAndCalibration<Zodiac2048OnboardingRig>(
+        onboardingScreen, u"zodiac 2048"_s, make,
+        [&](const QString &state, const HeadGameWindowSize &size) { expectFitsWhenLarger(state, size); });
+}
+
+// One test a window, so that their entries run side by side.
+TEST_F(Zodiac2048LayoutDisplay, TheGameFitsAtTheLargerDisplaySizesInTheDefaultWindow)
+{
+    walkTheGame(true, std::span(headGameWindowSizes).first(1));
+}
+
+TEST_F(Zodiac2048LayoutDisplay, TheGameFitsAtTheLargerDisplaySizesInTheSmallestWindow)
+{
+    walkTheGame(true, std::span(headGameWindowSizes).last(1));
 }
 
 } // namespace

@@ -17,28 +17,34 @@ struct LayoutCase
     double width, height, cameraPreviewWidth;
     bool showsCameraPicture;
     Zodiac2048PlayAreaLayout expected;
+    double multiplier = 1;
 };
 
 TEST(Zodiac2048ScreenLayout, SharesThePlayAreaBetweenTheColumns)
 {
     const LayoutCase cases[] = {
-        // Narrower than the two gaps: W is 1 and nothing goes negative.
-        {"tiny window", 30, 500, 360, false, {1, 0.22, 320, 320, 1, 1}},
+        // Narrower than the columns at their least: they keep it, and the play area scrolls sideways.
+        {"tiny window", 30, 500, 360, false, {708, 660, 160, 320, 320, 180, 35}},
         // Without a camera picture the right column is 320 whatever the window and the stored width.
-        {"no camera picture", 1848, 900, 600, false, {1800, 320, 320, 320, 900, 215}},
+        {"no camera picture", 1848, 900, 600, false, {1848, 1800, 320, 320, 320, 900, 215}},
         // A 500-wide picture in a window where 0.28 W is above 500: the column takes the picture's width.
-        {"500-wide picture", 2048, 2000, 500, true, {2000, 320, 500, 500, 1180, 285}},
+        {"500-wide picture", 2048, 2000, 500, true, {2048, 2000, 320, 500, 500, 1180, 285}},
         // The picture may ask for more than the window gives: 0.28 W caps it.
-        {"picture wider than the cap", 1048, 2000, 700, true, {1000, 220, 700, 320, 460, 105}},
+        {"picture wider than the cap", 1048, 2000, 700, true, {1048, 1000, 220, 700, 320, 460, 105}},
         // A picture narrower than 320 leaves the column at 320.
-        {"narrow picture", 2048, 2000, 250, true, {2000, 320, 320, 320, 1360, 330}},
+        {"narrow picture", 2048, 2000, 250, true, {2048, 2000, 320, 320, 320, 1360, 330}},
         // Less high than the board column is wide: the height decides the board.
-        {"low play area", 1848, 440, 360, false, {1800, 320, 320, 320, 440, 100}},
+        {"low play area", 1848, 440, 360, false, {1848, 1800, 320, 320, 320, 440, 100}},
+        // At twice the size the columns are twice as wide, the board taking what is left.
+        {"largest display size", 1374, 830, 360, false, {1374, 1326, 320, 640, 640, 366, 81.5}, 2},
+        // Where that leaves the board less than its least, the play area scrolls sideways instead.
+        {"largest display size, narrow", 574, 420, 360, false, {1368, 1320, 320, 640, 640, 360, 80}, 2},
     };
     for (const LayoutCase &c : cases) {
         SCOPED_TRACE(c.name);
         const Zodiac2048PlayAreaLayout layout =
-            zodiac2048PlayAreaLayout(c.width, c.height, c.cameraPreviewWidth, c.showsCameraPicture);
+            zodiac2048PlayAreaLayout(c.width, c.height, c.cameraPreviewWidth, c.showsCameraPicture, c.multiplier);
+        EXPECT_DOUBLE_EQ(layout.contentWidth, c.expected.contentWidth);
         EXPECT_DOUBLE_EQ(layout.usableWidth, c.expected.usableWidth);
         EXPECT_DOUBLE_EQ(layout.leftWidth, c.expected.leftWidth);
         EXPECT_DOUBLE_EQ(layout.rightCap, c.expected.rightCap);
