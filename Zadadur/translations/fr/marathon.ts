@@ -201,7 +201,7 @@
         </message>
         <message>
             <source>AirPods 输入：%@</source>
-            <translation>Entrée AirPods : %@</translation>
+            <translation>Entrée AirPods : %@</translation>
         </message>
         <message>
             <source>AirPods 异常：%@</source>

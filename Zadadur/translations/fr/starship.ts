@@ -333,7 +333,7 @@
         </message>
         <message>
             <source>AirPods 输入：%@</source>
-            <translation>Entrée AirPods : %@</translation>
+            <translation>Entrée AirPods : %@</translation>
         </message>
         <message>
             <source>保持平视 1 秒开始 (%d%%)</source>
