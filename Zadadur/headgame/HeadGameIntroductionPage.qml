@@ -145,6 +145,7 @@ Flickable {
                         title: step.title ?? ""
                         otherTitles: root.viewModel.tutorialSteps.map(other => other.title ?? "")
                         stepState: step.state ?? "pending"
+                        availableWidth: column.width
                         Layout.fillWidth: true
                     }
                 }

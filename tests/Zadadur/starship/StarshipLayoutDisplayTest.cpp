@@ -315,11 +315,9 @@ TEST_F(StarshipLayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
         SCOPED_TRACE(language.id().toStdString());
         chooseLanguage(language);
         StarshipOnboardingRig rig;
-        // At "Largest · 2×" at the smallest window the tutorial rows of the introduction page the head games
-        // share do not yet fit: their titles run into their status chips.
         const auto model = checkIntroduction(onboardingScreen, headGameWindowSizes[0].size, u"Starship"_s, rig, make,
                                              {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}},
-                                             [this](const QString &state) { expectFitsAtLargerSizes(state, true, false); });
+                                             [this](const QString &state) { expectFitsAtLargerSizes(state); });
         harness.reset();
         HeadGameTutorialController::storeCompleted(*openStandardSettings(), false);
     }
