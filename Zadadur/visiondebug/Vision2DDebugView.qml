@@ -205,7 +205,9 @@ Rectangle {
                         id: jointTableSlot
                         objectName: "jointTableSlot"
                         readonly property real fullHeight: root.tableHeight + 28
-                        clip: true
+                        // Clips the table while it slides; at rest it lies inside, and its list clips its
+                        // own rows as they scroll.
+                        clip: jointInspector.y > 14
                         visible: Layout.preferredHeight > 0
                         Layout.fillWidth: true
                         Layout.preferredHeight: root.showsJointTable ? fullHeight : 0

@@ -33,13 +33,44 @@ Rectangle {
         return Math.max(top, chips) + 32
     }
 
+    // The evidence of one turn: its condition over the arm joints' offsets.
+    component Evidence: Column {
+        id: evidence
+
+        required property string condition
+        required property string offsets
+
+        // In half the row, beside the other turn's.
+        width: (parent.width - 18) / 2
+        spacing: 3
+
+        FittedText {
+            objectName: "skiEvidence_" + evidence.condition
+            width: evidence.width
+            text: root.readout[evidence.condition] ?? ""
+            textFormat: Text.PlainText
+            color: AppPalette.primary
+            designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
+        }
+        FittedText {
+            objectName: "skiEvidence_" + evidence.offsets
+            width: evidence.width
+            text: root.readout[evidence.offsets] ?? ""
+            textFormat: Text.PlainText
+            color: AppPalette.secondary
+            designFont: Qt.font({family: "monospace", pixelSize: Math.round(11 * root.m)})
+        }
+    }
+
     signal mirror()
     signal recalibrate()
 
     implicitHeight: column.implicitHeight + 20
     color: AppPalette.controlBackground
 
-    ColumnLayout {
+    // Rows anchored one under the other, not a layout of layouts: Qt 6.4 kept a nested row's height from
+    // an earlier pass when a text in it wrapped, so that the row ran over the next.
+    Item {
         id: column
         anchors.left: parent.left
         anchors.right: parent.right
@@ -47,15 +78,20 @@ Rectangle {
         anchors.leftMargin: 16
         anchors.rightMargin: 16
         anchors.topMargin: 10
-        spacing: 9
+        implicitHeight: topRow.implicitHeight + chipsRow.implicitHeight + evidenceRow.implicitHeight
+                        + midlineNote.implicitHeight + 3 * 9
 
         // Short of room, every text of the row gives way to its floor (shrinking, then wrapping at
         // word boundaries) before any leaves the panel.
         RowLayout {
+            id: topRow
             spacing: 12
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            height: implicitHeight
 
-            VisionFittedText {
+            FittedText {
                 id: skiTitle
                 objectName: "skiPanelTitle"
                 text: L10n.tr("滑雪操控判定") + L10n.refresh
@@ -66,7 +102,7 @@ Rectangle {
                 Layout.preferredWidth: Math.ceil(widestLine) + 1
                 Layout.maximumWidth: Math.ceil(widestLine) + 1
             }
-            VisionFittedText {
+            FittedText {
                 id: skiDecision
                 objectName: "skiDecisionLine"
                 text: root.readout.decisionLine ?? ""
@@ -98,7 +134,11 @@ Rectangle {
         RowLayout {
             id: chipsRow
             spacing: 8
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: topRow.bottom
+            anchors.topMargin: 9
+            height: implicitHeight
 
             readonly property font titleFont: Qt.font({pixelSize: Math.round(17 * root.m), weight: Font.Bold})
             readonly property real iconSide: Math.round(17 * root.m)
@@ -133,85 +173,80 @@ Rectangle {
                     Accessible.name: chip.entry.title ?? ""
                     Accessible.description: (chip.isActive ? L10n.tr("已触发") : L10n.tr("未触发")) + L10n.refresh
 
-                    // Centred while the title fits; narrower, the title shrinks and then wraps.
-                    RowLayout {
+                    // Centred while the title fits; narrower, the title shrinks and then wraps. Anchored,
+                    // so that the chip reads its title's height afresh when it wraps.
+                    Item {
                         id: chipRow
                         anchors.centerIn: parent
-                        width: Math.min(chipsRow.iconSide + spacing + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
-                        spacing: 6
+                        width: Math.min(chipsRow.iconSide + 6 + Math.ceil(chipTitle.widestLine) + 1, chip.width - 16)
+                        implicitHeight: Math.max(chipsRow.iconSide, chipTitle.implicitHeight)
+                        height: implicitHeight
 
                         SymbolIcon {
                             objectName: "skiChipSymbol"
+                            anchors.left: parent.left
+                            anchors.verticalCenter: parent.verticalCenter
                             name: chip.entry.symbolName ?? ""
                             color: chip.foreground
-                            Layout.preferredWidth: chipsRow.iconSide
-                            Layout.preferredHeight: chipsRow.iconSide
+                            width: chipsRow.iconSide
+                            height: chipsRow.iconSide
                             Accessible.ignored: true
                         }
                         FittedText {
                             id: chipTitle
                             objectName: "skiChipTitle"
+                            anchors.left: parent.left
+                            anchors.leftMargin: chipsRow.iconSide + 6
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
                             text: chip.entry.title ?? ""
                             textFormat: Text.PlainText
                             color: chip.foreground
                             designFont: chipsRow.titleFont
                             fitGroup: FitGroup { texts: chipsRow.titles; room: chipsRow.titleRoom }
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: Math.ceil(widestLine) + 1
                         }
                     }
                 }
             }
         }
 
-        RowLayout {
-            spacing: 18
-            Layout.fillWidth: true
+        // The evidence of the two turns side by side, each in half the width.
+        Item {
+            id: evidenceRow
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: chipsRow.bottom
+            anchors.topMargin: 9
+            implicitHeight: Math.max(leftEvidence.implicitHeight, rightEvidence.implicitHeight)
+            height: implicitHeight
 
-            Repeater {
-                model: [
-                    {condition: "leftTurnCondition", offsets: "leftTurnOffsets"},
-                    {condition: "rightTurnCondition", offsets: "rightTurnOffsets"},
-                ]
-
-                Column {
-                    id: evidence
-
-                    required property var modelData
-
-                    spacing: 3
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: 1
-                    Layout.alignment: Qt.AlignTop
-
-                    FittedText {
-                        objectName: "skiEvidence_" + evidence.modelData.condition
-                        width: evidence.width
-                        text: root.readout[evidence.modelData.condition] ?? ""
-                        textFormat: Text.PlainText
-                        color: AppPalette.primary
-                        designFont: Qt.font({pixelSize: Math.round(12 * root.m), weight: Font.DemiBold})
-                    }
-                    FittedText {
-                        objectName: "skiEvidence_" + evidence.modelData.offsets
-                        width: evidence.width
-                        text: root.readout[evidence.modelData.offsets] ?? ""
-                        textFormat: Text.PlainText
-                        color: AppPalette.secondary
-                        designFont: Qt.font({family: "monospace", pixelSize: Math.round(11 * root.m)})
-                    }
-                }
+            Evidence {
+                id: leftEvidence
+                condition: "leftTurnCondition"
+                offsets: "leftTurnOffsets"
+                anchors.left: parent.left
+                anchors.top: parent.top
+            }
+            Evidence {
+                id: rightEvidence
+                condition: "rightTurnCondition"
+                offsets: "rightTurnOffsets"
+                anchors.right: parent.right
+                anchors.top: parent.top
             }
         }
 
         FittedText {
+            id: midlineNote
             objectName: "skiMidlineNote"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: evidenceRow.bottom
+            anchors.topMargin: 9
             text: root.readout.midlineNote ?? ""
             textFormat: Text.PlainText
             color: AppPalette.secondary
             designFont: Qt.font({pixelSize: Math.round(12 * root.m)})
-            Layout.fillWidth: true
-            Layout.preferredWidth: 1
         }
     }
 }

@@ -111,7 +111,7 @@ Rectangle {
 
     objectName: "header"
     color: fill
-    implicitHeight: grid.implicitHeight + 20
+    implicitHeight: rowsHeight + 20
 
     FontMetrics {
         id: readoutMetrics
@@ -123,101 +123,107 @@ Rectangle {
         text: root.widestKeypointText + L10n.format("置信度 %.0f%%", [100]) + "100.0 FPS" + L10n.refresh
     }
 
-    GridLayout {
-        id: grid
-        anchors.fill: parent
+    // Two rows placed by hand, each a layout of plain items, and the title block and the pill anchored
+    // inside: Qt 6.4 kept a nested layout's sizes from an earlier pass when the width it gave a text
+    // changed that text's height, so that a wrapped button title or title hung below its row.
+    readonly property real rowsHeight: isOneRow ? Math.max(infoRow.implicitHeight, controlsRow.implicitHeight)
+                                                : infoRow.implicitHeight + 8 + controlsRow.implicitHeight
+
+    RowLayout {
+        id: infoRow
+        objectName: "headerInfoRow"
+        anchors.left: parent.left
         anchors.leftMargin: 16
-        anchors.rightMargin: 16
-        anchors.topMargin: 10
-        anchors.bottomMargin: 10
-        columns: root.isOneRow ? 2 : 1
-        columnSpacing: 12
-        rowSpacing: 8
+        y: 10 + (root.isOneRow ? (root.rowsHeight - height) / 2 : 0)
+        width: root.rowRoom
+        height: implicitHeight
+        spacing: 12
 
-        RowLayout {
-            objectName: "headerInfoRow"
-            spacing: 12
+        VisionDebugIconButton {
+            id: backButton
+            objectName: "backButton"
+            // Points back, against the reading direction.
+            symbolName: L10n.mirrored ? "chevron.right" : "chevron.left"
+            toolTipKey: "返回训练模块"
+            onClicked: root.back()
+        }
+        Item {
+            id: titleBlock
+            implicitWidth: root.titleWidth
+            implicitHeight: screenTitle.implicitHeight + 2 + cameraLine.implicitHeight
+            Layout.minimumWidth: Math.max(60, screenTitle.floorWidth, Math.min(root.titleWidth, root.titleRoom))
             Layout.fillWidth: true
+            Layout.maximumWidth: root.titleWidth
 
-            VisionDebugIconButton {
-                id: backButton
-                objectName: "backButton"
-                // Points back, against the reading direction.
-                symbolName: L10n.mirrored ? "chevron.right" : "chevron.left"
-                toolTipKey: "返回训练模块"
-                onClicked: root.back()
+            // Short of room, the title shrinks and then wraps; it is never cut.
+            FittedText {
+                id: screenTitle
+                objectName: "screenTitle"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                text: L10n.tr(root.titleKey) + L10n.refresh
+                color: AppPalette.primary
+                designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
             }
-            ColumnLayout {
-                id: titleBlock
-                spacing: 2
-                Layout.minimumWidth: Math.max(60, screenTitle.floorWidth, Math.min(root.titleWidth, root.titleRoom))
-                Layout.fillWidth: true
-                Layout.maximumWidth: root.titleWidth
-
-                // Short of room, the title shrinks and then wraps; it is never cut.
-                VisionFittedText {
-                    id: screenTitle
-                    objectName: "screenTitle"
-                    text: L10n.tr(root.titleKey) + L10n.refresh
-                    color: AppPalette.primary
-                    designFont: Qt.font({pixelSize: Math.round(15 * root.m), weight: Font.DemiBold})
-                    Layout.fillWidth: true
-                    Layout.preferredWidth: Math.ceil(widestLine) + 1
-                }
-                Label {
-                    id: cameraLine
-                    objectName: "cameraName"
-                    horizontalAlignment: Text.AlignLeft
-                    text: root.cameraName.length > 0 ? root.cameraName : L10n.tr("等待摄像头") + L10n.refresh
-                    textFormat: Text.PlainText
-                    color: AppPalette.secondary
-                    font.pixelSize: Math.round(12 * root.m)
-                    elide: Text.ElideRight
-                    maximumLineCount: 1
-                    Layout.fillWidth: true
-                }
-            }
-            VisionTrackingStatusPill {
-                id: pill
-                objectName: "trackingPill"
-                title: root.statusText
-                isTracking: root.isTracking
-                // As wide as its text while the header has room.
-                Layout.minimumWidth: root.pillLeastWidth
-                Layout.fillWidth: true
-                Layout.maximumWidth: implicitWidth
-            }
-            Item {
-                id: spacer
-                Layout.fillWidth: true
-                Layout.minimumWidth: 16
-            }
-            ReadoutText {
-                id: keypointReadout
-                textName: "keypointText"
-                text: root.keypointText + L10n.refresh
-            }
-            ReadoutText {
-                id: confidenceReadout
-                textName: "confidenceText"
-                text: root.confidenceText + L10n.refresh
-            }
-            ReadoutText {
-                id: frameRateReadout
-                textName: "frameRateText"
-                text: root.frameRateText
+            Label {
+                id: cameraLine
+                objectName: "cameraName"
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: screenTitle.bottom
+                anchors.topMargin: 2
+                horizontalAlignment: Text.AlignLeft
+                text: root.cameraName.length > 0 ? root.cameraName : L10n.tr("等待摄像头") + L10n.refresh
+                textFormat: Text.PlainText
+                color: AppPalette.secondary
+                font.pixelSize: Math.round(12 * root.m)
+                elide: Text.ElideRight
+                maximumLineCount: 1
             }
         }
-
-        RowLayout {
-            id: controlsRow
-            objectName: "headerControlsRow"
-            spacing: 12
-            // On a row of their own and short of room there, the text buttons give way (their titles
-            // shrink, then wrap).
-            Layout.fillWidth: !root.isOneRow
-            Layout.maximumWidth: root.controlsWidth
-            Layout.alignment: Qt.AlignRight | Qt.AlignVCenter
+        VisionTrackingStatusPill {
+            id: pill
+            objectName: "trackingPill"
+            title: root.statusText
+            isTracking: root.isTracking
+            // As wide as its text while the header has room.
+            Layout.minimumWidth: root.pillLeastWidth
+            Layout.fillWidth: true
+            Layout.maximumWidth: implicitWidth
         }
+        Item {
+            id: spacer
+            Layout.fillWidth: true
+            Layout.minimumWidth: 16
+        }
+        ReadoutText {
+            id: keypointReadout
+            textName: "keypointText"
+            text: root.keypointText + L10n.refresh
+        }
+        ReadoutText {
+            id: confidenceReadout
+            textName: "confidenceText"
+            text: root.confidenceText + L10n.refresh
+        }
+        ReadoutText {
+            id: frameRateReadout
+            textName: "frameRateText"
+            text: root.frameRateText
+        }
+    }
+
+    // Beside the info row at the trailing side, or on a row of its own under it; short of room there, the
+    // text buttons give way (their titles shrink, then wrap).
+    RowLayout {
+        id: controlsRow
+        objectName: "headerControlsRow"
+        anchors.right: parent.right
+        anchors.rightMargin: 16
+        y: root.isOneRow ? 10 + (root.rowsHeight - height) / 2 : 10 + infoRow.implicitHeight + 8
+        width: Math.min(root.controlsWidth, root.width - 32)
+        height: implicitHeight
+        spacing: 12
     }
 }

@@ -54,16 +54,20 @@ Rectangle {
     border.color: Qt.rgba(1, 1, 1, 0.18)
     border.width: 1
 
-    ColumnLayout {
+    // Rows anchored one under the other, not a layout of layouts: Qt 6.4 kept a nested row's height from
+    // an earlier pass when a title wrapped, and the list below then ran past the frame.
+    Item {
         anchors.fill: parent
         anchors.margins: 14
-        spacing: 10
 
         // The column heading and the distance keep their width; the titles take the rest, shrinking
         // and then wrapping in a longer language.
         RowLayout {
+            id: titleRow
             spacing: 8
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             FittedText {
                 objectName: "inspectorTitle"
                 text: L10n.tr(root.title) + L10n.refresh
@@ -85,10 +89,15 @@ Rectangle {
             }
         }
         RowLayout {
+            id: distanceRow
             objectName: "distanceRow"
             visible: root.distanceText.length > 0
             spacing: 8
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: titleRow.bottom
+            anchors.topMargin: visible ? 10 : 0
+            height: visible ? implicitHeight : 0
             FittedText {
                 objectName: "distanceTitle"
                 text: L10n.tr(root.distanceTitle) + L10n.refresh
@@ -108,16 +117,23 @@ Rectangle {
             }
         }
         Rectangle {
+            id: separator
             color: Qt.rgba(1, 1, 1, 0.18)
-            Layout.fillWidth: true
-            Layout.preferredHeight: 1
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: distanceRow.bottom
+            anchors.topMargin: 10
+            height: 1
         }
         // As high as the rows it shows whole, so that the last one in sight is never cut in half; it
         // scrolls by whole rows.
         Item {
             id: listArea
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: separator.bottom
+            anchors.topMargin: 10
+            anchors.bottom: parent.bottom
 
             ListView {
                 id: list

@@ -279,17 +279,20 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLangua
         [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
 }
 
-// At 2× the smallest window leaves the screens less than their least width: they scroll sideways. Off
-// until every part fits in the room they keep: at 1.5× and 2× a header text button now and then stays
-// lower than its title, and the header's row now and then gives the status pill less than its least
-// width, so that its text is cut after four lines.
-TEST_F(VisionDebugLayoutDisplayTest, DISABLED_BothScreensFitAtTheLargerDisplaySizes)
+// At 2× the smallest window leaves the screens less than their least width: they scroll sideways.
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen3DFitsAtTheLargerDisplaySizes)
 {
     const std::vector<Place> larger = largerPlaces();
     checkedPlaces = &larger;
     expectScreenFits<Vision3DDebugModelRig, SkiVision3DFrame>(
         rig3D, u"visiondebug/Vision3DDebugView.qml"_s, u"3D diagnostics"_s, FakeVisionDebugPageHost::ready3DMessage(),
         [](double time) { return standingSkeleton(time); }, u"vision3d"_s);
+}
+
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsAtTheLargerDisplaySizes)
+{
+    const std::vector<Place> larger = largerPlaces();
+    checkedPlaces = &larger;
     expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
         rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
         [](double time) { return bodyFrame(time); }, u"vision2d"_s);
