@@ -13,10 +13,15 @@ Item {
 
     property real leastWidth: 0
     property real leastHeight: 0
+    // Opens at the side where reading ends instead, for content whose first sight stands there.
+    property bool opensAtTrailingSide: false
     default property alias content: room.data
 
     readonly property bool scrollsSideways: scrolling.sidewaysNeeded
     readonly property bool scrollsUpright: scrolling.uprightNeeded
+    // The part of the content in sight at a time.
+    readonly property real shownWidth: view.width
+    readonly property real shownHeight: view.height
 
     // A bar one way takes room the other way, which may then be too short as well. Decided on a later
     // turn: a bar changes the content's width, and with it the least height of content that wraps, which
@@ -37,6 +42,7 @@ Item {
     onWidthChanged: Qt.callLater(scrolling.decide)
     onHeightChanged: Qt.callLater(scrolling.decide)
     Component.onCompleted: scrolling.decide()
+    onOpensAtTrailingSideChanged: view.showReadingSide()
 
     Flickable {
         id: view
@@ -54,9 +60,9 @@ Item {
         ScrollBar.horizontal: sideways
         ScrollBar.vertical: upright
 
-        // Right-to-left languages start at the right end.
+        // Right-to-left languages start at the right end (the left one where opening at the trailing side).
         function showReadingSide() {
-            contentX = L10n.mirrored ? contentWidth - width : 0
+            contentX = L10n.mirrored !== frame.opensAtTrailingSide ? contentWidth - width : 0
         }
         onContentWidthChanged: showReadingSide()
         onWidthChanged: showReadingSide()

@@ -129,11 +129,18 @@ Item {
 
         // Over the page, what the screen draws keeps the room of its status card and control column.
         GameScrollingFrame {
+            id: layerFrame
             objectName: "skiFrame"
             anchors.fill: parent
             leastWidth: Math.round(400 * root.m)
+            // The right column whole above the controls, however tall its card wraps in a narrow screen.
             leastHeight: Math.max(permission.visible ? permission.leastHeight : 0,
-                                  failure.visible ? failure.leastHeight : 0)
+                                  failure.visible ? failure.leastHeight : 0,
+                                  2 * overlayColumn.anchors.margins + rightColumn.Layout.topMargin
+                                  + rightColumn.implicitHeight)
+            // The status card and the controls stand at the trailing side: a screen narrower than their room
+            // opens there where the card shows, unless a panel over the whole screen does.
+            opensAtTrailingSide: !root.showsExitOnly && !permission.visible && !failure.visible && root.setupPanel === ""
 
             // 2. The status card and the camera area at the top right, the control column at the lower right.
             ColumnLayout {
@@ -143,6 +150,7 @@ Item {
                 anchors.margins: 20
 
                 Column {
+                    id: rightColumn
                     objectName: "skiRightColumn"
                     spacing: 12
                     Layout.alignment: Qt.AlignRight | Qt.AlignTop
@@ -166,7 +174,16 @@ Item {
                     }
 
                     Rectangle {
+                        id: statusCard
                         objectName: "skiStatusCard"
+                        // The room of its texts beside the symbol and the close button, within the part of
+                        // the screen in sight where the screen scrolls sideways; never so little that a word
+                        // sticks out.
+                        readonly property real textRoom: Math.max(statusTitle.floorWidth, detectionStatus.floorWidth,
+                                                                  Math.min(overlayColumn.width,
+                                                                           layerFrame.shownWidth - 2 * overlayColumn.anchors.margins)
+                                                                  - 28 - 2 * statusRow.spacing - symbolCell.width
+                                                                  - statusClose.width)
                         visible: !root.showsExitOnly
                         anchors.right: parent.right
                         width: statusRow.implicitWidth + 28
@@ -181,6 +198,7 @@ Item {
                             spacing: 12
 
                             Item {
+                                id: symbolCell
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.round(34 * root.m)
                                 height: width
@@ -200,27 +218,32 @@ Item {
 
                                 // A Column leaves its children where they are across: anchored, each starts on
                                 // the reading side.
-                                Label {
+                                FittedText {
+                                    id: statusTitle
                                     objectName: "skiStatusTitle"
                                     anchors.left: parent.left
                                     text: root.navigationTitle
                                     textFormat: Text.PlainText
                                     color: "white"
-                                    font.pixelSize: Math.round(20 * root.m)
-                                    font.weight: Font.Bold
+                                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Bold })
+                                    width: Math.min(Math.ceil(widestLine) + 1, statusCard.textRoom)
                                 }
-                                // At most 460 points wide: a longer status shrinks, then wraps between words.
+                                // At most 460 points wide, and within the card's room: a longer status
+                                // shrinks, then wraps between words.
                                 FittedText {
+                                    id: detectionStatus
                                     objectName: "skiDetectionStatus"
                                     anchors.left: parent.left
                                     text: root.viewModel.detectionStatus
                                     textFormat: Text.PlainText
                                     color: Qt.rgba(1, 1, 1, 0.75)
                                     designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Medium })
-                                    width: Math.min(Math.ceil(widestLine), 460)
+                                    width: Math.min(Math.ceil(widestLine), 460, statusCard.textRoom)
                                 }
                             }
                             CloseButton {
+                                id: statusClose
+                                objectName: "skiStatusCloseButton"
                                 anchors.verticalCenter: parent.verticalCenter
                             }
                         }
@@ -355,12 +378,16 @@ Item {
             }
 
             // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle
-            // of the screen beside the camera preview, never over it.
+            // of the screen beside the camera preview, never over it; where the screen scrolls down, in the
+            // part it opens showing.
             Item {
                 objectName: "skiFullBodyPrompt"
                 visible: root.showsFullBodyPrompt
                 enabled: false
-                anchors.fill: parent
+                anchors.left: parent.left
+                anchors.right: parent.right
+                anchors.top: parent.top
+                height: Math.min(parent.height, layerFrame.shownHeight)
                 anchors.rightMargin: cameraPreview.item ? cameraPreview.item.width + 2 * overlayColumn.anchors.margins : 0
 
                 Rectangle {

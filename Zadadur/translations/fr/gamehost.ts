@@ -49,7 +49,7 @@
         </message>
         <message>
             <source>游戏画面没有响应或出现错误。请重试；详细原因已记录到日志。</source>
-            <translation>La page du jeu ne répond plus ou a rencontré une erreur. Réessayez ; les détails figurent dans le journal.</translation>
+            <translation>La page du jeu ne répond plus ou a rencontré une erreur. Réessayez ; les détails figurent dans le journal.</translation>
         </message>
     </context>
 </TS>

@@ -109,23 +109,23 @@
         </message>
         <message>
             <source>Body input: Jump</source>
-            <translation>Entrée corporelle : saut</translation>
+            <translation>Entrée corporelle : saut</translation>
         </message>
         <message>
             <source>Body input: Full squat</source>
-            <translation>Entrée corporelle : squat complet</translation>
+            <translation>Entrée corporelle : squat complet</translation>
         </message>
         <message>
             <source>Body input: Centered</source>
-            <translation>Entrée corporelle : centré</translation>
+            <translation>Entrée corporelle : centré</translation>
         </message>
         <message>
             <source>Body input: Turn left</source>
-            <translation>Entrée corporelle : virage à gauche</translation>
+            <translation>Entrée corporelle : virage à gauche</translation>
         </message>
         <message>
             <source>Body input: Turn right</source>
-            <translation>Entrée corporelle : virage à droite</translation>
+            <translation>Entrée corporelle : virage à droite</translation>
         </message>
         <message>
             <source>No AirPods head pose detected</source>
@@ -133,19 +133,19 @@
         </message>
         <message>
             <source>AirPods: holding left turn</source>
-            <translation>AirPods : virage à gauche maintenu</translation>
+            <translation>AirPods : virage à gauche maintenu</translation>
         </message>
         <message>
             <source>AirPods: holding right turn</source>
-            <translation>AirPods : virage à droite maintenu</translation>
+            <translation>AirPods : virage à droite maintenu</translation>
         </message>
         <message>
             <source>AirPods tilt: centered</source>
-            <translation>Inclinaison AirPods : centrée</translation>
+            <translation>Inclinaison AirPods : centrée</translation>
         </message>
         <message>
             <source>AirPods input: %@</source>
-            <translation>Entrée AirPods : %@</translation>
+            <translation>Entrée AirPods : %@</translation>
         </message>
         <message>
             <source>level, facing left</source>
@@ -185,11 +185,11 @@
         </message>
         <message>
             <source>Camera error: %@</source>
-            <translation>Erreur de caméra : %@</translation>
+            <translation>Erreur de caméra : %@</translation>
         </message>
         <message>
             <source>AirPods error: %@</source>
-            <translation>Erreur AirPods : %@</translation>
+            <translation>Erreur AirPods : %@</translation>
         </message>
         <message>
             <source>AirPods monitoring has not started</source>

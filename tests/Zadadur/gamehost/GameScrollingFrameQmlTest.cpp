@@ -143,6 +143,33 @@ TEST_F(GameScrollingFrameQml, TheContentKeepsItsLeastSizeClearOfTheScrollBars)
     }
 }
 
+// Asked to open at the trailing side, the frame starts at the content's far end across (the left one
+// right to left) and at its top, in reach of the reading side all the same.
+TEST_F(GameScrollingFrameQml, AFrameMayOpenAtTheTrailingSide)
+{
+    for (const AppLanguage language : {AppLanguage::english, AppLanguage::arabic}) {
+        chooseLanguage(language);
+        const bool rightToLeft = language == AppLanguage::arabic;
+        SCOPED_TRACE(rightToLeft ? "right to left" : "left to right");
+        ASSERT_NE(open({600, 500}, R"(opensAtTrailingSide: true
+                       Rectangle { objectName: "content"; anchors.fill: parent })"),
+                  nullptr);
+        QQuickItem *content = item(u"content"_s);
+        ASSERT_NE(content, nullptr);
+        const auto atTrailingEnd = [&] {
+            const QRectF viewRect = rectInFrame(view());
+            const QRectF shown = rectInFrame(content);
+            return shown.top() == viewRect.top()
+                && (rightToLeft ? shown.left() == viewRect.left() : shown.right() == viewRect.right());
+        };
+        EXPECT_TRUE(harness->waitFor(atTrailingEnd)) << rectInFrame(content).x();
+        view()->setProperty("contentX", rightToLeft ? at("contentWidth") - at("width") : 0);
+        const QRectF start = rectInFrame(content);
+        const QRectF viewRect = rectInFrame(view());
+        EXPECT_EQ(rightToLeft ? start.right() : start.left(), rightToLeft ? viewRect.right() : viewRect.left());
+    }
+}
+
 // The overlays laid over a game screen inside its frame keep every click and wheel turn from the page
 // beneath, and a turn over them scrolls the frame as it would with no overlay there.
 TEST_F(GameScrollingFrameQml, TheWheelOverAnOverlayScrollsTheFrameAndNothingReachesThePage)

@@ -13,7 +13,10 @@
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
+#include <QQuickItem>
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,6 +112,44 @@ const SkiLayoutOpening skiLayoutOpenings[] = {
     {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
+// Where no setup panel or overlay covers it, the status card's title, status and close button are in
+// sight as the screen opens a state: across within the part of the screen shown, each starting within it
+// (a long status in a low window may go on below, where the screen scrolls down).
+void expectStatusCardInSight(const QmlTestHarness &harness, const QString &where)
+{
+    const QQuickItem *frame = harness.visibleItems(QStringLiteral("skiFrame")).value(0);
+    if (!frame || harness.visibleItems(QStringLiteral("skiStatusCard")).isEmpty())
+        return;
+    for (const char *cover : {"skiSourceChooser", "skiAirPodsCalibration", "skiCameraPermission", "skiRendererFailure"}) {
+        if (!harness.visibleItems(QString::fromUtf8(cover)).isEmpty())
+            return;
+    }
+    const auto *view = frame->findChild<QQuickItem *>(QStringLiteral("scrollingFrameView"));
+    ASSERT_NE(view, nullptr);
+    const auto sceneRect = [](const QQuickItem *item) {
+        return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    };
+    const char *const names[] = {"skiStatusTitle", "skiDetectionStatus", "skiStatusCloseButton"};
+    const auto inSight = [&](const char *name) {
+        const QQuickItem *item = harness.visibleItems(QString::fromUtf8(name)).value(0);
+        const QRectF shown = sceneRect(view);
+        const QRectF rect = item ? sceneRect(item) : QRectF();
+        return item && rect.left() >= shown.left() - 0.5 && rect.right() <= shown.right() + 0.5
+            && rect.top() >= shown.top() - 0.5 && rect.top() < shown.bottom();
+    };
+    // The frame settles its scroll bars, and with them where it opens, on a later turn.
+    QmlTestHarness::waitFor([&] { return std::all_of(std::begin(names), std::end(names), inSight); });
+    for (const char *name : names) {
+        const QQuickItem *item = harness.visibleItems(QString::fromUtf8(name)).value(0);
+        ASSERT_NE(item, nullptr) << where.toStdString() << ": " << name;
+        const QRectF rect = sceneRect(item);
+        const QRectF shown = sceneRect(view);
+        EXPECT_TRUE(inSight(name)) << where.toStdString() << ": " << name << " at (" << rect.x() << ", " << rect.y()
+                                   << ") " << rect.width() << "×" << rect.height() << " beyond the part shown ("
+                                   << shown.x() << ", " << shown.y() << ") " << shown.width() << "×" << shown.height();
+    }
+}
+
 // One display and window size a test: they run as shards of their own.
 class SkiLayoutDisplay : public ::testing::TestWithParam<LayoutDisplaySize>
 {
@@ -150,6 +191,8 @@ TEST_P(SkiLayoutDisplay, EveryStateFitsInEveryLanguage)
                 QCoreApplication::sendPostedEvents();
                 EXPECT_EQ(rig.model->needsCameraPermission(), opening.authorization != authorized) << state.name;
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
+                expectStatusCardInSight(host.harness, QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(state.name), size.name(),
+                                                                                     language.id()));
                 expectStateFits(host, size, QStringLiteral("ski"), QString::fromUtf8(state.name),
                                 layoutStateWalk(state.rests, state.opensPopups && size.opensPopups()), options);
                 if (language == AppLanguage::english && state.rests && size.mode == AppDisplayMode::automatic)
