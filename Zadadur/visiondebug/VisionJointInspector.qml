@@ -23,7 +23,7 @@ Rectangle {
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
     readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
                                              weight: Font.Medium})
-    // Numbers line up at their last digit under "x / y / z" whichever way the language reads, so their
+    // Numbers line up at their last digit under their heading whichever way the language reads, so their
     // column takes the width of the longest row.
     readonly property real figuresWidth: {
         let widest = columnsLabel.implicitWidth
@@ -31,8 +31,11 @@ Rectangle {
             widest = Math.max(widest, rowMetrics.advanceWidth(entry.values ?? ""))
         return Math.ceil(widest) + 1
     }
+    // The rows change every frame, their names hardly ever: through a string, which notifies only when
+    // it differs, the names are measured again when a name changes, not on every frame.
+    readonly property string nameLines: root.rows.map(entry => entry.name ?? "").join("\n")
+    readonly property var names: root.nameLines.length > 0 ? root.nameLines.split("\n") : []
     // Figures are never squeezed; the joint names share what is left at one size.
-    readonly property var names: root.rows.map(entry => entry.name ?? "")
     readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
     // Narrower, a joint name's longest word would run into its figures at the smallest size.
     readonly property real leastWidth: {
