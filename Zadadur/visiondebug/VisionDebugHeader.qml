@@ -6,9 +6,10 @@ import Zadadur
 // The header of the skeleton diagnostics screens: back, the title over the camera line, the tracking
 // pill and, while a frame is shown, the three read-outs; then the screen's own options, camera menu and
 // pause button (the children given to it). All on one row while it fits at full width; on a narrower
-// screen the controls move to a row of their own at the trailing side, so that none leaves the screen;
-// short of room there, the pill's text shrinks and wraps, the camera line shortens with an ellipsis, and
-// the title and the text buttons shrink and wrap, before anything else gives way.
+// screen the controls move to a row of their own at the trailing side, so that none leaves the screen.
+// The title block is as wide as the longer of its two lines; short of room, the pill's text shrinks and
+// wraps and the read-outs shrink first, and only then does the camera line shorten with an ellipsis and
+// the title shrink and wrap. Short of room for the controls, the text buttons shrink and wrap.
 // Whether the row fits counts the read-outs at their widest and the pill at a fixed share, so that
 // neither a frame arriving nor a new status text moves the controls.
 Rectangle {
@@ -32,11 +33,6 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property font readoutFont: Qt.font({family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(12 * m), weight: Font.Medium})
     readonly property real pillShare: 200 * m
-    // The pill gives way down to its share (on two or three lines), and further, down to its longest word,
-    // only as far as the row's other parts at their floor leave it no more.
-    readonly property real pillLeastWidth: Math.max(pill.floorWidth, Math.min(pill.implicitWidth, pillShare, pillRoom))
-    readonly property real pillRoom: rowRoom - backButton.implicitWidth - Math.max(60, screenTitle.floorWidth)
-                                     - spacer.Layout.minimumWidth - 3 * 12 - readoutsLeastWidth
     // Narrower, the info row or the controls at their floor would leave the header: the screen keeps at
     // least this width.
     readonly property real leastWidth: {
@@ -79,9 +75,10 @@ Rectangle {
                                         + widestReadouts.advanceWidth + 3 * 12 + controlsWidth + 16
     readonly property bool isOneRow: width >= oneRowWidth
     // The title and the camera line stay whole while the row leaves them room beside the others at their
-    // floor (the pill down to its share, the read-outs shrunk); only then do they give way.
-    readonly property real titleRoom: rowRoom - backButton.implicitWidth - pillLeastWidth - spacer.Layout.minimumWidth
-                                      - 3 * 12 - readoutsLeastWidth
+    // floor (the pill at its longest word, the read-outs shrunk); only then do they give way. The pill and
+    // the read-outs share what the block leaves.
+    readonly property real titleBlockWidth: Math.max(60, screenTitle.floorWidth, Math.min(titleWidth,
+        rowRoom - backButton.implicitWidth - pill.floorWidth - spacer.Layout.minimumWidth - 3 * 12 - readoutsLeastWidth))
 
     signal back()
 
@@ -149,11 +146,12 @@ Rectangle {
         }
         Item {
             id: titleBlock
+            objectName: "titleBlock"
             implicitWidth: root.titleWidth
             implicitHeight: screenTitle.implicitHeight + 2 + cameraLine.implicitHeight
-            Layout.minimumWidth: Math.max(60, screenTitle.floorWidth, Math.min(root.titleWidth, root.titleRoom))
-            Layout.fillWidth: true
-            Layout.maximumWidth: root.titleWidth
+            Layout.minimumWidth: root.titleBlockWidth
+            Layout.preferredWidth: root.titleBlockWidth
+            Layout.maximumWidth: root.titleBlockWidth
 
             // Short of room, the title shrinks and then wraps; it is never cut.
             FittedText {
@@ -188,7 +186,7 @@ Rectangle {
             title: root.statusText
             isTracking: root.isTracking
             // As wide as its text while the header has room.
-            Layout.minimumWidth: root.pillLeastWidth
+            Layout.minimumWidth: floorWidth
             Layout.fillWidth: true
             Layout.maximumWidth: implicitWidth
         }

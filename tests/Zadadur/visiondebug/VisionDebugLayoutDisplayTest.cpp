@@ -12,6 +12,7 @@
 #include "TestEnvironment.h"
 #include "Vision2DDebugModelRig.h"
 #include "Vision3DDebugModelRig.h"
+#include "VisionDebugHeaderTesting.h"
 #include "localization/LocalizationManager.h"
 #include "shell/ShellSettings.h"
 
@@ -175,6 +176,7 @@ protected:
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
                 }
                 const QString where = u"%1 %2, %3"_s.arg(screen, QLatin1String(nameOf(shown)), place.name);
+                expectTheTitleBlockWhole(*harness, u"%1 in %2"_s.arg(where, language.id()));
                 const MainWindowLayoutSize size{place.mode, place.size};
                 const auto visit = [&](const QString &state) {
                     if (!shotName.isEmpty())
