@@ -2,7 +2,8 @@ import QtQuick
 import QtQuick.Controls
 import Zadadur
 
-// A borderless symbol button of the diagnostics screens' header, 28 points square, with a tooltip.
+// A borderless symbol button of the diagnostics screens' header, 28 points square, with a tooltip. It
+// grows with the display size, as the header's texts do.
 ToolButton {
     id: control
 
@@ -10,9 +11,10 @@ ToolButton {
     // Lookup key of the tooltip, also the accessible name.
     property string toolTipKey
     readonly property string toolTipText: L10n.tr(toolTipKey) + L10n.refresh
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
 
-    implicitWidth: 28
-    implicitHeight: 28
+    implicitWidth: Math.round(28 * m)
+    implicitHeight: Math.round(28 * m)
     padding: 0
     hoverEnabled: true
     flat: true
@@ -25,8 +27,8 @@ ToolButton {
     contentItem: Item {
         SymbolIcon {
             anchors.centerIn: parent
-            width: 16
-            height: 16
+            width: Math.round(16 * control.m)
+            height: Math.round(16 * control.m)
             name: control.symbolName
             color: AppPalette.primary
         }

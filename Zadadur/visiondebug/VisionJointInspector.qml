@@ -16,9 +16,11 @@ Rectangle {
     // Shown as it stands, after the looked-up distanceTitle.
     property string distanceText
     property string distanceTitle: "骨盆距相机"
-    // The rows' text size and dot side: the 3D table, with more columns in a fixed width, is smaller.
+    // The rows' text size and dot side in points: the 3D table, with more columns in a fixed width, is
+    // smaller. Both grow with the display size.
     property real rowFontSize: 11
     property real dotSize: 9
+    readonly property real dotSide: Math.round(dotSize * m)
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dimmed: Qt.rgba(0.92, 0.92, 0.96, 0.6)
     readonly property font rowFont: Qt.font({family: "monospace", pixelSize: Math.round(rowFontSize * m),
@@ -36,7 +38,7 @@ Rectangle {
     readonly property string nameLines: root.rows.map(entry => entry.name ?? "").join("\n")
     readonly property var names: root.nameLines.length > 0 ? root.nameLines.split("\n") : []
     // Figures are never squeezed; the joint names share what is left at one size.
-    readonly property real nameRoom: Math.max(0, list.width - root.dotSize - 2 * 8 - root.figuresWidth)
+    readonly property real nameRoom: Math.max(0, list.width - root.dotSide - 2 * 8 - root.figuresWidth)
     // Narrower, a joint name's longest word would run into its figures at the smallest size.
     readonly property real leastWidth: {
         const smallest = Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
@@ -44,7 +46,7 @@ Rectangle {
         let word = 0
         for (const name of root.names)
             word = Math.max(word, TextFit.longestWordWidth(name, smallest))
-        return 2 * 14 + root.dotSize + 2 * 8 + root.figuresWidth + Math.ceil(word) + 2
+        return 2 * 14 + root.dotSide + 2 * 8 + root.figuresWidth + Math.ceil(word) + 2
     }
 
     FontMetrics {
@@ -179,9 +181,9 @@ Rectangle {
                     Rectangle {
                         objectName: "jointDot"
                         color: row.entry.dotColor ?? "transparent"
-                        radius: root.dotSize / 2
-                        Layout.preferredWidth: root.dotSize
-                        Layout.preferredHeight: root.dotSize
+                        radius: root.dotSide / 2
+                        Layout.preferredWidth: root.dotSide
+                        Layout.preferredHeight: root.dotSide
                     }
                     // 72 px keeps short names from hugging the dot while the row is wide.
                     FittedText {

@@ -13,8 +13,10 @@ Rectangle {
     property bool isTracking: false
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property color dotColor: isTracking ? AppPalette.green : AppPalette.yellow
+    // Grows with the display size, as the text does.
+    readonly property real dotSize: Math.round(8 * m)
     // Around the text: the margins, the dot and the space after it.
-    readonly property real chrome: 20 + 8 + 6
+    readonly property real chrome: 20 + dotSize + 6
     // The narrowest it may be: no word of the text sticks out at the smallest size, and the text takes
     // at most three lines. Measured a pixel above the smallest size, the one TextFit tells apart from
     // its floor: what fits there fits at the floor too.
@@ -32,7 +34,7 @@ Rectangle {
 
     // From the text at its designed size, which is known at once, unlike the row's.
     implicitWidth: chrome + Math.ceil(titleLabel.widestLine) + 1
-    implicitHeight: Math.max(8, titleLabel.implicitHeight) + 10
+    implicitHeight: Math.max(dotSize, titleLabel.implicitHeight) + 10
     radius: titleLabel.lineCount > 1 ? 12 : height / 2
     color: Qt.rgba(0, 0, 0, 0.52)
 
@@ -44,10 +46,10 @@ Rectangle {
         anchors.left: parent.left
         anchors.leftMargin: 10
         anchors.verticalCenter: parent.verticalCenter
-        width: 8
-        height: 8
+        width: root.dotSize
+        height: root.dotSize
         color: root.dotColor
-        radius: 4
+        radius: root.dotSize / 2
     }
     FittedText {
         id: titleLabel

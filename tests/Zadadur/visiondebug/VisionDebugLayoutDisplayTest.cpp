@@ -68,6 +68,18 @@ const char *nameOf(Shown shown)
     return "";
 }
 
+// In the pictures' names.
+const char *shortNameOf(Shown shown)
+{
+    switch (shown) {
+    case Shown::noBody: return "nobody";
+    case Shown::frame: return "frame";
+    case Shown::askingForAccess: return "asking";
+    case Shown::denied: return "denied";
+    }
+    return "";
+}
+
 CameraAuthorizationStatus authorizationOf(Shown shown)
 {
     switch (shown) {
@@ -144,9 +156,9 @@ protected:
         return qobject_cast<QQuickItem *>(root);
     }
 
-    // Every place, every language; with a shot name, pictures at the minimum width in French, German and
-    // Arabic are kept next to the test program (<shot>-<language>.png) for a look, and saveLayoutPicture's
-    // of every state. The model builds its texts in the language of the moment and keeps them until its
+    // Every place, every language; showing a frame, pictures at the minimum width in French, German and
+    // Arabic are kept next to the test program (<shot>-<language>.png) for a look, and in every state
+    // saveLayoutPicture's, named by the shot name. The model builds its texts in the language of the moment and keeps them until its
     // next report: `restate` makes the report that the running screen would soon make anyway. Showing a
     // frame, the screen's menus are opened where they have least room (the minimum width at 1×, the
     // smallest window at 2×) and its lists scrolled through everywhere; the other states show the same
@@ -170,7 +182,7 @@ protected:
                 ASSERT_TRUE(harness->waitForRendered());
                 ASSERT_TRUE(harness->waitForRendered());
                 EXPECT_EQ(root->property("pointMultiplier").toReal(), place.multiplier) << place.name.toStdString();
-                if (!shotName.isEmpty() && place.name == u"minimum width"_s
+                if (shown == Shown::frame && place.name == u"minimum width"_s
                     && (language == AppLanguage::french || language == AppLanguage::german || language == AppLanguage::arabic)) {
                     EXPECT_TRUE(harness->grab().save(
                         u"%1/%2-%3.png"_s.arg(QStringLiteral(SCREENSHOT_DIR), shotName, language.id())));
@@ -179,12 +191,13 @@ protected:
                 expectTheTitleBlockWhole(*harness, u"%1 in %2"_s.arg(where, language.id()));
                 const MainWindowLayoutSize size{place.mode, place.size};
                 const auto visit = [&](const QString &state) {
-                    if (!shotName.isEmpty())
-                        saveLayoutPicture(harness->window(), shotName, state, size);
+                    saveLayoutPicture(harness->window(), shotName, state, size);
                 };
                 bool fits = false;
-                if (shown != Shown::frame)
+                if (shown != Shown::frame) {
                     fits = expectLayoutFits(harness->window(), where, options);
+                    visit(u"as shown"_s);
+                }
                 else if (everyMenu)
                     fits = expectEveryStateFits(harness->window(), where, options, visit);
                 else {
@@ -254,7 +267,8 @@ protected:
                 restate();
                 ASSERT_TRUE(harness->waitFor([&] { return harness->property(u"jointInspector"_s, "opacity").toReal() == 1; }));
             }
-            expectFitsEverywhere(root, screen, shown, restate, shown == Shown::frame ? shotName : QString());
+            expectFitsEverywhere(root, screen, shown, restate,
+                                 shown == Shown::frame ? shotName : u"%1-%2"_s.arg(shotName, QLatin1String(shortNameOf(shown))));
         }
     }
 
