@@ -101,10 +101,16 @@ protected:
 
     // The larger display sizes. In the smallest window they leave the screens less room than their own
     // minimum width; at 1.5× that room lies between the ones of 1× and of 2× (larger text in less room).
+    static std::vector<Place> largerPlacesInTheDefaultWindow()
+    {
+        return {detailArea(AppDisplayMode::large, {1920, 1080}), detailArea(AppDisplayMode::television, {1920, 1080})};
+    }
+    static Place largestPlaceInTheSmallestWindow() { return detailArea(AppDisplayMode::television, {1120, 700}); }
     static std::vector<Place> largerPlaces()
     {
-        return {detailArea(AppDisplayMode::large, {1920, 1080}), detailArea(AppDisplayMode::television, {1920, 1080}),
-                detailArea(AppDisplayMode::television, {1120, 700})};
+        std::vector<Place> larger = largerPlacesInTheDefaultWindow();
+        larger.push_back(largestPlaceInTheSmallestWindow());
+        return larger;
     }
 
     void SetUp() override
@@ -272,6 +278,13 @@ protected:
         }
     }
 
+    void expectScreen2DFits(const QString &shotName = u"vision2d-760"_s)
+    {
+        expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
+            rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
+            [](double time) { return bodyFrame(time); }, shotName);
+    }
+
     static inline std::vector<Place> places;
     // Where the screens are laid out: `places` unless a test says otherwise.
     const std::vector<Place> *checkedPlaces = &places;
@@ -290,9 +303,7 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen3DFitsInEveryLanguage)
 
 TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsInEveryLanguage)
 {
-    expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
-        rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
-        [](double time) { return bodyFrame(time); }, u"vision2d-760"_s);
+    expectScreen2DFits();
 }
 
 // At 2× the smallest window leaves the screens less than their least width: they scroll sideways.
@@ -305,13 +316,19 @@ TEST_F(VisionDebugLayoutDisplayTest, TheScreen3DFitsAtTheLargerDisplaySizes)
         [](double time) { return standingSkeleton(time); }, u"vision3d"_s);
 }
 
-TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsAtTheLargerDisplaySizes)
+// The 2D screen, with its Ski panel, takes longest: one window at a time.
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsAtTheLargerDisplaySizesInTheDefaultWindow)
 {
-    const std::vector<Place> larger = largerPlaces();
-    checkedPlaces = &larger;
-    expectScreenFits<Vision2DDebugModelRig, Vision2DDebugFrame>(
-        rig2D, u"visiondebug/Vision2DDebugView.qml"_s, u"2D diagnostics"_s, FakeVisionDebugPageHost::readyMessage(),
-        [](double time) { return bodyFrame(time); }, u"vision2d"_s);
+    const std::vector<Place> defaultWindow = largerPlacesInTheDefaultWindow();
+    checkedPlaces = &defaultWindow;
+    expectScreen2DFits(u"vision2d"_s);
+}
+
+TEST_F(VisionDebugLayoutDisplayTest, TheScreen2DWithItsSkiPanelFitsAtTheLargerDisplaySizesInTheSmallestWindow)
+{
+    const std::vector<Place> smallestWindow{largestPlaceInTheSmallestWindow()};
+    checkedPlaces = &smallestWindow;
+    expectScreen2DFits(u"vision2d"_s);
 }
 
 } // namespace
