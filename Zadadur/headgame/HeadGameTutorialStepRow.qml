@@ -35,8 +35,12 @@ Rectangle {
     // The room the texts have beside the badge; the badge stands beside them while every word of every
     // title and subtitle fits there at its smallest size, and goes under them otherwise. Every row decides
     // alike, so titles and badges line up from row to row.
-    readonly property real badgeWidth: (badgeMetrics.font, Math.ceil(Math.max(...root.badgeTexts.map(text => badgeMetrics.advanceWidth(text))))
-                                        + 16)
+    // The badge's padding around its text, in points: it grows with the text it holds.
+    readonly property real badgePadding: Math.round(8 * root.m)
+    // Measured as the label lays its text out: a script drawn in a fallback font or shaped (Devanagari,
+    // Arabic) is wider than the font's own metrics say.
+    readonly property real badgeWidth: Math.ceil(Math.max(...root.badgeTexts.map(text => TextFit.naturalWidth(text, badgeLabel.font))))
+                                       + 1 + 2 * root.badgePadding
     readonly property real roomBesideBadge: root.contentWidth - symbol.width - root.badgeWidth - 24
     readonly property real widestWord: (L10n.refresh, Math.ceil(Math.max(
         ...root.otherTitles.concat([root.title]).map(text => TextFit.longestWordWidth(text, title.minimumFont)),
@@ -108,11 +112,7 @@ Rectangle {
             radius: height / 2
             color: root.stateColor
             width: root.badgeWidth
-            height: badgeLabel.implicitHeight + 8
-            FontMetrics {
-                id: badgeMetrics
-                font: badgeLabel.font
-            }
+            height: badgeLabel.implicitHeight + 2 * Math.round(4 * root.m)
             Label {
                 id: badgeLabel
                 anchors.centerIn: parent

@@ -1,6 +1,6 @@
 // Every zodiac 2048 screen laid out in each language of the picker, where the main window shows it, at
 // the default window and at the main window's minimum size: the control choice, the earbuds calibration,
-// the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
+// the introduction with its tutorial and with the tutorial done (scrolled through), the game in play (each direction) and
 // the victory banner; in play, at the default window its menus and dialogs opened, at the smallest its
 // right column scrolled through; and, in tests of their own, at "Larger · 1.5×" at the default window
 // and at "Largest · 2×" at both, as shown and scrolled through. The models run on fakes. Their texts made in
@@ -82,7 +82,7 @@ const MirrorCheckOptions mirrorOptions{
                        {u"bambooLeftStalk"_s, u"the light falls on the bamboo from the same side"_s},
                        {u"bambooRightStalk"_s, u"the light falls on the bamboo from the same side"_s}}};
 
-// The game's walk: at "Large · 1×" (`larger` false) the introduction, every state in play and its pages or
+// The game's walk: at "Large · 1×" (`larger` false) the introduction scrolled through, every state in play and its pages or
 // popups, and the victory; otherwise the introduction with the tutorial done, the game in play and the
 // victory at the larger sizes, reached as at "Large · 1×". `sizes`: the windows walked, both unless given.
 void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes)
@@ -94,8 +94,13 @@ void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameW
         for (const HeadGameWindowSize &size : sizes) {
             SCOPED_TRACE(size.name);
             Zodiac2048OnboardingRig rig;
+            // At "Large · 1×" the page scrolled through too: the tutorial's rows and the start lie below the fold.
+            const std::function<void(const QString &)> scrolled = [&](const QString &state) {
+                expectEveryPageFits(state, false);
+            };
             const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
-                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}});
+                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}},
+                                                 larger ? nullptr : scrolled);
             if (larger)
                 expectFitsWhenLarger(u"zodiac 2048 introduction with the tutorial done"_s, size);
 
