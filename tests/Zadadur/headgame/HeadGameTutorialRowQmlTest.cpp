@@ -1,6 +1,6 @@
 // A tutorial row offscreen, in each of its states, in languages whose badge texts are long or drawn in a
 // fallback font, at "Large · 1×" and "Largest · 2×": the badge holds its text with its padding on both
-// sides, the padding growing with the display size.
+// sides and stands apart from the texts, padding and gap growing with the display size.
 #include "LayoutCheck.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -58,6 +58,11 @@ AppDisplayLayout {
                     << state << ": " << label->property("text").toString().toStdString() << " drawn " << drawn
                     << " in a badge " << badge->width() << " wide";
             }
+            // Beside the texts, the badge keeps the same gap from them, grown alike.
+            auto *title = qobject_cast<QQuickItem *>(harness.find(u"stepTitle"_s));
+            ASSERT_TRUE(title);
+            if (row->property("badgeBeside").toBool())
+                EXPECT_GE(badge->x() - (title->x() + title->width()), std::round(8 * multiplier) - 0.5);
         }
     }
 }
