@@ -32,12 +32,17 @@ Rectangle {
     readonly property var subtitles: (L10n.refresh, [L10n.tr("已完成"), L10n.tr("正在进行"), L10n.tr("等待检测")])
     readonly property var badgeTexts: (L10n.refresh, [L10n.tr("完成", "step completed"), L10n.tr("进行中"),
                                                       L10n.tr("未开始")])
+    // The gaps between symbol, texts and badge, and the badge's padding around its text, in points: they
+    // grow with the texts, as the symbol does.
+    readonly property real gap: Math.round(8 * root.m)
+    readonly property real badgePadding: Math.round(8 * root.m)
+    // Measured as the label lays its text out, as the fitted texts are.
+    readonly property real badgeWidth: Math.ceil(Math.max(...root.badgeTexts.map(text => TextFit.naturalWidth(text, badgeLabel.font))))
+                                       + 1 + 2 * root.badgePadding
     // The room the texts have beside the badge; the badge stands beside them while every word of every
     // title and subtitle fits there at its smallest size, and goes under them otherwise. Every row decides
     // alike, so titles and badges line up from row to row.
-    readonly property real badgeWidth: (badgeMetrics.font, Math.ceil(Math.max(...root.badgeTexts.map(text => badgeMetrics.advanceWidth(text))))
-                                        + 16)
-    readonly property real roomBesideBadge: root.contentWidth - symbol.width - root.badgeWidth - 24
+    readonly property real roomBesideBadge: root.contentWidth - symbol.width - root.badgeWidth - 2 * root.gap
     readonly property real widestWord: (L10n.refresh, Math.ceil(Math.max(
         ...root.otherTitles.concat([root.title]).map(text => TextFit.longestWordWidth(text, title.minimumFont)),
         ...root.subtitles.map(text => TextFit.longestWordWidth(text, subtitle.minimumFont)))) + 1)
@@ -76,8 +81,8 @@ Rectangle {
             // The texts, with the badge under them when it is, centred in the row.
             y: Math.round((content.height - content.textsHeight - (root.badgeBeside ? 0 : 8 + badge.height)) / 2)
             anchors.left: symbol.right
-            anchors.leftMargin: 12
-            width: root.badgeBeside ? root.roomBesideBadge : root.contentWidth - symbol.width - 12
+            anchors.leftMargin: root.gap
+            width: root.badgeBeside ? root.roomBesideBadge : root.contentWidth - symbol.width - root.gap
             text: root.title
             textFormat: Text.PlainText
             color: AppPalette.primary
@@ -101,18 +106,14 @@ Rectangle {
             objectName: "stepBadge"
             // One anchor whatever its place, so that it never holds two at once while it moves.
             anchors.left: parent.left
-            anchors.leftMargin: root.badgeBeside ? root.contentWidth - root.badgeWidth : symbol.width + 12
+            anchors.leftMargin: root.badgeBeside ? root.contentWidth - root.badgeWidth : symbol.width + root.gap
             anchors.top: parent.top
             anchors.topMargin: root.badgeBeside ? Math.round((content.height - height) / 2)
                                                 : subtitle.y + subtitle.height + 8
             radius: height / 2
             color: root.stateColor
             width: root.badgeWidth
-            height: badgeLabel.implicitHeight + 8
-            FontMetrics {
-                id: badgeMetrics
-                font: badgeLabel.font
-            }
+            height: badgeLabel.implicitHeight + 2 * Math.round(4 * root.m)
             Label {
                 id: badgeLabel
                 anchors.centerIn: parent

@@ -15,6 +15,9 @@
 
 inline void clickItem(QmlTestHarness &harness, const QString &name)
 {
+    // Where the last change moved the item, it is laid out at the next frame: clicked before, on a loaded
+    // machine, the click lands where it was.
+    ASSERT_TRUE(harness.waitForFrame()) << name.toStdString();
     auto *item = qobject_cast<QQuickItem *>(harness.find(name));
     ASSERT_TRUE(item) << name.toStdString();
     const QPointF centre = item->mapToScene(QPointF(item->width() / 2, item->height() / 2));

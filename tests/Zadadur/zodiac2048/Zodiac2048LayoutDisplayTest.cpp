@@ -1,12 +1,13 @@
-// Every zodiac 2048 screen laid out in each language of the picker, where the main window shows it, at
-// the default window and at the main window's minimum size: the control choice, the earbuds calibration,
-// the introduction with its tutorial and with the tutorial done, the game in play (each direction) and
-// the victory banner; in play, at the default window its menus and dialogs opened, at the smallest its
-// right column scrolled through; and, in tests of their own, at "Larger · 1.5×" at the default window
-// and at "Largest · 2×" at both, as shown and scrolled through. The models run on fakes. Their texts made in
-// C++ are made in the language of the moment, so each language opens its screens anew. Opened in English,
-// the game in play and the banner right to left are the mirror image of themselves left to right, but
-// for the board, which keeps its own left.
+// Every zodiac 2048 screen laid out in each language of the picker, where the main window shows it, at the
+// default window and at the main window's minimum size: the control choice, the earbuds calibration, the
+// introduction with its tutorial and with the tutorial done (scrolled through), the game in play (each
+// direction) and the victory banner; in play, at the default window its menus and dialogs opened, at the
+// smallest its right column scrolled through; and, in tests of their own, at "Larger · 1.5×" at the default
+// window and at "Largest · 2×" at both, as shown and scrolled through (in play in the smallest window at
+// "Largest · 2×", its menus and dialogs opened too). The models run on fakes. Their texts made in C++ are
+// made in the language of the moment, so each language opens its screens anew. Opened in English, the game
+// in play and the banner right to left are the mirror image of themselves left to right, but for the board,
+// which keeps its own left.
 #include "../headgame/HeadGameLayoutFixture.h"
 #include "Zodiac2048OnboardingRig.h"
 
@@ -49,9 +50,10 @@ protected:
 
     // The state as shown and scrolled through at the larger display sizes, in place: "Larger · 1.5×" at
     // the default window only (the smallest at "Largest · 2×" has less room still), "Largest · 2×" at
-    // both. Its menus and dialogs are those opened at "Large · 1×", only bigger: they lie over the
-    // window as they did there.
-    void expectFitsWhenLarger(const QString &state, const HeadGameWindowSize &size, bool atRest = true)
+    // both. With `popups`, its menus and dialogs opened too at "Largest · 2×" in the smallest window:
+    // their texts grow with the display size while a dialog's width does not.
+    void expectFitsWhenLarger(const QString &state, const HeadGameWindowSize &size, bool atRest = true,
+                              bool popups = false)
     {
         for (const AppDisplayMode mode : {AppDisplayMode::large, AppDisplayMode::television}) {
             if (size.size.width() < 1920 && mode == AppDisplayMode::large)
@@ -64,6 +66,8 @@ protected:
                     savePicture(u"layout-%1-%2"_s.arg(shown, page));
             };
             expectScrolledPagesFit(harness->window(), shown, {}, visit);
+            if (popups && mode == AppDisplayMode::television && size.size.width() < 1920)
+                expectPopupsFit(harness->window(), shown, {}, visit);
         }
         ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     }
@@ -82,7 +86,7 @@ const MirrorCheckOptions mirrorOptions{
                        {u"bambooLeftStalk"_s, u"the light falls on the bamboo from the same side"_s},
                        {u"bambooRightStalk"_s, u"the light falls on the bamboo from the same side"_s}}};
 
-// The game's walk: at "Large · 1×" (`larger` false) the introduction, every state in play and its pages or
+// The game's walk: at "Large · 1×" (`larger` false) the introduction scrolled through, every state in play and its pages or
 // popups, and the victory; otherwise the introduction with the tutorial done, the game in play and the
 // victory at the larger sizes, reached as at "Large · 1×". `sizes`: the windows walked, both unless given.
 void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes)
@@ -94,8 +98,13 @@ void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameW
         for (const HeadGameWindowSize &size : sizes) {
             SCOPED_TRACE(size.name);
             Zodiac2048OnboardingRig rig;
+            // At "Large · 1×" the page scrolled through too: the tutorial's rows and the start lie below the fold.
+            const std::function<void(const QString &)> scrolled = [&](const QString &state) {
+                expectEveryPageFits(state, false);
+            };
             const auto model = checkIntroduction(onboardingScreen, size.size, u"zodiac 2048"_s, rig, make,
-                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}});
+                                                 {{40.f, 0.f}, {-40.f, 0.f}, {0.f, -20.f}, {0.f, 20.f}},
+                                                 larger ? nullptr : scrolled);
             if (larger)
                 expectFitsWhenLarger(u"zodiac 2048 introduction with the tutorial done"_s, size);
 
@@ -126,7 +135,7 @@ void Zodiac2048LayoutDisplay::walkTheGame(bool larger, std::span<const HeadGameW
             }
             // Its menus and dialogs are the same in every state and at both sizes: opened once a language.
             if (larger)
-                expectFitsWhenLarger(u"zodiac 2048 in play"_s, size, false);
+                expectFitsWhenLarger(u"zodiac 2048 in play"_s, size, false, true);
             else
                 expectEveryPageFits(u"zodiac 2048 in play"_s, &size == &headGameWindowSizes[0]);
 
