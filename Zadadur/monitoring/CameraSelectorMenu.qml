@@ -39,7 +39,8 @@ AbstractButton {
     // The selected camera's name, as it comes (not a key).
     Accessible.description: root.hasSelection ? String(root.selectedCamera.name ?? "")
                                               : L10n.tr("未选择摄像头") + L10n.refresh
-    ToolTip.visible: hovered && !menu.visible
+    // Only while the button is in a window: a hover can reach it while its window is being torn down.
+    ToolTip.visible: hovered && !menu.visible && root.Window.window !== null
     ToolTip.delay: 600
     ToolTip.text: L10n.tr("选择摄像头") + L10n.refresh
 
