@@ -19,6 +19,8 @@ AbstractButton {
     property bool isToolbarItem: false
 
     readonly property bool hasSelection: !!selectedCamera && selectedCamera.id !== undefined
+    // The menu's symbols grow with its texts at the larger display sizes.
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property alias menu: menu
 
     signal select(string cameraID)
@@ -102,8 +104,8 @@ AbstractButton {
                         objectName: "cameraEntrySymbol"
                         name: entry.modelData.isExternal ? "camera.viewfinder" : "camera.fill"
                         color: AppPalette.primary
-                        Layout.preferredWidth: 18
-                        Layout.preferredHeight: 18
+                        Layout.preferredWidth: Math.round(18 * root.m)
+                        Layout.preferredHeight: Math.round(18 * root.m)
                     }
                     Label {
                         objectName: "cameraEntryName"
@@ -119,8 +121,8 @@ AbstractButton {
                         visible: entry.isChecked
                         name: "checkmark"
                         color: AppPalette.primary
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
+                        Layout.preferredWidth: Math.round(16 * root.m)
+                        Layout.preferredHeight: Math.round(16 * root.m)
                     }
                 }
             }
@@ -143,8 +145,8 @@ AbstractButton {
                 SymbolIcon {
                     name: "arrow.clockwise"
                     color: AppPalette.primary
-                    Layout.preferredWidth: 18
-                    Layout.preferredHeight: 18
+                    Layout.preferredWidth: Math.round(18 * root.m)
+                    Layout.preferredHeight: Math.round(18 * root.m)
                 }
                 Label {
                     text: refreshEntry.text
