@@ -19,6 +19,8 @@ AbstractButton {
     property bool isToolbarItem: false
 
     readonly property bool hasSelection: !!selectedCamera && selectedCamera.id !== undefined
+    // The menu's symbols grow with its texts at the larger display sizes.
+    readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property alias menu: menu
 
     signal select(string cameraID)
@@ -39,7 +41,8 @@ AbstractButton {
     // The selected camera's name, as it comes (not a key).
     Accessible.description: root.hasSelection ? String(root.selectedCamera.name ?? "")
                                               : L10n.tr("未选择摄像头") + L10n.refresh
-    ToolTip.visible: hovered && !menu.visible
+    // Only while the button is in a window: a hover can reach it while its window is being torn down.
+    ToolTip.visible: hovered && !menu.visible && root.Window.window !== null
     ToolTip.delay: 600
     ToolTip.text: L10n.tr("选择摄像头") + L10n.refresh
 
@@ -101,8 +104,8 @@ AbstractButton {
                         objectName: "cameraEntrySymbol"
                         name: entry.modelData.isExternal ? "camera.viewfinder" : "camera.fill"
                         color: AppPalette.primary
-                        Layout.preferredWidth: 18
-                        Layout.preferredHeight: 18
+                        Layout.preferredWidth: Math.round(18 * root.m)
+                        Layout.preferredHeight: Math.round(18 * root.m)
                     }
                     Label {
                         objectName: "cameraEntryName"
@@ -118,8 +121,8 @@ AbstractButton {
                         visible: entry.isChecked
                         name: "checkmark"
                         color: AppPalette.primary
-                        Layout.preferredWidth: 16
-                        Layout.preferredHeight: 16
+                        Layout.preferredWidth: Math.round(16 * root.m)
+                        Layout.preferredHeight: Math.round(16 * root.m)
                     }
                 }
             }
@@ -142,8 +145,8 @@ AbstractButton {
                 SymbolIcon {
                     name: "arrow.clockwise"
                     color: AppPalette.primary
-                    Layout.preferredWidth: 18
-                    Layout.preferredHeight: 18
+                    Layout.preferredWidth: Math.round(18 * root.m)
+                    Layout.preferredHeight: Math.round(18 * root.m)
                 }
                 Label {
                     text: refreshEntry.text

@@ -67,6 +67,8 @@ MonitoringCard {
 
     RowLayout {
         Layout.fillWidth: true
+        // Apart as a row's parts are by default, so that a title shrunk to its room does not run into the total.
+        spacing: Math.round(8 * root.m)
 
         FittedText {
             text: L10n.tr("本次监测") + L10n.refresh

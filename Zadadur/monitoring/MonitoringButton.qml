@@ -19,6 +19,8 @@ Button {
     property real minimumHeight: 0
     // Buttons side by side that name one group draw their titles at one size.
     property FitGroup fitGroup: null
+    // The lines a title may take at its design size before it shrinks.
+    property int fitLines: 1
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool prominent: kind === "prominent"
     readonly property color foreground: prominent ? control.palette.highlightedText : AppPalette.primary
@@ -55,6 +57,7 @@ Button {
                 text: control.text
                 designFont: control.font
                 minimumScale: MonitoringViewRules.fittedTextFloor(control.m)
+                fitLines: control.fitLines
                 fitGroup: control.fitGroup
                 color: control.foreground
                 Layout.fillWidth: true

@@ -183,6 +183,13 @@ Control {
             weight: Font.DemiBold
             spacing: 9
             minimumHeight: 48
+            // A title too long for the narrow panel wraps before it shrinks: shrunk to one line, it would
+            // be drawn well below the panel's other titles. Both states at one size, so that the button
+            // does not change its size when pressed.
+            fitLines: 2
+            fitGroup: FitGroup {
+                texts: [L10n.tr("停止监测") + L10n.refresh, L10n.tr("开始监测") + L10n.refresh]
+            }
             Layout.fillWidth: true
             onClicked: root.viewModel.toggleMonitoring()
         }

@@ -259,19 +259,21 @@ Item {
                 anchors.centerIn: parent
                 width: parent.width - 80
                 spacing: 16
-                Label {
+                // The panel's texts grow with the display size, as its button does; a title too long for the
+                // panel shrinks, then wraps.
+                FittedText {
                     objectName: "loadFailureTitle"
                     text: L10n.tr("加载失败") + L10n.refresh
-                    font.pixelSize: 17
-                    font.weight: Font.DemiBold
+                    designFont: Qt.font({ pixelSize: Math.round(17 * AppDisplayLayout.displayPointMultiplier), weight: Font.DemiBold })
                     horizontalAlignment: Text.AlignHCenter
                     Layout.fillWidth: true
+                    Layout.preferredWidth: Math.ceil(widestLine) + 1
                 }
                 Label {
                     objectName: "loadFailureMessage"
                     text: root.model.errorMessage
                     textFormat: Text.PlainText
-                    font.pixelSize: 13
+                    font.pixelSize: Math.round(13 * AppDisplayLayout.displayPointMultiplier)
                     wrapMode: Text.Wrap
                     horizontalAlignment: Text.AlignHCenter
                     Layout.fillWidth: true

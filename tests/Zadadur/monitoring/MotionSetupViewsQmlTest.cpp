@@ -442,6 +442,34 @@ TEST_F(MotionSetupViews, CameraMenuListsTheCamerasAndMarksOnlyTheSelectedOne)
         EXPECT_FALSE(entry->findChild<QQuickItem *>(u"cameraEntryCheckmark"_s)->isVisible());
 }
 
+// The pointer on the picker while its screen leaves the window (as when the window is torn down with
+// the camera menu open): the menu closes, and no tool tip opens, there being no window to open it in.
+TEST_F(MotionSetupViews, CameraMenuOpensNoToolTipOutsideAWindow)
+{
+    QmlTestHarness harness;
+    QObject *root = harness.loadInline(R"(
+        import QtQuick
+        import QtQuick.Controls
+        import Zadadur
+        Item {
+            CameraSelectorMenu { objectName: "picker"; ToolTip.delay: 0 }
+        })",
+                                       {}, {200, 200});
+    ASSERT_NE(root, nullptr);
+    QQuickItem *picker = item(harness, u"picker"_s);
+    ASSERT_NE(picker, nullptr);
+    auto *menu = picker->property("menu").value<QObject *>();
+    click(harness, picker);
+    ASSERT_TRUE(menu->property("visible").toBool());
+    ASSERT_TRUE(picker->property("hovered").toBool());
+
+    picker->setParentItem(nullptr);
+    QMetaObject::invokeMethod(menu, "close");
+    ASSERT_TRUE(harness.waitFor([&] { return !menu->property("visible").toBool(); }));
+    harness.settle();
+    EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
+}
+
 // A game screen's toolbar picker asks for a fresh camera list once per time its screen comes on top of
 // the main window's detail stack, not when the screen redraws or its bindings change.
 TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)

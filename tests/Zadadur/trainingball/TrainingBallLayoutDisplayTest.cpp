@@ -235,10 +235,14 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes, bo
                                                                                   size.mode.rawValue(),
                                                                                   QString::fromUtf8(size.window.name));
                     QQuickWindow *window = host.harness.window();
+                    const QByteArray sizeName = (size.mode.rawValue() + u' ' + QString::fromUtf8(size.window.name)).toUtf8();
                     // The popups are the same in every state of a phase: opened in its first.
                     if (opensPopups && !popupsOpened.contains(opening.phase)) {
                         popupsOpened.insert(opening.phase);
-                        expectEveryStateFits(window, name, options);
+                        expectEveryStateFits(window, name, options, [&](const QString &shown) {
+                            host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name) + u' ' + shown,
+                                               language.id(), sizeName.constData());
+                        });
                     } else {
                         expectLayoutFits(window, name, options);
                         // Only the intro scrolls; the permission overlay of the game where it is low.
@@ -249,7 +253,7 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes, bo
                         expectMirrorImage(window, name, mirrorOptions);
                     if (size.mode != AppDisplayMode::large)
                         host.saveForReview(u"training-ball "_s + QString::fromUtf8(state.name), language.id(),
-                                           (size.mode.rawValue() + u' ' + QString::fromUtf8(size.window.name)).toUtf8().constData());
+                                           sizeName.constData());
                 }
                 host.pop();
             }
