@@ -134,11 +134,17 @@ Item {
             anchors.fill: parent
             // A setup panel covers the whole screen and scrolls itself: it takes the part in sight.
             leastWidth: root.setupPanel === "" ? Math.round(400 * root.m) : 0
-            // The right column whole above the controls, however tall its card wraps in a narrow screen.
+            // The right column whole, however tall its card wraps in a narrow screen, and the controls whole below
+            // it: squeezed under a tall camera preview, they had no room left to be seen or scrolled to.
             leastHeight: Math.max(permission.visible ? permission.leastHeight : 0,
                                   failure.visible ? failure.leastHeight : 0,
-                                  root.setupPanel === "" ? 2 * overlayColumn.anchors.margins + rightColumn.Layout.topMargin
-                                                           + rightColumn.implicitHeight : 0)
+                                  root.setupPanel === "" ? columnsHeight : 0)
+            // Taken on a later turn: the columns' heights follow their widths, which the room sets.
+            property real columnsHeight: 0
+            function takeColumnsHeight() {
+                columnsHeight = 2 * overlayColumn.anchors.margins + rightColumn.Layout.topMargin + rightColumn.implicitHeight
+                        + overlayColumn.spacing + (root.viewModel.isKeyboardDebugEnabled ? 0 : controlColumn.implicitHeight + 8)
+            }
             // The status card (or the exit button with the full-body prompt) and the controls stand at the
             // trailing side: a screen narrower than their room opens there, unless a panel over the whole
             // screen shows.
@@ -157,6 +163,8 @@ Item {
 
                 Column {
                     id: rightColumn
+                    onImplicitHeightChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                    Layout.onTopMarginChanged: Qt.callLater(layerFrame.takeColumnsHeight)
                     objectName: "skiRightColumn"
                     spacing: 12
                     Layout.alignment: Qt.AlignRight | Qt.AlignTop
@@ -295,6 +303,9 @@ Item {
                     Column {
                         id: controlColumn
                         visible: !root.viewModel.isKeyboardDebugEnabled
+                        onImplicitHeightChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                        onVisibleChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                        Component.onCompleted: Qt.callLater(layerFrame.takeColumnsHeight)
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8

@@ -124,8 +124,8 @@ enum class Sight {
 
 // What the screen shows first is in sight as it opens a state: the status card's title, status and close
 // button and the camera caption; while the camera waits for the body, the exit button and the whole
-// full-body prompt; an overlay's texts and buttons. A setup panel is the monitoring area's: of the control
-// choice, only its two cards' heights.
+// full-body prompt; an overlay's texts and buttons. The controls have their whole room. A setup panel is the
+// monitoring area's: of the control choice, only its two cards' heights.
 void expectFirstSightShown(const QmlTestHarness &harness, const QString &where)
 {
     const QQuickItem *frame = harness.visibleItems(QStringLiteral("skiFrame")).value(0);
@@ -140,6 +140,12 @@ void expectFirstSightShown(const QmlTestHarness &harness, const QString &where)
     for (const char *panel : {"skiSourceChooser", "skiAirPodsCalibration"}) {
         if (!harness.visibleItems(QString::fromUtf8(panel)).isEmpty())
             return;
+    }
+    // The controls stand whole below the right column, the screen scrolling where it is too low for both.
+    if (const QQuickItem *controls = harness.visibleItems(QStringLiteral("skiControlColumn")).value(0)) {
+        QmlTestHarness::waitFor([&] { return controls->property("contentHeight").toReal() <= controls->height() + 0.5; });
+        EXPECT_LE(controls->property("contentHeight").toReal(), controls->height() + 0.5)
+            << where.toStdString() << ": the controls squeezed into " << controls->height() << " px";
     }
     const auto shows = [&](const char *name) { return !harness.visibleItems(QString::fromUtf8(name)).isEmpty(); };
     Sight sight = Sight::acrossFromTheTop;
