@@ -16,6 +16,9 @@ Rectangle {
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     // The height its message needs, with a margin above and below.
     readonly property real leastHeight: content.implicitHeight + 40
+    // The part of it in sight across, from its reading side, where the screen scrolls sideways: its content
+    // stands there.
+    property real shownWidth: width
 
     signal request()
     signal openSettings()
@@ -27,11 +30,18 @@ Rectangle {
         anchors.fill: parent
     }
 
+    Item {
+        id: shownPart
+        anchors.left: parent.left
+        width: Math.min(root.width, root.shownWidth)
+        height: parent.height
+    }
+
     ColumnLayout {
         id: content
-        anchors.centerIn: parent
-        // Its room grows with the display size, within the screen.
-        width: Math.min(root.width - 40, Math.round(600 * root.m))
+        anchors.centerIn: shownPart
+        // Its room grows with the display size, within the part in sight.
+        width: Math.min(shownPart.width - 40, Math.round(600 * root.m))
         spacing: 18
 
         SymbolIcon {

@@ -132,29 +132,45 @@ Item {
             id: layerFrame
             objectName: "skiFrame"
             anchors.fill: parent
-            leastWidth: Math.round(400 * root.m)
-            // The right column whole above the controls, however tall its card wraps in a narrow screen.
+            // A setup panel covers the whole screen and scrolls itself: it takes the part in sight.
+            leastWidth: root.setupPanel === "" ? Math.round(400 * root.m) : 0
+            // The right column whole, however tall its card wraps in a narrow screen, and the controls whole below
+            // it: squeezed under a tall camera preview, they had no room left to be seen or scrolled to.
             leastHeight: Math.max(permission.visible ? permission.leastHeight : 0,
                                   failure.visible ? failure.leastHeight : 0,
-                                  2 * overlayColumn.anchors.margins + rightColumn.Layout.topMargin
-                                  + rightColumn.implicitHeight)
-            // The status card and the controls stand at the trailing side: a screen narrower than their room
-            // opens there where the card shows, unless a panel over the whole screen does.
-            opensAtTrailingSide: !root.showsExitOnly && !permission.visible && !failure.visible && root.setupPanel === ""
+                                  root.setupPanel === "" ? columnsHeight : 0)
+            // Taken on a later turn: the columns' heights follow their widths, which the room sets.
+            property real columnsHeight: 0
+            function takeColumnsHeight() {
+                columnsHeight = 2 * overlayColumn.anchors.margins + rightColumn.Layout.topMargin + rightColumn.implicitHeight
+                        + overlayColumn.spacing + (root.viewModel.isKeyboardDebugEnabled ? 0 : controlColumn.implicitHeight + 8)
+            }
+            // The status card (or the exit button with the full-body prompt) and the controls stand at the
+            // trailing side: a screen narrower than their room opens there, unless a panel over the whole
+            // screen shows.
+            opensAtTrailingSide: !permission.visible && !failure.visible && root.setupPanel === ""
+            // The room across of the right column's texts: the part of the screen in sight.
+            readonly property real columnRoom: Math.min(overlayColumn.width, shownWidth - 2 * overlayColumn.anchors.margins)
 
             // 2. The status card and the camera area at the top right, the control column at the lower right.
             ColumnLayout {
                 id: overlayColumn
                 objectName: "skiOverlayColumn"
+                // Under a setup panel, which is opaque and takes the part in sight, nothing of it would be seen.
+                visible: root.setupPanel === ""
                 anchors.fill: parent
                 anchors.margins: 20
 
                 Column {
                     id: rightColumn
+                    onImplicitHeightChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                    Layout.onTopMarginChanged: Qt.callLater(layerFrame.takeColumnsHeight)
                     objectName: "skiRightColumn"
                     spacing: 12
                     Layout.alignment: Qt.AlignRight | Qt.AlignTop
-                    Layout.topMargin: 140
+                    // Below the full-body prompt where that stands above it.
+                    Layout.topMargin: fullBodyPrompt.visible && fullBodyPrompt.stacked
+                                      ? Math.max(140, promptCard.height + spacing) : 140
 
                     Rectangle {
                         objectName: "skiExitButton"
@@ -180,9 +196,7 @@ Item {
                         // the screen in sight where the screen scrolls sideways; never so little that a word
                         // sticks out.
                         readonly property real textRoom: Math.max(statusTitle.floorWidth, detectionStatus.floorWidth,
-                                                                  Math.min(overlayColumn.width,
-                                                                           layerFrame.shownWidth - 2 * overlayColumn.anchors.margins)
-                                                                  - 28 - 2 * statusRow.spacing - symbolCell.width
+                                                                  layerFrame.columnRoom - 28 - 2 * statusRow.spacing - symbolCell.width
                                                                   - statusClose.width)
                         visible: !root.showsExitOnly
                         anchors.right: parent.right
@@ -249,12 +263,13 @@ Item {
                         }
                     }
 
-                    // The camera area. A caption longer than the screen is wide shrinks, then wraps between words.
+                    // The camera area. A caption longer than the part of the screen in sight shrinks, then wraps
+                    // between words.
                     FittedText {
                         objectName: "skiCameraCaption"
                         visible: root.showsCameraArea && root.showsBodyCamera && !root.showsExitOnly
                         anchors.right: parent.right
-                        width: Math.min(Math.ceil(widestLine), overlayColumn.width)
+                        width: Math.max(floorWidth, Math.min(Math.ceil(widestLine), layerFrame.columnRoom))
                         text: L10n.tr("2D 人体姿态 · 转身转向 · 完全下蹲") + L10n.refresh
                         textFormat: Text.PlainText
                         color: "white"
@@ -265,6 +280,8 @@ Item {
                         id: cameraPreview
                         objectName: "skiCameraPreview"
                         active: root.showsCameraArea && root.showsPreview
+                        // An unloaded preview keeps its last size: it would hold the column's room from the controls.
+                        visible: item !== null
                         anchors.right: parent.right
                         sourceComponent: root.showsBodyCamera ? bodyPreview : mirroredPreview
                     }
@@ -286,6 +303,9 @@ Item {
                     Column {
                         id: controlColumn
                         visible: !root.viewModel.isKeyboardDebugEnabled
+                        onImplicitHeightChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                        onVisibleChanged: Qt.callLater(layerFrame.takeColumnsHeight)
+                        Component.onCompleted: Qt.callLater(layerFrame.takeColumnsHeight)
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8
@@ -377,22 +397,35 @@ Item {
                 }
             }
 
-            // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle
-            // of the screen beside the camera preview, never over it; where the screen scrolls down, in the
-            // part it opens showing.
+            // 3. The full-body prompt of the camera control; it takes no mouse input. It stands in the middle of
+            // the part of the screen in sight, beside the right column (the exit button and the camera preview),
+            // never over it. Where it cannot stand beside the column, it stands above it, across the part in
+            // sight, in two lines where it can, shrinking to its 1× size before it wraps further.
             Item {
+                id: fullBodyPrompt
                 objectName: "skiFullBodyPrompt"
+                readonly property real margin: overlayColumn.anchors.margins
+                readonly property real shownRoom: Math.min(parent.width, layerFrame.shownWidth)
+                readonly property real besideMargin: 40
+                // Beside the column, its text needs the room of its longest word at the size it shrinks to there.
+                readonly property bool stacked: shownRoom - rightColumn.width - 2 * margin - 2 * besideMargin - 48
+                                                < Math.ceil(TextFit.longestWordWidth(promptText.text, besideFloorFont)) + 1
+                readonly property font besideFloorFont: Qt.font({ pixelSize: Math.floor(promptText.designPixelSize * 0.7),
+                                                                  weight: Font.DemiBold })
                 visible: root.showsFullBodyPrompt
                 enabled: false
-                anchors.left: parent.left
                 anchors.right: parent.right
+                anchors.rightMargin: stacked ? 0 : rightColumn.width + 2 * margin
                 anchors.top: parent.top
-                height: Math.min(parent.height, layerFrame.shownHeight)
-                anchors.rightMargin: cameraPreview.item ? cameraPreview.item.width + 2 * overlayColumn.anchors.margins : 0
+                width: shownRoom - anchors.rightMargin
+                height: stacked ? promptCard.height + 2 * margin : Math.min(parent.height, layerFrame.shownHeight)
 
                 Rectangle {
+                    id: promptCard
+                    objectName: "skiFullBodyPromptCard"
+                    readonly property real sideMargin: fullBodyPrompt.stacked ? fullBodyPrompt.margin : fullBodyPrompt.besideMargin
                     anchors.centerIn: parent
-                    width: Math.min(Math.ceil(promptText.widestLine), parent.width - 80 - 48) + 48
+                    width: Math.min(Math.ceil(promptText.widestLine), parent.width - 2 * sideMargin - 48) + 48
                     height: promptText.height + 48
                     radius: 16
                     color: Qt.rgba(0, 0, 0, 0.6)
@@ -407,6 +440,8 @@ Item {
                         horizontalAlignment: Text.AlignHCenter
                         color: "white"
                         designFont: Qt.font({ pixelSize: Math.round(30 * root.m), weight: Font.DemiBold })
+                        minimumScale: fullBodyPrompt.stacked ? MonitoringViewRules.fittedTextFloor(root.m) : 0.7
+                        fitLines: fullBodyPrompt.stacked ? 2 : 1
                     }
                 }
             }
@@ -414,6 +449,7 @@ Item {
             // 4. Camera access.
             SkiCameraPermissionOverlay {
                 id: permission
+                shownWidth: layerFrame.shownWidth
                 objectName: "skiCameraPermission"
                 visible: root.viewModel.needsCameraPermission
                 anchors.fill: parent
@@ -477,6 +513,7 @@ Item {
             // 6. A failed page, over everything.
             SkiRendererFailureOverlay {
                 id: failure
+                shownWidth: layerFrame.shownWidth
                 objectName: "skiRendererFailure"
                 visible: root.viewModel.hasWebRendererFailure
                 anchors.fill: parent

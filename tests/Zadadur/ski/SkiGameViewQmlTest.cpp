@@ -130,7 +130,7 @@ TEST_F(SkiGameViewTest, EachModelStateShowsItsLayersPanelAndControls)
     const QList<Case> cases{
         {"choosing the control",
          [](SkiGameViewTest &) {},
-         {"layers: SourceChooser", "status card", swapOn, showPreview, cameraSwitch},
+         {"layers: SourceChooser", "no card"},
          "Choose Camera or AirPods"},
         {"camera, waiting for the body",
          [](SkiGameViewTest &t) { t.model->chooseControlSource("camera"); },
@@ -161,15 +161,13 @@ TEST_F(SkiGameViewTest, EachModelStateShowsItsLayersPanelAndControls)
          "Face the camera and stand naturally with arms uncrossed to calibrate…"},
         {"earbuds, waiting",
          [](SkiGameViewTest &t) { t.model->chooseControlSource("airPods"); },
-         {"layers: AirPodsCalibration", "status card", "button: Turn on camera-assisted correction | video.fill",
-          "button: Calibrate AirPods | scope | disabled", earbudsSwitch}},
+         {"layers: AirPodsCalibration", "no card"}},
         {"earbuds, connected",
          [](SkiGameViewTest &t) {
              t.model->chooseControlSource("airPods");
              t.earbuds->reportStatus(Status::connected);
          },
-         {"layers: AirPodsCalibration", "status card", "button: Turn on camera-assisted correction | video.fill",
-          "button: Calibrate AirPods | scope", earbudsSwitch}},
+         {"layers: AirPodsCalibration", "no card"}},
         {"earbuds, playing with the camera correction",
          [](SkiGameViewTest &t) {
              t.cameras = {CameraDeviceInfo()};
@@ -191,8 +189,7 @@ TEST_F(SkiGameViewTest, EachModelStateShowsItsLayersPanelAndControls)
              t.settle();
              t.model->recalibrateAirPods();
          },
-         {"layers: AirPodsCalibration", "status card", "button: Turn on camera-assisted correction | video.fill",
-          "button: Calibrate AirPods | scope", earbudsSwitch}},
+         {"layers: AirPodsCalibration", "no card"}},
         {"game over",
          [](SkiGameViewTest &t) {
              t.model->chooseControlSource("camera");
@@ -228,6 +225,13 @@ TEST_F(SkiGameViewTest, EachModelStateShowsItsLayersPanelAndControls)
             EXPECT_EQ(status(), c.status);
         }
         EXPECT_EQ(harness->property("skiWristRestart", "isPresented").toBool(), model->isGameOver());
+        // Nothing in the right column holds room without showing anything: a preview unloaded as the run ended
+        // kept the controls below it out of sight.
+        QQuickItem *preview = item("skiCameraPreview");
+        ASSERT_NE(preview, nullptr);
+        if (!preview->property("item").value<QObject *>()) {
+            EXPECT_TRUE(!preview->isVisible() || preview->height() == 0) << preview->height();
+        }
         EXPECT_TRUE(harness->warnings().isEmpty()) << harness->warnings().join('\n').toStdString();
     }
 }

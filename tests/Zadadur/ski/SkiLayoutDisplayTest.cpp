@@ -112,33 +112,74 @@ const SkiLayoutOpening skiLayoutOpenings[] = {
     {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
-// Where no setup panel or overlay covers it, the status card's title, status and close button are in
-// sight as the screen opens a state: across within the part of the screen shown, each starting within it
-// (a long status in a low window may go on below, where the screen scrolls down).
-void expectStatusCardInSight(const QmlTestHarness &harness, const QString &where)
+// How much of an item is in sight as the screen opens a state.
+enum class Sight {
+    // Across within the part of the screen shown, wherever it is up and down (an overlay taller than a low
+    // window goes on above and below).
+    across,
+    // Across, and starting within it (a long status in a low window may go on below).
+    acrossFromTheTop,
+    whole,
+};
+
+// What the screen shows first is in sight as it opens a state: the status card's title, status and close
+// button and the camera caption; while the camera waits for the body, the exit button and the whole
+// full-body prompt; an overlay's texts and buttons. The controls have their whole room. A setup panel is the
+// monitoring area's: of the control choice, only its two cards' heights.
+void expectFirstSightShown(const QmlTestHarness &harness, const QString &where)
 {
     const QQuickItem *frame = harness.visibleItems(QStringLiteral("skiFrame")).value(0);
-    if (!frame || harness.visibleItems(QStringLiteral("skiStatusCard")).isEmpty())
+    if (!frame)
         return;
-    for (const char *cover : {"skiSourceChooser", "skiAirPodsCalibration", "skiCameraPermission", "skiRendererFailure"}) {
-        if (!harness.visibleItems(QString::fromUtf8(cover)).isEmpty())
+    // The control choice's two cards are equally tall, side by side or one above the other.
+    const QQuickItem *cameraCard = harness.visibleItems(QStringLiteral("setupCameraCard")).value(0);
+    const QQuickItem *earbudsCard = harness.visibleItems(QStringLiteral("setupAirPodsCard")).value(0);
+    if (cameraCard && earbudsCard) {
+        EXPECT_EQ(cameraCard->height(), earbudsCard->height()) << where.toStdString() << ": the control choice's cards";
+    }
+    for (const char *panel : {"skiSourceChooser", "skiAirPodsCalibration"}) {
+        if (!harness.visibleItems(QString::fromUtf8(panel)).isEmpty())
             return;
+    }
+    // The controls stand whole below the right column, the screen scrolling where it is too low for both.
+    if (const QQuickItem *controls = harness.visibleItems(QStringLiteral("skiControlColumn")).value(0)) {
+        QmlTestHarness::waitFor([&] { return controls->property("contentHeight").toReal() <= controls->height() + 0.5; });
+        EXPECT_LE(controls->property("contentHeight").toReal(), controls->height() + 0.5)
+            << where.toStdString() << ": the controls squeezed into " << controls->height() << " px";
+    }
+    const auto shows = [&](const char *name) { return !harness.visibleItems(QString::fromUtf8(name)).isEmpty(); };
+    Sight sight = Sight::acrossFromTheTop;
+    std::vector<const char *> names;
+    if (shows("skiRendererFailure")) {
+        sight = Sight::across;
+        names = {"failureTitle", "failureReason", "exitButton", "retryButton"};
+    } else if (shows("skiCameraPermission")) {
+        sight = Sight::across;
+        names = {"permissionTitle", "permissionMessage", "useAirPodsButton", "permissionActionButton"};
+    } else if (shows("skiFullBodyPrompt")) {
+        sight = Sight::whole;
+        names = {"skiExitButton", "skiFullBodyPromptCard"};
+    } else if (shows("skiStatusCard")) {
+        names = {"skiStatusTitle", "skiDetectionStatus", "skiStatusCloseButton"};
+        if (shows("skiCameraCaption"))
+            names.push_back("skiCameraCaption");
     }
     const auto *view = frame->findChild<QQuickItem *>(QStringLiteral("scrollingFrameView"));
     ASSERT_NE(view, nullptr);
     const auto sceneRect = [](const QQuickItem *item) {
         return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
     };
-    const char *const names[] = {"skiStatusTitle", "skiDetectionStatus", "skiStatusCloseButton"};
     const auto inSight = [&](const char *name) {
         const QQuickItem *item = harness.visibleItems(QString::fromUtf8(name)).value(0);
         const QRectF shown = sceneRect(view);
         const QRectF rect = item ? sceneRect(item) : QRectF();
         return item && rect.left() >= shown.left() - 0.5 && rect.right() <= shown.right() + 0.5
-            && rect.top() >= shown.top() - 0.5 && rect.top() < shown.bottom();
+            && (sight == Sight::across || rect.top() >= shown.top() - 0.5)
+            && (sight != Sight::acrossFromTheTop || rect.top() < shown.bottom())
+            && (sight != Sight::whole || rect.bottom() <= shown.bottom() + 0.5);
     };
     // The frame settles its scroll bars, and with them where it opens, on a later turn.
-    QmlTestHarness::waitFor([&] { return std::all_of(std::begin(names), std::end(names), inSight); });
+    QmlTestHarness::waitFor([&] { return std::all_of(names.begin(), names.end(), inSight); });
     for (const char *name : names) {
         const QQuickItem *item = harness.visibleItems(QString::fromUtf8(name)).value(0);
         ASSERT_NE(item, nullptr) << where.toStdString() << ": " << name;
@@ -191,7 +232,7 @@ TEST_P(SkiLayoutDisplay, EveryStateFitsInEveryLanguage)
                 QCoreApplication::sendPostedEvents();
                 EXPECT_EQ(rig.model->needsCameraPermission(), opening.authorization != authorized) << state.name;
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
-                expectStatusCardInSight(host.harness, QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(state.name), size.name(),
+                expectFirstSightShown(host.harness, QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(state.name), size.name(),
                                                                                      language.id()));
                 expectStateFits(host, size, QStringLiteral("ski"), QString::fromUtf8(state.name),
                                 layoutStateWalk(state.rests, state.opensPopups && size.opensPopups()), options);
