@@ -261,10 +261,12 @@ Item {
                                                               && controlColumn.implicitHeight + 8 > roomBelowPreview
                                                               && previewRoomBesideControls >= 160
                 readonly property real roomBesidePreview: width - previewRow.width - spacing
-                // The height of what stands under the panel.
-                readonly property real besidePanelHeight: controlsBesidePreview
-                                                          ? Math.max(previewRow.height, controlColumn.implicitHeight + 8)
-                                                          : previewRow.height
+                // The height of what stands under the panel and stays in sight: the preview, the controls
+                // beside it, or the controls alone.
+                readonly property real controlsHeight: controls.visible ? controlColumn.implicitHeight + 8 : 0
+                readonly property real underPanelHeight: !previewRow.visible ? controlsHeight
+                                                       : controlsBesidePreview ? Math.max(previewRow.height, controlsHeight)
+                                                       : previewRow.height
                 x: 24
                 y: 16
                 width: parent.width - 48
@@ -288,10 +290,11 @@ Item {
                         anchors.leftMargin: 18
                         y: 15
                         width: runInfo.width
-                        // The camera preview under the panel, and the controls beside it, stay in sight: the run
-                        // information scrolls first.
+                        // The camera preview under the panel, and the controls beside it or in its place, stay in
+                        // sight: the run information scrolls first.
                         height: Math.min(runInfo.height, Math.max(0, hudColumn.height - 30
-                                                                  - (previewRow.visible ? hudColumn.besidePanelHeight + hudColumn.spacing : 0)))
+                                                                  - (hudColumn.underPanelHeight > 0
+                                                                     ? hudColumn.underPanelHeight + hudColumn.spacing : 0)))
                         contentWidth: width
                         contentHeight: runInfo.height
                         interactive: contentHeight > height
@@ -552,9 +555,11 @@ Item {
                     }
                 }
 
+                // None in keyboard mode.
                 Flickable {
                     id: controls
                     objectName: "marathonControls"
+                    visible: !root.viewModel.isKeyboardDebugEnabled
                     anchors.left: parent.left
                     y: previewRow.visible && !hudColumn.controlsBesidePreview
                        ? previewRow.y + previewRow.height + hudColumn.spacing : hudPanel.height + hudColumn.spacing
@@ -575,7 +580,6 @@ Item {
                         // The buttons' titles shrink to any width; the picker and the camera row keep theirs.
                         readonly property real leastWidth: Math.max(sourcePicker.visible ? sourcePicker.implicitWidth : 0,
                                                                     correctionCameraRow.visible ? correctionCameraRow.width : 0)
-                        visible: !root.viewModel.isKeyboardDebugEnabled
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8

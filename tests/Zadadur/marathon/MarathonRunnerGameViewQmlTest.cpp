@@ -391,6 +391,16 @@ TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
         else
             EXPECT_GE(controls.top(), preview.bottom());
     }
+
+    // With the preview hidden the controls keep their room under the panel, its button to show the preview
+    // again in sight: the run information scrolls instead.
+    open({1000, 520});
+    model->chooseControlSource(Source(Source::camera));
+    model->toggleCameraPreview();
+    settle();
+    ASSERT_FALSE(shown("marathonCameraPreview"));
+    EXPECT_LE(harness->property("marathonControls", "contentHeight").toDouble(), rect("marathonControls").height() + 0.5);
+    EXPECT_TRUE(harness->property("marathonRunInfoScroll", "interactive").toBool());
 }
 
 TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
