@@ -393,7 +393,8 @@ TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
     }
 
     // With the preview hidden the controls keep their room under the panel, its button to show the preview
-    // again in sight: the run information scrolls instead.
+    // again in sight: the run information scrolls instead, keeping its first row in sight (a window lower
+    // than that scrolls).
     open({1000, 520});
     model->chooseControlSource(Source(Source::camera));
     model->toggleCameraPreview();
@@ -401,6 +402,7 @@ TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
     ASSERT_FALSE(shown("marathonCameraPreview"));
     EXPECT_LE(harness->property("marathonControls", "contentHeight").toDouble(), rect("marathonControls").height() + 0.5);
     EXPECT_TRUE(harness->property("marathonRunInfoScroll", "interactive").toBool());
+    EXPECT_GE(rect("marathonRunInfoScroll").height() + 0.5, rect("marathonStatusGroup").height());
 }
 
 TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
