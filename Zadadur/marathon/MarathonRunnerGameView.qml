@@ -244,7 +244,7 @@ Item {
             leastHeight: Math.max(gameOver.visible ? gameOver.implicitHeight + 32 : 0,
                                   permission.visible ? permission.implicitHeight + 32 : 0,
                                   failure.visible ? failure.leastHeight : 0,
-                                  hudColumn.visible ? hudColumn.leastHeight : 0)
+                                  hudColumn.visible && !gameOver.visible && !permission.visible ? hudColumn.leastHeight : 0)
 
             // 2. The HUD, the camera preview and the controls, all hidden under a setup step. The controls
             // stand under the preview where they fit under it at the width the player chose, else beside it
@@ -269,7 +269,8 @@ Item {
                                                        : controlsBesidePreview ? Math.max(previewRow.height, controlsHeight)
                                                        : previewRow.height
                 // The panel keeps at least its first row (the action tile and the texts beside it); where the
-                // window is lower than that, the screen scrolls.
+                // window is lower than that, the screen scrolls (unless a card lies over the HUD: then the
+                // card's height decides).
                 readonly property real leastHeight: 16 + 20 + 30 + Math.min(runInfo.height, Math.max(closeButton.height, statusGroup.height))
                                                     + (underPanelHeight > 0 ? spacing + underPanelHeight : 0)
                 x: 24
