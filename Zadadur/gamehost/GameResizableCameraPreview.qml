@@ -9,13 +9,15 @@ import Zadadur
 // Where the window leaves less room below the card's top than its height (a short window under a tall
 // bar), the card is drawn smaller, keeping bottomMargin to the window's edge, so that its handle stays
 // in reach; the width the player chose comes back when the room does. Inside a scrolling view the card
-// keeps its size: the view scrolls to it.
+// keeps its size: the view scrolls to it. A screen that puts something beside the card caps its width
+// with maximumShownWidth, the chosen width again coming back with the room.
 Item {
     id: root
 
     default property alias content: clip.content
     property real previewWidth: 320
     property real bottomMargin: 20
+    property real maximumShownWidth: Number.POSITIVE_INFINITY
     // The width when the current drag began; undefined while idle.
     property var dragStartWidth: undefined
     readonly property bool dragging: dragStartWidth !== undefined
@@ -33,7 +35,7 @@ Item {
         }
         return windowHeight - root.mapToItem(null, 0, 0).y
     }
-    readonly property real shownWidth: Math.max(0, Math.min(previewWidth,
+    readonly property real shownWidth: Math.max(0, Math.min(previewWidth, maximumShownWidth,
                                                             GameCameraPreviewRules.cardWidth(roomBelow - bottomMargin)))
     readonly property int roundedWidth: GameCameraPreviewRules.roundedPoints(shownWidth)
     readonly property int roundedHeight: GameCameraPreviewRules.roundedPoints(GameCameraPreviewRules.cardHeight(shownWidth))

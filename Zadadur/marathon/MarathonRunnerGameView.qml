@@ -106,8 +106,8 @@ Item {
     }
 
     // One figure of the HUD: the title with its symbol over the value and its unit. At its ideal width
-    // unless the narrow layout gives it a width (see the metrics); a longer title shrinks, then wraps
-    // between words. The titles take one height so that the values line up.
+    // unless the narrow layout gives it a width (see the metrics); a longer title shrinks (the four
+    // alike), then wraps between words. The titles take one height so that the values line up.
     component Metric: Column {
         id: metric
 
@@ -161,6 +161,7 @@ Item {
                 id: titleLabel
                 width: metric.width - metric.symbolWidth - 6
                 text: metric.title
+                fitGroup: metricTitlesFit
                 textFormat: Text.PlainText
                 color: Qt.rgba(1, 1, 1, 0.8)
                 designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.DemiBold })
@@ -195,6 +196,15 @@ Item {
                 Accessible.ignored: true
             }
         }
+    }
+
+    // The HUD's status lines (what the camera sees, the run's message) are drawn at one size, and so are
+    // the figures' titles.
+    FitGroup {
+        id: statusLinesFit
+    }
+    FitGroup {
+        id: metricTitlesFit
     }
 
     // A line of the HUD's text block: a longer text shrinks, then wraps between words; never cut.
@@ -233,17 +243,41 @@ Item {
             leastWidth: Math.round(400 * root.m)
             leastHeight: Math.max(gameOver.visible ? gameOver.implicitHeight + 32 : 0,
                                   permission.visible ? permission.implicitHeight + 32 : 0,
-                                  failure.visible ? failure.leastHeight : 0)
+                                  failure.visible ? failure.leastHeight : 0,
+                                  hudColumn.visible && !gameOver.visible && !permission.visible ? hudColumn.leastHeight : 0)
 
-            // 2. The HUD, the camera preview and the controls.
-            Column {
+            // 2. The HUD, the camera preview and the controls, all hidden under a setup step. The controls
+            // stand under the preview where they fit under it at the width the player chose, else beside it
+            // on its leading side, from the panel down, the preview narrowing (not below 160) to leave the
+            // widest of them that cannot shrink its width.
+            Item {
                 id: hudColumn
                 objectName: "marathonHudColumn"
+                readonly property real spacing: 12
+                // With the whole run information shown and the preview at the chosen width.
+                readonly property real roomBelowPreview: height - Math.max(runInfo.height, closeButton.height) - 30 - spacing
+                                                         - GameCameraPreviewRules.cardHeight(root.cameraPreviewWidth) - spacing
+                readonly property real previewRoomBesideControls: width - controlColumn.leastWidth - spacing
+                readonly property bool controlsBesidePreview: previewRow.visible
+                                                              && controlColumn.implicitHeight + 8 > roomBelowPreview
+                                                              && previewRoomBesideControls >= 160
+                readonly property real roomBesidePreview: width - previewRow.width - spacing
+                // The height of what stands under the panel and stays in sight: the preview, the controls
+                // beside it, or the controls alone.
+                readonly property real controlsHeight: controls.visible ? controlColumn.implicitHeight + 8 : 0
+                readonly property real underPanelHeight: !previewRow.visible ? controlsHeight
+                                                       : controlsBesidePreview ? Math.max(previewRow.height, controlsHeight)
+                                                       : previewRow.height
+                // The panel keeps at least its first row (the action tile and the texts beside it); where the
+                // window is lower than that, the screen scrolls (unless a card lies over the HUD: then the
+                // card's height decides).
+                readonly property real leastHeight: 16 + 20 + 30 + Math.min(runInfo.height, Math.max(closeButton.height, statusGroup.height))
+                                                    + (underPanelHeight > 0 ? spacing + underPanelHeight : 0)
                 x: 24
                 y: 16
                 width: parent.width - 48
                 height: parent.height - 16 - 20
-                spacing: 12
+                visible: root.setupPanel === ""
 
                 Rectangle {
                     id: hudPanel
@@ -262,9 +296,11 @@ Item {
                         anchors.leftMargin: 18
                         y: 15
                         width: runInfo.width
-                        // The camera preview under the panel stays in sight: the run information scrolls first.
+                        // The camera preview under the panel, and the controls beside it or in its place, stay in
+                        // sight: the run information scrolls first.
                         height: Math.min(runInfo.height, Math.max(0, hudColumn.height - 30
-                                                                  - (previewRow.visible ? previewRow.height + hudColumn.spacing : 0)))
+                                                                  - (hudColumn.underPanelHeight > 0
+                                                                     ? hudColumn.underPanelHeight + hudColumn.spacing : 0)))
                         contentWidth: width
                         contentHeight: runInfo.height
                         interactive: contentHeight > height
@@ -378,6 +414,7 @@ Item {
                                     objectName: "marathonDetectionStatus"
                                     width: parent.width
                                     text: root.viewModel.detectionStatus
+                                    fitGroup: statusLinesFit
                                     color: Qt.rgba(1, 1, 1, 0.78)
                                     weight: Font.Medium
                                 }
@@ -386,6 +423,7 @@ Item {
                                     visible: text.length > 0
                                     width: parent.width
                                     text: root.viewModel.statusMessage
+                                    fitGroup: statusLinesFit
                                     color: Qt.rgba(1, 1, 1, 0.72)
                                     weight: Font.Medium
                                 }
@@ -507,10 +545,13 @@ Item {
                     objectName: "marathonCameraPreview"
                     active: root.showsCameraPreview
                     visible: active
+                    y: hudPanel.height + hudColumn.spacing
                     anchors.right: parent.right
                     sourceComponent: GameResizableCameraPreview {
                         objectName: "marathonBodyPreview"
                         previewWidth: root.cameraPreviewWidth
+                        maximumShownWidth: hudColumn.controlsBesidePreview ? hudColumn.previewRoomBesideControls
+                                                                           : Number.POSITIVE_INFINITY
                         onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
                         GameBody2DCameraPreview {
                             anchors.fill: parent
@@ -520,24 +561,31 @@ Item {
                     }
                 }
 
+                // None in keyboard mode.
                 Flickable {
                     id: controls
                     objectName: "marathonControls"
-                    width: parent.width
-                    height: Math.max(0, hudColumn.height - hudPanel.height - hudColumn.spacing
-                                     - (previewRow.visible ? previewRow.height + hudColumn.spacing : 0))
+                    visible: !root.viewModel.isKeyboardDebugEnabled
+                    anchors.left: parent.left
+                    y: previewRow.visible && !hudColumn.controlsBesidePreview
+                       ? previewRow.y + previewRow.height + hudColumn.spacing : hudPanel.height + hudColumn.spacing
+                    width: hudColumn.controlsBesidePreview ? hudColumn.roomBesidePreview : parent.width
+                    height: Math.max(0, hudColumn.height - y)
                     clip: true
                     contentWidth: width
                     contentHeight: Math.max(height, controlColumn.implicitHeight + 8)
                     boundsBehavior: Flickable.StopAtBounds
                     // Starts at the bottom, where the controls sit.
                     onContentHeightChanged: contentY = Math.max(0, contentHeight - height)
+                    onHeightChanged: contentY = Math.max(0, contentHeight - height)
                     ScrollBar.vertical: ScrollBar {}
 
                     Column {
                         id: controlColumn
                         objectName: "marathonControlColumn"
-                        visible: !root.viewModel.isKeyboardDebugEnabled
+                        // The buttons' titles shrink to any width; the picker and the camera row keep theirs.
+                        readonly property real leastWidth: Math.max(sourcePicker.visible ? sourcePicker.implicitWidth : 0,
+                                                                    correctionCameraRow.visible ? correctionCameraRow.width : 0)
                         anchors.right: parent.right
                         anchors.bottom: parent.bottom
                         anchors.bottomMargin: 8
@@ -565,6 +613,7 @@ Item {
                             onClicked: root.viewModel.recalibrateAirPods()
                         }
                         Rectangle {
+                            id: correctionCameraRow
                             objectName: "marathonCorrectionCameraRow"
                             visible: root.usesAirPods && root.viewModel.isAirPodsCameraCorrectionEnabled
                             anchors.right: parent.right
@@ -619,6 +668,7 @@ Item {
                             onClicked: root.viewModel.toggleCameraPreview()
                         }
                         MotionGameControlSourcePicker {
+                            id: sourcePicker
                             objectName: "marathonSourcePicker"
                             anchors.right: parent.right
                             selectedSource: root.viewModel.controlSource

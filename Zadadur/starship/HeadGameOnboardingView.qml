@@ -79,6 +79,15 @@ Item {
 
     // The onboarding content.
     HeadGameOnboardingStages {
+        id: stages
+        // The stages' way back, at the leading corner of the row the keyboard button ends.
+        readonly property Item backButton: {
+            for (let i = 0; i < stages.children.length; ++i) {
+                if (stages.children[i].objectName === "backButton")
+                    return stages.children[i]
+            }
+            return null
+        }
         anchors.fill: parent
         viewModel: root.viewModel
         launched: root.shouldLaunchGame
@@ -96,8 +105,10 @@ Item {
             anchors.right: parent.right
             anchors.top: parent.top
             anchors.margins: 12
-            // Beside the Back button in a narrow screen at the larger display sizes: its title shrinks.
-            width: Math.min(implicitWidth, Math.round(parent.width * 0.6))
+            // Beside the way back in a narrow screen at the larger display sizes: its title shrinks to the
+            // room between the two.
+            width: Math.min(implicitWidth, parent.width - 3 * anchors.margins
+                                           - (stages.backButton ? stages.backButton.width : 0))
             contentItem: SymbolLabel {
                 symbolName: "keyboard"
                 text: L10n.tr("键盘调试") + L10n.refresh

@@ -311,6 +311,7 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
     open();
     EXPECT_EQ(model->setupStageName(), "choosingControlSource");
     EXPECT_EQ(layers(), QStringList({"SourceChooser"}));
+    EXPECT_FALSE(shown("marathonHudColumn")) << "the step hides the HUD beneath it";
     EXPECT_EQ(harness->property("marathonSourceChooser", "cameraSubtitle").toString(),
               "左右倾斜变道 · 摆臂抬膝跑步 · 双脚同步跳起 · 静止即停");
     // The choice covers the screen's own exit: it brings a way back of its own.
@@ -345,32 +346,63 @@ TEST_F(MarathonRunnerGameViewTest, TheSetupStepFollowsTheStageAndAFailureCoversI
         << model->setupStageName().toStdString();
     EXPECT_EQ(layers(), QStringList({"AirPodsCalibration"}));
     EXPECT_EQ(harness->visibleItems("setupBackButton").size(), 1) << "the earbuds step has its way back too";
+    EXPECT_FALSE(shown("marathonHudColumn"));
     earbuds->reportStatus(Status::active);
     settle();
     EXPECT_EQ(model->setupStageName(), "playing");
     EXPECT_EQ(layers(), QStringList());
+    EXPECT_TRUE(shown("marathonHudColumn"));
 }
 
-TEST_F(MarathonRunnerGameViewTest, ANarrowWindowStacksTheStatusAboveTheFigures)
+// Under the camera preview where the window is tall enough, else beside it on its leading side (the
+// layout test checks the mirror image), the preview narrowing where the controls need the room: the
+// controls stay whole in sight, clear of the preview.
+TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
 {
-    for (const int width : {1400, 900}) {
-        SCOPED_TRACE(width);
-        open({width, 900});
-        QQuickItem *info = item("marathonRunInfo");
-        QQuickItem *status = item("marathonStatusGroup");
-        QQuickItem *figures = item("marathonMetrics");
-        const bool wide = info->property("isWide").toBool();
-        EXPECT_EQ(wide, width == 1400);
-        EXPECT_EQ(wide, info->property("wideWidth").toDouble() <= info->width());
-        if (wide) {
-            EXPECT_EQ(harness->property("marathonTextBlock", "width").toDouble(), 440 - 86 - 16);
-            EXPECT_DOUBLE_EQ(figures->x() + figures->width(), info->width());
-        } else {
-            EXPECT_EQ(figures->x(), 0);
-            EXPECT_GE(figures->y(), status->height() + 18);
-            EXPECT_LE(status->width(), info->width());
-        }
+    const auto rect = [&](const char *name) {
+        QQuickItem *found = item(name);
+        return found->mapRectToScene(QRectF(0, 0, found->width(), found->height()));
+    };
+    struct Case
+    {
+        QSize window;
+        bool beside;
+        bool narrowed;
+    };
+    for (const Case &at : {Case{{1400, 1000}, false, false}, Case{{1000, 640}, true, false}, Case{{600, 640}, true, true}}) {
+        SCOPED_TRACE(testing::Message() << at.window.width() << "x" << at.window.height());
+        open(at.window);
+        model->chooseControlSource(Source(Source::camera));
+        settle();
+        ASSERT_TRUE(shown("marathonCameraPreview"));
+        EXPECT_EQ(harness->property("marathonHudColumn", "controlsBesidePreview").toBool(), at.beside);
+        const QRectF preview = rect("marathonCameraPreview");
+        const QRectF controls = rect("marathonControls");
+        EXPECT_EQ(preview.width() < 360, at.narrowed) << preview.width();
+        EXPECT_EQ(harness->property("marathonBodyPreview", "previewWidth").toDouble(), 360) << "the player's choice stays";
+        EXPECT_FALSE(controls.intersects(preview));
+        EXPECT_TRUE(rect("marathonHudColumn").contains(controls));
+        EXPECT_LE(harness->property("marathonControls", "contentHeight").toDouble(), controls.height() + 0.5)
+            << "every control in sight";
+        const QRectF picker = rect("marathonSourcePicker");
+        EXPECT_TRUE(controls.contains(picker)) << "the picker whole";
+        if (at.beside)
+            EXPECT_LT(controls.right(), preview.left());
+        else
+            EXPECT_GE(controls.top(), preview.bottom());
     }
+
+    // With the preview hidden the controls keep their room under the panel, its button to show the preview
+    // again in sight: the run information scrolls instead, keeping its first row in sight (a window lower
+    // than that scrolls).
+    open({1000, 520});
+    model->chooseControlSource(Source(Source::camera));
+    model->toggleCameraPreview();
+    settle();
+    ASSERT_FALSE(shown("marathonCameraPreview"));
+    EXPECT_LE(harness->property("marathonControls", "contentHeight").toDouble(), rect("marathonControls").height() + 0.5);
+    EXPECT_TRUE(harness->property("marathonRunInfoScroll", "interactive").toBool());
+    EXPECT_GE(rect("marathonRunInfoScroll").height() + 0.5, rect("marathonStatusGroup").height());
 }
 
 TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
