@@ -24,6 +24,13 @@ ApplicationWindow {
         onActivated: window.close()
     }
 
+    // The style's button hugs its title with a few pixels at either side; these keep the room of a
+    // button beside their titles.
+    component AboutButton: Button {
+        leftPadding: 16
+        rightPadding: 16
+    }
+
     Timer {
         id: confirmationTimer
         interval: 2500
@@ -70,7 +77,7 @@ ApplicationWindow {
             horizontalAlignment: Text.AlignHCenter
             Layout.fillWidth: true
         }
-        Button {
+        AboutButton {
             objectName: "shareButton"
             text: L10n.tr("分享应用") + L10n.refresh
             Layout.alignment: Qt.AlignHCenter
@@ -79,7 +86,7 @@ ApplicationWindow {
                 confirmationTimer.restart()
             }
         }
-        Button {
+        AboutButton {
             objectName: "closeButton"
             text: L10n.tr("关闭") + L10n.refresh
             Layout.alignment: Qt.AlignHCenter

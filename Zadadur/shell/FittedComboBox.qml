@@ -16,6 +16,11 @@ ComboBox {
     readonly property real arrowGap: Math.round(combo.font.pixelSize * 0.5)
     // Room the shown entry keeps from the picker's edge and from the arrows.
     readonly property real entryPadding: 12 + arrowGap
+    // The rows of the list, drawn at one size: where the list is narrower than the widest entry, the rows
+    // shrink alike rather than that one alone.
+    readonly property FitGroup rowTitles: FitGroup {
+        texts: combo.entryTitles
+    }
     readonly property real widestEntry: {
         let widest = 0
         for (const title of combo.entryTitles)
@@ -74,6 +79,7 @@ ComboBox {
             text: row.text
             textFormat: Text.PlainText
             designFont: row.font
+            fitGroup: combo.rowTitles
             color: row.highlighted ? row.palette.highlightedText : row.palette.text
             verticalAlignment: Text.AlignVCenter
         }

@@ -26,6 +26,9 @@ ApplicationWindow {
     width: 1920
     height: 1080
     font.pixelSize: Math.round(17 * content.pointMultiplier)
+    // The window's own dialogs keep their size at "Large · 1×" (the multiplier 1.5 of any window up to
+    // 1920 × 1200) and grow from it with the chosen display size, as the screens do.
+    readonly property real dialogScale: Math.max(1, content.pointMultiplier / 1.5)
 
     Component.onCompleted: ShellSettings.applyAppearance()
     onVisibleChanged: if (visible) ShellSettings.applyAppearance()
@@ -92,6 +95,12 @@ ApplicationWindow {
         monitoringViewModel: window.monitoringViewModel
     }
 
+    // A dialog's button: the style's hugs its title, this one keeps room beside it.
+    component DialogButton: Button {
+        leftPadding: Math.round(0.6 * font.pixelSize)
+        rightPadding: leftPadding
+    }
+
     // Shows a one-off notice (such as the session database having been set aside).
     function showNotice(text) {
         noticeDialog.text = text
@@ -104,8 +113,8 @@ ApplicationWindow {
         property string text
         modal: true
         anchors.centerIn: Overlay.overlay
-        width: Math.min(520, window.width - 80)
-        font.pixelSize: 15
+        width: Math.min(Math.round(520 * window.dialogScale), window.width - 80)
+        font.pixelSize: Math.round(15 * window.dialogScale)
         standardButtons: Dialog.Ok
         Label {
             objectName: "noticeText"
@@ -121,8 +130,8 @@ ApplicationWindow {
         objectName: "closeDialog"
         modal: true
         anchors.centerIn: Overlay.overlay
-        width: Math.min(480, window.width - 80)
-        font.pixelSize: 15
+        width: Math.min(Math.round(480 * window.dialogScale), window.width - 80)
+        font.pixelSize: Math.round(15 * window.dialogScale)
         closePolicy: Popup.CloseOnEscape
 
         function choose(choice) {
@@ -139,7 +148,7 @@ ApplicationWindow {
             Label {
                 objectName: "closeDialogMessage"
                 text: L10n.tr("关闭 Zadadur？") + L10n.refresh
-                font.pixelSize: 17
+                font.pixelSize: Math.round(17 * window.dialogScale)
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
@@ -153,20 +162,20 @@ ApplicationWindow {
         }
 
         footer: DialogButtonBox {
-            Button {
+            DialogButton {
                 objectName: "keepPanelButton"
                 text: L10n.tr("保留灵动岛") + L10n.refresh
                 highlighted: true
                 DialogButtonBox.buttonRole: DialogButtonBox.AcceptRole
                 onClicked: closeDialog.choose("keep")
             }
-            Button {
+            DialogButton {
                 objectName: "quitButton"
                 text: L10n.tr("完全退出") + L10n.refresh
                 DialogButtonBox.buttonRole: DialogButtonBox.DestructiveRole
                 onClicked: closeDialog.choose("quit")
             }
-            Button {
+            DialogButton {
                 objectName: "cancelButton"
                 text: L10n.tr("取消") + L10n.refresh
                 DialogButtonBox.buttonRole: DialogButtonBox.RejectRole

@@ -60,6 +60,9 @@ Item {
     component DialogButton: Button {
         id: button
         required property FitGroup titleGroup
+        // The style's button hugs its title; a button keeps room beside its title.
+        leftPadding: Math.round(0.6 * font.pixelSize)
+        rightPadding: leftPadding
         implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
                                 Math.ceil(buttonTitle.widestLine) + 1 + leftPadding + rightPadding)
         contentItem: FittedText {

@@ -78,6 +78,14 @@ inline LayoutStateWalk layoutStateWalk(bool rests, bool opensPopups)
     return opensPopups ? LayoutStateWalk::everything : LayoutStateWalk::pages;
 }
 
+// The pointer just outside the window's top left corner, where it hovers nothing: the menu bar has no
+// empty end where the titles fill it (the largest display size in the smallest window), and right to left
+// its first title stands at the right.
+inline void parkPointer(QQuickWindow *window)
+{
+    QTest::mouseMove(window, QPoint(-1, -1));
+}
+
 // Checks a screen's state as the window shows it at the size, as far as `walk` says.
 // "<screen> <state> <shown>" pictures at the reviewed sizes.
 inline void expectStateFits(MainWindowScreenHost &host, const LayoutDisplaySize &size, const QString &screen,
@@ -92,7 +100,7 @@ inline void expectStateFits(MainWindowScreenHost &host, const LayoutDisplaySize 
     };
     if (walk == LayoutStateWalk::everything) {
         // The pointer off the screen's controls: a popup opening under it would take its hover.
-        QTest::mouseMove(window, QPoint(window->width() - 1, 0));
+        parkPointer(window);
         expectEveryStateFits(window, where, options, save);
         return;
     }

@@ -14,6 +14,7 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 }
 
 #include "LayoutDisplaySizes.h"
+#include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppDisplayMode.h"
 #include "shell/ShellSettings.h"
@@ -45,6 +46,21 @@ inline QList<MainWindowLayoutSize> mainWindowLayoutSizes()
     for (const LayoutDisplaySize &size : layoutDisplaySizes)
         sizes.append({size.mode, size.window.size});
     return sizes;
+}
+
+// Before a layout test of the main window: no stored settings, Chinese chosen.
+inline void startMainWindowLayoutTest()
+{
+    TestEnvironment::clearSettings();
+    ShellSettings::shared().reload();
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+}
+
+// After it: the automatic display size and Chinese again, for the program's next test.
+inline void endMainWindowLayoutTest()
+{
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
 }
 
 // The display size chosen and the window at its size, laid out.

@@ -25,17 +25,8 @@ namespace {
 class ShellLayout : public testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        TestEnvironment::clearSettings();
-        ShellSettings::shared().reload();
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
-    void TearDown() override
-    {
-        ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
-        LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
-    }
+    void SetUp() override { startMainWindowLayoutTest(); }
+    void TearDown() override { endMainWindowLayoutTest(); }
 };
 
 // The visible items of a control type (its C++ class) below `root`, in the order they are laid out.
@@ -166,6 +157,8 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
         SCOPED_TRACE(size.name().toStdString() + ' ' + language.id().toStdString());
 
         navigation.setSelectedSectionRawValue(QStringLiteral("settings"));
+        // Off the menu bar's titles, whose first stands at the other end when the direction changes.
+        parkPointer(window);
         ASSERT_TRUE(harness.waitForRendered());
         const QString settings = QStringLiteral("settings (%1)").arg(size.name());
         expectEveryStateFits(window, settings, {}, [&](const QString &state) {
@@ -185,7 +178,7 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
 
         // The pointer off the pickers, whose hover would otherwise show their tool tip after the
         // settings page has left the window.
-        QTest::mouseMove(window, QPoint(window->width() - 1, 0));
+        parkPointer(window);
         navigation.setSelectedSectionRawValue(QStringLiteral("training"));
         ASSERT_TRUE(harness.waitForRendered());
         expectScrolledPagesFit(window, QStringLiteral("training (%1)").arg(size.name()), menusOpenedElsewhere,

@@ -11,6 +11,7 @@
 #include "shell/ShellSettings.h"
 #include "statistics/CervicalDataStore.h"
 #include "statistics/CervicalStatisticsScreenModel.h"
+#include "statistics/StatisticsFonts.h"
 
 using namespace Qt::StringLiterals;
 
@@ -52,11 +53,36 @@ void expectMessagesNotSmallerThanButtons(const QmlTestHarness &harness, const QS
     }
 }
 
-TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
+// The statistics keep their design sizes at every display size: the detail's texts, the way back
+// included, are drawn at the fixed fonts whatever the window's multiplier.
+void expectFixedSizes(QQuickItem *detail, const QString &where)
 {
-    TestEnvironment::clearSettings();
-    ShellSettings::shared().reload();
-    LocalizationManager::shared().setLanguage(AppLanguage::simplifiedChinese);
+    const struct {
+        QString name;
+        int pixelSize;
+    } texts[] = {{u"backButton"_s, StatisticsFonts::detail().pixelSize()},
+                 {u"detailStart"_s, StatisticsFonts::title().pixelSize()},
+                 {u"detailCardTitle"_s, StatisticsFonts::heading().pixelSize()}};
+    for (const auto &text : texts) {
+        const QList<QQuickItem *> items = visibleItems(detail, text.name);
+        EXPECT_FALSE(items.isEmpty()) << where.toStdString() << ": no " << text.name.toStdString();
+        for (const QQuickItem *item : items)
+            EXPECT_EQ(item->property("font").value<QFont>().pixelSize(), text.pixelSize)
+                << where.toStdString() << ": " << text.name.toStdString();
+    }
+}
+
+// One display size a test, so that the sizes spread over the program's entries.
+class StatisticsLayoutAtSize : public testing::TestWithParam<MainWindowLayoutSize>
+{
+protected:
+    void SetUp() override { startMainWindowLayoutTest(); }
+    void TearDown() override { endMainWindowLayoutTest(); }
+};
+
+TEST_P(StatisticsLayoutAtSize, ReportsAndDetailFitInEveryLanguage)
+{
+    const MainWindowLayoutSize &size = GetParam();
     CervicalSessionRepository repository(CervicalDataStore::shared());
     repository.deleteAll();
     storeSampleSessions(repository);
@@ -65,7 +91,7 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
     AppNavigationModel navigation(AppSection::statistics);
     MonitoringScreenRig rig;
     QmlTestHarness harness;
-    ASSERT_NE(loadMainWindow(harness, navigation, rig, {1920, 1080}), nullptr);
+    ASSERT_NE(loadMainWindow(harness, navigation, rig, size.window), nullptr);
     auto *stack = qobject_cast<QQuickItem *>(harness.find(u"detailStack"_s));
     ASSERT_NE(stack, nullptr);
     QObject *screen = nullptr;
@@ -82,45 +108,43 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
     // The durations and ratings the reports and the detail show are made in C++ when a report is loaded
     // or a detail opened: each language reloads the reports and opens the detail anew. The reports have
     // no popups of their own; the detail's dialogs are opened at every size, their room changing with it.
-    for (const MainWindowLayoutSize &size : mainWindowLayoutSizes()) {
-        SCOPED_TRACE(size.name().toStdString());
-        ASSERT_TRUE(showAtLayoutSize(harness, size));
-        for (const AppLanguage language : pickerLanguages()) {
-            chooseLanguage(language);
-            model->reloadStatistics();
-            ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
-            for (const auto &[timeframe, name] : reports) {
-                model->setSelectedTimeframe(timeframe);
-                ASSERT_TRUE(harness.waitForRendered());
-                const QString shot = u"statistics-"_s + QString(name).replace(u' ', u'-');
-                const QString where = u"statistics %1 at %2"_s.arg(name, size.name());
-                expectLayoutFits(harness.window(), where, sectionOnly());
-                saveLayoutPicture(harness.window(), shot, u"as shown"_s, size);
-                expectScrolledPagesFit(harness.window(), where, sectionOnly(),
-                                       [&](const QString &state) { saveLayoutPicture(harness.window(), shot, state, size); });
-            }
-
-            model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
+    ASSERT_TRUE(showAtLayoutSize(harness, size));
+    for (const AppLanguage language : pickerLanguages()) {
+        chooseLanguage(language);
+        model->reloadStatistics();
+        ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
+        for (const auto &[timeframe, name] : reports) {
+            model->setSelectedTimeframe(timeframe);
             ASSERT_TRUE(harness.waitForRendered());
-            clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
-            waitForStack(harness, stack);
-            ASSERT_EQ(stack->property("depth").toInt(), 2);
-            auto *detail = stack->property("currentItem").value<QQuickItem *>();
-            ASSERT_NE(detail, nullptr);
-            const QString where = u"session detail at %1"_s.arg(size.name());
-            expectEveryStateFits(harness.window(), where, sectionOnly(), [&](const QString &state) {
-                saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
-                expectMessagesNotSmallerThanButtons(harness, where + u", "_s + state);
-            });
-            clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
-            waitForStack(harness, stack);
-            ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
+            const QString shot = u"statistics-"_s + QString(name).replace(u' ', u'-');
+            const QString where = u"statistics %1 at %2"_s.arg(name, size.name());
+            expectLayoutFits(harness.window(), where, sectionOnly());
+            saveLayoutPicture(harness.window(), shot, u"as shown"_s, size);
+            expectScrolledPagesFit(harness.window(), where, sectionOnly(),
+                                   [&](const QString &state) { saveLayoutPicture(harness.window(), shot, state, size); });
         }
-        // Mirrored alike at every display size: checked at 1× and at 2× in the default window. The
-        // reports' texts are made when they load, the detail's when it opens: each direction loads them
-        // again, the detail opens in English.
-        if (size.mode != AppDisplayMode::automatic && (size.mode != AppDisplayMode::television || size.window != QSize(1920, 1080)))
-            continue;
+
+        model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
+        ASSERT_TRUE(harness.waitForRendered());
+        clickItem(harness, visibleItems(stack, u"statisticsSessionRow"_s).value(0));
+        waitForStack(harness, stack);
+        ASSERT_EQ(stack->property("depth").toInt(), 2);
+        auto *detail = stack->property("currentItem").value<QQuickItem *>();
+        ASSERT_NE(detail, nullptr);
+        const QString where = u"session detail at %1"_s.arg(size.name());
+        expectFixedSizes(detail, where);
+        expectEveryStateFits(harness.window(), where, sectionOnly(), [&](const QString &state) {
+            saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
+            expectMessagesNotSmallerThanButtons(harness, where + u", "_s + state);
+        });
+        clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
+        waitForStack(harness, stack);
+        ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
+    }
+    // Mirrored alike at every display size: checked at 1× and at 2× in the default window. The
+    // reports' texts are made when they load, the detail's when it opens: each direction loads them
+    // again, the detail opens in English.
+    if (size.mode == AppDisplayMode::automatic || (size.mode == AppDisplayMode::television && size.window == QSize(1920, 1080))) {
         const MirrorCheckOptions mirrorSectionOnly{
             .keepsDirection = {{u"trendChartPlotArea"_s, u"a chart's time runs left to right, as its figures read"_s}},
             .skip = sectionOnly().skip};
@@ -143,9 +167,12 @@ TEST(StatisticsLayoutDisplay, ReportsAndDetailFitInEveryLanguageAndSize)
         clickItem(harness, visibleItems(stack->property("currentItem").value<QQuickItem *>(), u"backButton"_s).value(0));
         waitForStack(harness, stack);
     }
-    chooseLanguage(AppLanguage::simplifiedChinese);
-    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(EverySize, StatisticsLayoutAtSize, testing::ValuesIn(mainWindowLayoutSizes()),
+                         [](const testing::TestParamInfo<MainWindowLayoutSize> &info) {
+                             return QStringLiteral("%1_%2").arg(info.param.mode.rawValue()).arg(info.param.window.width()).toStdString();
+                         });
 
 } // namespace
