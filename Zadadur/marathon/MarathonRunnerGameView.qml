@@ -306,6 +306,17 @@ Item {
                         interactive: contentHeight > height
                         boundsBehavior: Flickable.StopAtBounds
                         clip: interactive
+                        // Shown whenever it scrolls, in the gap before the close button, so that the rows
+                        // below are known to be there.
+                        ScrollBar.vertical: ScrollBar {
+                            objectName: "marathonRunInfoScrollBar"
+                            parent: hudPanel
+                            anchors.left: runInfoScroll.right
+                            anchors.leftMargin: 4
+                            anchors.top: runInfoScroll.top
+                            anchors.bottom: runInfoScroll.bottom
+                            policy: runInfoScroll.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                        }
                     }
 
                     Item {

@@ -386,6 +386,8 @@ TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
             << "every control in sight";
         const QRectF picker = rect("marathonSourcePicker");
         EXPECT_TRUE(controls.contains(picker)) << "the picker whole";
+        EXPECT_EQ(shown("marathonRunInfoScrollBar"), harness->property("marathonRunInfoScroll", "interactive").toBool())
+            << "a bar only where the run information scrolls";
         if (at.beside)
             EXPECT_LT(controls.right(), preview.left());
         else
@@ -403,6 +405,12 @@ TEST_F(MarathonRunnerGameViewTest, TheControlsStandUnderThePreviewOrBesideIt)
     EXPECT_LE(harness->property("marathonControls", "contentHeight").toDouble(), rect("marathonControls").height() + 0.5);
     EXPECT_TRUE(harness->property("marathonRunInfoScroll", "interactive").toBool());
     EXPECT_GE(rect("marathonRunInfoScroll").height() + 0.5, rect("marathonStatusGroup").height());
+    // Its bar shows that it scrolls, in the gap between it and the close button.
+    ASSERT_TRUE(shown("marathonRunInfoScrollBar"));
+    const QRectF bar = rect("marathonRunInfoScrollBar");
+    EXPECT_GE(bar.left() + 0.5, rect("marathonRunInfoScroll").right());
+    EXPECT_LE(bar.right(), rect("marathonCloseButton").left() + 0.5);
+    EXPECT_TRUE(rect("marathonHudPanel").contains(bar));
 }
 
 TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
