@@ -6,7 +6,8 @@ import Zadadur
 // A compact button that opens the list of cameras: one entry per camera (a check mark on the selected
 // one), then a divider and the entry that refreshes the list. In the toolbar form it is an icon-only tool
 // button; stand-alone it is a dark rounded 44-point button. It holds no state: the list, the selection
-// and what a pick does belong to the screen.
+// and what a pick does belong to the screen. Inside the main window's content the button, the menu's
+// texts and symbols and the rows' room beside them grow with the display size.
 AbstractButton {
     id: root
 
@@ -19,8 +20,10 @@ AbstractButton {
     property bool isToolbarItem: false
 
     readonly property bool hasSelection: !!selectedCamera && selectedCamera.id !== undefined
-    // The menu's symbols grow with its texts at the larger display sizes.
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    // The button and the rows' padding keep their size at "Large · 1×" (the multiplier 1.5 of any window
+    // up to 1920 × 1200) and grow from it, as the window's dialogs do.
+    readonly property real growth: Math.max(1, m / 1.5)
     readonly property alias menu: menu
 
     signal select(string cameraID)
@@ -30,8 +33,8 @@ AbstractButton {
         return root.hasSelection && camera.id === root.selectedCamera.id
     }
 
-    implicitWidth: isToolbarItem ? 40 : 44
-    implicitHeight: isToolbarItem ? 32 : 44
+    implicitWidth: Math.round((isToolbarItem ? 40 : 44) * growth)
+    implicitHeight: Math.round((isToolbarItem ? 32 : 44) * growth)
     padding: 0
     hoverEnabled: true
     onClicked: menu.open()
@@ -47,7 +50,7 @@ AbstractButton {
     ToolTip.text: L10n.tr("选择摄像头") + L10n.refresh
 
     background: Rectangle {
-        radius: root.isToolbarItem ? 6 : 16
+        radius: Math.round((root.isToolbarItem ? 6 : 16) * root.growth)
         color: root.isToolbarItem ? (root.down || root.hovered ? AppPalette.withOpacity(AppPalette.primary, root.down ? 0.16 : 0.08)
                                                                 : "transparent")
                                   : Qt.rgba(0, 0, 0, 0.65)
@@ -58,7 +61,7 @@ AbstractButton {
             objectName: "cameraSelectorSymbol"
             anchors.centerIn: parent
             // The stand-alone symbol is drawn at a title's size.
-            width: root.isToolbarItem ? 22 : 26
+            width: Math.round((root.isToolbarItem ? 22 : 26) * root.growth)
             height: width
             name: "camera.badge.ellipsis"
             color: root.isToolbarItem ? AppPalette.primary : "white"
@@ -83,6 +86,9 @@ AbstractButton {
                         root.Window.width > 0 ? root.Window.width : Number.POSITIVE_INFINITY)
         x: root.isToolbarItem && !root.mirrored ? root.width - menu.width : 0
         y: root.height
+        // The window's text size in its content, also where a screen is hosted in a window of its own;
+        // the toolbar form, outside the content, keeps the window's.
+        font.pixelSize: root.isToolbarItem ? root.font.pixelSize : Math.round(17 * root.m)
 
         Instantiator {
             model: root.availableCameras
@@ -94,6 +100,7 @@ AbstractButton {
                 readonly property bool isChecked: root.isSelected(modelData)
 
                 objectName: "cameraMenuEntry"
+                padding: Math.round(6 * root.growth)
                 text: String(modelData.name ?? "")
                 onTriggered: root.select(entry.cameraID)
 
@@ -136,6 +143,7 @@ AbstractButton {
         MenuItem {
             id: refreshEntry
             objectName: "cameraMenuRefresh"
+            padding: Math.round(6 * root.growth)
             text: L10n.tr(root.refreshTitle) + L10n.refresh
             onTriggered: root.refresh()
 
@@ -148,10 +156,13 @@ AbstractButton {
                     Layout.preferredWidth: Math.round(18 * root.m)
                     Layout.preferredHeight: Math.round(18 * root.m)
                 }
+                // A menu held to a narrow window's width wraps its title rather than cutting it.
                 Label {
+                    objectName: "cameraRefreshTitle"
                     text: refreshEntry.text
                     textFormat: Text.PlainText
                     horizontalAlignment: Text.AlignLeft
+                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
             }
