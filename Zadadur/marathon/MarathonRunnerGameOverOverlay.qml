@@ -48,16 +48,17 @@ MarathonRunnerOverlayCard {
     Column {
         spacing: 16
 
-        Label {
+        // No wider than the room the card has: a longer title or reason shrinks, then wraps between words.
+        FittedText {
             objectName: "gameOverTitle"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(Math.ceil(widestLine), root.maximumContentWidth)
             text: (root.completed ? L10n.tr("MARATHON FINISHED") : L10n.tr("RUN FAILED")) + L10n.refresh
             textFormat: Text.PlainText
             color: "white"
-            font.pixelSize: Math.round(34 * root.m)
-            font.bold: true
+            designFont: Qt.font({ pixelSize: Math.round(34 * root.m), bold: true })
+            horizontalAlignment: Text.AlignHCenter
         }
-        // No wider than the screen leaves the card: a longer reason shrinks, then wraps between words.
         FittedText {
             objectName: "gameOverReason"
             anchors.horizontalCenter: parent.horizontalCenter
@@ -68,33 +69,42 @@ MarathonRunnerOverlayCard {
             designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
             horizontalAlignment: Text.AlignHCenter
         }
-        Row {
+        // The boxes wrap onto a second row where the room the card has cannot hold them beside each other.
+        Flow {
             objectName: "gameOverResults"
             anchors.horizontalCenter: parent.horizontalCenter
+            width: Math.min(scoreBox.width + distanceBox.width + obstaclesBox.width + 2 * spacing,
+                            Math.max(scoreBox.width, distanceBox.width, obstaclesBox.width, root.maximumContentWidth))
             spacing: 22
 
-            ResultBox { objectName: "gameOverScore"; value: root.score; caption: L10n.tr("得分") + L10n.refresh }
-            ResultBox { objectName: "gameOverDistance"; value: root.distance; caption: L10n.tr("距离") + L10n.refresh }
+            ResultBox { id: scoreBox; objectName: "gameOverScore"; value: root.score; caption: L10n.tr("得分") + L10n.refresh }
+            ResultBox { id: distanceBox; objectName: "gameOverDistance"; value: root.distance; caption: L10n.tr("距离") + L10n.refresh }
             ResultBox {
+                id: obstaclesBox
                 objectName: "gameOverObstacles"
                 value: root.clearedObstacles
                 caption: L10n.tr("通过") + L10n.refresh
             }
         }
-        Row {
+        // The buttons stand under each other where the room the card has cannot hold them beside each other.
+        StackingRow {
+            id: buttons
             anchors.horizontalCenter: parent.horizontalCenter
-            spacing: 12
+            // The round button has a width but no implicit width.
+            width: Math.min(restartButton.width + columnSpacing + exitButton.implicitWidth,
+                            Math.max(restartButton.width, root.maximumContentWidth))
 
             GameRestartButton {
+                id: restartButton
                 objectName: "gameOverRestartButton"
-                anchors.verticalCenter: parent.verticalCenter
                 title: L10n.tr("重新开始") + L10n.refresh
                 color: "#007aff"
                 onClicked: root.restart()
             }
             MarathonRunnerCardButton {
+                id: exitButton
                 objectName: "gameOverExitButton"
-                anchors.verticalCenter: parent.verticalCenter
+                width: Math.min(implicitWidth, buttons.width)
                 text: L10n.tr("退出") + L10n.refresh
                 symbol: "xmark"
                 onClicked: root.exit()

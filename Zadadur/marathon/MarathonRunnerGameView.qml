@@ -238,6 +238,7 @@ Item {
 
         // Over the page, what the screen draws keeps the room of its widest card.
         GameScrollingFrame {
+            id: layerFrame
             objectName: "marathonFrame"
             anchors.fill: parent
             leastWidth: Math.round(400 * root.m)
@@ -689,11 +690,23 @@ Item {
                 }
             }
 
+            // The part of the screen in sight as it opens, from the reading side and the top: the cards stand
+            // in its middle, a card taller than it from its top.
+            Item {
+                id: shownPart
+                anchors.left: parent.left
+                anchors.top: parent.top
+                width: Math.min(parent.width, layerFrame.shownWidth)
+                height: Math.min(parent.height, layerFrame.shownHeight)
+            }
+
             // 3. The end of a run.
             MarathonRunnerGameOverOverlay {
                 id: gameOver
                 visible: root.showsGameOver
-                anchors.centerIn: parent
+                roomWidth: shownPart.width
+                anchors.horizontalCenter: shownPart.horizontalCenter
+                y: Math.max(16, Math.round((shownPart.height - height) / 2))
                 score: root.viewModel.scoreText
                 distance: root.viewModel.distanceValueText + " m"
                 reason: root.viewModel.gameOverText
@@ -707,7 +720,9 @@ Item {
             MarathonRunnerPermissionOverlay {
                 id: permission
                 visible: root.viewModel.showsCameraPermissionPrompt
-                anchors.centerIn: parent
+                roomWidth: shownPart.width
+                anchors.horizontalCenter: shownPart.horizontalCenter
+                y: Math.max(16, Math.round((shownPart.height - height) / 2))
                 status: root.viewModel.authorizationStatusName
                 message: root.viewModel.cameraPermissionMessage
                 onRequestPermission: root.viewModel.requestCameraAccess()

@@ -8,8 +8,10 @@ Rectangle {
 
     default property alias content: holder.data
     readonly property real padding: 28
-    // The widest content the screen holding the card leaves room for, with a margin on either side.
-    readonly property real maximumContentWidth: (parent ? parent.width : 1e6) - 2 * padding - 2 * 16
+    // The room across it stands in: the part of the screen in sight where the screen scrolls sideways.
+    property real roomWidth: parent ? parent.width : 1e6
+    // The widest content that room leaves, with a margin on either side.
+    readonly property real maximumContentWidth: roomWidth - 2 * padding - 2 * 16
 
     implicitWidth: holder.childrenRect.width + 2 * padding
     implicitHeight: holder.childrenRect.height + 2 * padding

@@ -190,6 +190,8 @@ Item {
                     id: controlColumn
                     model: root.viewModel
                     m: root.controlsM
+                    roomHeight: controls.height - 8
+                    roomWidth: controls.width - (previewSlot.height > 0 ? previewSlot.width + 12 : 0)
                     anchors.right: parent.right
                     anchors.rightMargin: controls.besidePreview ? previewSlot.width + 12 : 0
                     anchors.bottom: parent.bottom

@@ -1,13 +1,45 @@
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Zadadur
 
 // The Starship control column at the bottom right: the camera-mode switch; then, without the debug
 // keyboard, the camera-preview switch (camera control) or the correction's switches and the calibrate
-// button (earbuds control), and the control-source picker.
-ColumnLayout {
+// button (earbuds control), and the control-source picker, at the trailing side. Where they do not fit
+// under each other in the height they have, they stand side by side in rows within the width they have,
+// as few rows as that width allows.
+Flow {
     id: root
+
+    property real roomHeight: Infinity
+    property real roomWidth: Infinity
+    readonly property var shownControls: {
+        const shown = []
+        for (let i = 0; i < children.length; ++i) {
+            if (children[i].visible)
+                shown.push(children[i])
+        }
+        return shown
+    }
+    readonly property real widest: Math.max(0, ...shownControls.map(control => control.implicitWidth))
+    readonly property real columnHeight: shownControls.reduce((sum, control) => sum + control.implicitHeight, 0)
+                                         + Math.max(0, shownControls.length - 1) * spacing
+    // The widest row and the number of rows, filling each row in turn within the width there is.
+    readonly property var rowsInRoom: {
+        let widestRow = 0
+        let rows = 0
+        let row = -1
+        for (const control of shownControls) {
+            if (row < 0 || row + spacing + control.implicitWidth > roomWidth) {
+                rows += 1
+                row = control.implicitWidth
+            } else {
+                row += spacing + control.implicitWidth
+            }
+            widestRow = Math.max(widestRow, row)
+        }
+        return { width: widestRow, count: rows }
+    }
+    readonly property bool flows: columnHeight > roomHeight && rowsInRoom.count < shownControls.length
 
     required property HeadControlledGameViewModel model
     // Its controls' multiplier: the screen's status bar's.
@@ -18,6 +50,9 @@ ColumnLayout {
     readonly property HeadGameAirPodsCameraCorrection correction: root.model.airPodsCameraCorrection
 
     objectName: "starshipControlColumn"
+    width: flows ? rowsInRoom.width : widest
+    // Its rows stand at the trailing side.
+    layoutDirection: Qt.RightToLeft
     spacing: 10
 
     GameControlButton {
@@ -25,7 +60,6 @@ ColumnLayout {
         objectName: "cameraModeButton"
         titleKey: "切换视角"
         symbol: StarshipScreenRules.cameraModeIcon(root.model.cameraModeName)
-        Layout.alignment: Qt.AlignRight
         onClicked: root.model.cycleCameraMode()
     }
     GameControlButton {
@@ -34,7 +68,6 @@ ColumnLayout {
         visible: !root.keyboard && root.camera
         titleKey: root.model.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
         symbol: root.model.showCameraPreview ? "video.fill" : "video.slash.fill"
-        Layout.alignment: Qt.AlignRight
         onClicked: root.model.showCameraPreview = !root.model.showCameraPreview
     }
     GameControlButton {
@@ -44,7 +77,6 @@ ColumnLayout {
         titleKey: root.correction.isEnabled ? "关闭摄像头辅助纠偏" : "开启摄像头辅助纠偏"
         symbol: root.correction.isEnabled ? "video.fill" : "video.slash.fill"
         selected: root.correction.isEnabled
-        Layout.alignment: Qt.AlignRight
         onClicked: root.correction.toggle()
     }
     GameControlButton {
@@ -53,7 +85,6 @@ ColumnLayout {
         visible: !root.keyboard && !root.camera && root.correction.isRunning
         titleKey: root.correction.showPreview ? "隐藏摄像头预览" : "显示摄像头预览"
         symbol: root.correction.showPreview ? "eye.slash" : "eye"
-        Layout.alignment: Qt.AlignRight
         onClicked: root.correction.showPreview = !root.correction.showPreview
     }
     GameControlButton {
@@ -63,7 +94,6 @@ ColumnLayout {
         enabled: root.model.canCalibrateAirPods
         titleKey: "校准 AirPods"
         symbol: "scope"
-        Layout.alignment: Qt.AlignRight
         onClicked: root.model.presentAirPodsCalibration()
     }
     MotionGameControlSourcePicker {
@@ -71,7 +101,6 @@ ColumnLayout {
         objectName: "controlSourcePicker"
         visible: !root.keyboard
         selectedSource: root.model.selectedControlSource
-        Layout.alignment: Qt.AlignRight
         onSelect: function(source) { root.model.selectControlSourceValue(source) }
     }
 }

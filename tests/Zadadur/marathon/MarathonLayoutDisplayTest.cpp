@@ -4,8 +4,8 @@
 // failure, each with its scrolling views paged to their end, and the camera menu opened. Over the model
 // on fakes, with a plain item as the page (the check does not walk pages). The model computes its texts
 // when its state changes, so each language opens the screen anew, and steps it through the states that
-// follow one another. Opened in English, each state at rest right to left is the mirror image of itself
-// left to right.
+// follow one another. The end-of-run card opens in sight. Opened in English, each state at rest right to
+// left is the mirror image of itself left to right.
 #include "LayoutCheck.h"
 #include "LayoutDisplaySizes.h"
 #include "MarathonModelRig.h"
@@ -13,6 +13,8 @@
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
+#include <QDebug>
+#include <QQuickItem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -103,6 +105,39 @@ const MarathonLayoutOpening marathonLayoutOpenings[] = {
     {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
+// The end-of-run card opens in sight: its title and buttons across within the part of the screen shown, its
+// title from the top, and the whole card where the part shown is tall enough for it.
+void expectEndCardInSight(const QmlTestHarness &harness, const QString &where)
+{
+    const QQuickItem *card = harness.visibleItems(QStringLiteral("marathonGameOverOverlay")).value(0);
+    const QQuickItem *frame = harness.visibleItems(QStringLiteral("marathonFrame")).value(0);
+    if (!card || !frame)
+        return;
+    const auto *view = frame->findChild<QQuickItem *>(QStringLiteral("scrollingFrameView"));
+    ASSERT_NE(view, nullptr);
+    const auto onScreen = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
+    const QStringList names{QStringLiteral("gameOverTitle"), QStringLiteral("gameOverRestartButton"),
+                            QStringLiteral("gameOverExitButton")};
+    // Where the part shown is lower than the card, the card goes on below it.
+    const auto misplaced = [&] {
+        QStringList found;
+        QRectF shown = onScreen(view).adjusted(-0.5, -0.5, 0.5, 0.5);
+        if (card->height() + 32 > shown.height())
+            shown.setBottom(1e9);
+        for (const QString &name : names) {
+            const QQuickItem *item = harness.visibleItems(name).value(0);
+            if (!item || !shown.contains(onScreen(item)))
+                found << QStringLiteral("%1 %2").arg(name, item ? QDebug::toString(onScreen(item)) : QStringLiteral("missing"));
+        }
+        return found;
+    };
+    // The frame settles its scroll bars, and with them where it opens, on a later turn.
+    QmlTestHarness::waitFor([&] { return misplaced().isEmpty(); });
+    EXPECT_TRUE(misplaced().isEmpty()) << where.toStdString() << ": beyond the part shown "
+                                       << QDebug::toString(onScreen(view)).toStdString() << ": "
+                                       << misplaced().join(QStringLiteral(", ")).toStdString();
+}
+
 // One display and window size a test: they run as shards of their own.
 class MarathonLayoutDisplay : public ::testing::TestWithParam<LayoutDisplaySize>
 {
@@ -150,6 +185,8 @@ TEST_P(MarathonLayoutDisplay, EveryStateFitsInEveryLanguage)
                 EXPECT_TRUE(showAtDisplaySize(host, size, state.rests)) << state.name;
                 // At 2× its camera menus are the ones the Ski screen opens at 2×: its pages are walked only.
                 const bool opensPopups = size.opensPopups() && size.mode != AppDisplayMode::television;
+                expectEndCardInSight(host.harness, QStringLiteral("%1 (%2, %3)").arg(QString::fromUtf8(state.name),
+                                                                                    size.name(), language.id()));
                 expectStateFits(host, size, QStringLiteral("runner"), QString::fromUtf8(state.name),
                                 layoutStateWalk(state.rests, state.opensPopups && opensPopups), options);
                 if (language == AppLanguage::english && state.rests && size.mode == AppDisplayMode::automatic)
