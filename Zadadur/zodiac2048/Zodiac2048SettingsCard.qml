@@ -42,9 +42,22 @@ Rectangle {
             checked: root.viewModel.isSoundEnabled
             onToggled: root.viewModel.isSoundEnabled = soundSwitch.checked
             font.pixelSize: Math.round(22 * root.m)
+            spacing: Math.round(6 * root.m)
             palette.highlight: DuvidizPalette.bamboo
             palette.windowText: DuvidizPalette.ink
             palette.text: DuvidizPalette.ink
+            // The style draws its track at one size: it grows with the display size like the title beside
+            // it, from the track's leading edge, so it keeps its place.
+            Binding {
+                target: soundSwitch.indicator
+                property: "scale"
+                value: root.m
+            }
+            Binding {
+                target: soundSwitch.indicator
+                property: "transformOrigin"
+                value: soundSwitch.mirrored ? Item.Right : Item.Left
+            }
             // No wider than the card: a longer title shrinks and then wraps beside the track.
             Layout.fillWidth: true
             Layout.maximumWidth: Math.ceil(soundTitle.widestLine) + 1 + soundTitle.indicatorRoom + leftPadding + rightPadding
@@ -54,7 +67,8 @@ Rectangle {
                 implicitHeight: soundTitle.implicitHeight
                 FittedText {
                     id: soundTitle
-                    readonly property real indicatorRoom: soundSwitch.indicator ? soundSwitch.indicator.width + soundSwitch.spacing : 0
+                    readonly property real indicatorRoom: soundSwitch.indicator
+                                                          ? soundSwitch.indicator.width * soundSwitch.indicator.scale + soundSwitch.spacing : 0
                     x: soundSwitch.mirrored ? 0 : indicatorRoom
                     width: parent.width - indicatorRoom
                     anchors.verticalCenter: parent.verticalCenter

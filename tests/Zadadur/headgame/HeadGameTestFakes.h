@@ -56,12 +56,14 @@ public:
     std::vector<std::function<void()>> pendingStops;
 };
 
-// A correction over the earbuds whose camera is the fake camera-yaw service, with the camera allowed.
-inline std::unique_ptr<HeadGameAirPodsCameraCorrection> makeFakeCorrection(FakeAirPodsService &airPods,
-                                                                           std::shared_ptr<FakeCameraService> yawService)
+// A correction over the earbuds whose camera is the fake camera-yaw service, with the camera allowed
+// unless `access` says otherwise.
+inline std::unique_ptr<HeadGameAirPodsCameraCorrection>
+makeFakeCorrection(FakeAirPodsService &airPods, std::shared_ptr<FakeCameraService> yawService,
+                   std::function<CameraAuthorizationStatus()> access = {})
 {
     HeadGameAirPodsCameraCorrection::Environment environment;
-    environment.authorizationStatus = [] { return CameraAuthorizationStatus::authorized; };
+    environment.authorizationStatus = access ? std::move(access) : [] { return CameraAuthorizationStatus::authorized; };
     environment.requestAccess = [](std::function<void(bool)>) {};
     environment.cameraFactory = [yawService] {
         return HeadGameAirPodsCameraCorrection::CameraInput{nullptr, yawService, yawService};

@@ -164,10 +164,40 @@ TEST_F(Zodiac2048LayoutDisplay, EveryScreenFitsInEveryLanguage)
 
 TEST_F(Zodiac2048LayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
 {
-    const auto make = [](Zodiac2048OnboardingRig &rig) { return rig.makeZodiacModel(); };
+    Zodiac2048OnboardingRig *shown = nullptr;
+    const auto make = [&](Zodiac2048OnboardingRig &rig) {
+        shown = &rig;
+        return rig.makeZodiacModel();
+    };
+    // The correction's alert with its settings button, raised by the camera refused as the switch is
+    // turned on, in the languages with the longest texts (and Arabic, for a look from the right): at
+    // "Largest · 2×" its texts grow while its width does not. In the default window: in the smallest at
+    // "Largest · 2×" its longest messages are still taller than the window.
+    const QStringList alertLanguages{u"fr"_s, u"de"_s, u"ru"_s, u"ja"_s, u"ar"_s};
     checkChoiceAndCalibration<Zodiac2048OnboardingRig>(
-        onboardingScreen, u"zodiac 2048"_s, make,
-        [&](const QString &state, const HeadGameWindowSize &size) { expectFitsWhenLarger(state, size); });
+        onboardingScreen, u"zodiac 2048"_s, make, [&](const QString &state, const HeadGameWindowSize &size) {
+            expectFitsWhenLarger(state, size);
+            if (!state.endsWith(u"earbuds calibration"_s) || size.size.width() < 1920
+                || !alertLanguages.contains(LocalizationManager::shared().language().id()))
+                return;
+            HeadGameAirPodsCameraCorrection &correction = *shown->correction;
+            shown->correctionCameraAccess = CameraAuthorizationStatus::denied;
+            for (const AppDisplayMode mode : {AppDisplayMode::automatic, AppDisplayMode::television}) {
+                ShellSettings::shared().setDisplayMode(mode);
+                correction.toggle();
+                ASSERT_TRUE(correction.canOpenCameraSettings());
+                ASSERT_TRUE(harness->waitFor([&] {
+                    return harness->property(u"openCameraSettingsButton"_s, "visible").toBool();
+                }));
+                expectFits(u"%1 with the camera refused at %2"_s.arg(state, mode.rawValue()));
+                correction.setErrorMessageText({});
+                ASSERT_TRUE(harness->waitFor([&] {
+                    return !harness->property(u"headGameCameraCorrectionAlert"_s, "visible").toBool();
+                }));
+            }
+            shown->correctionCameraAccess = CameraAuthorizationStatus::authorized;
+            ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
+        });
 }
 
 // One test a window, so that their entries run side by side.

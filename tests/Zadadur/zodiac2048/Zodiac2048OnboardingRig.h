@@ -12,7 +12,7 @@ struct Zodiac2048OnboardingRig : HeadGameOnboardingRig
 {
     std::unique_ptr<HeadGame2048OnboardingViewModel> makeZodiacModel()
     {
-        correction = makeFakeCorrection(airPods, yawService);
+        correction = makeFakeCorrection(airPods, yawService, [this] { return correctionCameraAccess; });
         HeadGameOnboardingViewModel::Environment environment = onboardingEnvironment();
         environment.gameTrackerFactory = [this] {
             auto made = std::make_unique<FakeHeadTracker>();
@@ -39,4 +39,6 @@ struct Zodiac2048OnboardingRig : HeadGameOnboardingRig
     QTemporaryDir folder;
     RecordingAudioPlayers players;
     FakeHeadTracker *gameTracker = nullptr;
+    // What the earbuds' camera correction is told of the camera's access.
+    CameraAuthorizationStatus correctionCameraAccess = CameraAuthorizationStatus::authorized;
 };
