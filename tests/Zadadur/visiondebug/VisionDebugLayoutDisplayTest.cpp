@@ -180,6 +180,10 @@ protected:
             root->setProperty("mode", place.mode.rawValue());
             harness->window()->resize(place.size);
             root->setSize(place.size);
+            // The window takes its new size when the display server answers, which a loaded machine delays.
+            ASSERT_TRUE(harness->waitFor([&] { return harness->window()->size() == place.size; }))
+                << place.name.toStdString() << ": the window stays " << harness->window()->width() << "×"
+                << harness->window()->height();
             const bool everyMenu = &place == &checkedPlaces->back();
             for (const AppLanguage language : pickerLanguages()) {
                 chooseLanguage(language);
