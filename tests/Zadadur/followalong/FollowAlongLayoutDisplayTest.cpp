@@ -111,8 +111,11 @@ public:
         QObject *screen = component.createWithInitialProperties({{u"viewModel"_s, QVariant::fromValue<QObject *>(&picker)}});
         if (!screen || !m_detail)
             return false;
-        // The stack's screens destroy themselves when they leave it.
+        // The stack's screens destroy themselves when they leave it. Parented as the catalogue parents them:
+        // a stack holds its screen without a reference, so an unparented one is the garbage collector's to
+        // take while it still shows.
         QQmlEngine::setObjectOwnership(screen, QQmlEngine::JavaScriptOwnership);
+        screen->setParent(m_detail);
         QQmlContext context(qmlContext(m_detail));
         context.setContextProperty(u"openedScreen"_s, screen);
         QQmlExpression(&context, m_detail, u"stack.push(openedScreen)"_s).evaluate();
