@@ -44,61 +44,26 @@ Dialog {
         width: root.availableWidth
     }
 
-    // A button as wide as its title at the designed size; in a narrower dialog the titles shrink alike,
-    // then wrap.
-    component AlertButton: Button {
-        id: button
-        required property FitGroup titleGroup
-        leftPadding: Math.round(0.6 * font.pixelSize)
-        rightPadding: leftPadding
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                Math.ceil(buttonTitle.widestLine) + 1 + leftPadding + rightPadding)
-        // No wider than its row.
-        width: Math.min(implicitWidth, parent ? parent.width : implicitWidth)
-        contentItem: FittedText {
-            id: buttonTitle
-            text: button.text
-            designFont: button.font
-            fitGroup: button.titleGroup
-            color: button.palette.buttonText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
+    footer: FittedDialogButtons {
+        id: buttons
+
+        FittedDialogButton {
+            objectName: "openCameraSettingsButton"
+            visible: root.correction.canOpenCameraSettings
+            text: L10n.tr("打开摄像头设置") + L10n.refresh
+            titleGroup: buttons.titles
+            width: Math.min(implicitWidth, buttons.width - 24)
+            onClicked: {
+                HeadGameAirPodsCameraCorrection.openCameraSettings()
+                root.correction.errorMessage = ""
+            }
         }
-    }
-
-    FitGroup {
-        id: buttonTitles
-    }
-
-    // The buttons at the trailing side, under each other where the dialog is too narrow for them side by
-    // side (the style's box would run them past the dialog).
-    footer: Item {
-        implicitHeight: buttons.implicitHeight + 24
-
-        StackingRow {
-            id: buttons
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 12
-            width: Math.min(parent.width - 24, besideWidth)
-            columnSpacing: 8
-
-            AlertButton {
-                objectName: "openCameraSettingsButton"
-                visible: root.correction.canOpenCameraSettings
-                text: L10n.tr("打开摄像头设置") + L10n.refresh
-                titleGroup: buttonTitles
-                onClicked: {
-                    HeadGameAirPodsCameraCorrection.openCameraSettings()
-                    root.correction.errorMessage = ""
-                }
-            }
-            AlertButton {
-                objectName: "dismissCameraCorrectionAlertButton"
-                text: L10n.tr("好") + L10n.refresh
-                titleGroup: buttonTitles
-                onClicked: root.correction.errorMessage = ""
-            }
+        FittedDialogButton {
+            objectName: "dismissCameraCorrectionAlertButton"
+            text: L10n.tr("好") + L10n.refresh
+            titleGroup: buttons.titles
+            width: Math.min(implicitWidth, buttons.width - 24)
+            onClicked: root.correction.errorMessage = ""
         }
     }
 }

@@ -46,51 +46,13 @@ Item {
     // wraps, so that the dialog stays within a small window.
     component DialogMessage: FittedText {
         required property Dialog dialog
-        required property DialogButtons buttons
+        required property FittedDialogButtons buttons
         textFormat: Text.PlainText
         designFont: dialog.font
         fitGroup: buttons.titles
         color: dialog.palette.windowText
         fitLines: 3
         width: dialog.availableWidth
-    }
-
-    // A dialog's button, as wide as its title at the designed size; in a narrower dialog the title
-    // shrinks, then wraps, at the size of its siblings' titles (their box's `titles`).
-    component DialogButton: Button {
-        id: button
-        required property FitGroup titleGroup
-        // The style's button hugs its title; a button keeps room beside its title.
-        leftPadding: Math.round(0.6 * font.pixelSize)
-        rightPadding: leftPadding
-        implicitWidth: Math.max(implicitBackgroundWidth + leftInset + rightInset,
-                                Math.ceil(buttonTitle.widestLine) + 1 + leftPadding + rightPadding)
-        contentItem: FittedText {
-            id: buttonTitle
-            text: button.text
-            designFont: button.font
-            fitGroup: button.titleGroup
-            color: button.palette.buttonText
-            horizontalAlignment: Text.AlignHCenter
-            verticalAlignment: Text.AlignVCenter
-        }
-    }
-
-    // A dialog's buttons at its trailing side, under each other where the dialog is too narrow for them
-    // side by side (the style's box would run them past the dialog).
-    component DialogButtons: Item {
-        default property alias buttons: buttonRow.data
-        readonly property FitGroup titles: FitGroup {}
-        implicitHeight: buttonRow.implicitHeight + 24
-
-        StackingRow {
-            id: buttonRow
-            anchors.right: parent.right
-            anchors.rightMargin: 12
-            y: 12
-            width: Math.min(parent.width - 24, besideWidth)
-            columnSpacing: 8
-        }
     }
 
     function dismiss() {
@@ -319,9 +281,9 @@ Item {
             text: L10n.tr("确定要删除本次监测记录？该操作无法撤销。") + L10n.refresh
         }
 
-        footer: DialogButtons {
+        footer: FittedDialogButtons {
             id: confirmationButtons
-            DialogButton {
+            FittedDialogButton {
                 objectName: "confirmDeleteButton"
                 text: L10n.tr("删除会话") + L10n.refresh
                 palette.buttonText: AppPalette.red
@@ -332,7 +294,7 @@ Item {
                     root.deleteSession()
                 }
             }
-            DialogButton {
+            FittedDialogButton {
                 objectName: "cancelDeleteButton"
                 text: L10n.tr("取消") + L10n.refresh
                 titleGroup: confirmationButtons.titles
@@ -365,9 +327,9 @@ Item {
             text: root.deletionErrorMessage !== undefined ? root.deletionErrorMessage : L10n.tr("未知错误") + L10n.refresh
         }
 
-        footer: DialogButtons {
+        footer: FittedDialogButtons {
             id: failureButtons
-            DialogButton {
+            FittedDialogButton {
                 objectName: "deleteFailedOkButton"
                 text: L10n.tr("确定") + L10n.refresh
                 titleGroup: failureButtons.titles
