@@ -21,9 +21,9 @@ AbstractButton {
 
     readonly property bool hasSelection: !!selectedCamera && selectedCamera.id !== undefined
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    // The button and the rows' padding keep their size at "Large · 1×" (the multiplier 1.5 of any window
-    // up to 1920 × 1200) and grow from it, as the window's dialogs do.
-    readonly property real growth: Math.max(1, m / 1.5)
+    // The button and the rows' padding keep their size at "Large · 1×" and grow from it, as the window's
+    // dialogs do.
+    readonly property real growth: AppDisplayLayout.displayGrowth
     readonly property alias menu: menu
 
     signal select(string cameraID)

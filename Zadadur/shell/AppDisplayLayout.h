@@ -19,11 +19,14 @@ class AppDisplayLayoutAttached : public QObject
     Q_OBJECT
     QML_ANONYMOUS
     Q_PROPERTY(qreal displayPointMultiplier READ displayPointMultiplier NOTIFY displayPointMultiplierChanged)
+    // displayGrowth() of the multiplier: 1 outside any layout.
+    Q_PROPERTY(qreal displayGrowth READ displayGrowth NOTIFY displayPointMultiplierChanged)
 
 public:
     explicit AppDisplayLayoutAttached(QObject *attachee);
 
     qreal displayPointMultiplier() const;
+    qreal displayGrowth() const { return ::displayGrowth(displayPointMultiplier()); }
 
 signals:
     void displayPointMultiplierChanged();
@@ -48,6 +51,7 @@ class AppDisplayLayout : public QQuickItem
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
     Q_PROPERTY(QString effectiveMode READ effectiveMode NOTIFY pointMultiplierChanged)
     Q_PROPERTY(qreal pointMultiplier READ pointMultiplier NOTIFY pointMultiplierChanged)
+    Q_PROPERTY(qreal growth READ growth NOTIFY pointMultiplierChanged)
 
 public:
     explicit AppDisplayLayout(QQuickItem *parent = nullptr);
@@ -56,6 +60,7 @@ public:
     void setMode(const QString &mode);
     QString effectiveMode() const;
     qreal pointMultiplier() const { return m_pointMultiplier; }
+    qreal growth() const { return displayGrowth(m_pointMultiplier); }
 
     static AppDisplayLayoutAttached *qmlAttachedProperties(QObject *object);
 

@@ -87,3 +87,9 @@ double displayScaled(double points, double multiplier)
 {
     return std::round(points * multiplier);
 }
+
+double displayGrowth(double multiplier)
+{
+    constexpr double smallestMultiplier = 1.5;
+    return std::isfinite(multiplier) ? std::max(1.0, multiplier / smallestMultiplier) : 1.0;
+}

@@ -43,3 +43,8 @@ private:
 
 // A size in points at multiplier 1 scaled and rounded to a whole point, halves away from zero.
 double displayScaled(double points, double multiplier);
+
+// How far views have grown past "Large · 1×" in a window up to 1920 × 1200 (the multiplier 1.5): 1 there
+// and below, 2 at "Largest · 2×". Items drawn at a fixed size at 1× (dialogs, menu rows, text floors)
+// scale by this rather than by the multiplier, which is already 1.5 at the smallest display size.
+double displayGrowth(double multiplier);

@@ -26,9 +26,9 @@ ApplicationWindow {
     width: 1920
     height: 1080
     font.pixelSize: Math.round(17 * content.pointMultiplier)
-    // The window's own dialogs keep their size at "Large · 1×" (the multiplier 1.5 of any window up to
-    // 1920 × 1200) and grow from it with the chosen display size, as the screens do.
-    readonly property real dialogScale: Math.max(1, content.pointMultiplier / 1.5)
+    // The window's own dialogs keep their size at "Large · 1×" and grow from it with the chosen display
+    // size, as the screens do.
+    readonly property real dialogScale: content.growth
 
     Component.onCompleted: ShellSettings.applyAppearance()
     onVisibleChanged: if (visible) ShellSettings.applyAppearance()

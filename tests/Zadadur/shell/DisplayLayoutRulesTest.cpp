@@ -60,6 +60,17 @@ TEST(DisplayScaled, RoundsToAWholePointHalvesAwayFromZero)
     EXPECT_EQ(displayScaled(72, 1.8), 130);
 }
 
+TEST(DisplayGrowth, IsOneUpToLargeAtOneTimesAndGrowsWithTheMultiplierFromThere)
+{
+    const struct {
+        double multiplier;
+        double growth;
+    } cases[] = {{1.0, 1.0}, {1.5, 1.0}, {1.8, 1.2}, {2.25, 1.5}, {3.0, 2.0}, {4.0, 4.0 / 1.5},
+                 {0.0, 1.0}, {-2.0, 1.0}, {kNaN, 1.0}, {kInf, 1.0}};
+    for (const auto &c : cases)
+        EXPECT_NEAR(displayGrowth(c.multiplier), c.growth, 1e-12) << "multiplier " << c.multiplier;
+}
+
 TEST(AppDisplayModeValue, RawValuesAreExactAndUnknownStoredValuesReadAsAutomatic)
 {
     ASSERT_EQ(AppDisplayMode::allCases().size(), 3u);

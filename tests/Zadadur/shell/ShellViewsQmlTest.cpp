@@ -17,6 +17,7 @@
 #include <QGuiApplication>
 #include <QJSEngine>
 #include <QQmlComponent>
+#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -100,9 +101,14 @@ TEST_F(ShellViews, DisplayMultiplierFollowsTheEnclosingLayoutItsSizeAndMode)
     EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 2.7);
     layout->setMode("television");
     EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 3.6);
+    auto *attached = qobject_cast<AppDisplayLayoutAttached *>(qmlAttachedPropertiesObject<AppDisplayLayout>(view));
+    ASSERT_NE(attached, nullptr);
+    EXPECT_DOUBLE_EQ(attached->property("displayGrowth").toDouble(), 2.4);
+    EXPECT_DOUBLE_EQ(layout->property("growth").toDouble(), 2.4);
 
     view->setParentItem(harness.window()->contentItem());
     EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 1.0) << "moved out of the layout";
+    EXPECT_DOUBLE_EQ(attached->property("displayGrowth").toDouble(), 1.0);
 }
 
 TEST_F(ShellViews, FeatureCardShowsItsTextsAndSwitchesLayoutAtTheThreshold)
