@@ -20,28 +20,42 @@ MarathonRunnerOverlayCard {
 
     objectName: "marathonGameOverOverlay"
 
+    // The three values share one size, and so do their captions: a value or caption wider than the room the
+    // card has shrinks the set alike, then wraps between words.
+    FitGroup { id: valueSizes }
+    FitGroup { id: captionSizes }
+
     component ResultBox: Column {
+        id: box
         property string value
         property string caption
 
-        width: Math.max(76, implicitWidth)
+        width: Math.min(Math.max(76, Math.ceil(valueText.widestLine) + 1, Math.ceil(captionText.widestLine) + 1),
+                        root.maximumContentWidth)
         spacing: 4
 
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.value
+        FittedText {
+            id: valueText
+            objectName: "gameOverResultValue"
+            width: box.width
+            text: box.value
             textFormat: Text.PlainText
             color: "white"
-            font.family: AppFonts.tabularDigitsFamily
-            font.pixelSize: Math.round(24 * root.m)
-            font.weight: Font.DemiBold
+            designFont: Qt.font({ family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(24 * root.m),
+                                  weight: Font.DemiBold })
+            horizontalAlignment: Text.AlignHCenter
+            fitGroup: valueSizes
         }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: parent.caption
+        FittedText {
+            id: captionText
+            objectName: "gameOverResultCaption"
+            width: box.width
+            text: box.caption
             textFormat: Text.PlainText
             color: Qt.rgba(1, 1, 1, 0.72)
-            font.pixelSize: Math.round(20 * root.m)
+            designFont: Qt.font({ pixelSize: Math.round(20 * root.m) })
+            horizontalAlignment: Text.AlignHCenter
+            fitGroup: captionSizes
         }
     }
 

@@ -105,8 +105,8 @@ const MarathonLayoutOpening marathonLayoutOpenings[] = {
     {CameraAuthorizationStatus::denied, {{"camera permission denied", chooseTheCamera}}},
 };
 
-// The end-of-run card opens in sight: its title and buttons across within the part of the screen shown, its
-// title from the top, and the whole card where the part shown is tall enough for it.
+// The end-of-run card opens in sight: its title, results and buttons across within the part of the screen
+// shown, its title from the top, and the whole card where the part shown is tall enough for it.
 void expectEndCardInSight(const QmlTestHarness &harness, const QString &where)
 {
     const QQuickItem *card = harness.visibleItems(QStringLiteral("marathonGameOverOverlay")).value(0);
@@ -116,8 +116,9 @@ void expectEndCardInSight(const QmlTestHarness &harness, const QString &where)
     const auto *view = frame->findChild<QQuickItem *>(QStringLiteral("scrollingFrameView"));
     ASSERT_NE(view, nullptr);
     const auto onScreen = [](const QQuickItem *item) { return item->mapRectToScene(item->boundingRect()); };
-    const QStringList names{QStringLiteral("gameOverTitle"), QStringLiteral("gameOverRestartButton"),
-                            QStringLiteral("gameOverExitButton")};
+    const QStringList names{QStringLiteral("gameOverTitle"),         QStringLiteral("gameOverScore"),
+                            QStringLiteral("gameOverDistance"),      QStringLiteral("gameOverObstacles"),
+                            QStringLiteral("gameOverRestartButton"), QStringLiteral("gameOverExitButton")};
     // Where the part shown is lower than the card, the card goes on below it.
     const auto misplaced = [&] {
         QStringList found;

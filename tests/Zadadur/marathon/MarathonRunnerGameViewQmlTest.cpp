@@ -8,6 +8,7 @@
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
@@ -450,6 +451,46 @@ TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
     EXPECT_EQ(settings.count(), 3);
     EXPECT_EQ(request.count(), 1);
     EXPECT_EQ(permissionHarness.property("permissionPrimaryButton", "text").toString(), "授权使用相机");
+}
+
+// A result wider than the room the card has shrinks with the other results to one size, then wraps, and
+// stays inside the card with its caption.
+TEST(MarathonRunnerOverlays, TheEndCardHoldsALongResultInItsRoom)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::russian);
+    QmlTestHarness harness;
+    ASSERT_NE(harness.loadInline(R"(
+        import QtQuick
+        import Zadadur
+        Item {
+            MarathonRunnerGameOverOverlay {
+                score: "1 240"; distance: "5 000 m"; reason: "Забег окончен"
+                clearedObstacles: "Препятствия 526"; completed: true
+            }
+        }
+    )", {}, {250, 700}),
+              nullptr);
+    const QQuickItem *card = harness.visibleItems(QStringLiteral("marathonGameOverOverlay")).value(0);
+    ASSERT_NE(card, nullptr);
+    ASSERT_TRUE(harness.waitForRendered());
+    const QRectF inCard = card->mapRectToScene(card->boundingRect()).adjusted(-0.5, -0.5, 0.5, 0.5);
+    EXPECT_LE(card->width(), 250 - 2 * 16 + 0.5);
+    QSet<int> valueSizes;
+    for (const QString &name : {QStringLiteral("gameOverResultValue"), QStringLiteral("gameOverResultCaption")}) {
+        const QList<QQuickItem *> texts = harness.visibleItems(name);
+        ASSERT_EQ(texts.size(), 3) << name.toStdString();
+        QSet<int> sizes;
+        for (const QQuickItem *text : texts) {
+            const std::string shown = text->property("text").toString().toStdString();
+            EXPECT_TRUE(inCard.contains(text->mapRectToScene(text->boundingRect()))) << shown;
+            EXPECT_LE(text->property("contentWidth").toReal(), text->width() + 0.5) << shown;
+            sizes << text->property("font").value<QFont>().pixelSize();
+        }
+        EXPECT_EQ(sizes.size(), 1) << name.toStdString() << " drawn at one size";
+        if (name == QStringLiteral("gameOverResultValue"))
+            valueSizes = sizes;
+    }
+    EXPECT_LT(*valueSizes.begin(), 24) << "the values shrank";
 }
 
 } // namespace
