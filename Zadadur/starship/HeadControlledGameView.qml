@@ -189,7 +189,7 @@ Item {
                 StarshipControlColumn {
                     id: controlColumn
                     model: root.viewModel
-                    m: root.controlsM
+                    largestM: root.controlsM
                     roomHeight: controls.height - 8
                     roomWidth: controls.width - (previewSlot.height > 0 ? previewSlot.width + 12 : 0)
                     anchors.right: parent.right

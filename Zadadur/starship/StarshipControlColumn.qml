@@ -6,7 +6,9 @@ import Zadadur
 // keyboard, the camera-preview switch (camera control) or the correction's switches and the calibrate
 // button (earbuds control), and the control-source picker, at the trailing side. Where they do not fit
 // under each other in the height they have, they stand side by side in rows within the width they have,
-// as few rows as that width allows.
+// as few rows as that width allows, their titles on two lines where that keeps them in fewer rows. Where
+// even so they would not all be in sight, they are drawn smaller, at the largest size at which they all
+// are, but never far below their size at "Large · 1×".
 Flow {
     id: root
 
@@ -20,30 +22,90 @@ Flow {
         }
         return shown
     }
-    readonly property real widest: Math.max(0, ...shownControls.map(control => control.implicitWidth))
+    readonly property real widest: Math.max(0, ...shownControls.map(control => control.width))
     readonly property real columnHeight: shownControls.reduce((sum, control) => sum + control.implicitHeight, 0)
                                          + Math.max(0, shownControls.length - 1) * spacing
     // The widest row and the number of rows, filling each row in turn within the width there is.
-    readonly property var rowsInRoom: {
+    readonly property var rowsInRoom: root.rowsOf(shownControls.map(control => control.width))
+    readonly property bool flows: columnHeight > roomHeight && rowsInRoom.count < shownControls.length
+
+    // The multiplier the screen gives its controls, and the size and form they are drawn at.
+    property real largestM: AppDisplayLayout.displayPointMultiplier
+    // A fifth below their size at "Large · 1×".
+    readonly property real smallestM: Math.min(largestM, 0.8 * AppDisplayLayout.displayPointMultiplier
+                                                         / AppDisplayLayout.displayGrowth)
+    readonly property var fitted: root.fit()
+    readonly property real m: fitted.m
+    readonly property bool compact: fitted.compact
+
+    function rowsOf(widths) {
         let widestRow = 0
         let rows = 0
         let row = -1
-        for (const control of shownControls) {
-            if (row < 0 || row + spacing + control.implicitWidth > roomWidth) {
+        for (const width of widths) {
+            if (row < 0 || row + spacing + width > roomWidth) {
                 rows += 1
-                row = control.implicitWidth
+                row = width
             } else {
-                row += spacing + control.implicitWidth
+                row += spacing + width
             }
             widestRow = Math.max(widestRow, row)
         }
         return { width: widestRow, count: rows }
     }
-    readonly property bool flows: columnHeight > roomHeight && rowsInRoom.count < shownControls.length
+
+    // A control's title font at `mm`.
+    function titleFont(mm) {
+        return Qt.font({ pixelSize: Math.round(20 * mm), weight: Font.DemiBold })
+    }
+    // The width a title takes on one line, or on two split between words at the best place.
+    function titleWidth(title, mm, lines) {
+        const font = root.titleFont(mm)
+        let width = TextFit.naturalWidth(title, font)
+        const words = title.split(" ")
+        for (let i = 1; lines > 1 && i < words.length; ++i) {
+            width = Math.min(width, Math.max(TextFit.naturalWidth(words.slice(0, i).join(" "), font),
+                                             TextFit.naturalWidth(words.slice(i).join(" "), font)))
+        }
+        return width
+    }
+    // A GameControlButton's width at `mm` with its title on `lines` lines.
+    function buttonWidth(title, mm, lines) {
+        return 14 + Math.ceil(root.titleWidth(title, mm, lines)) + 1 + 12 + Math.round(60 * mm)
+    }
+    // The source picker's: its label beside its two 60-point segments, padded by 3 (see
+    // MotionGameControlSourcePicker).
+    function pickerWidth(mm) {
+        return 14 + Math.ceil(TextFit.naturalWidth(picker.label, root.titleFont(mm))) + 12
+               + 2 * Math.round(60 * mm) + 2 + 6
+    }
+    function controlHeight(control, mm) {
+        return Math.round(60 * mm) + (control === picker ? 6 : 0)
+    }
+
+    // The largest multiplier from largestM down to smallestM (a title pixel at a time) at which the shown
+    // controls are all in sight: under each other, or in rows with their titles on one line, else on two.
+    // The picker's label stays on one line. Where none is, largestM, the controls scrolling.
+    function fit() {
+        const shown = shownControls
+        const room = roomHeight + 0.5
+        for (let size = Math.round(20 * largestM); size >= Math.round(20 * smallestM); --size) {
+            const mm = size === Math.round(20 * largestM) ? largestM : size / 20
+            const heights = shown.map(control => root.controlHeight(control, mm))
+            if (heights.reduce((sum, height) => sum + height, 0) + (shown.length - 1) * spacing <= room)
+                return { m: mm, compact: false }
+            for (const lines of [1, 2]) {
+                const widths = shown.map(control => control === picker ? root.pickerWidth(mm)
+                                                                         : root.buttonWidth(control.text, mm, lines))
+                const rows = root.rowsOf(widths).count
+                if (rows * Math.max(...heights) + (rows - 1) * spacing <= room)
+                    return { m: mm, compact: lines > 1 }
+            }
+        }
+        return { m: largestM, compact: false }
+    }
 
     required property HeadControlledGameViewModel model
-    // Its controls' multiplier: the screen's status bar's.
-    property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool keyboard: root.model.isKeyboardDebugEnabled
     // CervicalMonitoringSource: camera is 0, the earbuds 1.
     readonly property bool camera: root.model.selectedControlSource === 0
@@ -57,6 +119,7 @@ Flow {
 
     GameControlButton {
         m: root.m
+        maximumWidth: root.compact ? root.buttonWidth(text, root.m, 2) : Infinity
         objectName: "cameraModeButton"
         titleKey: "切换视角"
         symbol: StarshipScreenRules.cameraModeIcon(root.model.cameraModeName)
@@ -64,6 +127,7 @@ Flow {
     }
     GameControlButton {
         m: root.m
+        maximumWidth: root.compact ? root.buttonWidth(text, root.m, 2) : Infinity
         objectName: "cameraPreviewButton"
         visible: !root.keyboard && root.camera
         titleKey: root.model.showCameraPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -72,6 +136,7 @@ Flow {
     }
     GameControlButton {
         m: root.m
+        maximumWidth: root.compact ? root.buttonWidth(text, root.m, 2) : Infinity
         objectName: "correctionToggleButton"
         visible: !root.keyboard && !root.camera
         titleKey: root.correction.isEnabled ? "关闭摄像头辅助纠偏" : "开启摄像头辅助纠偏"
@@ -81,6 +146,7 @@ Flow {
     }
     GameControlButton {
         m: root.m
+        maximumWidth: root.compact ? root.buttonWidth(text, root.m, 2) : Infinity
         objectName: "correctionPreviewButton"
         visible: !root.keyboard && !root.camera && root.correction.isRunning
         titleKey: root.correction.showPreview ? "隐藏摄像头预览" : "显示摄像头预览"
@@ -89,6 +155,7 @@ Flow {
     }
     GameControlButton {
         m: root.m
+        maximumWidth: root.compact ? root.buttonWidth(text, root.m, 2) : Infinity
         objectName: "calibrateAirPodsButton"
         visible: !root.keyboard && !root.camera
         enabled: root.model.canCalibrateAirPods
@@ -97,6 +164,8 @@ Flow {
         onClicked: root.model.presentAirPodsCalibration()
     }
     MotionGameControlSourcePicker {
+        id: picker
+        readonly property string label: L10n.tr(MotionSetupRules.controlSourceLabelKey(selectedSource)) + L10n.refresh
         m: root.m
         objectName: "controlSourcePicker"
         visible: !root.keyboard

@@ -17,6 +17,7 @@
 #include "shell/ShellSettings.h"
 #include "system/StandardSettings.h"
 
+#include <QDebug>
 #include <QQuickItem>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -154,7 +155,9 @@ protected:
     }
 
     // The camera preview lies in the control area, which the layout check takes whole: each of the control
-    // column's buttons must stay in sight, beside or below the preview or drawn over it.
+    // column's buttons must stay in sight, beside or below the preview or drawn over it. In the default
+    // window they are all in sight at once, not scrolled into sight one at a time; in the smallest window
+    // the status bar leaves the area about one control high at every display size.
     void expectPreviewClearOfControls(const QString &state)
     {
         const auto shownRect = [](const QQuickItem *item) {
@@ -166,16 +169,22 @@ protected:
         ASSERT_TRUE(preview && scroll && column);
         ASSERT_GT(preview->height(), 0) << "the preview shows";
         const QRectF previewRect = shownRect(preview);
+        const QString where = u"%1 in %2 at %3×%4"_s.arg(state, LocalizationManager::shared().language().id())
+                                  .arg(harness->window()->width())
+                                  .arg(harness->window()->height());
+        const bool allInSight = harness->window()->height() >= headGameWindowSizes[0].size.height();
         for (const QQuickItem *button : column->childItems()) {
             if (!button->isVisible())
                 continue;
+            EXPECT_TRUE(!allInSight || shownRect(scroll).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shownRect(button)))
+                << where.toStdString() << ": " << button->objectName().toStdString() << " "
+                << QDebug::toString(shownRect(button)).toStdString() << " is not in sight in the control area "
+                << QDebug::toString(shownRect(scroll)).toStdString();
             const QRectF inSight = shownRect(button).intersected(shownRect(scroll));
             const QRectF met = inSight.intersected(previewRect);
             if (met.width() > 1 && met.height() > 1) {
                 EXPECT_TRUE(drawnAbove(button, preview))
-                    << state.toStdString() << " in " << LocalizationManager::shared().language().id().toStdString()
-                    << " at " << harness->window()->width() << "×" << harness->window()->height() << ": "
-                    << button->objectName().toStdString() << " lies under the camera preview";
+                    << where.toStdString() << ": " << button->objectName().toStdString() << " lies under the camera preview";
             }
         }
     }
