@@ -21,17 +21,23 @@ MarathonRunnerOverlayCard {
     objectName: "marathonGameOverOverlay"
 
     // The three values share one size, and so do their captions: a value or caption wider than the room the
-    // card has shrinks the set alike, then wraps between words.
+    // card has shrinks the set alike (a value no smaller than the captions), then wraps between words.
     FitGroup { id: valueSizes }
     FitGroup { id: captionSizes }
+    // Side by side where the room the card has holds them, else under each other, one width, centred.
+    readonly property bool resultsInARow: scoreBox.naturalWidth + distanceBox.naturalWidth + obstaclesBox.naturalWidth
+                                          + 2 * results.spacing <= root.maximumContentWidth
+    readonly property real stackedResultWidth: Math.min(Math.max(scoreBox.naturalWidth, distanceBox.naturalWidth,
+                                                                 obstaclesBox.naturalWidth), root.maximumContentWidth)
 
     component ResultBox: Column {
         id: box
         property string value
         property string caption
+        readonly property real naturalWidth: Math.max(76, Math.ceil(valueText.widestLine) + 1,
+                                                      Math.ceil(captionText.widestLine) + 1)
 
-        width: Math.min(Math.max(76, Math.ceil(valueText.widestLine) + 1, Math.ceil(captionText.widestLine) + 1),
-                        root.maximumContentWidth)
+        width: root.resultsInARow ? naturalWidth : root.stackedResultWidth
         spacing: 4
 
         FittedText {
@@ -43,6 +49,7 @@ MarathonRunnerOverlayCard {
             color: "white"
             designFont: Qt.font({ family: AppFonts.tabularDigitsFamily, pixelSize: Math.round(24 * root.m),
                                   weight: Font.DemiBold })
+            minimumScale: 20 / 24
             horizontalAlignment: Text.AlignHCenter
             fitGroup: valueSizes
         }
@@ -83,12 +90,12 @@ MarathonRunnerOverlayCard {
             designFont: Qt.font({ pixelSize: Math.round(24 * root.m), weight: Font.DemiBold })
             horizontalAlignment: Text.AlignHCenter
         }
-        // The boxes wrap onto a second row where the room the card has cannot hold them beside each other.
         Flow {
+            id: results
             objectName: "gameOverResults"
             anchors.horizontalCenter: parent.horizontalCenter
-            width: Math.min(scoreBox.width + distanceBox.width + obstaclesBox.width + 2 * spacing,
-                            Math.max(scoreBox.width, distanceBox.width, obstaclesBox.width, root.maximumContentWidth))
+            width: root.resultsInARow ? scoreBox.width + distanceBox.width + obstaclesBox.width + 2 * spacing
+                                      : scoreBox.width
             spacing: 22
 
             ResultBox { id: scoreBox; objectName: "gameOverScore"; value: root.score; caption: L10n.tr("得分") + L10n.refresh }

@@ -453,8 +453,8 @@ TEST(MarathonRunnerOverlays, TheCardsShowTheirValuesAndCallBack)
     EXPECT_EQ(permissionHarness.property("permissionPrimaryButton", "text").toString(), "授权使用相机");
 }
 
-// A result wider than the room the card has shrinks with the other results to one size, then wraps, and
-// stays inside the card with its caption.
+// A result wider than the room the card has shrinks with the other results to one size, no smaller than
+// the captions, then wraps; the results stand under each other, inside the card with their captions.
 TEST(MarathonRunnerOverlays, TheEndCardHoldsALongResultInItsRoom)
 {
     LocalizationManager::shared().setLanguage(AppLanguage::russian);
@@ -491,6 +491,12 @@ TEST(MarathonRunnerOverlays, TheEndCardHoldsALongResultInItsRoom)
             valueSizes = sizes;
     }
     EXPECT_LT(*valueSizes.begin(), 24) << "the values shrank";
+    EXPECT_GE(*valueSizes.begin(), 20) << "no smaller than their captions";
+    // Under each other, centred alike.
+    const QList<QQuickItem *> values = harness.visibleItems(QStringLiteral("gameOverResultValue"));
+    for (const QQuickItem *value : values)
+        EXPECT_NEAR(value->mapRectToScene(value->boundingRect()).center().x(),
+                    values.first()->mapRectToScene(values.first()->boundingRect()).center().x(), 0.5);
 }
 
 } // namespace
