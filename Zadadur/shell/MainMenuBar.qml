@@ -52,6 +52,12 @@ MenuBar {
     // one width whatever their entries say. Never wider than the window that shows it.
     component FittingMenu: Menu {
         id: menu
+        // The bar opens a menu from its title's left edge; reading from the right, the menu lines up with
+        // the title's right edge instead.
+        onAboutToShow: {
+            if (root.mirrored && menu.parent)
+                menu.x = menu.parent.width - menu.width
+        }
         delegate: Component {
             MenuItem {
                 padding: root.rowPadding

@@ -87,6 +87,9 @@ ApplicationWindow {
         }
     }
 
+    // Its menus, lists and dialogs too.
+    PopupMirroring {}
+
     MainContentView {
         id: content
         objectName: "mainContent"
@@ -118,6 +121,7 @@ ApplicationWindow {
         standardButtons: Dialog.Ok
         Label {
             objectName: "noticeText"
+            horizontalAlignment: Text.AlignLeft
             anchors.fill: parent
             text: noticeDialog.text
             textFormat: Text.PlainText
@@ -147,6 +151,7 @@ ApplicationWindow {
             spacing: 10
             Label {
                 objectName: "closeDialogMessage"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr("关闭 Zadadur？") + L10n.refresh
                 font.pixelSize: Math.round(17 * window.dialogScale)
                 font.weight: Font.DemiBold
@@ -155,6 +160,7 @@ ApplicationWindow {
             }
             Label {
                 objectName: "closeDialogInformative"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr("你可以保留灵动岛在后台继续运行，或者完全退出应用。") + L10n.refresh
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true
