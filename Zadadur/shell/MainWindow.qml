@@ -52,8 +52,12 @@ ApplicationWindow {
     header: ToolBar {
         objectName: "MainToolbar"
 
-        // One child, so the bar takes its height from it.
-        Item {
+        // One child, so the bar takes its height from it. Outside the content but grown with it: the
+        // screens' toolbar items read the content's display size.
+        AppDisplayLayout {
+            id: toolbarLayout
+            objectName: "toolbarLayout"
+            follows: content
             anchors.fill: parent
             implicitHeight: Math.max(toolbarTitle.implicitHeight, toolbarSlot.implicitHeight)
 
@@ -62,8 +66,9 @@ ApplicationWindow {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
-                anchors.leftMargin: 14
-                width: Math.min(Math.ceil(widestLine) + 1, parent.width - anchors.leftMargin - toolbarSlot.width - 16)
+                anchors.leftMargin: Math.round(14 * toolbarLayout.growth)
+                width: Math.min(Math.ceil(widestLine) + 1,
+                                parent.width - anchors.leftMargin - toolbarSlot.width - Math.round(16 * toolbarLayout.growth))
                 objectName: "toolbarTitle"
                 // The current screen's title (a key) when it gives one, else the program's name.
                 readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle
@@ -80,7 +85,7 @@ ApplicationWindow {
                 objectName: "toolbarSlot"
                 readonly property Item screen: content.detail.stack.currentItem
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Math.round(8 * toolbarLayout.growth)
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: screen && screen.toolbarContent ? screen.toolbarContent : null
             }
