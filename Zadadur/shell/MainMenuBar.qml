@@ -53,10 +53,10 @@ MenuBar {
     component FittingMenu: Menu {
         id: menu
         // The bar opens a menu from its title's left edge; reading from the right, the menu lines up with
-        // the title's right edge instead.
+        // the title's right edge instead (set at each opening: the language may have changed since).
         onAboutToShow: {
-            if (root.mirrored && menu.parent)
-                menu.x = menu.parent.width - menu.width
+            if (menu.parent)
+                menu.x = root.mirrored ? menu.parent.width - menu.width : 0
         }
         delegate: Component {
             MenuItem {
