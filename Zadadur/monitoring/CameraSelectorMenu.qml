@@ -84,7 +84,8 @@ AbstractButton {
         }
         width: Math.min(Math.max(menu.implicitWidth, menu.widestEntry + menu.leftPadding + menu.rightPadding),
                         root.Window.width > 0 ? root.Window.width : Number.POSITIVE_INFINITY)
-        x: root.isToolbarItem && !root.mirrored ? root.width - menu.width : 0
+        // Stand-alone it opens from the button's leading edge, in the toolbar from its trailing edge.
+        x: root.isToolbarItem !== root.mirrored ? root.width - menu.width : 0
         y: root.height
         // The window's text size, also where a screen is hosted in a window of its own.
         font.pixelSize: Math.round(17 * root.m)

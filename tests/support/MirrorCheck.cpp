@@ -355,8 +355,12 @@ QList<MirrorFault> findMirrorFaults(QQuickWindow *window, const MirrorCheckOptio
     if (prepare)
         prepare();
     QmlTestHarness::waitForRendered(window);
+    // States of one name (two popups of one objectName) pair up in the order they were opened.
+    QHash<QString, int> seen;
     for (const auto &[state, shown] : std::as_const(rtl)) {
-        const auto same = std::find_if(ltr.begin(), ltr.end(), [&](const auto &other) { return other.first == state; });
+        int skip = seen[state]++;
+        const auto same = std::find_if(ltr.begin(), ltr.end(),
+                                       [&](const auto &other) { return other.first == state && skip-- == 0; });
         if (same == ltr.end()) {
             faults.append({QStringLiteral("opened one way only"), {}, state, {}});
             continue;

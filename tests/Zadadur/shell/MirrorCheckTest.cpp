@@ -128,6 +128,15 @@ TEST_F(MirrorCheck, PassesLayoutsThatMirror)
             PopupMirroring {}
             ComboBox { anchors.left: parent.left; y: 60; width: 160; model: ["One", "Two"] })",
          {.openPopups = true}},
+        {"the camera picker's menus, stand-alone and in a toolbar, opened",
+         R"(PopupMirroring {}
+            CameraSelectorMenu { anchors.left: parent.left; anchors.leftMargin: 100; availableCameras: window.cameras }
+            CameraSelectorMenu { anchors.right: parent.right; y: 150; isToolbarItem: true; availableCameras: window.cameras
+                                 selectedCamera: window.cameras[1] }
+            readonly property var cameras: [{id: "a", name: "Camera A", isExternal: true},
+                                            {id: "b", name: "Camera B", isExternal: false}]
+            id: window)",
+         {.openPopups = true}},
         {"a left-out part", R"(Text { objectName: "elsewhere"; x: 20; text: "Score" })",
          {.skip = {QStringLiteral("elsewhere")}}},
     };
