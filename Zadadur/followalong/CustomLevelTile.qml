@@ -145,7 +145,9 @@ Item {
             // A destructive item: red, with the trash symbol.
             contentItem: Row {
                 spacing: 8
-                leftPadding: 4
+                // On the reading side: a Row mirrors its order, not its padding.
+                leftPadding: L10n.mirrored ? 0 : 4
+                rightPadding: L10n.mirrored ? 4 : 0
                 SymbolIcon {
                     name: "trash"
                     color: AppPalette.red

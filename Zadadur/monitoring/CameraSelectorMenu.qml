@@ -6,8 +6,8 @@ import Zadadur
 // A compact button that opens the list of cameras: one entry per camera (a check mark on the selected
 // one), then a divider and the entry that refreshes the list. In the toolbar form it is an icon-only tool
 // button; stand-alone it is a dark rounded 44-point button. It holds no state: the list, the selection
-// and what a pick does belong to the screen. Inside the main window's content the button, the menu's
-// texts and symbols and the rows' room beside them grow with the display size.
+// and what a pick does belong to the screen. The button, the menu's texts and symbols and the rows' room
+// beside them grow with the display size, in the main window's toolbar as in its content.
 AbstractButton {
     id: root
 
@@ -84,11 +84,11 @@ AbstractButton {
         }
         width: Math.min(Math.max(menu.implicitWidth, menu.widestEntry + menu.leftPadding + menu.rightPadding),
                         root.Window.width > 0 ? root.Window.width : Number.POSITIVE_INFINITY)
-        x: root.isToolbarItem && !root.mirrored ? root.width - menu.width : 0
+        // Stand-alone it opens from the button's leading edge, in the toolbar from its trailing edge.
+        x: root.isToolbarItem !== root.mirrored ? root.width - menu.width : 0
         y: root.height
-        // The window's text size in its content, also where a screen is hosted in a window of its own;
-        // the toolbar form, outside the content, keeps the window's.
-        font.pixelSize: root.isToolbarItem ? root.font.pixelSize : Math.round(17 * root.m)
+        // The window's text size, also where a screen is hosted in a window of its own.
+        font.pixelSize: Math.round(17 * root.m)
 
         Instantiator {
             model: root.availableCameras
@@ -105,7 +105,7 @@ AbstractButton {
                 onTriggered: root.select(entry.cameraID)
 
                 contentItem: RowLayout {
-                    spacing: 8
+                    spacing: Math.round(8 * root.growth)
 
                     SymbolIcon {
                         objectName: "cameraEntrySymbol"
@@ -148,7 +148,7 @@ AbstractButton {
             onTriggered: root.refresh()
 
             contentItem: RowLayout {
-                spacing: 8
+                spacing: Math.round(8 * root.growth)
 
                 SymbolIcon {
                     name: "arrow.clockwise"

@@ -22,22 +22,41 @@ void AppDisplayLayout::setMode(const QString &mode)
     update();
 }
 
+void AppDisplayLayout::setFollows(AppDisplayLayout *layout)
+{
+    if (layout == m_follows)
+        return;
+    if (layout == this) {
+        qWarning() << "AppDisplayLayout: a layout cannot follow itself";
+        return;
+    }
+    disconnect(m_followed);
+    m_follows = layout;
+    if (layout)
+        m_followed = connect(layout, &AppDisplayLayout::pointMultiplierChanged, this, &AppDisplayLayout::update);
+    emit followsChanged();
+    update();
+}
+
 QString AppDisplayLayout::effectiveMode() const
 {
+    if (m_follows)
+        return m_follows->effectiveMode();
     return AppDisplayMode::fromRawValue(m_mode).value_or(ShellSettings::shared().displayMode()).rawValue();
 }
 
 void AppDisplayLayout::geometryChange(const QRectF &newGeometry, const QRectF &oldGeometry)
 {
     QQuickItem::geometryChange(newGeometry, oldGeometry);
-    if (newGeometry.size() != oldGeometry.size())
+    // A following layout's size says nothing of its multiplier: it changes with the followed one's alone.
+    if (!m_follows && newGeometry.size() != oldGeometry.size())
         update();
 }
 
 void AppDisplayLayout::update()
 {
     const AppDisplayMode mode = *AppDisplayMode::fromRawValue(effectiveMode());
-    const qreal multiplier = mode.pointMultiplier(size());
+    const qreal multiplier = m_follows ? m_follows->pointMultiplier() : mode.pointMultiplier(size());
     if (qFuzzyCompare(multiplier, m_pointMultiplier))
         return;
     m_pointMultiplier = multiplier;

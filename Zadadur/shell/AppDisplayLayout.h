@@ -49,6 +49,9 @@ class AppDisplayLayout : public QQuickItem
     QML_ATTACHED(AppDisplayLayoutAttached)
     // A fixed mode's raw value overriding the stored choice; empty for none.
     Q_PROPERTY(QString mode READ mode WRITE setMode NOTIFY modeChanged)
+    // Another layout whose multiplier this one takes instead of working out its own from its size: a bar
+    // beside the window's content (the toolbar) grows with the content it belongs to.
+    Q_PROPERTY(AppDisplayLayout *follows READ follows WRITE setFollows NOTIFY followsChanged)
     Q_PROPERTY(QString effectiveMode READ effectiveMode NOTIFY pointMultiplierChanged)
     Q_PROPERTY(qreal pointMultiplier READ pointMultiplier NOTIFY pointMultiplierChanged)
     Q_PROPERTY(qreal growth READ growth NOTIFY pointMultiplierChanged)
@@ -58,6 +61,8 @@ public:
 
     QString mode() const { return m_mode; }
     void setMode(const QString &mode);
+    AppDisplayLayout *follows() const { return m_follows; }
+    void setFollows(AppDisplayLayout *layout);
     QString effectiveMode() const;
     qreal pointMultiplier() const { return m_pointMultiplier; }
     qreal growth() const { return displayGrowth(m_pointMultiplier); }
@@ -66,6 +71,7 @@ public:
 
 signals:
     void modeChanged();
+    void followsChanged();
     void pointMultiplierChanged();
 
 protected:
@@ -75,5 +81,7 @@ private:
     void update();
 
     QString m_mode;
+    QPointer<AppDisplayLayout> m_follows;
+    QMetaObject::Connection m_followed;
     qreal m_pointMultiplier = 1.5;
 };

@@ -52,6 +52,12 @@ MenuBar {
     // one width whatever their entries say. Never wider than the window that shows it.
     component FittingMenu: Menu {
         id: menu
+        // The bar opens a menu from its title's left edge; reading from the right, the menu lines up with
+        // the title's right edge instead (set at each opening: the language may have changed since).
+        onAboutToShow: {
+            if (menu.parent)
+                menu.x = root.mirrored ? menu.parent.width - menu.width : 0
+        }
         delegate: Component {
             MenuItem {
                 padding: root.rowPadding

@@ -52,8 +52,12 @@ ApplicationWindow {
     header: ToolBar {
         objectName: "MainToolbar"
 
-        // One child, so the bar takes its height from it.
-        Item {
+        // One child, so the bar takes its height from it. Outside the content but grown with it: the
+        // screens' toolbar items read the content's display size.
+        AppDisplayLayout {
+            id: toolbarLayout
+            objectName: "toolbarLayout"
+            follows: content
             anchors.fill: parent
             implicitHeight: Math.max(toolbarTitle.implicitHeight, toolbarSlot.implicitHeight)
 
@@ -62,8 +66,9 @@ ApplicationWindow {
                 id: toolbarTitle
                 anchors.verticalCenter: parent.verticalCenter
                 anchors.left: parent.left
-                anchors.leftMargin: 14
-                width: Math.min(Math.ceil(widestLine) + 1, parent.width - anchors.leftMargin - toolbarSlot.width - 16)
+                anchors.leftMargin: Math.round(14 * toolbarLayout.growth)
+                width: Math.min(Math.ceil(widestLine) + 1,
+                                parent.width - anchors.leftMargin - toolbarSlot.width - Math.round(16 * toolbarLayout.growth))
                 objectName: "toolbarTitle"
                 // The current screen's title (a key) when it gives one, else the program's name.
                 readonly property string screenTitle: toolbarSlot.screen && toolbarSlot.screen.navigationTitle
@@ -80,12 +85,15 @@ ApplicationWindow {
                 objectName: "toolbarSlot"
                 readonly property Item screen: content.detail.stack.currentItem
                 anchors.right: parent.right
-                anchors.rightMargin: 8
+                anchors.rightMargin: Math.round(8 * toolbarLayout.growth)
                 anchors.verticalCenter: parent.verticalCenter
                 sourceComponent: screen && screen.toolbarContent ? screen.toolbarContent : null
             }
         }
     }
+
+    // Its menus, lists and dialogs too.
+    PopupMirroring {}
 
     MainContentView {
         id: content
@@ -118,6 +126,7 @@ ApplicationWindow {
         standardButtons: Dialog.Ok
         Label {
             objectName: "noticeText"
+            horizontalAlignment: Text.AlignLeft
             anchors.fill: parent
             text: noticeDialog.text
             textFormat: Text.PlainText
@@ -147,6 +156,7 @@ ApplicationWindow {
             spacing: 10
             Label {
                 objectName: "closeDialogMessage"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr("关闭 Zadadur？") + L10n.refresh
                 font.pixelSize: Math.round(17 * window.dialogScale)
                 font.weight: Font.DemiBold
@@ -155,6 +165,7 @@ ApplicationWindow {
             }
             Label {
                 objectName: "closeDialogInformative"
+                horizontalAlignment: Text.AlignLeft
                 text: L10n.tr("你可以保留灵动岛在后台继续运行，或者完全退出应用。") + L10n.refresh
                 wrapMode: Text.Wrap
                 Layout.fillWidth: true

@@ -1017,42 +1017,52 @@ void collectPopups(QQuickItem *item, const LayoutCheckOptions &options, QSet<QOb
         collectPopups(child, options, seen, popups);
 }
 
-void checkOpen(StateChecks &checks, QObject *popup, const QString &state, const std::function<void()> &open)
-{
-    open();
-    if (!QmlTestHarness::waitFor([&] { return popup->property("opened").toBool(); })) {
-        checks.fail(state, QStringLiteral("  did not open"));
-        return;
-    }
-    checks.check(state);
-    QMetaObject::invokeMethod(popup, "close");
-    if (!QmlTestHarness::waitFor([&] { return !popup->property("visible").toBool(); }))
-        checks.fail(state, QStringLiteral("  did not close"));
-    checks.settle();
-}
+} // namespace
 
-void openEveryPopup(StateChecks &checks)
+void openEachPopup(QQuickWindow *window, const QSet<QString> &skip, const PopupWalk &walk)
 {
-    QQuickWindow *window = checks.window();
+    LayoutCheckOptions options;
+    options.skip = skip;
+    const auto openAndClose = [&](QObject *popup, const QString &state, const std::function<void()> &open) {
+        open();
+        if (!QmlTestHarness::waitFor([&] { return popup->property("opened").toBool(); })) {
+            walk.failed(state, QStringLiteral("  did not open"));
+            return;
+        }
+        walk.whileOpen(state);
+        QMetaObject::invokeMethod(popup, "close");
+        if (!QmlTestHarness::waitFor([&] { return !popup->property("visible").toBool(); }))
+            walk.failed(state, QStringLiteral("  did not close"));
+        walk.closed();
+    };
     QList<QQuickItem *> titles;
-    collectMenuBarItems(window->contentItem(), checks.options(), titles);
+    collectMenuBarItems(window->contentItem(), options, titles);
     QSet<QObject *> seen;
     for (QQuickItem *title : std::as_const(titles)) {
         auto *menu = title->property("menu").value<QObject *>();
         seen.insert(menu);
         // As a click on its title opens it: the menu bar places it under the title.
-        checkOpen(checks, menu, QStringLiteral("menu \"%1\" (%2) open").arg(title->property("text").toString(), popupName(menu)),
-                  [&] { QMetaObject::invokeMethod(title, "triggered"); });
+        openAndClose(menu, QStringLiteral("menu \"%1\" (%2) open").arg(title->property("text").toString(), popupName(menu)),
+                     [&] { QMetaObject::invokeMethod(title, "triggered"); });
     }
     NamedPopups popups;
     for (QObject *child : window->children())
-        addPopup(child, popupName(child), checks.options(), seen, popups);
-    collectPopups(window->contentItem(), checks.options(), seen, popups);
+        addPopup(child, popupName(child), options, seen, popups);
+    collectPopups(window->contentItem(), options, seen, popups);
     for (const auto &[popup, name] : std::as_const(popups)) {
         QObject *const opened = popup;
-        checkOpen(checks, popup, name + QStringLiteral(" open"),
-                  [&] { QMetaObject::invokeMethod(opened, "open"); });
+        openAndClose(popup, name + QStringLiteral(" open"), [&] { QMetaObject::invokeMethod(opened, "open"); });
     }
+}
+
+namespace {
+
+void openEveryPopup(StateChecks &checks)
+{
+    openEachPopup(checks.window(), checks.options().skip,
+                  {.whileOpen = [&](const QString &state) { checks.check(state); },
+                   .failed = [&](const QString &state, const QString &what) { checks.fail(state, what); },
+                   .closed = [&] { checks.settle(); }});
 }
 
 } // namespace

@@ -78,6 +78,16 @@ bool expectScrolledPagesFit(QQuickWindow *window, const QString &screen, const L
 // running test as above; returns whether every popup passed.
 bool expectPopupsFit(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options = {},
                      const LayoutStateVisit &visit = {});
+// What a walk through a window's popups does at each: `whileOpen` with the popup open (its state named as
+// above), `failed` where one does not open or close, `closed` once it has closed again.
+struct PopupWalk {
+    std::function<void(const QString &state)> whileOpen;
+    std::function<void(const QString &state, const QString &what)> failed;
+    std::function<void()> closed;
+};
+// Opens the popups expectPopupsFit opens (those not inside a subtree named in `skip`, nor named there
+// themselves), in the same order, one at a time.
+void openEachPopup(QQuickWindow *window, const QSet<QString> &skip, const PopupWalk &walk);
 // The screen as shown, every page of its scrolling views and every popup: the three above in one.
 bool expectEveryStateFits(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options = {},
                           const LayoutStateVisit &visit = {});

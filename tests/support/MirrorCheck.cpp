@@ -137,9 +137,14 @@ public:
 
     Snapshot run()
     {
-        QQuickItem *root = m_window->contentItem();
-        walk(root, QString(), false);
+        walk(m_window->contentItem(), QString(), false);
         return m_snapshot;
+    }
+    // The open popups alone: the screen under them was taken as shown.
+    Snapshot runOverlay()
+    {
+        m_overlayOnly = true;
+        return run();
     }
 
 private:
@@ -154,6 +159,11 @@ private:
         QHash<QString, int> seen;
         for (QQuickItem *item : parent->childItems()) {
             if (!item->isVisible() || item->opacity() <= 0 || m_options.skip.contains(item->objectName()))
+                continue;
+            if (m_overlayOnly && parent == m_window->contentItem() && !item->inherits("QQuickOverlay"))
+                continue;
+            // A scroll indicator (a menu's) draws nothing while its view is at rest.
+            if (item->inherits("QQuickScrollIndicator") && !item->property("active").toBool())
                 continue;
             const QString plain = keyPart(item, 0);
             const QString key = parentKey + u'/' + keyPart(item, seen[plain]++);
@@ -202,6 +212,7 @@ private:
     QQuickWindow *m_window;
     const MirrorCheckOptions &m_options;
     Snapshot m_snapshot;
+    bool m_overlayOnly = false;
 };
 
 // Whether a span of `length` at `start` in `space` (right to left) mirrors, or keeps, the span laid out
@@ -298,15 +309,31 @@ QList<MirrorFault> compare(const Snapshot &ltr, const Snapshot &rtl)
     return faults;
 }
 
-Snapshot laidOut(QQuickWindow *window, AppLanguage language, const MirrorCheckOptions &options,
-                 const std::function<void()> &prepare, QList<MirrorFault> &faults)
+// The window as shown and, when asked, with each popup open, by state.
+using States = QList<std::pair<QString, Snapshot>>;
+
+States laidOut(QQuickWindow *window, AppLanguage language, const MirrorCheckOptions &options,
+               const std::function<void()> &prepare, QList<MirrorFault> &faults)
 {
     chooseLanguage(language);
     if (prepare)
         prepare();
     if (!QmlTestHarness::waitForRendered(window))
         faults.append({QStringLiteral("did not come to rest"), {}, {}, language.id()});
-    return Taker(window, options).run();
+    States states{{QString(), Taker(window, options).run()}};
+    if (!options.openPopups)
+        return states;
+    openEachPopup(window, options.skip,
+                  {.whileOpen =
+                       [&](const QString &state) {
+                           if (!QmlTestHarness::waitForRendered(window))
+                               faults.append({QStringLiteral("did not come to rest"), {}, state, language.id()});
+                           states.append({state, Taker(window, options).runOverlay()});
+                       },
+                   .failed = [&](const QString &state,
+                                 const QString &what) { faults.append({what.trimmed(), {}, state, language.id()}); },
+                   .closed = [&] { QmlTestHarness::waitForRendered(window); }});
+    return states;
 }
 
 } // namespace
@@ -318,8 +345,8 @@ QList<MirrorFault> findMirrorFaults(QQuickWindow *window, const MirrorCheckOptio
         return {};
     const AppLanguage before = LocalizationManager::shared().language();
     QList<MirrorFault> faults;
-    const Snapshot ltr = laidOut(window, AppLanguage::english, options, prepare, faults);
-    Snapshot rtl;
+    const States ltr = laidOut(window, AppLanguage::english, options, prepare, faults);
+    States rtl;
     {
         const ResourcesOverride chosen(englishRightToLeft().path());
         rtl = laidOut(window, AppLanguage::arabic, options, prepare, faults);
@@ -328,7 +355,23 @@ QList<MirrorFault> findMirrorFaults(QQuickWindow *window, const MirrorCheckOptio
     if (prepare)
         prepare();
     QmlTestHarness::waitForRendered(window);
-    return faults + compare(ltr, rtl);
+    // States of one name (two popups of one objectName) pair up in the order they were opened.
+    QHash<QString, int> seen;
+    for (const auto &[state, shown] : std::as_const(rtl)) {
+        int skip = seen[state]++;
+        const auto same = std::find_if(ltr.begin(), ltr.end(),
+                                       [&](const auto &other) { return other.first == state && skip-- == 0; });
+        if (same == ltr.end()) {
+            faults.append({QStringLiteral("opened one way only"), {}, state, {}});
+            continue;
+        }
+        for (MirrorFault fault : compare(same->second, shown)) {
+            if (!state.isEmpty())
+                fault.where = state + QStringLiteral(": ") + fault.where;
+            faults.append(fault);
+        }
+    }
+    return faults;
 }
 
 bool expectMirrorImage(QQuickWindow *window, const QString &screen, const MirrorCheckOptions &options,

@@ -20,8 +20,12 @@ struct MirrorCheckOptions {
     // direction, a camera preview, a 3D scene, "x / y / z" columns …), beyond the shared list in
     // MirrorCheck.cpp.
     QHash<QString, QString> keepsDirection;
-    // objectNames of subtrees left out entirely (another test's part of the window).
+    // objectNames of subtrees left out entirely (another test's part of the window). A popup or menu named
+    // here is not opened.
     QSet<QString> skip;
+    // Also opens each menu and popup in turn, as the layout check's state walks do (openEachPopup), and
+    // compares each one open: popups stand in the window's overlay, outside the items that open them.
+    bool openPopups = false;
 };
 
 struct MirrorFault {

@@ -58,8 +58,11 @@ ApplicationWindow {
     menuBar: MenuBar {
         Menu { title: "Zadadur" }
     }
+    // As the main window's: its popups mirror, its toolbar grows with the content.
+    PopupMirroring {}
     header: ToolBar {
-        Item {
+        AppDisplayLayout {
+            follows: content
             anchors.fill: parent
             implicitHeight: Math.max(toolbarTitle.implicitHeight, toolbarSlot.implicitHeight)
             Label {

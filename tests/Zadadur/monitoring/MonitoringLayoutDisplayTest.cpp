@@ -84,8 +84,10 @@ protected:
                     each(language);
             }
             // The mirror check lays the English texts out; 1.5× lies between the two sizes it is run at.
+            // Its popups (the camera menu, the display picker's list) where the walk opens them.
             if (mode != AppDisplayMode::large)
-                expectMirrorImage(window, screen, {}, prepare);
+                expectMirrorImage(window, screen, {.skip = options.skip, .openPopups = walk == Walk::everyState && !smallest},
+                                  prepare);
         }
     }
 

@@ -12,6 +12,7 @@
 #include "monitoring/MarathonAirPodsCalibrationCopy.h"
 #include "shell/AppNavigationModel.h"
 #include "shell/AppPalette.h"
+#include "shell/ShellSettings.h"
 
 #include <QAccessible>
 #include <QGuiApplication>
@@ -470,14 +471,9 @@ TEST_F(MotionSetupViews, CameraMenuOpensNoToolTipOutsideAWindow)
     EXPECT_TRUE(harness.warnings().isEmpty()) << harness.warnings().join(u'\n').toStdString();
 }
 
-// A game screen's toolbar picker asks for a fresh camera list once per time its screen comes on top of
-// the main window's detail stack, not when the screen redraws or its bindings change.
-TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
-{
-    AppNavigationModel navigation;
-    MonitoringScreenRig rig;
-    QmlTestHarness harness;
-    QObject *window = harness.loadInline(R"(
+// The main window with a game screen that puts the camera picker into the toolbar, and a plain screen to
+// cover it with.
+constexpr const char *toolbarGameWindow = R"(
         import QtQuick
         import QtQuick.Controls
         import Zadadur
@@ -485,6 +481,7 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
             id: window
             property int refreshes: 0
             property var cameras: [{ id: "a", name: "Camera A", isExternal: true }]
+            property var selected: ({})
             readonly property StackView stack: window.content.detail.stack
             function pushGame(immediate) {
                 stack.push(game.createObject(null), {}, immediate ? StackView.Immediate : StackView.PushTransition)
@@ -502,6 +499,7 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
                         CameraSelectorToolbarItem {
                             screen: gameScreen
                             availableCameras: window.cameras
+                            selectedCamera: window.selected
                             onRefresh: window.refreshes += 1
                         }
                     }
@@ -514,10 +512,25 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
                     StackView.onRemoved: destroy()
                 }
             }
-        })",
-                                         {{u"navigationModel"_s, QVariant::fromValue<QObject *>(&navigation)},
-                                          {u"monitoringViewModel"_s, QVariant::fromValue(rig.model.get())}},
-                                         {1280, 800});
+        })";
+
+QObject *loadToolbarGameWindow(QmlTestHarness &harness, AppNavigationModel &navigation, MonitoringScreenRig &rig,
+                               QSize size)
+{
+    return harness.loadInline(toolbarGameWindow,
+                              {{u"navigationModel"_s, QVariant::fromValue<QObject *>(&navigation)},
+                               {u"monitoringViewModel"_s, QVariant::fromValue(rig.model.get())}},
+                              size);
+}
+
+// A game screen's toolbar picker asks for a fresh camera list once per time its screen comes on top of
+// the main window's detail stack, not when the screen redraws or its bindings change.
+TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
+{
+    AppNavigationModel navigation;
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    QObject *window = loadToolbarGameWindow(harness, navigation, rig, {1280, 800});
     ASSERT_NE(window, nullptr);
     auto *stack = window->property("stack").value<QObject *>();
     const auto settled = [&] { return harness.waitFor([&] { return !stack->property("busy").toBool(); }); };
@@ -561,6 +574,80 @@ TEST_F(MotionSetupViews, ToolbarCameraPickerRefreshesOncePerActivation)
         EXPECT_EQ(slotItem(), nullptr);
         EXPECT_EQ(refreshes(), 2);
     }
+}
+
+// The toolbar picker stands beside the window's content, not in it, yet grows with the chosen display
+// size as the window's text and the content's picker do: its button and symbol from their 1× size, its
+// menu's text at the window's size with its symbols beside it. Reading from the right, it stands at the
+// toolbar's left end and its menu reads from the right too: the camera's symbol first, the check mark last.
+TEST_F(MotionSetupViews, ToolbarCameraPickerGrowsWithTheDisplaySizeAndMirrors)
+{
+    AppNavigationModel navigation;
+    MonitoringScreenRig rig;
+    QmlTestHarness harness;
+    QObject *window = loadToolbarGameWindow(harness, navigation, rig, {1920, 1080});
+    ASSERT_NE(window, nullptr);
+    window->setProperty("cameras", QVariantList{cameraEntry(u"a"_s, u"Camera A"_s, true),
+                                                 cameraEntry(u"b"_s, u"Camera B"_s, false)});
+    window->setProperty("selected", cameraEntry(u"b"_s, u"Camera B"_s, false));
+    QMetaObject::invokeMethod(window, "pushGame", Q_ARG(QVariant, true));
+    const auto picker = [&] { return harness.property(u"toolbarSlot"_s, "item").value<QQuickItem *>(); };
+    ASSERT_TRUE(harness.waitFor([&] { return picker() != nullptr; }));
+    auto *toolbar = item(harness, u"MainToolbar"_s);
+    ASSERT_NE(toolbar, nullptr);
+
+    const struct {
+        AppDisplayMode mode;
+        AppLanguage language;
+        QSize button;
+        int symbol;
+    } cases[] = {{AppDisplayMode::automatic, AppLanguage::english, {40, 32}, 22},
+                 {AppDisplayMode::television, AppLanguage::english, {80, 64}, 44},
+                 {AppDisplayMode::automatic, AppLanguage::arabic, {40, 32}, 22},
+                 {AppDisplayMode::television, AppLanguage::arabic, {80, 64}, 44}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.mode.rawValue().toStdString() + ' ' + c.language.id().toStdString());
+        ShellSettings::shared().setDisplayMode(c.mode);
+        LocalizationManager::shared().setLanguage(c.language);
+        harness.settle();
+        QQuickItem *button = picker();
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(QSizeF(button->width(), button->height()), QSizeF(c.button));
+        EXPECT_EQ(item(harness, u"cameraSelectorSymbol"_s)->width(), c.symbol);
+        const QRectF inBar = button->mapRectToItem(toolbar, QRectF(0, 0, button->width(), button->height()));
+        EXPECT_TRUE(QRectF(0, 0, toolbar->width(), toolbar->height()).contains(inBar)) << "the bar holds the button";
+        const bool mirrored = c.language == AppLanguage::arabic;
+        EXPECT_EQ(sceneRect(button).center().x() < 960, mirrored) << "at the toolbar's trailing end";
+
+        auto *menu = button->property("menu").value<QObject *>();
+        click(harness, button);
+        ASSERT_TRUE(harness.waitFor([&] { return menu->property("opened").toBool(); }));
+        const qreal m = harness.property(u"mainContent"_s, "pointMultiplier").toReal();
+        EXPECT_EQ(menu->property("font").value<QFont>().pixelSize(), window->property("font").value<QFont>().pixelSize())
+            << "the window's text size";
+        const QList<QQuickItem *> entries = itemsNamed(harness.window()->contentItem(), u"cameraMenuEntry"_s);
+        ASSERT_EQ(entries.size(), 2);
+        QQuickItem *entry = entries[1];
+        auto *symbol = entry->findChild<QQuickItem *>(u"cameraEntrySymbol"_s);
+        auto *name = entry->findChild<QQuickItem *>(u"cameraEntryName"_s);
+        auto *checkmark = entry->findChild<QQuickItem *>(u"cameraEntryCheckmark"_s);
+        ASSERT_TRUE(symbol && name && checkmark && checkmark->isVisible());
+        // Beside the 17-point text, the symbols of 18 and 16 points.
+        EXPECT_EQ(symbol->width(), std::round(18 * m));
+        EXPECT_EQ(checkmark->width(), std::round(16 * m));
+        const qreal symbolX = sceneRect(symbol).center().x();
+        const qreal nameX = sceneRect(name).center().x();
+        const qreal checkX = sceneRect(checkmark).center().x();
+        EXPECT_EQ(symbolX > nameX && nameX > checkX, mirrored) << symbolX << ' ' << nameX << ' ' << checkX;
+        EXPECT_EQ(symbolX < nameX && nameX < checkX, !mirrored) << symbolX << ' ' << nameX << ' ' << checkX;
+        // The menu opens towards the window's inside, from the button's outer edge.
+        const QRectF menuRect = sceneRect(menu->property("contentItem").value<QQuickItem *>()->parentItem());
+        EXPECT_NEAR(mirrored ? menuRect.left() : menuRect.right(),
+                    mirrored ? sceneRect(button).left() : sceneRect(button).right(), 1.5);
+        QMetaObject::invokeMethod(menu, "close");
+        ASSERT_TRUE(harness.waitFor([&] { return !menu->property("visible").toBool(); }));
+    }
+    ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
 }
 
 // Stops a capture and waits until its session has let go of the camera.

@@ -1,6 +1,7 @@
 // The mirror check on small fixtures: what stays left to right where it should read from the right is
 // found (explicit places, padding on one side, a Latin name without alignment, a chevron, a window that
-// does not mirror, figures that move apart from their heading), and layouts that mirror pass.
+// does not mirror, figures that move apart from their heading, a menu whose rows do not mirror), and
+// layouts that mirror pass, their menus and lists opened.
 #include "MirrorCheck.h"
 #include "QmlTestHarness.h"
 #include "TestEnvironment.h"
@@ -33,6 +34,15 @@ protected:
     }
 };
 
+// A menu of rows with a symbol before the name, opened under a centred button.
+const QByteArray cameraMenu = R"(
+    Button { anchors.horizontalCenter: parent.horizontalCenter; text: "Cameras"
+        Menu { objectName: "cameraMenu"; x: (parent.width - width) / 2; y: parent.height
+            MenuItem { id: entry; text: "Camera A"
+                contentItem: RowLayout {
+                    Rectangle { implicitWidth: 18; implicitHeight: 18; color: "teal" }
+                    Label { text: entry.text; horizontalAlignment: Text.AlignLeft; Layout.fillWidth: true } } } } })";
+
 const MirrorCheckOptions figuresKept{.keepsDirection = {{QStringLiteral("figures"), QStringLiteral("x / y / z columns")}}};
 
 TEST_F(MirrorCheck, FindsWhatStaysLeftToRight)
@@ -59,6 +69,8 @@ TEST_F(MirrorCheck, FindsWhatStaysLeftToRight)
         {"a window that does not follow the direction",
          R"(Row { spacing: 8; Rectangle { width: 40; height: 40; color: "orange" } Text { text: "Zadadur" } })",
          "not mirrored", "Zadadur", {}, false},
+        {"a menu opened in a window that leaves its popups left to right", cameraMenu, "not mirrored", "Camera A",
+         {.openPopups = true}},
         {"figures that mirror inside a part kept left to right",
          R"(Column { objectName: "figures"; width: 300
                 Text { text: "x / y / z" }
@@ -111,6 +123,20 @@ TEST_F(MirrorCheck, PassesLayoutsThatMirror)
                        {name: "Right elbow", values: "-0.10 +0.20 +1.30", hasValue: true, isDrawn: true, dotColor: "red"}] })",
          {.keepsDirection = {{QStringLiteral("inspectorColumns"), QStringLiteral("figures")},
                              {QStringLiteral("jointValues"), QStringLiteral("figures")}}}},
+        {"a menu and a list in a window whose popups mirror",
+         cameraMenu + R"(
+            PopupMirroring {}
+            ComboBox { anchors.left: parent.left; y: 60; width: 160; model: ["One", "Two"] })",
+         {.openPopups = true}},
+        {"the camera picker's menus, stand-alone and in a toolbar, opened",
+         R"(PopupMirroring {}
+            CameraSelectorMenu { anchors.left: parent.left; anchors.leftMargin: 100; availableCameras: window.cameras }
+            CameraSelectorMenu { anchors.right: parent.right; y: 150; isToolbarItem: true; availableCameras: window.cameras
+                                 selectedCamera: window.cameras[1] }
+            readonly property var cameras: [{id: "a", name: "Camera A", isExternal: true},
+                                            {id: "b", name: "Camera B", isExternal: false}]
+            id: window)",
+         {.openPopups = true}},
         {"a left-out part", R"(Text { objectName: "elsewhere"; x: 20; text: "Score" })",
          {.skip = {QStringLiteral("elsewhere")}}},
     };

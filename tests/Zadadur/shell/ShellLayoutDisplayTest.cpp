@@ -145,13 +145,19 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
                                  QStringLiteral("viewMenu"), QStringLiteral("windowMenu")};
     ASSERT_TRUE(showAtLayoutSize(harness, size));
     // Right to left, each screen is the mirror image of itself left to right (once a size: the check
-    // lays the English texts out both ways itself).
+    // lays the English texts out both ways itself), its menus and pickers opened: the menu bar's over the
+    // settings, as the walk below opens them.
     for (const QString &section : {QStringLiteral("settings"), QStringLiteral("training")}) {
         navigation.setSelectedSectionRawValue(section);
-        expectMirrorImage(window, QStringLiteral("%1 (%2)").arg(section, size.name()), {.skip = {QStringLiteral("sidebar")}});
+        const bool settings = section == QStringLiteral("settings");
+        expectMirrorImage(window, QStringLiteral("%1 (%2)").arg(section, size.name()),
+                          {.skip = settings ? QSet<QString>{QStringLiteral("sidebar")}
+                                            : menusOpenedElsewhere.skip + QSet<QString>{QStringLiteral("sidebar")},
+                           .openPopups = true});
     }
     navigation.setSelectedSectionRawValue(QStringLiteral("healthMonitoring"));
-    expectMirrorImage(window, QStringLiteral("sidebar (%1)").arg(size.name()), {.skip = {QStringLiteral("detail")}});
+    expectMirrorImage(window, QStringLiteral("sidebar (%1)").arg(size.name()),
+                      {.skip = menusOpenedElsewhere.skip + QSet<QString>{QStringLiteral("detail")}, .openPopups = true});
     for (const AppLanguage language : pickerLanguages()) {
         chooseLanguage(language);
         SCOPED_TRACE(size.name().toStdString() + ' ' + language.id().toStdString());

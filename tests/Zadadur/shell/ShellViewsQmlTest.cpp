@@ -109,6 +109,22 @@ TEST_F(ShellViews, DisplayMultiplierFollowsTheEnclosingLayoutItsSizeAndMode)
     view->setParentItem(harness.window()->contentItem());
     EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 1.0) << "moved out of the layout";
     EXPECT_DOUBLE_EQ(attached->property("displayGrowth").toDouble(), 1.0);
+
+    // A layout that follows another (the toolbar beside the content) takes its multiplier whatever its
+    // own size and mode, and each change of it; left alone it works its own out again.
+    AppDisplayLayout bar(harness.window()->contentItem());
+    bar.setSize({2560, 40});
+    bar.setMode("automatic");
+    view->setParentItem(&bar);
+    bar.setFollows(layout);
+    EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 3.6);
+    layout->setMode("");
+    EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 2.7);
+    bar.setSize({1120, 40});
+    EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 2.7) << "its own size does not count";
+    bar.setFollows(nullptr);
+    EXPECT_DOUBLE_EQ(view->property("m").toDouble(), 1.5);
+    view->setParentItem(harness.window()->contentItem());
 }
 
 TEST_F(ShellViews, FeatureCardShowsItsTextsAndSwitchesLayoutAtTheThreshold)
