@@ -11,7 +11,18 @@ Dialog {
     objectName: "headGameCameraCorrectionAlert"
     anchors.centerIn: parent
     modal: true
-    width: Math.min((parent ? parent.width : 420) - 32, 420)
+    // It grows with the display size from its size at "Large · 1×", within the screen that opens it; a
+    // message taller than the screen leaves scrolls between the title and the buttons, which stay in view.
+    width: Math.min((parent ? parent.width : 420) - 32, Math.round(420 * root.growth))
+    height: parent ? Math.min(implicitHeight, parent.height - 32) : implicitHeight
+    contentHeight: message.implicitHeight
+    // A popup is not in its opener's item tree: the display size is read where the alert is declared.
+    readonly property real growth: opener.growth
+    readonly property Item opener: Item {
+        parent: root.parent
+        visible: false
+        readonly property real growth: AppDisplayLayout.displayGrowth
+    }
     title: L10n.tr("摄像头辅助纠偏") + L10n.refresh
     // Opened and closed by hand: a popup that closes itself would drop a visibility binding.
     readonly property bool hasError: root.correction.errorMessage.length > 0
@@ -31,17 +42,36 @@ Dialog {
         padding: 6
     }
 
-    // The dialog keeps its width while its texts grow with the display size: a long message shrinks until
-    // it wraps into a few lines.
-    FittedText {
-        objectName: "cameraCorrectionAlertMessage"
-        text: L10n.tr(root.correction.errorMessage) + L10n.refresh
-        textFormat: Text.PlainText
-        designFont: root.font
-        minimumScale: 0.5
-        fitLines: 6
-        color: root.palette.windowText
-        width: root.availableWidth
+    // Where it scrolls, its bar shows so, beside the text rather than over it. The bar's room is kept
+    // either way: a text that narrowed as it began to scroll would grow taller still. The bar is shown
+    // and hidden rather than switched off: the style fades a bar out whenever it leaves "always on",
+    // even in a closed alert, and screens that resize wait for that to end.
+    ScrollView {
+        id: messageScroll
+        objectName: "cameraCorrectionAlertScroll"
+        readonly property bool scrolls: contentHeight > height + 0.5
+        readonly property real barRoom: ScrollBar.vertical.width + 4
+        anchors.fill: parent
+        contentWidth: availableWidth
+        contentHeight: message.implicitHeight
+        ScrollBar.vertical.policy: ScrollBar.AlwaysOn
+        ScrollBar.vertical.visible: scrolls
+        leftPadding: mirrored ? barRoom : 0
+        rightPadding: mirrored ? 0 : barRoom
+
+        // A long message shrinks until it wraps into a few lines, never below 70 % of its size at
+        // "Large · 1×" nor, at the larger display sizes, below that size.
+        FittedText {
+            id: message
+            objectName: "cameraCorrectionAlertMessage"
+            text: L10n.tr(root.correction.errorMessage) + L10n.refresh
+            textFormat: Text.PlainText
+            designFont: root.font
+            minimumScale: Math.max(0.5, 0.7 / root.growth)
+            fitLines: 6
+            color: root.palette.windowText
+            width: messageScroll.availableWidth
+        }
     }
 
     footer: FittedDialogButtons {

@@ -17,8 +17,8 @@ Flickable {
     property string introduction
     property bool tutorialNeedsInput: true
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    // At the larger display sizes a text may shrink as far as its smallest at "Large · 1×" before it wraps.
-    readonly property real textFloor: 0.7 / Math.max(1, root.m)
+    // A text shrinks to no less than 70 % of its size at "Large · 1×", whatever the display size, then wraps.
+    readonly property real textFloor: 0.7 / AppDisplayLayout.displayGrowth
     readonly property string permission: root.viewModel.authorizationStatus
     readonly property bool permissionBlocked: root.permission === "denied" || root.permission === "restricted"
 

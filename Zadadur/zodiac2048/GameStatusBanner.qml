@@ -11,8 +11,8 @@ Rectangle {
     property string message
     property color accentColor: DuvidizPalette.bamboo
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    // At the larger display sizes a text may shrink as far as its smallest at "Large · 1×" before it wraps.
-    readonly property real textFloor: 0.7 / Math.max(1, root.m)
+    // A text shrinks to no less than 70 % of its size at "Large · 1×", whatever the display size, then wraps.
+    readonly property real textFloor: 0.7 / AppDisplayLayout.displayGrowth
 
     signal restart()
     signal exit()

@@ -31,8 +31,8 @@ Item {
         root.cameraPictureOnLeft = root.cameraPictureBelongsOnLeft
     }
     readonly property real m: AppDisplayLayout.displayPointMultiplier
-    // At the larger display sizes a text may shrink as far as its smallest at "Large · 1×" before it wraps.
-    readonly property real textFloor: 0.7 / Math.max(1, root.m)
+    // A text shrinks to no less than 70 % of its size at "Large · 1×", whatever the display size, then wraps.
+    readonly property real textFloor: 0.7 / AppDisplayLayout.displayGrowth
     readonly property string navigationTitle: "合成十二生肖"
     readonly property bool usesCamera: root.viewModel.selectedControlSource === 0
     readonly property bool showsCameraPicture: root.usesCamera && root.viewModel.showCameraPreview
@@ -152,6 +152,7 @@ Item {
                     }
                     FittedText {
                         id: subtitleText
+                        objectName: "zodiacSubtitle"
                         anchors.horizontalCenter: parent.horizontalCenter
                         width: Math.min(widestLine, parent.room)
                         text: L10n.tr("头部操作 · 合成十二生肖") + L10n.refresh

@@ -5,6 +5,7 @@
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 
+#include <QFont>
 #include <QQuickItem>
 #include <QSignalSpy>
 #include <QTest>
@@ -309,6 +310,48 @@ TEST_F(Zodiac2048ScreenTest, ThePictureGoesUnderTheHelpCardWhereOnlyThatColumnHa
     EXPECT_LE(inHelp.bottom(), help->height() + 0.5);
     EXPECT_GE(preview->width(), 244);
     EXPECT_DOUBLE_EQ(harness->property("zodiacRightColumn", "width").toDouble(), 320);
+}
+
+// A header text too long for its room shrinks to 70 % of its size at "Large · 1×" and no further, at
+// every display size, then wraps: at "Largest · 2×" in the screen the smallest window leaves, the subtitle
+// used to shrink to about a quarter of its size there instead. The sizes are the screen's in that window.
+TEST_F(Zodiac2048ScreenTest, AHeaderTextShrinksToSeventyPercentOfItsSizeAtOneTimesThenWraps)
+{
+    LocalizationManager::shared().setLanguage(AppLanguage::russian);
+    model = std::make_unique<FakeZodiac2048ScreenModel>();
+    struct Case
+    {
+        const char *mode;
+        double growth;
+        QSize size;
+    };
+    for (const Case &c : {Case{"automatic", 1, {460, 560}}, Case{"television", 2, {598, 560}}}) {
+        SCOPED_TRACE(c.mode);
+        harness.reset();
+        harness = std::make_unique<QmlTestHarness>();
+        ASSERT_TRUE(harness->loadInline(QByteArray(R"(
+import QtQuick
+import Zadadur
+AppDisplayLayout {
+    id: layout
+    required property QtObject model
+    mode: ")") + c.mode + R"("
+    HeadControlled2048GameView {
+        anchors.fill: parent
+        viewModel: layout.model
+    }
+}
+)",
+                                        {{"model", QVariant::fromValue(static_cast<QObject *>(model.get()))}}, c.size));
+        harness->settle();
+        ASSERT_DOUBLE_EQ(harness->root()->property("growth").toDouble(), c.growth);
+        auto *subtitle = qobject_cast<QQuickItem *>(harness->find("zodiacSubtitle"));
+        ASSERT_TRUE(subtitle);
+        // 20 points at the multiplier 1.5 of "Large · 1×": 30 px, and 70 % of that.
+        EXPECT_EQ(subtitle->property("font").value<QFont>().pixelSize(), 21);
+        EXPECT_GE(subtitle->property("lineCount").toInt(), 2) << subtitle->property("text").toString().toStdString();
+        EXPECT_LE(subtitle->property("contentWidth").toReal(), subtitle->width() + 0.5);
+    }
 }
 
 TEST_F(Zodiac2048ScreenTest, TheBoardShowsAnimalsAQuestionMarkOrAnEmptyWell)

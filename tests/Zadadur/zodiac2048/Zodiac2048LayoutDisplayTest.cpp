@@ -73,6 +73,21 @@ protected:
     }
     void walkTheGame(bool larger, std::span<const HeadGameWindowSize> sizes = headGameWindowSizes);
 
+    // The open correction alert with its message scrolled to its end, where it scrolls (the state walks
+    // leave open popups as they are).
+    void expectMessageScrolledToItsEndFits(const QString &state)
+    {
+        QObject *scroll = harness->find(u"cameraCorrectionAlertScroll"_s);
+        ASSERT_NE(scroll, nullptr);
+        if (!scroll->property("scrolls").toBool())
+            return;
+        auto *view = scroll->property("contentItem").value<QObject *>();
+        ASSERT_NE(view, nullptr);
+        view->setProperty("contentY", view->property("contentHeight").toReal() - view->property("height").toReal());
+        expectFits(state + u" scrolled to the message's end"_s);
+        view->setProperty("contentY", 0);
+    }
+
     void TearDown() override
     {
         ShellSettings::shared().setDisplayMode(AppDisplayMode::automatic);
@@ -170,26 +185,30 @@ TEST_F(Zodiac2048LayoutDisplay, TheOnboardingFitsAtTheLargerDisplaySizes)
         return rig.makeZodiacModel();
     };
     // The correction's alert with its settings button, raised by the camera refused as the switch is
-    // turned on, in the languages with the longest texts (and Arabic, for a look from the right): at
-    // "Largest · 2×" its texts grow while its width does not. In the default window: in the smallest at
-    // "Largest · 2×" its longest messages are still taller than the window.
+    // turned on, in the languages with the longest texts (and Arabic, for a look from the right), at
+    // "Large · 1×" in the default window and at "Largest · 2×" in both: it grows only as far as its screen
+    // leaves, and in the smallest window its longest messages scroll between its title and its buttons.
     const QStringList alertLanguages{u"fr"_s, u"de"_s, u"ru"_s, u"ja"_s, u"ar"_s};
     checkChoiceAndCalibration<Zodiac2048OnboardingRig>(
         onboardingScreen, u"zodiac 2048"_s, make, [&](const QString &state, const HeadGameWindowSize &size) {
             expectFitsWhenLarger(state, size);
-            if (!state.endsWith(u"earbuds calibration"_s) || size.size.width() < 1920
+            if (!state.endsWith(u"earbuds calibration"_s)
                 || !alertLanguages.contains(LocalizationManager::shared().language().id()))
                 return;
             HeadGameAirPodsCameraCorrection &correction = *shown->correction;
             shown->correctionCameraAccess = CameraAuthorizationStatus::denied;
             for (const AppDisplayMode mode : {AppDisplayMode::automatic, AppDisplayMode::television}) {
+                if (size.size.width() < 1920 && mode == AppDisplayMode::automatic)
+                    continue;
                 ShellSettings::shared().setDisplayMode(mode);
                 correction.toggle();
                 ASSERT_TRUE(correction.canOpenCameraSettings());
                 ASSERT_TRUE(harness->waitFor([&] {
                     return harness->property(u"openCameraSettingsButton"_s, "visible").toBool();
                 }));
-                expectFits(u"%1 with the camera refused at %2"_s.arg(state, mode.rawValue()));
+                const QString refused = u"%1 with the camera refused at %2"_s.arg(state, mode.rawValue());
+                expectFits(refused);
+                expectMessageScrolledToItsEndFits(refused);
                 correction.setErrorMessageText({});
                 ASSERT_TRUE(harness->waitFor([&] {
                     return !harness->property(u"headGameCameraCorrectionAlert"_s, "visible").toBool();
