@@ -153,11 +153,15 @@ protected:
             for (QQuickItem *bar : bars)
                 EXPECT_GT(bar->width(), 4);
             // The posture names are written alike: none in capitals where the script has them.
+            // Beside its bar a name keeps one line: one that would wrap into a narrow column of small lines
+            // ("Mäßig / geneigter / Nacken") stands above its bar instead.
             for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
                 const QString title = item->property("text").toString();
                 if (title.toUpper() != title.toLower()) {
                     EXPECT_NE(title.toStdString(), title.toUpper().toStdString());
                 }
+                if (!item->parentItem()->property("titleAbove").toBool())
+                    EXPECT_EQ(item->property("lineCount").toInt(), 1) << title.toStdString();
             }
         };
         // In each language the running screen is shown afresh, as when the user chooses the language in the
