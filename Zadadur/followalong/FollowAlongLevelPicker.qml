@@ -84,7 +84,7 @@ Item {
             contentHeight: column.implicitHeight + 20
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.vertical: ShownScrollBar {}
 
             Component.onCompleted: root.viewModel.loadLevels()
 

@@ -69,6 +69,8 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
             expectEveryStateFits(harness.window(), screen, screenOnly(), visit);
         else if (expectLayoutFits(harness.window(), screen, screenOnly()) && walk == Walk::scrolled)
             expectScrolledPagesFit(harness.window(), screen, screenOnly(), visit);
+        // The picker's grid, where it goes on below the window, says so at rest.
+        expectScrollBarShownAtRest(harness, u"levelGrid"_s);
         if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic))
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
     }

@@ -80,6 +80,9 @@ protected:
                 else if (expectLayoutFits(window, screen, options))
                     picture(QStringLiteral("as shown"));
                 expectScrollingShows();
+                for (const QString &column : {QStringLiteral("monitoringSideScroll"), QStringLiteral("setupScroll"),
+                                              QStringLiteral("calibrationScroll")})
+                    expectScrollBarShownAtRest(harness, column);
                 if (each)
                     each(language);
             }
