@@ -69,6 +69,9 @@ protected:
                 if (prepare)
                     prepare();
                 SCOPED_TRACE(screen.toStdString() + ' ' + language.id().toStdString());
+                // Off the display picker, which the popup walk clicked: at another size or direction it
+                // can come under the pointer and open its tool tip over the screen.
+                parkPointer(window);
                 ASSERT_TRUE(harness.waitForRendered());
                 const LayoutStateVisit picture = [&](const QString &shown) {
                     saveLayoutPicture(window, QStringLiteral("monitoring"), state + ' ' + shown, size);

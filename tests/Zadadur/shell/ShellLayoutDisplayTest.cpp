@@ -182,6 +182,7 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
         parkPointer(window);
         navigation.setSelectedSectionRawValue(QStringLiteral("training"));
         ASSERT_TRUE(harness.waitForRendered());
+        saveLayoutPicture(window, QStringLiteral("training"), QStringLiteral("as shown"), size);
         expectScrolledPagesFit(window, QStringLiteral("training (%1)").arg(size.name()), menusOpenedElsewhere,
                                [&](const QString &state) { saveLayoutPicture(window, QStringLiteral("training"), state, size); });
         expectScrollBarShownAtRest(harness, QStringLiteral("sectionScroll"));
