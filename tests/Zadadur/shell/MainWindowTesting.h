@@ -14,6 +14,7 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 }
 
 #include "LayoutDisplaySizes.h"
+#include "ScrollBarShown.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppDisplayMode.h"
@@ -22,7 +23,6 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 #include <ostream>
 
@@ -88,24 +88,4 @@ inline void saveLayoutPicture(QQuickWindow *window, const QString &screen, const
                        .arg(size.window.width());
     name.replace(QRegularExpression(QStringLiteral("[^A-Za-z0-9._-]+")), QStringLiteral("-"));
     window->grabWindow().save(QStringLiteral(SCREENSHOT_DIR "/") + name);
-}
-
-// A scrolling view (a Flickable or ScrollView, by objectName) with more than it shows draws its vertical bar
-// at rest: a bar drawn only while the view moves tells nobody that the page goes on below the window.
-// None is drawn where everything is in view.
-inline void expectScrollBarShownAtRest(QmlTestHarness &harness, const QString &viewName)
-{
-    for (QQuickItem *view : harness.visibleItems(viewName)) {
-        const bool scrolls = view->property("contentHeight").toReal() > view->height() + 0.5;
-        QQuickItem *bar = nullptr;
-        for (QQuickItem *child : view->childItems()) {
-            if (child->inherits("QQuickScrollBar") && child->property("orientation").toInt() == Qt::Vertical)
-                bar = child;
-        }
-        ASSERT_NE(bar, nullptr) << viewName.toStdString() << " has no vertical scroll bar";
-        const auto *handle = bar->property("contentItem").value<QQuickItem *>();
-        const bool drawn = bar->isVisible() && bar->opacity() > 0 && bar->width() > 0 && handle && handle->opacity() > 0;
-        EXPECT_EQ(drawn, scrolls) << viewName.toStdString() << ": " << view->property("contentHeight").toReal()
-                                  << " high in " << view->height();
-    }
 }
