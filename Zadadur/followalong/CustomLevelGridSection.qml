@@ -27,7 +27,7 @@ Repeater {
 
         objectName: cell.isImport ? "importTile" : "customLevelTile"
         width: root.cellWidth
-        height: 110
+        height: 110 * AppDisplayLayout.displayGrowth
 
         CustomLevelTile {
             anchors.centerIn: parent

@@ -5,7 +5,8 @@ import Zadadur
 
 // One tile of a follow-along level picker's custom levels: a level the user imported (its title, shown
 // as typed, and the "Custom" badge; deleted from its context menu), or the import tile, outlined with a
-// dashed rounded rectangle. 110 x 110 points, centred in its cell.
+// dashed rounded rectangle. 110 x 110 points at "Large · 1×", grown with the display size as its texts
+// are, centred in its cell.
 Item {
     id: root
 
@@ -13,26 +14,30 @@ Item {
     property bool isImport: false
     property string levelTitle
     readonly property real m: AppDisplayLayout.displayPointMultiplier
+    readonly property real growth: AppDisplayLayout.displayGrowth
+    readonly property real side: 110 * growth
 
     signal tapped()
     signal deleteRequested()
 
-    implicitWidth: 110
-    implicitHeight: 110
+    implicitWidth: side
+    implicitHeight: side
 
     Rectangle {
         anchors.centerIn: parent
-        width: 110
-        height: 110
-        radius: 18
+        width: root.side
+        height: root.side
+        radius: 18 * root.growth
         color: AppPalette.controlBackground
         visible: !root.isImport
     }
 
+    // Drawn at 110 and scaled, as the outline's dashes grow with the tile.
     Shape {
         anchors.centerIn: parent
         width: 110
         height: 110
+        scale: root.growth
         visible: root.isImport
         ShapePath {
             strokeColor: AppPalette.withOpacity(AppPalette.secondary, 0.4)
@@ -59,15 +64,15 @@ Item {
 
     Column {
         anchors.centerIn: parent
-        width: 110
-        spacing: root.isImport ? 6 : 4
+        width: root.side
+        spacing: (root.isImport ? 6 : 4) * root.growth
 
         SymbolIcon {
             visible: root.isImport
             name: "plus.rectangle.on.rectangle"
             color: AppPalette.primary
-            width: 32
-            height: 32
+            width: 32 * root.growth
+            height: 32 * root.growth
             anchors.horizontalCenter: parent.horizontalCenter
         }
         // A longer translation shrinks, then wraps, inside the tile's frame.
@@ -75,11 +80,11 @@ Item {
             objectName: "importTileText"
             visible: root.isImport
             width: parent.width
-            leftPadding: 6
-            rightPadding: 6
+            leftPadding: 6 * root.growth
+            rightPadding: 6 * root.growth
             text: L10n.tr("导入视频") + L10n.refresh
             textFormat: Text.PlainText
-            designFont: Qt.font({ pixelSize: 14, weight: Font.Medium })
+            designFont: Qt.font({ pixelSize: Math.round(14 * root.growth), weight: Font.Medium })
             color: AppPalette.primary
             horizontalAlignment: Text.AlignHCenter
         }
@@ -87,11 +92,11 @@ Item {
             objectName: "customLevelTitle"
             visible: !root.isImport && root.levelTitle.length > 0
             width: parent.width
-            leftPadding: 6
-            rightPadding: 6
+            leftPadding: 6 * root.growth
+            rightPadding: 6 * root.growth
             text: root.levelTitle
             textFormat: Text.PlainText
-            font.pixelSize: 14
+            font.pixelSize: Math.round(14 * root.growth)
             font.weight: Font.DemiBold
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
@@ -102,12 +107,12 @@ Item {
             visible: !root.isImport
             text: L10n.tr("Custom") + L10n.refresh
             color: "white"
-            font.pixelSize: 10
+            font.pixelSize: Math.round(10 * root.growth)
             font.bold: true
-            leftPadding: 6
-            rightPadding: 6
-            topPadding: 2
-            bottomPadding: 2
+            leftPadding: 6 * root.growth
+            rightPadding: 6 * root.growth
+            topPadding: 2 * root.growth
+            bottomPadding: 2 * root.growth
             anchors.horizontalCenter: parent.horizontalCenter
             background: Rectangle {
                 radius: height / 2
@@ -120,8 +125,8 @@ Item {
     MouseArea {
         objectName: "tileArea"
         anchors.centerIn: parent
-        width: 110
-        height: 110
+        width: root.side
+        height: root.side
         acceptedButtons: root.isImport ? Qt.LeftButton : Qt.LeftButton | Qt.RightButton
         cursorShape: Qt.PointingHandCursor
         onClicked: mouse => {

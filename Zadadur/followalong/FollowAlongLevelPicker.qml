@@ -16,6 +16,9 @@ Item {
     readonly property string navigationTitle: root.titleKey
     readonly property real m: AppDisplayLayout.displayPointMultiplier
     readonly property bool bigNumbers: root.viewModel.game === "dance"
+    // The tiles are 110 points square at "Large · 1×" and grow with the display size, as their texts do.
+    readonly property real growth: AppDisplayLayout.displayGrowth
+    readonly property real tileSide: 110 * growth
 
     // Held while their screens show: the picker lets go of them only after the loader changed content.
     property QtObject heldGameModel
@@ -84,7 +87,7 @@ Item {
             contentHeight: column.implicitHeight + 20
             clip: true
             boundsBehavior: Flickable.StopAtBounds
-            ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+            ScrollBar.vertical: ShownScrollBar {}
 
             Component.onCompleted: root.viewModel.loadLevels()
 
@@ -136,12 +139,13 @@ Item {
                 Grid {
                     id: grid
                     objectName: "levelTiles"
-                    readonly property real available: Math.max(110, column.width - 40)
-                    readonly property real cellWidth: (available - (columns - 1) * 16) / columns
+                    readonly property real gap: 16 * root.growth
+                    readonly property real available: Math.max(root.tileSide, column.width - 40)
+                    readonly property real cellWidth: (available - (columns - 1) * gap) / columns
                     anchors.horizontalCenter: parent.horizontalCenter
-                    columns: Math.max(1, Math.floor((available + 16) / (110 + 16)))
-                    rowSpacing: 16
-                    columnSpacing: 16
+                    columns: Math.max(1, Math.floor((available + gap) / (root.tileSide + gap)))
+                    rowSpacing: gap
+                    columnSpacing: gap
 
                     Repeater {
                         model: root.viewModel.levels
@@ -151,13 +155,13 @@ Item {
                             required property var modelData
                             objectName: "builtInLevelTile"
                             width: grid.cellWidth
-                            height: 110
+                            height: root.tileSide
 
                             Rectangle {
                                 anchors.centerIn: parent
-                                width: 110
-                                height: 110
-                                radius: 18
+                                width: root.tileSide
+                                height: root.tileSide
+                                radius: 18 * root.growth
                                 color: AppPalette.controlBackground
                             }
                             // Translations run longer than the Chinese titles: the titles share one size,
@@ -166,13 +170,13 @@ Item {
                             FittedText {
                                 objectName: "builtInLevelLabel"
                                 anchors.centerIn: parent
-                                width: 110
-                                height: 110
-                                padding: 6
+                                width: root.tileSide
+                                height: root.tileSide
+                                padding: 6 * root.growth
                                 text: root.levelTitles[cell.index] ?? ""
                                 textFormat: Text.PlainText
                                 color: AppPalette.primary
-                                designFont: Qt.font({pixelSize: root.bigNumbers ? 44 : 22, bold: true})
+                                designFont: Qt.font({pixelSize: Math.round((root.bigNumbers ? 44 : 22) * root.growth), bold: true})
                                 fitLines: 2
                                 // The tile keeps its size: a title that cannot take two lines at 70 %
                                 // (a single long word, such as "Agachamentos") shrinks on to half.
@@ -183,8 +187,8 @@ Item {
                             }
                             MouseArea {
                                 anchors.centerIn: parent
-                                width: 110
-                                height: 110
+                                width: root.tileSide
+                                height: root.tileSide
                                 cursorShape: Qt.PointingHandCursor
                                 onClicked: root.viewModel.playBuiltIn(cell.index)
                             }

@@ -37,7 +37,8 @@ Rectangle {
         // Below the back button, so that nothing scrolls under it.
         anchors.topMargin: root.showsBackButton ? backButton.y + backButton.height : 0
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        // Drawn at rest wherever it scrolls, so that the column shows that it goes on.
+        ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
         ColumnLayout {
             width: scroll.availableWidth

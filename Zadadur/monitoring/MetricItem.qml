@@ -8,8 +8,8 @@ import Zadadur
 // the row's colour), the share as a whole percentage at size 14 and the duration text at size 14, both in
 // the secondary colour. The card gives the columns their widths so that the rows stay aligned: the share
 // and the duration as wide as their text needs, the bar at least `minimumBarWidth`, the title the rest,
-// shrinking to `titleFloor` and then wrapping at word boundaries, at one size with the card's other
-// titles (`titleGroup`). With `titleAbove` the title stands on a line of its own above the bar.
+// shrinking to `titleFloor`, at one size with the card's other titles (`titleGroup`). With `titleAbove`
+// the title stands on a line of its own above the bar (where it would not fit beside it on one line).
 GridLayout {
     id: root
 

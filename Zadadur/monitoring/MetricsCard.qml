@@ -28,8 +28,8 @@ MonitoringCard {
     // The rows' columns: the share and the duration get the width their scaled text needs first (at least
     // 32 and 40 points), the bar keeps a visible width, and the title takes what is left up to its widest
     // text. The titles are one group: when the longest is wider than that, every title shrinks alike (down
-    // to `titleFloor`) and a title still too long wraps at word boundaries. When even the longest word of
-    // a title would not fit there at the smallest size, the titles stand above their bars. Each width
+    // to `titleFloor`). When a title would not fit there on one line even at the smallest size, the titles
+    // stand above their bars at full size rather than wrap into a narrow column of small lines. Each width
     // reads its font, so that it follows the display multiplier.
     readonly property real columnSpacing: 10
     readonly property real minimumBarWidth: Math.round(32 * m)
@@ -48,15 +48,15 @@ MonitoringCard {
         L10n.refresh
         const floorFont = Qt.font({ pixelSize: Math.floor(titleFont.pixelSize * titleFloor + 1e-6) })
         let widest = 0
-        let longestWord = 0
+        let widestAtFloor = 0
         for (const row of rows) {
             const title = L10n.tr(row.title)
             widest = Math.max(widest, Math.ceil(TextFit.naturalWidth(title, titleFont)) + 1)
-            longestWord = Math.max(longestWord, Math.ceil(TextFit.longestWordWidth(title, floorFont)) + 1)
+            widestAtFloor = Math.max(widestAtFloor, Math.ceil(TextFit.naturalWidth(title, floorFont)) + 1)
         }
-        return { widest: widest, longestWord: longestWord }
+        return { widest: widest, widestAtFloor: widestAtFloor }
     }
-    readonly property bool titlesAbove: titleExtents.longestWord > titleRoom
+    readonly property bool titlesAbove: titleExtents.widestAtFloor > titleRoom
     readonly property real titleWidth: Math.max(1, Math.min(titleExtents.widest, titleRoom))
 
     FitGroup {

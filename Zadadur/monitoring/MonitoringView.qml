@@ -100,7 +100,8 @@ Item {
                     objectName: "monitoringSideScroll"
                     anchors.fill: parent
                     contentWidth: availableWidth
-                    ScrollBar.vertical.policy: ScrollBar.AsNeeded
+                    // Drawn at rest wherever it scrolls, so that the column shows that it goes on.
+                    ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
                     MonitoringSidePanel {
                         width: scroll.availableWidth

@@ -33,7 +33,7 @@ Item {
         contentHeight: column.implicitHeight + 2 * 16
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ShownScrollBar {}
 
         ColumnLayout {
             id: column

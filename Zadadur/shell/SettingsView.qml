@@ -93,7 +93,7 @@ Item {
         contentHeight: column.implicitHeight + 2 * 32
         clip: true
         boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar { policy: ScrollBar.AsNeeded }
+        ScrollBar.vertical: ShownScrollBar {}
 
         ColumnLayout {
             id: column

@@ -6,9 +6,13 @@ import Zadadur
 // The training-ball game screen: the 3D scene filling the window, the level title, progress and score
 // on top, play/pause, camera choice and close below, and above everything the overlays the model asks
 // for (loading, level banner, result card, camera permission, load failure). It starts the model when
-// shown and does what leaving does when closed or destroyed. Fixed point sizes; no game logic here.
+// shown and does what leaving does when closed or destroyed. Fixed point sizes; no game logic here. The
+// bars above and below grow with the display size from their size at "Large · 1×", as the camera picker
+// beside their buttons does.
 Item {
     id: root
+
+    readonly property real growth: AppDisplayLayout.displayGrowth
 
     required property Game3DGameViewModel model
     // The 3D layer; offscreen tests put a plain item in its place.
@@ -48,40 +52,49 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.topMargin: 16
+            Layout.leftMargin: 16 * root.growth
+            Layout.rightMargin: 16 * root.growth
+            Layout.topMargin: 16 * root.growth
             Layout.alignment: Qt.AlignTop
 
+            // The title and the progress take the row's room before the score; a longer line wraps.
             ColumnLayout {
-                spacing: 4
+                spacing: 4 * root.growth
                 Layout.alignment: Qt.AlignTop
+                Layout.fillWidth: true
 
                 Label {
                     objectName: "levelTitle"
                     text: root.model.levelTitle
                     textFormat: Text.PlainText
-                    font.pixelSize: 18
+                    font.pixelSize: Math.round(18 * root.growth)
                     font.weight: Font.DemiBold
                     color: AppPalette.blue
+                    wrapMode: Text.WordWrap
+                    // Set, so that it starts at the reading side when the layout reads from the right.
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
                 }
                 Label {
                     objectName: "levelProgress"
                     text: root.model.levelProgress
                     textFormat: Text.PlainText
                     font.family: "monospace"
-                    font.pixelSize: 12
+                    font.pixelSize: Math.round(12 * root.growth)
                     font.weight: Font.Medium
                     color: AppPalette.withOpacity(AppPalette.blue, 0.8)
+                    wrapMode: Text.WordWrap
+                    // Set, so that it starts at the reading side when the layout reads from the right.
+                    horizontalAlignment: Text.AlignLeft
+                    Layout.fillWidth: true
                 }
             }
-            Item { Layout.fillWidth: true }
             Label {
                 objectName: "scoreText"
                 text: L10n.format("得分: %d", [root.model.score]) + L10n.refresh
                 textFormat: Text.PlainText
                 font.family: "monospace"
-                font.pixelSize: 16
+                font.pixelSize: Math.round(16 * root.growth)
                 font.weight: Font.DemiBold
                 color: AppPalette.blue
                 Layout.alignment: Qt.AlignTop
@@ -92,25 +105,25 @@ Item {
 
         RowLayout {
             Layout.fillWidth: true
-            Layout.leftMargin: 16
-            Layout.rightMargin: 16
-            Layout.bottomMargin: 16
+            Layout.leftMargin: 16 * root.growth
+            Layout.rightMargin: 16 * root.growth
+            Layout.bottomMargin: 16 * root.growth
 
             AbstractButton {
                 id: playButton
                 objectName: "playPauseButton"
                 readonly property string symbolName: root.model.isAnimating ? "pause.fill" : "play.fill"
-                implicitWidth: 44
-                implicitHeight: 44
+                implicitWidth: 44 * root.growth
+                implicitHeight: 44 * root.growth
                 background: Rectangle {
-                    radius: 22
+                    radius: height / 2
                     color: AppPalette.withOpacity(AppPalette.blue, 0.12)
                 }
                 contentItem: Item {
                     SymbolIcon {
                         anchors.centerIn: parent
-                        width: 22
-                        height: 22
+                        width: 22 * root.growth
+                        height: 22 * root.growth
                         name: playButton.symbolName
                         color: AppPalette.blue
                     }
@@ -129,8 +142,8 @@ Item {
             }
             AbstractButton {
                 objectName: "closeButton"
-                implicitWidth: 32
-                implicitHeight: 32
+                implicitWidth: 32 * root.growth
+                implicitHeight: 32 * root.growth
                 contentItem: SymbolIcon {
                     name: "xmark.circle.fill"
                     color: AppPalette.secondary

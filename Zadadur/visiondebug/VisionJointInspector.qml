@@ -38,7 +38,7 @@ Rectangle {
     readonly property string nameLines: root.rows.map(entry => entry.name ?? "").join("\n")
     readonly property var names: root.nameLines.length > 0 ? root.nameLines.split("\n") : []
     // Figures are never squeezed; the joint names share what is left at one size.
-    readonly property real nameRoom: Math.max(0, list.width - root.dotSide - 2 * 8 - root.figuresWidth)
+    readonly property real nameRoom: Math.max(0, list.width - list.barRoom - root.dotSide - 2 * 8 - root.figuresWidth)
     // Narrower, a joint name's longest word would run into its figures at the smallest size.
     readonly property real leastWidth: {
         const smallest = Qt.font({family: root.rowFont.family, weight: root.rowFont.weight,
@@ -46,7 +46,7 @@ Rectangle {
         let word = 0
         for (const name of root.names)
             word = Math.max(word, TextFit.longestWordWidth(name, smallest))
-        return 2 * 14 + root.dotSide + 2 * 8 + root.figuresWidth + Math.ceil(word) + 2
+        return 2 * 14 + root.dotSide + 2 * 8 + root.figuresWidth + Math.ceil(word) + 2 + list.barRoom
     }
 
     FontMetrics {
@@ -155,6 +155,7 @@ Rectangle {
                     list.rowHeight = highest
                 }
                 readonly property real pitch: rowHeight + spacing
+                readonly property real barRoom: ScrollBar.vertical.policy === ScrollBar.AlwaysOn ? ScrollBar.vertical.width + 4 : 0
                 width: parent.width
                 height: pitch > spacing ? Math.min(parent.height, Math.max(0, Math.floor((parent.height + spacing) / pitch) * pitch - spacing))
                                         : parent.height
@@ -163,7 +164,9 @@ Rectangle {
                 model: root.rows.length
                 boundsBehavior: Flickable.StopAtBounds
                 snapMode: ListView.SnapToItem
-                ScrollBar.vertical: ScrollBar {}
+                // Drawn at rest where rows lie below the last in sight, which would otherwise look like the
+                // table's end.
+                ScrollBar.vertical: ShownScrollBar {}
 
                 delegate: RowLayout {
                     id: row
@@ -205,6 +208,11 @@ Rectangle {
                         textFormat: Text.PlainText
                         color: row.entry.hasValue && row.entry.isDrawn ? "white" : root.dimmed
                         font: root.rowFont
+                    }
+                    // Room for the scroll bar at the trailing side, which would otherwise lie over the figures.
+                    Item {
+                        visible: list.barRoom > 0
+                        Layout.preferredWidth: list.barRoom - row.spacing
                     }
                 }
             }

@@ -69,6 +69,8 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
             expectEveryStateFits(harness.window(), screen, screenOnly(), visit);
         else if (expectLayoutFits(harness.window(), screen, screenOnly()) && walk == Walk::scrolled)
             expectScrolledPagesFit(harness.window(), screen, screenOnly(), visit);
+        // The picker's grid, where it goes on below the window, says so at rest.
+        expectScrollBarShownAtRest(harness, u"levelGrid"_s);
         if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic))
             harness.grab().save(QStringLiteral(SCREENSHOT_DIR "/followalong-layout-%1-%2.png").arg(name, language.id()));
     }
@@ -154,6 +156,13 @@ void expectFitsAtEverySize(QmlTestHarness &harness, const QString &state, const 
 {
     for (const AppDisplayMode mode : modes) {
         ASSERT_TRUE(showDisplaySize(harness, mode, frame));
+        // The level tiles grow with the display size from their 110 points at "Large · 1×", as the picker's
+        // title does: at "Largest · 2×" they would otherwise hold their titles at a fraction of its size.
+        if (QObject *picker = harness.find(u"levelPicker"_s)) {
+            const double side = 110 * displayGrowth(picker->property("m").toDouble());
+            for (QQuickItem *tile : harness.visibleItems(u"builtInLevelTile"_s) + harness.visibleItems(u"importTile"_s))
+                EXPECT_DOUBLE_EQ(tile->height(), side) << state.toStdString() << " at " << mode.rawValue().toStdString();
+        }
         expectFitsInEveryLanguage(harness, u"%1 at %2"_s.arg(state, sizeName(window, mode)), frame,
                                   mode == AppDisplayMode::automatic ? walk : Walk::scrolled);
     }

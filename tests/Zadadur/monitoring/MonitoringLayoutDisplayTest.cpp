@@ -69,6 +69,9 @@ protected:
                 if (prepare)
                     prepare();
                 SCOPED_TRACE(screen.toStdString() + ' ' + language.id().toStdString());
+                // Off the display picker, which the popup walk clicked: at another size or direction it
+                // can come under the pointer and open its tool tip over the screen.
+                parkPointer(window);
                 ASSERT_TRUE(harness.waitForRendered());
                 const LayoutStateVisit picture = [&](const QString &shown) {
                     saveLayoutPicture(window, QStringLiteral("monitoring"), state + ' ' + shown, size);
@@ -80,6 +83,9 @@ protected:
                 else if (expectLayoutFits(window, screen, options))
                     picture(QStringLiteral("as shown"));
                 expectScrollingShows();
+                for (const QString &column : {QStringLiteral("monitoringSideScroll"), QStringLiteral("setupScroll"),
+                                              QStringLiteral("calibrationScroll")})
+                    expectScrollBarShownAtRest(harness, column);
                 if (each)
                     each(language);
             }
@@ -155,11 +161,15 @@ protected:
             for (QQuickItem *bar : bars)
                 EXPECT_GT(bar->width(), 4);
             // The posture names are written alike: none in capitals where the script has them.
+            // Beside its bar a name keeps one line: one that would wrap into a narrow column of small lines
+            // ("Mäßig / geneigter / Nacken") stands above its bar instead.
             for (QQuickItem *item : harness.visibleItems(QStringLiteral("metricTitle"))) {
                 const QString title = item->property("text").toString();
                 if (title.toUpper() != title.toLower()) {
                     EXPECT_NE(title.toStdString(), title.toUpper().toStdString());
                 }
+                if (!item->parentItem()->property("titleAbove").toBool())
+                    EXPECT_EQ(item->property("lineCount").toInt(), 1) << title.toStdString();
             }
         };
         // In each language the running screen is shown afresh, as when the user chooses the language in the

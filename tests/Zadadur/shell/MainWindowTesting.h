@@ -14,6 +14,7 @@ inline QObject *loadMainWindow(QmlTestHarness &harness, AppNavigationModel &navi
 }
 
 #include "LayoutDisplaySizes.h"
+#include "ScrollBarShown.h"
 #include "TestEnvironment.h"
 #include "localization/LocalizationManager.h"
 #include "shell/AppDisplayMode.h"

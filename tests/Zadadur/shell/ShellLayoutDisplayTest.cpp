@@ -175,6 +175,7 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
                 expectRowsHoldTheirText(window, "QQuickMenuItem", settings + QStringLiteral(", ") + state);
         });
         expectMenuBarTitlesApart(window, settings);
+        expectScrollBarShownAtRest(harness, QStringLiteral("settingsScroll"));
         // A card's heading wraps rather than shrink below the cards' body text.
         auto *subtitle = harness.find(QStringLiteral("settingsSubtitle"));
         ASSERT_NE(subtitle, nullptr);
@@ -187,8 +188,10 @@ TEST_P(ShellLayoutAtSize, TheShellsScreensFitInEveryState)
         parkPointer(window);
         navigation.setSelectedSectionRawValue(QStringLiteral("training"));
         ASSERT_TRUE(harness.waitForRendered());
+        saveLayoutPicture(window, QStringLiteral("training"), QStringLiteral("as shown"), size);
         expectScrolledPagesFit(window, QStringLiteral("training (%1)").arg(size.name()), menusOpenedElsewhere,
                                [&](const QString &state) { saveLayoutPicture(window, QStringLiteral("training"), state, size); });
+        expectScrollBarShownAtRest(harness, QStringLiteral("sectionScroll"));
 
         // The sidebar with the longest title selected, under every earbuds line.
         navigation.setSelectedSectionRawValue(QStringLiteral("healthMonitoring"));

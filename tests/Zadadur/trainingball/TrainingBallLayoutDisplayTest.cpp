@@ -249,6 +249,11 @@ void expectEveryStateFitsAt(const std::vector<TrainingBallLayoutSize> &sizes, bo
                         if (size.scrolls && opening.phase != u"tutorial"_s)
                             expectScrolledPagesFit(window, name, options);
                     }
+                    // The game's bars grow with the display size as the camera picker beside their buttons does.
+                    for (QQuickItem *picker : host.harness.visibleItems(u"cameraMenu"_s)) {
+                        for (QQuickItem *button : host.harness.visibleItems(u"playPauseButton"_s))
+                            EXPECT_DOUBLE_EQ(button->height(), 44 * picker->property("growth").toReal()) << state.name;
+                    }
                     if (language == AppLanguage::english && size.mode == AppDisplayMode::automatic)
                         expectMirrorImage(window, name, mirrorOptions);
                     if (size.mode != AppDisplayMode::large)

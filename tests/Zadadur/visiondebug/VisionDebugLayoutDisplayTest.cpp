@@ -215,6 +215,8 @@ protected:
                     visit(u"as shown"_s);
                     fits = expectScrolledPagesFit(harness->window(), where, options, visit) && fits;
                 }
+                // Where joints lie below the last row in sight, the table shows that it scrolls.
+                expectScrollBarShownAtRest(*harness, u"jointRowList"_s);
                 // A picture of what failed, for a look.
                 if (!fits) {
                     harness->grab().save(u"%1/layout-failure-%2-%3-%4.png"_s.arg(
