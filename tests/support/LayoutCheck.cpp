@@ -857,7 +857,8 @@ QString viewName(const QQuickFlickable *view)
 class Scroller
 {
 public:
-    explicit Scroller(StateChecks &checks) : m_checks(checks) {}
+    // `within` names the open popup the views lie in, for the states' names.
+    explicit Scroller(StateChecks &checks, QString within = {}) : m_checks(checks), m_within(std::move(within)) {}
     ~Scroller()
     {
         // Back where every view was.
@@ -874,7 +875,7 @@ public:
     {
         remember(view);
         const bool ancestorsMoved = bringIntoView(view);
-        const QString name = viewName(view);
+        const QString name = m_within.isEmpty() ? viewName(view) : m_within + QStringLiteral(", ") + viewName(view);
         const QPointF start = startOf(view);
         if (lastY(view) - firstY(view) > kTolerance)
             walk(view, false, [&](qreal y) {
@@ -951,6 +952,7 @@ private:
     }
 
     StateChecks &m_checks;
+    const QString m_within;
     // Views scrolled so far and where each was; a view may go with the row that held it.
     QList<std::pair<QPointer<QQuickFlickable>, QPointF>> m_start;
 };
@@ -1057,10 +1059,33 @@ void openEachPopup(QQuickWindow *window, const QSet<QString> &skip, const PopupW
 
 namespace {
 
+// An open popup's own scrolling views (a long list, a message that scrolls), paged as the screen's are.
+void pageOpenPopupViews(StateChecks &checks, const QString &state)
+{
+    QList<QPointer<QQuickFlickable>> views;
+    for (QQuickItem *overlay : checks.window()->contentItem()->childItems()) {
+        if (!overlay->inherits("QQuickOverlay"))
+            continue;
+        for (QQuickItem *popupItem : overlay->childItems()) {
+            if (popupItem->inherits("QQuickPopupItem"))
+                collectScrollingViews(popupItem, checks.options(), views);
+        }
+    }
+    Scroller scroller(checks, state);
+    for (const QPointer<QQuickFlickable> &view : std::as_const(views)) {
+        if (view && view->isVisible())
+            scroller.pageThrough(view);
+    }
+}
+
 void openEveryPopup(StateChecks &checks)
 {
     openEachPopup(checks.window(), checks.options().skip,
-                  {.whileOpen = [&](const QString &state) { checks.check(state); },
+                  {.whileOpen =
+                       [&](const QString &state) {
+                           checks.check(state);
+                           pageOpenPopupViews(checks, state);
+                       },
                    .failed = [&](const QString &state, const QString &what) { checks.fail(state, what); },
                    .closed = [&] { checks.settle(); }});
 }

@@ -74,7 +74,8 @@ bool expectScrolledPagesFit(QQuickWindow *window, const QString &screen, const L
                             const LayoutStateVisit &visit = {});
 // Opens each menu of a menu bar as its title is clicked, then each other Menu, ComboBox popup, Dialog and
 // Popup of the shown items (and of the window) that is closed, one at a time, checks the window with it
-// open (its items against it and the window) and closes it again. Tool tips are not opened. Fails the
+// open (its items against it and the window), pages through its own scrolling views as above and closes
+// it again. Tool tips are not opened. Fails the
 // running test as above; returns whether every popup passed.
 bool expectPopupsFit(QQuickWindow *window, const QString &screen, const LayoutCheckOptions &options = {},
                      const LayoutStateVisit &visit = {});

@@ -295,6 +295,33 @@ TEST(LayoutCheck, OpensEveryMenuAndPopupInTurn)
         EXPECT_FALSE(harness.property(QString::fromLatin1(name), "visible").toBool()) << name;
 }
 
+// A popup's own list is paged to its end while the popup is open: a row far down is checked too.
+TEST(LayoutCheck, PagesThroughTheScrollingViewsOfAnOpenPopup)
+{
+    QmlTestHarness harness;
+    const QByteArray qml = R"(import QtQuick
+        import QtQuick.Controls
+        Item {
+            Popup { objectName: "longList"; width: 220; height: 160
+                ListView { objectName: "rows"; anchors.fill: parent; clip: true; model: 30
+                    delegate: Label { width: 180; height: 30; elide: Text.ElideRight
+                        text: index === 25 ? "Tief unten ein viel zu langer Eintrag" : "Zeile " + index } } }
+        })";
+    ASSERT_NE(harness.loadInline(qml, {}, {600, 400}), nullptr);
+    ASSERT_TRUE(harness.waitForRendered());
+    QStringList states;
+    const QString failures = reportedFailures([&] {
+        EXPECT_FALSE(expectPopupsFit(harness.window(), QStringLiteral("fixture"), {},
+                                     [&](const QString &state) { states << state; }));
+    });
+    EXPECT_TRUE(failures.contains(u"Tief unten")) << failures.toStdString();
+    EXPECT_TRUE(std::any_of(states.begin(), states.end(), [](const QString &state) {
+        return state.startsWith(u"longList open, rows scrolled to");
+    })) << states.join(u", ").toStdString();
+    EXPECT_EQ(harness.find(QStringLiteral("rows"))->property("contentY").toReal(), 0);
+    EXPECT_FALSE(harness.property(QStringLiteral("longList"), "visible").toBool());
+}
+
 // A game in play never comes to rest; its popups are still opened and checked, each at the next frame.
 TEST(LayoutCheck, OpensThePopupsOfAScreenThatNeverRests)
 {
