@@ -197,7 +197,7 @@ protected:
         const auto expectClear = [&](const QQuickItem *item) {
             const QRectF met = shownRect(item).intersected(area).intersected(previewRect);
             EXPECT_FALSE(met.width() > 1 && met.height() > 1)
-                << where.toStdString() << ": " << item->objectName().toStdString() << " "
+                << where.toStdString() << ": " << itemPath(item).toStdString() << " "
                 << QDebug::toString(shownRect(item)).toStdString() << " lies under the camera preview "
                 << QDebug::toString(previewRect).toStdString();
         };
