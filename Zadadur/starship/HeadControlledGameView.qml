@@ -120,6 +120,10 @@ Item {
             anchors.right: parent.right
             anchors.topMargin: root.topStatusHeight + 16 + 12
             anchors.rightMargin: 20
+            // A loader keeps the size of the preview it no longer shows.
+            readonly property real shownWidth: visible ? width : 0
+            readonly property real shownHeight: visible ? height : 0
+            visible: root.showsCameraPreview || root.showsCorrectionPreview
             width: childrenRect.width
             height: childrenRect.height
 
@@ -129,6 +133,8 @@ Item {
                 sourceComponent: Component {
                     GameResizableCameraPreview {
                         previewWidth: root.cameraPreviewWidth
+                        // Narrower where the control column drawn at its narrowest is still too wide beside it.
+                        maximumShownWidth: controlArea.width - 12 - controlColumn.narrowest
                         onPreviewWidthChanged: root.cameraPreviewWidth = previewWidth
 
                         GameBody2DCameraPreview {
@@ -152,6 +158,7 @@ Item {
         }
 
         ColumnLayout {
+            id: controlArea
             anchors.fill: parent
             anchors.leftMargin: 24
             anchors.rightMargin: 24
@@ -178,22 +185,26 @@ Item {
                 // Leaves the preview under it to the mouse unless there is something to scroll.
                 interactive: contentHeight > height
                 // The camera preview lies under the top of this area at the trailing side: a column too tall
-                // to stay below it stands beside it where there is room, else over it.
-                readonly property bool besidePreview: previewSlot.height > 0
-                                                      && controlColumn.implicitHeight + 8 + previewSlot.height + 12 > height
-                                                      && controlColumn.implicitWidth + previewSlot.width + 12 <= width
+                // to stay below it stands beside it, the area ending at the preview's side so that nothing
+                // scrolls under it, the scroll bar standing between the column and the preview.
+                readonly property bool besidePreview: previewSlot.shownHeight > 0
+                                                      && controlColumn.implicitHeight + 8 + previewSlot.shownHeight + 12 > height
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                ScrollBar.vertical: ScrollBar {}
+                Layout.rightMargin: besidePreview ? previewSlot.shownWidth : 0
+                ScrollBar.vertical: ScrollBar {
+                    policy: controls.interactive ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
+                }
 
                 StarshipControlColumn {
                     id: controlColumn
                     model: root.viewModel
                     largestM: root.controlsM
                     roomHeight: controls.height - 8
-                    roomWidth: controls.width - (previewSlot.height > 0 ? previewSlot.width + 12 : 0)
+                    roomWidth: controlArea.width - 12 - previewSlot.shownWidth
+                    previewHeight: previewSlot.shownHeight > 0 ? previewSlot.shownHeight + 12 : 0
                     anchors.right: parent.right
-                    anchors.rightMargin: controls.besidePreview ? previewSlot.width + 12 : 0
+                    anchors.rightMargin: controls.besidePreview || controls.interactive ? 12 : 0
                     anchors.bottom: parent.bottom
                     anchors.bottomMargin: 8
                 }

@@ -5,15 +5,19 @@ import Zadadur
 // The Starship control column at the bottom right: the camera-mode switch; then, without the debug
 // keyboard, the camera-preview switch (camera control) or the correction's switches and the calibrate
 // button (earbuds control), and the control-source picker, at the trailing side. Where they do not fit
-// under each other in the height they have, they stand side by side in rows within the width they have,
-// as few rows as that width allows, their titles on two lines where that keeps them in fewer rows. Where
-// even so they would not all be in sight, they are drawn smaller, at the largest size at which they all
-// are, but never far below their size at "Large · 1×".
+// under each other below the camera preview, they stand beside it, under each other or side by side in
+// rows within the width there, as few rows as that width allows, their titles on two lines where that
+// keeps them in fewer rows or within the width. Where even so they would not all be in sight, they are
+// drawn smaller, at the largest size at which they all are, but never far below their size at
+// "Large · 1×"; and they never reach under the preview.
 Flow {
     id: root
 
     property real roomHeight: Infinity
+    // The width beside the camera preview, and the height the preview takes at the top with its gap
+    // (none without it).
     property real roomWidth: Infinity
+    property real previewHeight: 0
     readonly property var shownControls: {
         const shown = []
         for (let i = 0; i < children.length; ++i) {
@@ -37,6 +41,8 @@ Flow {
     readonly property var fitted: root.fit()
     readonly property real m: fitted.m
     readonly property bool compact: fitted.compact
+    // The width of the widest control drawn as small and narrow as it may be.
+    readonly property real narrowest: Math.max(0, ...root.widthsAt(root.multiplierAt(Math.round(20 * smallestM)), 2))
 
     function rowsOf(widths) {
         let widestRow = 0
@@ -83,26 +89,41 @@ Flow {
         return Math.round(60 * mm) + (control === picker ? 6 : 0)
     }
 
+    // The multiplier of a title pixel size from largestM down to smallestM.
+    function multiplierAt(size) {
+        return size === Math.round(20 * largestM) ? largestM : size / 20
+    }
+    function widthsAt(mm, lines) {
+        return shownControls.map(control => control === picker ? root.pickerWidth(mm)
+                                                               : root.buttonWidth(control.text, mm, lines))
+    }
+
     // The largest multiplier from largestM down to smallestM (a title pixel at a time) at which the shown
-    // controls are all in sight: under each other, or in rows with their titles on one line, else on two.
-    // The picker's label stays on one line. Where none is, largestM, the controls scrolling.
+    // controls are all in sight: under each other below the preview, or beside it within roomWidth under
+    // each other or in rows, their titles on one line, else on two. The picker's label stays on one line.
+    // Where none is, the largest at which each control is within roomWidth, the controls scrolling beside
+    // the preview; where none is either, the smallest (narrowest is the room the screen leaves them).
     function fit() {
         const shown = shownControls
         const room = roomHeight + 0.5
+        let scrolling = null
         for (let size = Math.round(20 * largestM); size >= Math.round(20 * smallestM); --size) {
-            const mm = size === Math.round(20 * largestM) ? largestM : size / 20
+            const mm = root.multiplierAt(size)
             const heights = shown.map(control => root.controlHeight(control, mm))
-            if (heights.reduce((sum, height) => sum + height, 0) + (shown.length - 1) * spacing <= room)
+            const column = heights.reduce((sum, height) => sum + height, 0) + (shown.length - 1) * spacing
+            if (column + previewHeight <= room)
                 return { m: mm, compact: false }
             for (const lines of [1, 2]) {
-                const widths = shown.map(control => control === picker ? root.pickerWidth(mm)
-                                                                         : root.buttonWidth(control.text, mm, lines))
+                const widths = root.widthsAt(mm, lines)
+                if (Math.max(...widths) > roomWidth)
+                    continue
                 const rows = root.rowsOf(widths).count
-                if (rows * Math.max(...heights) + (rows - 1) * spacing <= room)
+                if (column <= room || rows * Math.max(...heights) + (rows - 1) * spacing <= room)
                     return { m: mm, compact: lines > 1 }
+                scrolling = scrolling || { m: mm, compact: lines > 1 }
             }
         }
-        return { m: largestM, compact: false }
+        return scrolling || { m: root.multiplierAt(Math.round(20 * smallestM)), compact: true }
     }
 
     required property HeadControlledGameViewModel model

@@ -22,6 +22,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -91,7 +92,7 @@ protected:
 
     // The state as shown and its scrolling views scrolled through at each larger display size (at
     // "Largest · 2×" at the smallest window too unless `smallest` is false), then back at "Large · 1×" in
-    // the window it had; `also` checks more at each.
+    // the window it had; `also` checks more at each, scrolled through too.
     void expectFitsAtLargerSizes(const QString &state, bool atRest = true, bool smallest = true,
                                  const std::function<void(const QString &)> &also = {})
     {
@@ -102,11 +103,25 @@ protected:
             showAt(size.mode, size.window);
             const QString named = u"%1 at %2"_s.arg(state, QLatin1String(size.name));
             expectFits(named, atRest, false);
-            expectScrolledPagesFit(harness->window(), named, options(), picturesOf(named));
+            const LayoutStateVisit pictures = picturesOf(named);
+            expectScrolledPagesFit(harness->window(), named, options(), [&](const QString &scrolled) {
+                pictures(scrolled);
+                if (also)
+                    also(named + u" "_s + scrolled);
+            });
             if (also)
                 also(named);
         }
         showAt(AppDisplayMode::automatic, opened);
+    }
+
+    // At each state of the game in play a walk lays out, its picture and the preview clear of the controls.
+    LayoutStateVisit inPlayStatesOf(const QString &screen)
+    {
+        return [this, screen, pictures = picturesOf(screen)](const QString &state) {
+            pictures(state);
+            expectPreviewClearOfControls(screen + u" "_s + state);
+        };
     }
 
     // With ZADADUR_LAYOUT_SCREENSHOTS set, a picture of each state a walk of `screen` lays out.
@@ -148,16 +163,17 @@ protected:
         LayoutCheckOptions options;
         // The status bar limits each of its status lines to two lines.
         options.mayElide = {u"supplyStatus"_s, u"statusMessage"_s, u"cameraViewLine"_s};
-        // Where the window leaves no room beside the camera preview, the control column's buttons are drawn
-        // over it on purpose; expectPreviewClearOfControls checks that each stays in sight.
+        // The camera preview lies in the control area, whose column stands below or beside it;
+        // expectPreviewClearOfControls checks that none of the column reaches under it.
         options.overlays = {u"starshipControlScroll"_s};
         return options;
     }
 
-    // The camera preview lies in the control area, which the layout check takes whole: each of the control
-    // column's buttons must stay in sight, beside or below the preview or drawn over it. In the default
-    // window they are all in sight at once, not scrolled into sight one at a time; in the smallest window
-    // the status bar leaves the area about one control high at every display size.
+    // The camera preview lies in the control area, which the layout check takes whole: none of the control
+    // column's buttons, nor the scroll bar that shows the column scrolls where it does, may meet it, however
+    // far the column is scrolled. In the default window they are all in sight at once, not scrolled into
+    // sight one at a time; in the smallest window the status bar leaves the area about one control high at
+    // every display size.
     void expectPreviewClearOfControls(const QString &state)
     {
         const auto shownRect = [](const QQuickItem *item) {
@@ -167,44 +183,40 @@ protected:
         auto *scroll = qobject_cast<QQuickItem *>(harness->find(u"starshipControlScroll"_s));
         auto *column = qobject_cast<QQuickItem *>(harness->find(u"starshipControlColumn"_s));
         ASSERT_TRUE(preview && scroll && column);
+        const QList<QQuickItem *> scrollParts = scroll->childItems();
+        const auto barAt = std::find_if(scrollParts.begin(), scrollParts.end(),
+                                        [](const QQuickItem *part) { return part->inherits("QQuickScrollBar"); });
+        ASSERT_NE(barAt, scrollParts.end()) << "the control area has its scroll bar";
+        const QQuickItem *bar = *barAt;
         ASSERT_GT(preview->height(), 0) << "the preview shows";
         const QRectF previewRect = shownRect(preview);
+        const QRectF area = shownRect(scroll);
         const QString where = u"%1 in %2 at %3×%4"_s.arg(state, LocalizationManager::shared().language().id())
                                   .arg(harness->window()->width())
                                   .arg(harness->window()->height());
+        const auto expectClear = [&](const QQuickItem *item) {
+            const QRectF met = shownRect(item).intersected(area).intersected(previewRect);
+            EXPECT_FALSE(met.width() > 1 && met.height() > 1)
+                << where.toStdString() << ": " << itemPath(item).toStdString() << " "
+                << QDebug::toString(shownRect(item)).toStdString() << " lies under the camera preview "
+                << QDebug::toString(previewRect).toStdString();
+        };
         const bool allInSight = harness->window()->height() >= headGameWindowSizes[0].size.height();
         for (const QQuickItem *button : column->childItems()) {
             if (!button->isVisible())
                 continue;
-            EXPECT_TRUE(!allInSight || shownRect(scroll).adjusted(-0.5, -0.5, 0.5, 0.5).contains(shownRect(button)))
+            EXPECT_TRUE(!allInSight || area.adjusted(-0.5, -0.5, 0.5, 0.5).contains(shownRect(button)))
                 << where.toStdString() << ": " << button->objectName().toStdString() << " "
                 << QDebug::toString(shownRect(button)).toStdString() << " is not in sight in the control area "
-                << QDebug::toString(shownRect(scroll)).toStdString();
-            const QRectF inSight = shownRect(button).intersected(shownRect(scroll));
-            const QRectF met = inSight.intersected(previewRect);
-            if (met.width() > 1 && met.height() > 1) {
-                EXPECT_TRUE(drawnAbove(button, preview))
-                    << where.toStdString() << ": " << button->objectName().toStdString() << " lies under the camera preview";
-            }
+                << QDebug::toString(area).toStdString();
+            expectClear(button);
         }
-    }
-
-    // Whether `upper` is painted after `lower` (neither holding the other; equal z within their parents).
-    static bool drawnAbove(const QQuickItem *upper, const QQuickItem *lower)
-    {
-        QList<const QQuickItem *> upperChain;
-        for (const QQuickItem *at = upper; at; at = at->parentItem())
-            upperChain.prepend(at);
-        QList<const QQuickItem *> lowerChain;
-        for (const QQuickItem *at = lower; at; at = at->parentItem())
-            lowerChain.prepend(at);
-        int shared = 0;
-        while (shared < upperChain.size() && shared < lowerChain.size() && upperChain[shared] == lowerChain[shared])
-            ++shared;
-        if (shared == 0 || shared == upperChain.size() || shared == lowerChain.size())
-            return false;
-        const QList<QQuickItem *> siblings = upperChain[shared - 1]->childItems();
-        return siblings.indexOf(upperChain[shared]) > siblings.indexOf(lowerChain[shared]);
+        if (scroll->property("contentHeight").toReal() > scroll->height() + 0.5) {
+            const auto *handle = bar->property("contentItem").value<QQuickItem *>();
+            EXPECT_TRUE(bar->isVisible() && handle && handle->isVisible() && handle->opacity() > 0)
+                << where.toStdString() << ": the control column scrolls without a scroll bar showing it";
+            expectClear(bar);
+        }
     }
 
     bool activate()
@@ -388,7 +400,7 @@ TEST_F(StarshipLayoutDisplay, TheGameInPlayItsCameraMenuAndItsEndFitInEveryLangu
 
             ASSERT_NE(harness->find(u"cameraMenu"_s), nullptr);
             settle();
-            expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), picturesOf(u"Starship in play"_s));
+            expectEveryStateFits(harness->window(), u"Starship in play"_s, options(), inPlayStatesOf(u"Starship in play"_s));
 
             ASSERT_NO_FATAL_FAILURE(runOutOfFuel(rig, *model));
             expectFits(u"Starship end screen"_s, false);
