@@ -193,11 +193,18 @@ Item {
                         id: statusCard
                         objectName: "skiStatusCard"
                         // The room of its texts beside the symbol and the close button, within the part of
-                        // the screen in sight where the screen scrolls sideways; never so little that a word
-                        // sticks out.
-                        readonly property real textRoom: Math.max(statusTitle.floorWidth, detectionStatus.floorWidth,
-                                                                  layerFrame.columnRoom - 28 - 2 * statusRow.spacing - symbolCell.width
-                                                                  - statusClose.width)
+                        // the screen in sight where the screen scrolls sideways. Where their smallest width has
+                        // not that room, the symbol stands beside the title only, the status below both; never
+                        // so little room that a word sticks out.
+                        readonly property real symbolRoom: symbolCell.width + statusRow.spacing
+                        readonly property real roomBesideClose: layerFrame.columnRoom - 28 - statusRow.spacing - statusClose.width
+                        readonly property bool stacked: Math.max(statusTitle.floorWidth, detectionStatus.floorWidth)
+                                                        > roomBesideClose - symbolRoom
+                        readonly property real textRoom: stacked
+                                                         ? Math.max(statusTitle.floorWidth + symbolRoom, detectionStatus.floorWidth,
+                                                                    roomBesideClose)
+                                                         : Math.max(statusTitle.floorWidth, detectionStatus.floorWidth,
+                                                                    roomBesideClose - symbolRoom)
                         visible: !root.showsExitOnly
                         anchors.right: parent.right
                         width: statusRow.implicitWidth + 28
@@ -213,12 +220,14 @@ Item {
 
                             Item {
                                 id: symbolCell
+                                visible: !statusCard.stacked
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: Math.round(34 * root.m)
                                 height: width
 
                                 SymbolIcon {
                                     objectName: "skiDirectionSymbol"
+                                    parent: statusCard.stacked ? stackedSymbolCell : symbolCell
                                     anchors.centerIn: parent
                                     width: Math.round(30 * root.m)
                                     height: width
@@ -232,15 +241,28 @@ Item {
 
                                 // A Column leaves its children where they are across: anchored, each starts on
                                 // the reading side.
-                                FittedText {
-                                    id: statusTitle
-                                    objectName: "skiStatusTitle"
+                                Row {
                                     anchors.left: parent.left
-                                    text: root.navigationTitle
-                                    textFormat: Text.PlainText
-                                    color: "white"
-                                    designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Bold })
-                                    width: Math.min(Math.ceil(widestLine) + 1, statusCard.textRoom)
+                                    spacing: statusRow.spacing
+
+                                    Item {
+                                        id: stackedSymbolCell
+                                        visible: statusCard.stacked
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        width: symbolCell.width
+                                        height: symbolCell.height
+                                    }
+                                    FittedText {
+                                        id: statusTitle
+                                        objectName: "skiStatusTitle"
+                                        anchors.verticalCenter: parent.verticalCenter
+                                        text: root.navigationTitle
+                                        textFormat: Text.PlainText
+                                        color: "white"
+                                        designFont: Qt.font({ pixelSize: Math.round(20 * root.m), weight: Font.Bold })
+                                        width: Math.min(Math.ceil(widestLine) + 1,
+                                                        statusCard.textRoom - (statusCard.stacked ? statusCard.symbolRoom : 0))
+                                    }
                                 }
                                 // At most 460 points wide, and within the card's room: a longer status
                                 // shrinks, then wraps between words.

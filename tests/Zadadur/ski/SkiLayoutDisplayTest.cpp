@@ -122,8 +122,8 @@ enum class Sight {
     whole,
 };
 
-// What the screen shows first is in sight as it opens a state: the status card's title, status and close
-// button and the camera caption; while the camera waits for the body, the exit button and the whole
+// What the screen shows first is in sight as it opens a state: the whole status card across (its symbol,
+// title, status and close button) and the camera caption; while the camera waits for the body, the exit button and the whole
 // full-body prompt; an overlay's texts and buttons. The controls have their whole room. A setup panel is the
 // monitoring area's: of the control choice, only its two cards' heights.
 void expectFirstSightShown(const QmlTestHarness &harness, const QString &where)
@@ -160,7 +160,7 @@ void expectFirstSightShown(const QmlTestHarness &harness, const QString &where)
         sight = Sight::whole;
         names = {"skiExitButton", "skiFullBodyPromptCard"};
     } else if (shows("skiStatusCard")) {
-        names = {"skiStatusTitle", "skiDetectionStatus", "skiStatusCloseButton"};
+        names = {"skiStatusCard", "skiDirectionSymbol", "skiStatusTitle", "skiDetectionStatus", "skiStatusCloseButton"};
         if (shows("skiCameraCaption"))
             names.push_back("skiCameraCaption");
     }
