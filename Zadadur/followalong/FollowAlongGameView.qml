@@ -115,18 +115,23 @@ Item {
 
         // Two rows at either end rather than one row layout: that kept the widths of the previous
         // language after a switch and laid the score over the combo chip and the preview button.
+        // Where the two don't fit side by side (the larger display sizes in a small window), the controls
+        // stand below the score.
         Item {
+            id: topBar
             objectName: "topBar"
+            readonly property bool stacked: leadingItems.implicitWidth + trailingItems.implicitWidth + 16 > width
             Layout.fillWidth: true
             Layout.leftMargin: 12
             Layout.rightMargin: 12
             Layout.topMargin: 12
-            implicitHeight: Math.max(leadingItems.implicitHeight, trailingItems.implicitHeight)
+            implicitHeight: stacked ? leadingItems.implicitHeight + 8 + trailingItems.implicitHeight
+                                    : Math.max(leadingItems.implicitHeight, trailingItems.implicitHeight)
 
             Row {
                 id: leadingItems
                 anchors.left: parent.left
-                anchors.verticalCenter: parent.verticalCenter
+                y: topBar.stacked ? 0 : (topBar.height - height) / 2
                 spacing: 8
 
                 // Room for the capsule's pulse and its spring's overshoot, so that it grows over nothing.
@@ -188,7 +193,7 @@ Item {
             Row {
                 id: trailingItems
                 anchors.right: parent.right
-                anchors.verticalCenter: parent.verticalCenter
+                y: topBar.stacked ? leadingItems.height + 8 : (topBar.height - height) / 2
                 spacing: 8
 
                 CameraSelectorMenu {

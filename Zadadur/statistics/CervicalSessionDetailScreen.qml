@@ -93,7 +93,8 @@ Item {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         contentWidth: availableWidth
-        ScrollBar.vertical.policy: ScrollBar.AsNeeded
+        // Drawn at rest where the detail goes on below the window.
+        ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
         ColumnLayout {
             width: scroll.availableWidth

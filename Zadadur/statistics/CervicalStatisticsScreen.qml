@@ -154,6 +154,8 @@ Item {
         visible: !root.isLoading && root.screenModel.hasStatistics
         anchors.fill: parent
         contentWidth: availableWidth
+        // Drawn at rest where the report goes on below the window.
+        ScrollBar.vertical.policy: ScrollBar.vertical.size < 1 ? ScrollBar.AlwaysOn : ScrollBar.AlwaysOff
 
         ColumnLayout {
             width: scroll.availableWidth

@@ -69,6 +69,8 @@ void expectFitsInEveryLanguage(QmlTestHarness &harness, const QString &screen, b
             expectEveryStateFits(harness.window(), screen, screenOnly(), visit);
         else if (expectLayoutFits(harness.window(), screen, screenOnly()) && walk == Walk::scrolled)
             expectScrolledPagesFit(harness.window(), screen, screenOnly(), visit);
+        if (walk != Walk::everyState)
+            visit(u"as-shown"_s);
         // The picker's grid, where it goes on below the window, says so at rest.
         expectScrollBarShownAtRest(harness, u"levelGrid"_s);
         if (!frame && (language == AppLanguage::german || language == AppLanguage::russian || language == AppLanguage::arabic))
@@ -258,7 +260,8 @@ void checkScreens(bool playGame)
     FollowAlongLayout screens(harness);
 
     // The pickers at "Largest · 2×" at the smallest window, which leaves them the least room of the larger
-    // sizes; the import and the game, whose texts take the detail area's width, at "Large · 1×".
+    // sizes; the import, whose texts take the detail area's width, at "Large · 1×"; the game at the sizes
+    // of its window.
     const struct {
         QSize size;
         QString name;
@@ -282,7 +285,7 @@ void checkScreens(bool playGame)
                 expectFitsAtEverySize(harness, u"%1 level picker"_s.arg(rawValue(game)), window.name, window.modes,
                                       false, menus && game == CustomLevelGame::kungFu ? Walk::everyState : Walk::scrolled);
             if (game == CustomLevelGame::kungFu)
-                playGame ? checkGame(harness, picker, window.name, largeOnly)
+                playGame ? checkGame(harness, picker, window.name, window.modes)
                          : checkImport(harness, picker, imports, window.name, largeOnly);
             ASSERT_TRUE(screens.close());
         }

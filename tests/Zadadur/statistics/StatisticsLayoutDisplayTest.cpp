@@ -6,6 +6,7 @@
 #include "../shell/MainWindowTesting.h"
 #include "LayoutCheck.h"
 #include "MirrorCheck.h"
+#include "ScrollBarShown.h"
 #include "StatisticsViewTesting.h"
 #include "TestEnvironment.h"
 #include "shell/ShellSettings.h"
@@ -122,6 +123,7 @@ TEST_P(StatisticsLayoutAtSize, ReportsAndDetailFitInEveryLanguage)
             saveLayoutPicture(harness.window(), shot, u"as shown"_s, size);
             expectScrolledPagesFit(harness.window(), where, sectionOnly(),
                                    [&](const QString &state) { saveLayoutPicture(harness.window(), shot, state, size); });
+            expectScrollBarShownAtRest(harness, u"statisticsReport"_s);
         }
 
         model->setSelectedTimeframe(CervicalStatisticsScreenModel::Timeframe::session);
@@ -137,6 +139,7 @@ TEST_P(StatisticsLayoutAtSize, ReportsAndDetailFitInEveryLanguage)
             saveLayoutPicture(harness.window(), u"statistics-detail"_s, state, size);
             expectMessagesNotSmallerThanButtons(harness, where + u", "_s + state);
         });
+        expectScrollBarShownAtRest(harness, u"detailScroll"_s);
         clickItem(harness, visibleItems(detail, u"backButton"_s).value(0));
         waitForStack(harness, stack);
         ASSERT_TRUE(harness.waitFor([&] { return !model->isLoading(); }));
