@@ -168,6 +168,8 @@ Flickable {
             Button {
                 id: startButton
                 objectName: "startButton"
+                // The column gives it its width: one following its fitted title would feed back into the fit.
+                implicitWidth: 0
                 visible: root.viewModel.showsStartButton
                 highlighted: true
                 text: L10n.tr("开始练习") + L10n.refresh
@@ -186,6 +188,8 @@ Flickable {
             Button {
                 id: reviewTutorialButton
                 objectName: "reviewTutorialButton"
+                // The column gives it its width: one following its fitted title would feed back into the fit.
+                implicitWidth: 0
                 visible: root.viewModel.isTutorialDone
                 text: L10n.tr("重新查看新手教学") + L10n.refresh
                 font.pixelSize: Math.round(17 * root.m)
