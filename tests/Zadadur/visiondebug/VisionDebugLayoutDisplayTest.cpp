@@ -127,7 +127,7 @@ protected:
     }
 
     // The screen pushed onto a stack inside a display layout, as the main window's detail area holds
-    // it, reading from the right in a right-to-left language as the main window does.
+    // it, reading from the right in a right-to-left language, popups too, as the main window does.
     QQuickItem *open(const QString &screenPath, QObject *model)
     {
         harness = std::make_unique<QmlTestHarness>();
@@ -139,6 +139,8 @@ protected:
                 mode: "automatic"
                 LayoutMirroring.enabled: L10n.mirrored
                 LayoutMirroring.childrenInherit: true
+                // Its menus mirror as the main window's do.
+                PopupMirroring {}
                 StackView {
                     id: stack
                     objectName: "detailStack"
