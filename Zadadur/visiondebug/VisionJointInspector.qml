@@ -16,8 +16,8 @@ Rectangle {
     // Shown as it stands, after the looked-up distanceTitle.
     property string distanceText
     property string distanceTitle: "骨盆距相机"
-    // The rows' text size and dot side before the display size scales them: the 3D table, with more
-    // columns in a fixed width, is smaller.
+    // Row text size and dot side, multiplied by `m` where drawn: the 3D table, with more columns in the
+    // same width, uses smaller ones.
     property real rowFontSize: 11
     property real dotSize: 9
     readonly property real dotSide: Math.round(dotSize * m)
